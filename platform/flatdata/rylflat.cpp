@@ -1,0 +1,256 @@
+// SQLite-backed flat client-data library.
+//
+// One database per library directory.  Records are rows of
+//   rec(filenum, key, plan, data)
+// and result variables rows of
+//   var(key, plan, name, value).
+// WAL mode lets a reader (the web server) see the last whole record while the
+// engine writes; every store is one transaction, so a store that fails, or a
+// process that dies in the middle of one, leaves the previous record intact.
+
+#include "platform/flatdata/rylflat.h"
+#include "platform/flatdata/flatdata_admin.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <mutex>
+#include <string>
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 30000;
+
+struct FlatStore {
+  sqlite3* db = nullptr;
+  int varPlan = 0;
+  int failStores = 0;
+};
+
+FlatStore g_store;
+std::mutex g_lock;
+
+bool Exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Length of a NUL-terminated text within a fixed array; n when unterminated.
+size_t BoundedLength(const char* text, size_t n) {
+  const void* nul = std::memchr(text, 0, n);
+  return nul ? static_cast<size_t>(static_cast<const char*>(nul) - text) : n;
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  explicit operator bool() const { return stmt_ != nullptr; }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+void CloseLocked() {
+  if (g_store.db) {
+    sqlite3_close_v2(g_store.db);
+    g_store.db = nullptr;
+  }
+}
+
+}  // namespace
+
+int RYLFLAT_Init(const RYLFLAT_Init_t* init) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  if (!init || init->recordSize != sizeof(RYLFLAT_Init_t)) return RYLFLAT_BADINIT;
+  size_t dirLen = BoundedLength(init->libraryDirectory, sizeof init->libraryDirectory);
+  if (dirLen == 0 || dirLen == sizeof init->libraryDirectory) return RYLFLAT_BADINIT;
+
+  CloseLocked();
+  g_store.varPlan = 0;
+
+  std::string path(init->libraryDirectory, dirLen);
+  if (path.back() != '/') path += '/';
+  path += RYLFLAT_DatabaseName;
+
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return RYLFLAT_BADOPEN;
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  bool ok = Exec(db, "PRAGMA journal_mode=WAL") &&
+            Exec(db, "PRAGMA synchronous=NORMAL") &&
+            Exec(db,
+                 "CREATE TABLE IF NOT EXISTS rec("
+                 " filenum INTEGER NOT NULL, key INTEGER NOT NULL, plan INTEGER NOT NULL,"
+                 " data BLOB NOT NULL, PRIMARY KEY(filenum, key, plan))") &&
+            Exec(db,
+                 "CREATE TABLE IF NOT EXISTS var("
+                 " key INTEGER NOT NULL, plan INTEGER NOT NULL, name TEXT NOT NULL,"
+                 " value TEXT NOT NULL, PRIMARY KEY(key, plan, name))");
+  if (!ok) {
+    sqlite3_close_v2(db);
+    return RYLFLAT_BADOPEN;
+  }
+  g_store.db = db;
+  return RYLFLAT_OK;
+}
+
+int RYLFLAT_Close() {
+  std::lock_guard<std::mutex> guard(g_lock);
+  bool wasOpen = g_store.db != nullptr;
+  CloseLocked();
+  return wasOpen ? 1 : 0;
+}
+
+int RYLFLAT_GetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan, void* buffer,
+                   uint32_t capacity, uint32_t* bytesRead) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  if (bytesRead) *bytesRead = 0;
+  g_store.varPlan = plan;
+  if (!g_store.db) return RYLFLAT_BADINIT;
+  Statement st(g_store.db, "SELECT data FROM rec WHERE filenum=?1 AND key=?2 AND plan=?3");
+  if (!st) return RYLFLAT_BADREAD;
+  sqlite3_bind_int(st.get(), 1, fileNumber);
+  sqlite3_bind_int(st.get(), 2, key);
+  sqlite3_bind_int(st.get(), 3, plan);
+  int rc = sqlite3_step(st.get());
+  if (rc == SQLITE_DONE) return RYLFLAT_OK;  // no such record: 0 bytes
+  if (rc != SQLITE_ROW) return RYLFLAT_BADREAD;
+  const void* data = sqlite3_column_blob(st.get(), 0);
+  uint64_t size = static_cast<uint64_t>(sqlite3_column_bytes(st.get(), 0));
+  uint32_t n = size < capacity ? static_cast<uint32_t>(size) : capacity;
+  if (n > 0 && buffer && data) std::memcpy(buffer, data, n);
+  else n = 0;
+  if (bytesRead) *bytesRead = n;
+  return RYLFLAT_OK;
+}
+
+int RYLFLAT_SetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan, const void* buffer,
+                   uint32_t size) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  g_store.varPlan = plan;
+  if (!g_store.db) return RYLFLAT_BADINIT;
+  if (size > 0 && !buffer) return RYLFLAT_BADWRITE;
+  if (!Exec(g_store.db, "BEGIN IMMEDIATE")) return RYLFLAT_BADWRITE;
+  bool ok = false;
+  {
+    Statement st(g_store.db,
+                 "INSERT INTO rec(filenum, key, plan, data) VALUES(?1, ?2, ?3, ?4)"
+                 " ON CONFLICT(filenum, key, plan) DO UPDATE SET data=excluded.data");
+    if (st) {
+      sqlite3_bind_int(st.get(), 1, fileNumber);
+      sqlite3_bind_int(st.get(), 2, key);
+      sqlite3_bind_int(st.get(), 3, plan);
+      if (size > 0) sqlite3_bind_blob64(st.get(), 4, buffer, size, SQLITE_STATIC);
+      else sqlite3_bind_zeroblob(st.get(), 4, 0);
+      ok = sqlite3_step(st.get()) == SQLITE_DONE;
+    }
+  }
+  if (ok && g_store.failStores > 0) {
+    --g_store.failStores;
+    ok = false;
+  }
+  if (!ok || !Exec(g_store.db, "COMMIT")) {
+    Exec(g_store.db, "ROLLBACK");
+    return RYLFLAT_BADWRITE;
+  }
+  return RYLFLAT_OK;
+}
+
+int RYLFLAT_GetVarValue(int32_t key, const char* name, char* buffer, uint32_t size) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  if (buffer && size > 0) buffer[0] = 0;
+  if (!g_store.db) return RYLFLAT_BADINIT;
+  if (!name || !buffer || size == 0) return RYLFLAT_BADREAD;
+  Statement st(g_store.db, "SELECT value FROM var WHERE key=?1 AND plan=?2 AND name=?3");
+  if (!st) return RYLFLAT_BADREAD;
+  sqlite3_bind_int(st.get(), 1, key);
+  sqlite3_bind_int(st.get(), 2, g_store.varPlan);
+  sqlite3_bind_text(st.get(), 3, name, -1, SQLITE_STATIC);
+  int rc = sqlite3_step(st.get());
+  if (rc == SQLITE_DONE) return RYLFLAT_OK;
+  if (rc != SQLITE_ROW) return RYLFLAT_BADREAD;
+  const unsigned char* text = sqlite3_column_text(st.get(), 0);
+  size_t len = static_cast<size_t>(sqlite3_column_bytes(st.get(), 0));
+  if (len > size - 1) len = size - 1;
+  if (text && len) std::memcpy(buffer, text, len);
+  buffer[len] = 0;
+  return RYLFLAT_OK;
+}
+
+int RYLFLAT_SetVarValue(int32_t key, const char* name, const char* value) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  if (!g_store.db) return RYLFLAT_BADINIT;
+  if (!name || !value) return RYLFLAT_BADWRITE;
+  Statement st(g_store.db,
+               "INSERT INTO var(key, plan, name, value) VALUES(?1, ?2, ?3, ?4)"
+               " ON CONFLICT(key, plan, name) DO UPDATE SET value=excluded.value");
+  if (!st) return RYLFLAT_BADWRITE;
+  sqlite3_bind_int(st.get(), 1, key);
+  sqlite3_bind_int(st.get(), 2, g_store.varPlan);
+  sqlite3_bind_text(st.get(), 3, name, -1, SQLITE_STATIC);
+  sqlite3_bind_text(st.get(), 4, value, -1, SQLITE_STATIC);
+  return sqlite3_step(st.get()) == SQLITE_DONE ? RYLFLAT_OK : RYLFLAT_BADWRITE;
+}
+
+int RylFlatListRecords(std::vector<FlatRecordInfo>* out) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  out->clear();
+  if (!g_store.db) return RYLFLAT_BADINIT;
+  Statement st(g_store.db,
+               "SELECT filenum, key, plan, length(data) FROM rec WHERE length(data) > 0"
+               " ORDER BY filenum, key & 4294967295, plan");
+  if (!st) return RYLFLAT_BADREAD;
+  int rc;
+  while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    out->push_back({sqlite3_column_int(st.get(), 0), sqlite3_column_int(st.get(), 1),
+                    sqlite3_column_int(st.get(), 2),
+                    static_cast<uint64_t>(sqlite3_column_int64(st.get(), 3))});
+  }
+  return rc == SQLITE_DONE ? RYLFLAT_OK : RYLFLAT_BADREAD;
+}
+
+int RylFlatListVars(int32_t key, int plan, std::vector<FlatVariable>* out) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  out->clear();
+  if (!g_store.db) return RYLFLAT_BADINIT;
+  Statement st(g_store.db, "SELECT name, value FROM var WHERE key=?1 AND plan=?2 ORDER BY rowid");
+  if (!st) return RYLFLAT_BADREAD;
+  sqlite3_bind_int(st.get(), 1, key);
+  sqlite3_bind_int(st.get(), 2, plan);
+  int rc;
+  while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    auto text = [&](int col) {
+      const unsigned char* t = sqlite3_column_text(st.get(), col);
+      return std::string(t ? reinterpret_cast<const char*>(t) : "",
+                         static_cast<size_t>(sqlite3_column_bytes(st.get(), col)));
+    };
+    out->push_back({text(0), text(1)});
+  }
+  return rc == SQLITE_DONE ? RYLFLAT_OK : RYLFLAT_BADREAD;
+}
+
+void RylFlatSetVarPlan(int plan) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  g_store.varPlan = plan;
+}
+
+const char* RylFlatCodeName(int code) {
+  static const char* const kNames[] = {"BADTXMODE", "BADINIT",  "BADCOPY",      "DESTEXISTS", "NOFILES",
+                                       "BADWRITE",  "BADMALLOC", "NOSECTION",   "BADOPEN",    "BADREAD",
+                                       "BADHEADER", "BADSIGNATURE", "BADSEEK", "BADOPENTEMP"};
+  if (code >= RYLFLAT_BADTXMODE && code <= RYLFLAT_BADOPENTEMP) return kNames[code - RYLFLAT_BADTXMODE];
+  return "??";
+}
+
+void RylFlatFailNextStores(int n) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  g_store.failStores = n;
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/flatdata/flatdata_admin.h"
+#include "platform/flatdata/rylflat.h"
+#include "tests/support/test_support.h"
+
+using testsupport::MakeInitRecord;
+using testsupport::TempDir;
+using testsupport::TempStore;
+
+namespace {
+
+std::string Get(int32_t key, int file, int plan, uint32_t capacity = 1 << 20) {
+  std::vector<char> buf(capacity ? capacity : 1);
+  uint32_t got = 12345;
+  RYLFLAT_GetRec(nullptr, key, file, plan, buf.data(), capacity, &got);
+  return std::string(buf.data(), got);
+}
+
+int Put(int32_t key, int file, int plan, const std::string& bytes) {
+  return RYLFLAT_SetRec(nullptr, key, file, plan, bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+}  // namespace
+
+TEST(FlatData, RecordsAreKeptWholeByFileKeyAndPlan) {
+  TempStore store;
+  ASSERT_EQ(store.initResult(), RYLFLAT_OK);
+  std::string binary("a\0b\xFF\x00z", 6);
+  EXPECT_EQ(Put(7, 22, 0, binary), RYLFLAT_OK);
+  EXPECT_EQ(Put(7, 22, 1, "plan one"), RYLFLAT_OK);
+  EXPECT_EQ(Put(7, 30, 0, "chunk"), RYLFLAT_OK);
+  EXPECT_EQ(Put(8, 22, 0, "other member"), RYLFLAT_OK);
+  EXPECT_EQ(Get(7, 22, 0), binary);
+  EXPECT_EQ(Get(7, 22, 1), "plan one");
+  EXPECT_EQ(Get(7, 30, 0), "chunk");
+  EXPECT_EQ(Get(8, 22, 0), "other member");
+  // A store replaces the whole record, shorter or longer.
+  EXPECT_EQ(Put(7, 22, 0, "x"), RYLFLAT_OK);
+  EXPECT_EQ(Get(7, 22, 0), "x");
+}
+
+TEST(FlatData, MissingAndEmptyRecordsReadAsZeroBytes) {
+  TempStore store;
+  EXPECT_EQ(Get(1, 22, 0), "");
+  ASSERT_EQ(Put(1, 10, 0, "page"), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_SetRec(nullptr, 1, 10, 0, nullptr, 0), RYLFLAT_OK);
+  EXPECT_EQ(Get(1, 10, 0), "");
+  std::vector<FlatRecordInfo> list;
+  ASSERT_EQ(RylFlatListRecords(&list), RYLFLAT_OK);
+  EXPECT_TRUE(list.empty()) << "an empty record is not listed";
+}
+
+TEST(FlatData, ReadNeverWritesPastTheCapacity) {
+  TempStore store;
+  ASSERT_EQ(Put(3, 9, 0, "0123456789"), RYLFLAT_OK);
+  char buf[8];
+  std::memset(buf, '#', sizeof buf);
+  uint32_t got = 0;
+  RYLFLAT_GetRec(nullptr, 3, 9, 0, buf, 4, &got);
+  EXPECT_EQ(got, 4u);
+  EXPECT_EQ(std::string(buf, 8), "0123####");
+  RYLFLAT_GetRec(nullptr, 3, 9, 0, buf, 0, &got);
+  EXPECT_EQ(got, 0u);
+}
+
+TEST(FlatData, LargeRecordRoundTrips) {
+  TempStore store;
+  std::string big(2 * 1024 * 1024 + 17, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7919 % 251);
+  ASSERT_EQ(Put(5, 31, 2, big), RYLFLAT_OK);
+  EXPECT_EQ(Get(5, 31, 2, 4 * 1024 * 1024), big);
+}
+
+TEST(FlatData, BadInitRecordsAreRefused) {
+  TempDir dir;
+  RYLFLAT_Init_t init = MakeInitRecord(dir.path());
+  EXPECT_EQ(RYLFLAT_Init(nullptr), RYLFLAT_BADINIT);
+  init.recordSize = 1575;
+  EXPECT_EQ(RYLFLAT_Init(&init), RYLFLAT_BADINIT);
+  init = MakeInitRecord("");
+  EXPECT_EQ(RYLFLAT_Init(&init), RYLFLAT_BADINIT);
+  init = MakeInitRecord(dir.path());
+  std::memset(init.libraryDirectory, 'a', sizeof init.libraryDirectory);  // no terminator
+  EXPECT_EQ(RYLFLAT_Init(&init), RYLFLAT_BADINIT);
+  // Without a ready library every access fails cleanly.
+  EXPECT_EQ(Put(1, 22, 0, "x"), RYLFLAT_BADINIT);
+  EXPECT_EQ(Get(1, 22, 0), "");
+}
+
+TEST(FlatData, UnwritableDirectoryIsBadOpen) {
+  TempDir dir;
+  testsupport::WriteFileBytes(dir.File("plainfile"), "not a folder");
+  RYLFLAT_Init_t init = MakeInitRecord(dir.File("plainfile"));
+  EXPECT_EQ(RYLFLAT_Init(&init), RYLFLAT_BADOPEN);
+  init = MakeInitRecord(dir.File("missing/deeper"));
+  EXPECT_EQ(RYLFLAT_Init(&init), RYLFLAT_BADOPEN);
+  EXPECT_EQ(RYLFLAT_Close(), 0);
+}
+
+TEST(FlatData, FailedStoreKeepsThePreviousRecord) {
+  TempStore store;
+  ASSERT_EQ(Put(2, 11, 0, "first transmission"), RYLFLAT_OK);
+  RylFlatFailNextStores(1);
+  EXPECT_EQ(Put(2, 11, 0, "second, never stored"), RYLFLAT_BADWRITE);
+  EXPECT_EQ(Get(2, 11, 0), "first transmission");
+  EXPECT_EQ(Put(2, 11, 0, "third"), RYLFLAT_OK);
+  EXPECT_EQ(Get(2, 11, 0), "third");
+}
+
+TEST(FlatData, RecordsSurviveClosingAndReopening) {
+  TempDir dir;
+  RYLFLAT_Init_t init = MakeInitRecord(dir.path());
+  ASSERT_EQ(RYLFLAT_Init(&init), RYLFLAT_OK);
+  ASSERT_EQ(Put(9, 23, 0, "history"), RYLFLAT_OK);
+  EXPECT_EQ(RYLFLAT_Close(), 1);
+  ASSERT_EQ(RYLFLAT_Init(&init), RYLFLAT_OK);
+  EXPECT_EQ(Get(9, 23, 0), "history");
+  RYLFLAT_Close();
+}
+
+TEST(FlatData, ResultVariablesAreKeptPerKeyPlanAndName) {
+  TempStore store;
+  char buf[256];
+  EXPECT_EQ(RYLFLAT_GetVarValue(1, "netf_f", buf, sizeof buf), RYLFLAT_OK);
+  EXPECT_STREQ(buf, "") << "a missing variable reads as the empty text";
+  RylFlatSetVarPlan(0);
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "rese", "0"), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "netf_f", "5"), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_SetVarValue(2, "netf_f", "2"), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "rese", "1"), RYLFLAT_OK);
+  // The plan of the last record access selects the variables' plan.
+  Get(1, 22, 3);
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "netf_f", "4"), RYLFLAT_OK);
+
+  RylFlatSetVarPlan(0);
+  RYLFLAT_GetVarValue(1, "netf_f", buf, sizeof buf);
+  EXPECT_STREQ(buf, "5");
+  RYLFLAT_GetVarValue(1, "netf_f", buf, 1);
+  EXPECT_STREQ(buf, "") << "cut to the buffer, always terminated";
+  std::vector<FlatVariable> vars;
+  ASSERT_EQ(RylFlatListVars(1, 0, &vars), RYLFLAT_OK);
+  ASSERT_EQ(vars.size(), 2u);
+  EXPECT_EQ(vars[0].name, "rese");  // first set first, even after an update
+  EXPECT_EQ(vars[0].value, "1");
+  ASSERT_EQ(RylFlatListVars(1, 3, &vars), RYLFLAT_OK);
+  ASSERT_EQ(vars.size(), 1u);
+  EXPECT_EQ(vars[0].value, "4");
+  // Names and values are data, never SQL.
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "x'); DROP TABLE var; --", "v'"), RYLFLAT_OK);
+  RylFlatSetVarPlan(0);
+  RYLFLAT_GetVarValue(1, "x'); DROP TABLE var; --", buf, sizeof buf);
+  EXPECT_STREQ(buf, "v'");
+}
+
+TEST(FlatData, CodeNames) {
+  EXPECT_STREQ(RylFlatCodeName(RYLFLAT_BADTXMODE), "BADTXMODE");
+  EXPECT_STREQ(RylFlatCodeName(RYLFLAT_BADOPEN), "BADOPEN");
+  EXPECT_STREQ(RylFlatCodeName(RYLFLAT_BADOPENTEMP), "BADOPENTEMP");
+  EXPECT_STREQ(RylFlatCodeName(0x50000f), "??");
+  EXPECT_STREQ(RylFlatCodeName(0), "??");
+}
