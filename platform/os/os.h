@@ -71,3 +71,26 @@ int OpenDeleteOnClose(const char* path);
 uint32_t ProcessId();
 
 }  // namespace os
+
+namespace os {
+
+// A local clock reading.
+struct LocalTime {
+  int year, month, day;        // month 1..12
+  int hour, minute, second;
+  int millisecond;
+  int64_t epochSeconds;        // seconds since 1970
+  int zoneMinutes;             // minutes west of UTC
+  bool daylight;
+  int weekday;                 // 0 Sunday
+};
+
+// Reads the local clock, or the fixed time set by SetClockOverride.
+LocalTime Now();
+
+// Fixes the clock at "YYYY-MM-DDTHH:MM:SS" (for reproducible test runs).
+// False, and no change, for a text of any other form or an impossible time.
+// A null text returns to the real clock.
+bool SetClockOverride(const char* text);
+
+}  // namespace os

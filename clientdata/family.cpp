@@ -1,0 +1,5 @@
+#include "clientdata/family.h"
+
+PersDBRec FamilyTable[kFamilyEntries];
+uint32_t DependantCount = 0;
+char PlanLetter = 0;

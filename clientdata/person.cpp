@@ -1,0 +1,41 @@
+#include "clientdata/person.h"
+
+#include "common/eventlog.h"
+
+PersonRecord PersonSlots[2];
+
+int32_t CurrentPerson = 0;
+int64_t* CurResults = PersonSlots[0].results;
+int64_t* OtherResults = PersonSlots[1].results;
+uint32_t* CurIdNumbers = PersonSlots[0].IdNumbers;
+const char** CurIdTexts = PersonSlots[0].IdTexts;
+uint8_t* CurPersonKey = PersonSlots[0].keyArea;
+int64_t* CurWorkAmounts = PersonSlots[0].workAmounts;
+int64_t* CurInputAmounts = PersonSlots[0].inputAmounts;
+uint8_t* CurInputCounts = PersonSlots[0].inputCounts;
+uint8_t* CurFlagArea = PersonSlots[0].flagArea;
+int32_t CoupleFlag = 0;
+
+void SelectPerson(int32_t slot) {
+  if (CurrentPerson != 0 && CurrentPerson != 1) {
+    LogErrorNumber(630);
+    CurrentPerson = 0;
+  }
+  if (slot != 0 && slot != 1) {
+    LogErrorNumber(630);
+    slot = 0;
+  }
+  CurrentPerson = slot;
+  PersonRecord& p = PersonSlots[slot];
+  CurResults = p.results;
+  OtherResults = PersonSlots[1 - slot].results;
+  CurIdNumbers = p.IdNumbers;
+  CurIdTexts = p.IdTexts;
+  CurPersonKey = p.keyArea;
+  CurWorkAmounts = p.workAmounts;
+  CurInputAmounts = p.inputAmounts;
+  CurInputCounts = p.inputCounts;
+  CurFlagArea = p.flagArea;
+  // The print-queue selection and the client-context binding join here when
+  // the output slots and client contexts exist.
+}

@@ -1,0 +1,124 @@
+// The two person slots and the current-person pointers.
+//
+// Slot 0 holds the applicant (or the dependant being computed), slot 1 the
+// spouse.  Calculation code works on the current person without arguments;
+// SelectPerson is the one routine that changes it.  A slot is reset by zero
+// fill, so PersonRecord stays trivially copyable: no owning members.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "clientdata/family.h"
+
+class cClientCtx;
+class cStatementSet;
+class cMemFile;
+struct MemberBlock;
+
+inline constexpr int kResultLines = 1950;
+inline constexpr int kIdNumbers = 52;
+inline constexpr int kIdTexts = 53;
+inline constexpr int kIdAmounts = 90;
+inline constexpr int kKeyAreaSize = 736;
+inline constexpr int kSectionNumbers = 201;
+inline constexpr int kForeignCountryBlocks = 13;
+inline constexpr int kCodeLists = 7;
+inline constexpr int kCodeListSize = 6;
+
+// Sizes of the counter tables, in table order (ErrorCounters, WarningCounters,
+// NoteCounters, OptimizationCounters, situation flags, federal and Quebec
+// e-filing reasons).
+inline constexpr int kCounterTables = 7;
+inline constexpr int kCounterTableSizes[kCounterTables] = {65, 112, 34, 41, 73, 167, 167};
+inline constexpr int kNoteCounterLogLines = 32;  // NoteCounters row counting event-log lines
+
+// Amount markers.
+inline constexpr int64_t kNotComputed = 999999999999LL;
+inline constexpr int64_t kEmptyAmount = 1000000000001LL;
+
+// Sizes of the areas that only the calculation uses.
+inline constexpr int kWorkAmounts = 600;
+inline constexpr int kFurtherAmounts = 64;
+inline constexpr int kFlagAreaSize = 256;
+inline constexpr int kStatementOwnerAreaSize = 64;
+inline constexpr int kClientNumberTextSize = 16;
+inline constexpr int kDisplayNameSize = 88;
+
+struct PersonRecord {
+  double capitalGainsInclusion[4];
+  double UsConversionFactor;
+  double prorationFactor;
+  int64_t workAmounts[kWorkAmounts];
+  cClientCtx* clientCtx;
+  cStatementSet* statementSet;
+  int64_t furtherAmounts[kFurtherAmounts];
+  int64_t results[kResultLines];
+  // Identification areas, filled from the items outside sections.
+  int64_t inputAmounts[kIdAmounts];
+  uint8_t inputCounts[kIdAmounts];
+  double idNumber;
+  uint32_t clientNumber;
+  int32_t ParentIndicator;
+  uint32_t IdNumbers[kIdNumbers];
+  uint8_t idNumberCounts[kIdNumbers];
+  int32_t ErrorCounters[65];
+  int32_t WarningCounters[112];
+  int32_t NoteCounters[34];
+  int32_t OptimizationCounters[41];
+  int32_t SituationFlags[73];
+  int32_t EfileReasons[2][167];
+  const char* IdTexts[kIdTexts];
+  uint32_t idTextLengths[kIdTexts];
+  uint8_t keyArea[kKeyAreaSize];
+  int32_t age;
+  int32_t personType;  // 1 applicant, 2 spouse, 3 other family member
+  uint32_t FirstYearFlags[2];
+  int32_t printQueueSlot;  // output slot of the print queue; -1 when none
+  cMemFile* ownedFiles[4];  // history buffer, two work files, line sources
+  uint32_t status;
+  uint32_t QuebecReturn;
+  uint32_t stateWord;
+  uint8_t statementOwnerArea[kStatementOwnerAreaSize];
+  PersDBRec* pPersDBRec;
+  MemberBlock* memberBlock;
+  uint8_t flagBytes[4];
+  uint8_t sameAddress;
+  char clientNumberText[kClientNumberTextSize];
+  uint8_t codeLists[kCodeLists][kCodeListSize];
+  char displayNames[2][kDisplayNameSize];
+  uint8_t flagArea[kFlagAreaSize];
+  uint8_t bankruptcyStatus;
+  uint8_t sectionCounts[kSectionNumbers];
+  uint8_t returnFlagBytes[2];
+  uint8_t ResidencyFlags;
+  uint8_t EfileState[2];
+  uint8_t DisplayFlags[8];
+  void* foreignCountryBlocks[kForeignCountryBlocks];  // owned by the special forms
+  const char* extraText;
+};
+static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
+
+extern PersonRecord PersonSlots[2];
+
+// Current-person state, set only by SelectPerson.
+extern int32_t CurrentPerson;
+extern int64_t* CurResults;
+extern int64_t* OtherResults;
+extern uint32_t* CurIdNumbers;
+extern const char** CurIdTexts;
+extern uint8_t* CurPersonKey;
+extern int64_t* CurWorkAmounts;
+extern int64_t* CurInputAmounts;
+extern uint8_t* CurInputCounts;
+extern uint8_t* CurFlagArea;
+
+// 0 for a single applicant, 1 when a spouse is present (the last slot number).
+extern int32_t CoupleFlag;
+
+// Makes slot (0 or 1) current and points the current-person pointers at it.
+// Any other slot number is logged as internal error 630 and slot 0 is used.
+void SelectPerson(int32_t slot);
+
+// The current slot's record.
+inline PersonRecord& CurrentRecord() { return PersonSlots[CurrentPerson == 1 ? 1 : 0]; }

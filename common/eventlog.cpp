@@ -1,0 +1,129 @@
+#include "common/eventlog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "clientdata/person.h"
+#include "engine/settings.h"
+#include "platform/os/os.h"
+
+namespace {
+
+constexpr size_t kLineBuffer = 1000;  // line, line end and NUL
+
+void AppendLine(const char* path, const std::string& line) {
+  FILE* f = std::fopen(path, "ab");
+  if (!f) return;  // a log file that cannot be opened is skipped
+  std::fwrite(line.data(), 1, line.size(), f);
+  std::fclose(f);
+}
+
+struct ExitNode {
+  ExitNode* prev;
+  ExitNode* next;
+  void* object;
+};
+
+struct ExitRegistryList {
+  ExitNode sentinel{&sentinel, &sentinel, nullptr};
+  size_t count = 0;
+  ~ExitRegistryList() {
+    ExitNode* n = sentinel.next;
+    while (n != &sentinel) {
+      ExitNode* next = n->next;
+      std::free(n->object);
+      delete n;
+      n = next;
+    }
+    sentinel.next = sentinel.prev = &sentinel;
+    count = 0;
+  }
+};
+
+ExitRegistryList& ExitRegistry() {
+  static ExitRegistryList registry;
+  return registry;
+}
+
+uint32_t g_allocLimit = 0;
+
+}  // namespace
+
+std::string FormatEventLine(const char* text) {
+  os::LocalTime now = os::Now();
+  char date[16], time[16];
+  std::snprintf(date, sizeof date, "%02d/%02d/%02d", now.month % 100, now.day % 100, now.year % 100);
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour % 100, now.minute % 100, now.second % 100);
+  char line[kLineBuffer];
+  // The date text is MM/DD/YY: the line shows it as YY/MM/DD.
+  std::snprintf(line, kLineBuffer - 2, "~D=%.2s/%.2s/%.2s-%.5s ~U=%-4s ~Y=%d ~V=%d ~T=1 ~C=%-7d ~F=%s ~M=calcs:%s",
+                date + 6, date, date + 3, time, StationCode, static_cast<int>(TaxYear),
+                static_cast<int>(VersionNumber), static_cast<int32_t>(CurrentRecord().clientNumber),
+                LogDirectory, text ? text : "");
+  for (char* p = line; *p; ++p) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x20 || c > 0x7E) *p = ' ';
+  }
+  return line;
+}
+
+void EventLog(const char* text, int32_t) {
+  std::string line = FormatEventLine(text) + "\r\n";
+  AppendLine("log/ZK#EVENT.TXT", line);
+  std::string second = std::string(LogDirectory) + "/log/ZK#EVENT.TXT";
+  AppendLine(second.c_str(), line);
+  CurrentRecord().NoteCounters[kNoteCounterLogLines] += 1;
+}
+
+void LogErrorNumber(int32_t number, int32_t) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", number);
+  EventLog(text);
+}
+
+void cErrorLog::LogNumber(int32_t number, int32_t unused) { LogErrorNumber(number, unused); }
+
+void cErrorLog::Log(const char* text, int32_t unused) { EventLog(text, unused); }
+
+cErrorLog* GetErrorLog() {
+  static cErrorLog* log = static_cast<cErrorLog*>(RegisterForExit(std::malloc(sizeof(cErrorLog))));
+  return log;
+}
+
+void* RegisterForExit(void* object) {
+  ExitRegistryList& reg = ExitRegistry();
+  ExitNode* node = new (std::nothrow) ExitNode{reg.sentinel.prev, &reg.sentinel, object};
+  if (!node) return object;
+  reg.sentinel.prev->next = node;
+  reg.sentinel.prev = node;
+  ++reg.count;
+  return object;
+}
+
+void* AllocBlock(uint32_t size, uint32_t minimum, uint32_t* obtained, int32_t callerCode) {
+  if (minimum > size) size = minimum;
+  if (obtained) *obtained = 0;
+  for (;;) {
+    if (size >= minimum && size > 0) {
+      void* block = (g_allocLimit == 0 || size <= g_allocLimit) ? std::calloc(1, size) : nullptr;
+      if (block) {
+        if (obtained) *obtained = size;
+        return block;
+      }
+    }
+    // Step down by 256 bytes, never below the minimum nor below zero.
+    if (size < minimum + 256 || size < 256) break;
+    size -= 256;
+  }
+  LogErrorNumber(333, callerCode);
+  return nullptr;
+}
+
+void* FreeBlock(void* block) {
+  std::free(block);
+  return nullptr;
+}
+
+void SetAllocLimitForTesting(uint32_t limit) { g_allocLimit = limit; }
