@@ -1,0 +1,436 @@
+#include "clientdata/translator.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "clientdata/recitem.h"
+#include "common/eventlog.h"
+
+namespace {
+
+constexpr int kMaxNesting = 100;
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+void CopyCut(char* dst, size_t size, const char* src) {
+  size_t n = std::strlen(src);
+  if (n > size - 1) n = size - 1;
+  std::memcpy(dst, src, n);
+  dst[n] = 0;
+}
+
+// The letters of a field text: what follows the field code's digits.
+const char* FieldLetters(const char* fieldText) {
+  const char* p = fieldText;
+  while (*p == ' ') ++p;
+  if (*p == '-' || *p == '+') ++p;
+  while (*p >= '0' && *p <= '9') ++p;
+  return p;
+}
+
+bool HasLetter(const char* fieldText, char letter) {
+  for (const char* p = FieldLetters(fieldText); *p; ++p)
+    if (Upper(*p) == letter) return true;
+  return false;
+}
+
+// The number after the first occurrence of letter among the field's letters.
+int32_t NumberAfter(const char* fieldText, char letter) {
+  for (const char* p = FieldLetters(fieldText); *p; ++p)
+    if (Upper(*p) == letter) return MarkupNumber(p + 1);
+  return 0;
+}
+
+// The pair letter that counts: the first found in the order B, D, A, C.
+char PairKind(const char* fieldText) {
+  for (char k : {'B', 'D', 'A', 'C'})
+    if (HasLetter(fieldText, k)) return k;
+  return 0;
+}
+
+// Choice number when not 0, else label number.
+int32_t FieldNumber(const char* fieldText) {
+  int32_t choice = NumberAfter(fieldText, 'E');
+  return choice != 0 ? choice : NumberAfter(fieldText, 'U');
+}
+
+bool IsTransferCode(int32_t code) {
+  static const int32_t kCodes[] = {14362, 14363, 14604, 14605, 14606, 14607, 14609};
+  for (int32_t c : kCodes)
+    if (c == code) return true;
+  return false;
+}
+
+// Length of the sort key's prefix up to and including its '.', 0 when none.
+size_t DotPrefixLength(const char* key) {
+  const char* dot = std::strchr(key, '.');
+  return dot ? static_cast<size_t>(dot - key) + 1 : 0;
+}
+
+bool SamePrefix(const char* a, size_t na, const char* b, size_t nb) {
+  if (na != nb) return false;
+  for (size_t i = 0; i < na; ++i)
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool IsFieldCodeAllowed(int64_t code) {
+  if (code < 1 || code > 65535) return false;
+  if (code == kItemClientNumber || code == kItemNote) return false;
+  if (IsJurisdictionSubCode(static_cast<uint16_t>(code))) return false;
+  if (code >= kItemGroupStart && code <= kItemSectionEnd) return false;
+  return true;
+}
+
+cInputTranslator::cInputTranslator(char language, int32_t taxYear) : language_(language), taxYear_(taxYear) {}
+
+void cInputTranslator::Reset() {
+  unsigned char* out = out_;
+  uint32_t capacity = capacity_;
+  uint32_t client = clientNumber_;
+  char language = language_;
+  int32_t year = taxYear_;
+  *this = cInputTranslator(language, year);
+  out_ = out;
+  capacity_ = capacity;
+  clientNumber_ = client;
+}
+
+bool cInputTranslator::EmitItem(uint32_t code, const char* text) {
+  size_t n = std::strlen(text);
+  if (static_cast<uint64_t>(outLength_) + n + 3 >= capacity_) {
+    error_ = kOutputFull;
+    return false;
+  }
+  out_[outLength_++] = static_cast<unsigned char>(code & 0xFF);
+  out_[outLength_++] = static_cast<unsigned char>((code >> 8) & 0xFF);
+  std::memcpy(out_ + outLength_, text, n);
+  outLength_ += static_cast<uint32_t>(n);
+  out_[outLength_++] = 0;
+  return true;
+}
+
+bool cInputTranslator::Translate(uint32_t clientNumber, const char* markup, uint32_t markupLength, unsigned char* out,
+                                 uint32_t capacity, uint32_t* outLength) {
+  out_ = out;
+  capacity_ = out ? capacity : 0;
+  clientNumber_ = clientNumber;
+  Reset();
+  if (outLength) *outLength = 0;
+
+  cInputRecList list(language_, taxYear_);
+  list.Parse(markup, markupLength);
+  list.Sort();
+
+  char number[16];
+  std::snprintf(number, sizeof number, "%u", clientNumber);
+  EmitItem(kItemClientNumber, number);
+
+  const char* previousKey = "";
+  for (uint32_t i = 0; i < list.Count(); ++i) {
+    const InputRecord& rec = *list.Get(i);
+    hasDot_ = rec.keyDotKind != 0;
+    newInstance_ = rec.instance != previousInstance_;
+    if (!SamePrefix(rec.sortKey, DotPrefixLength(rec.sortKey), previousKey, DotPrefixLength(previousKey)))
+      newInstance_ = true;
+    TranslateBlock(rec, markup + rec.blockStart, rec.blockLength);
+    hasDot_ = false;
+    previousInstance_ = rec.instance;
+    previousKey = rec.sortKey;
+  }
+
+  wantedSection_ = 0;
+  wantedGroup_ = 0;
+  CloseBlocks();
+
+  for (uint32_t i = 0; i < list.Count(); ++i) {
+    const InputRecord& rec = *list.Get(i);
+    if (!rec.incomplete) continue;
+    char text[96];
+    std::snprintf(text, sizeof text, "851 ~L~P%s~I%d,%d~/L", rec.name, rec.ordinal, rec.instance);
+    EmitItem(kItemDiagnostic, text);
+  }
+  if (outLength) *outLength = outLength_;
+  return error_ == kNone;
+}
+
+void cInputTranslator::TranslateBlock(const InputRecord& rec, const char* text, uint32_t length) {
+  wantedSection_ = wantedGroup_ = 0;
+  choiceState_ = 0;
+  sectionKeyCode_ = sectionKeyValue_ = 0;
+  groupKeyCode_ = groupKeyValue_ = 0;
+  recordOrdinal_ = rec.ordinal;
+  CloseBlocks();
+  if (std::strchr(rec.sortKey, '.') == nullptr) {
+    openSection_ = 0;
+    openGroup_ = 0;
+    sectionOrdinal_ = 0;
+    sectionKeyWritten_ = 0;
+  }
+
+  char stack[kMaxNesting];
+  int depth = 0;
+  char currentKind = 0;
+  uint32_t savedKeyCode = 0, savedKeyValue = 0, savedGroup = 0;
+  bool bBlock = false, nestedSeen = false;
+  fieldText_[0] = 0;
+  fieldAllowed_ = true;
+
+  cMarkupTokenizer tok(text, length);
+  while (tok.NextTag()) {
+    switch (tok.TagLetter()) {
+      case 'U':
+        if (tok.SubTag() != 'R') break;
+        while (tok.NextParameter()) {
+          uint32_t number = static_cast<uint32_t>(tok.ParamNumber());
+          switch (tok.ParamLetter()) {
+            case 'B':
+              groupKeyCode_ = savedKeyCode = number;
+              groupKeyValue_ = savedKeyValue = 0;
+              break;
+            case 'K':
+              groupKeyValue_ = savedKeyValue = number;
+              break;
+            case 'G':
+              wantedSection_ = number;
+              break;
+            case 'H':
+              sectionKeyCode_ = number;
+              sectionKeyValue_ = 0;
+              break;
+            case 'I':
+              sectionKeyValue_ = number;
+              break;
+            case 'S':
+              wantedGroup_ = savedGroup = number;
+              break;
+            default:
+              break;
+          }
+        }
+        break;
+      case 'Y': {
+        char kind = Upper(tok.TagText()[0]);
+        if (depth < kMaxNesting) stack[depth++] = kind;
+        if (kind == 'T') {
+          choiceState_ = -1;
+        } else if (kind == 'K') {
+        } else if (kind == 'P') {
+          currentKind = 'P';
+        } else {
+          openGroup_ = 0;  // its end is written by the next CloseBlocks
+          bBlock = kind == 'B';
+          nestedSeen = true;
+          if (kind == 'B') {
+            groupKeyCode_ = savedKeyCode;
+            groupKeyValue_ = savedKeyValue;
+            wantedGroup_ = savedGroup;
+          }
+          currentKind = kind;
+        }
+        break;
+      }
+      case '/': {
+        if (Upper(tok.TagText()[0]) != 'Y') break;
+        if (depth > 0) currentKind = stack[--depth];
+        if (currentKind == 'T') {
+          choiceState_ = 0;
+        } else if (currentKind == 'K') {
+        } else if (currentKind == 'P') {
+          currentKind = 0;
+        } else {
+          openGroup_ = 0;
+          if (currentKind == 'G') openSection_ = 0;
+          CloseBlocks();
+          wantedGroup_ = 0;
+        }
+        break;
+      }
+      case 'K': {
+        CopyCut(fieldText_, sizeof fieldText_, tok.TagText());
+        int64_t code = MarkupNumber(fieldText_);
+        fieldAllowed_ = IsFieldCodeAllowed(code);
+        if (!fieldAllowed_) LogErrorNumber(kErrorBadFieldCode);
+        break;
+      }
+      case 'D': {
+        if (!fieldAllowed_) break;
+        CloseBlocks();
+        uint32_t code = static_cast<uint32_t>(MarkupNumber(fieldText_));
+        if (nestedSeen && code != groupKeyCode_) bBlock = false;
+        bool isKey = (groupKeyCode_ != 0 && groupKeyCode_ == code) || bBlock;
+        currentIsKey_ = isKey;
+        OpenBlocks(isKey ? 1 : 0);
+        EmitField(tok.TagText());
+        if (isKey && pendingField_[0] == 0) OpenBlocks(3);
+        currentIsKey_ = false;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void cInputTranslator::CloseBlocks() {
+  if (groupOpen_ && openGroup_ != wantedGroup_) {
+    EmitItem(kItemGroupEnd, "");
+    openGroup_ = 0;
+    groupOpen_ = false;
+  }
+  if (sectionOpen_ && !(hasDot_ && !newInstance_)) {
+    bool close = openSection_ != wantedSection_;
+    if (!close && openSection_ != 0 && wantedGroup_ == 0) {
+      close = sectionOrdinal_ != recordOrdinal_ ||
+              (sectionKeyWritten_ != 0 && sectionKeyWritten_ != sectionKeyValue_);
+    }
+    if (close) {
+      EmitItem(kItemSectionEnd, "");
+      openSection_ = 0;
+      sectionOrdinal_ = 0;
+      sectionKeyWritten_ = 0;
+      sectionOpen_ = false;
+    }
+  }
+}
+
+void cInputTranslator::OpenBlocks(int mode) {
+  uint32_t fieldCode = static_cast<uint32_t>(MarkupNumber(fieldText_));
+  char number[16];
+  if (mode != 3 && wantedSection_ != 0 && wantedSection_ != openSection_) {
+    std::snprintf(number, sizeof number, "%u", wantedSection_);
+    EmitItem(kItemSectionStart, number);
+    sectionOpen_ = true;
+    openSection_ = wantedSection_;
+    if (sectionKeyCode_ != 0 && sectionKeyValue_ != 0 && fieldCode != sectionKeyCode_) {
+      if (IsFieldCodeAllowed(sectionKeyCode_)) {
+        std::snprintf(number, sizeof number, "%u", sectionKeyValue_);
+        EmitItem(sectionKeyCode_, number);
+        sectionKeyWritten_ = sectionKeyValue_;
+      } else {
+        LogErrorNumber(kErrorBadFieldCode);
+      }
+    }
+    sectionOrdinal_ = recordOrdinal_;
+  }
+  if (mode != 1 && wantedGroup_ != 0 && wantedGroup_ != openGroup_) {
+    if (groupKeyCode_ != 0 && !currentIsKey_) {
+      if (IsFieldCodeAllowed(groupKeyCode_)) {
+        std::snprintf(number, sizeof number, "%u", groupKeyValue_);
+        EmitItem(groupKeyCode_, number);
+      } else {
+        LogErrorNumber(kErrorBadFieldCode);
+      }
+    }
+    std::snprintf(number, sizeof number, "%u", wantedGroup_);
+    EmitItem(kItemGroupStart, number);
+    openGroup_ = wantedGroup_;
+    groupOpen_ = true;
+  }
+}
+
+void cInputTranslator::EmitField(const char* value) {
+  const char* k = fieldText_;
+  int32_t code = MarkupNumber(k);
+  int32_t n = FieldNumber(k);
+  char kind = PairKind(k);
+  char text[cMarkupTokenizer::kTagTextSize + 64];
+
+  if (HasLetter(k, 'Q') || HasLetter(k, 'J')) {
+    if (MarkupNumber(lastField_) == code && (FieldNumber(lastField_) == n || n == 0)) {
+      EmitItem(kItemFirstJurisdiction, value);
+      return;
+    }
+    if (n != 0) std::snprintf(text, sizeof text, "0 %d", n);
+    else std::snprintf(text, sizeof text, "%s", IsTransferCode(code) ? "-1.00" : "");
+    EmitItem(static_cast<uint32_t>(code), text);
+    EmitItem(kItemFirstJurisdiction, value);
+    return;
+  }
+
+  int32_t choice = NumberAfter(k, 'E');
+  if (choice != 0) {
+    if (choiceState_ == -1 || choiceState_ == code) {
+      choiceState_ = code;
+      if (MarkupNumber(value) == 1) {
+        std::snprintf(text, sizeof text, "%d", n);
+        EmitItem(static_cast<uint32_t>(code), text);
+        CopyCut(lastField_, sizeof lastField_, k);
+        pendingField_[0] = pendingValue_[0] = 0;
+      }
+      return;
+    }
+    if (kind == 'A' || kind == 'C') std::snprintf(text, sizeof text, "%d %s", n, value);
+    else std::snprintf(text, sizeof text, "%s %d", value, n);
+    EmitItem(static_cast<uint32_t>(code), text);
+    CopyCut(lastField_, sizeof lastField_, k);
+    pendingField_[0] = pendingValue_[0] = 0;
+    return;
+  }
+
+  if (kind == 'A' || kind == 'C') {
+    CopyCut(pendingField_, sizeof pendingField_, k);
+    CopyCut(pendingValue_, sizeof pendingValue_, value);
+    return;
+  }
+  if (kind == 'B' || kind == 'D') {
+    char combined[256];
+    if (!CombinePair(kind, value, combined, sizeof combined)) return;
+    pendingField_[0] = pendingValue_[0] = 0;
+    if (combined[0]) EmitItem(static_cast<uint32_t>(code), combined);
+    CopyCut(lastField_, sizeof lastField_, k);
+    return;
+  }
+  if (value[0]) {
+    if (n != 0) {
+      std::snprintf(text, sizeof text, "%d%c  %.100s", n, '\xF1', value);
+      EmitItem(static_cast<uint32_t>(code), text);
+    } else {
+      EmitItem(static_cast<uint32_t>(code), value);
+    }
+  }
+  CopyCut(lastField_, sizeof lastField_, k);
+  pendingField_[0] = pendingValue_[0] = 0;
+}
+
+bool cInputTranslator::CombinePair(char kind, const char* value, char* out, uint32_t outSize) {
+  out[0] = 0;
+  bool samePending = pendingField_[0] != 0 && MarkupNumber(pendingField_) == MarkupNumber(fieldText_);
+  if (!samePending) {
+    if (kind == 'B' && value[0]) {
+      CopyCut(out, outSize, value);
+      return true;
+    }
+    return false;
+  }
+  const char* first = kind == 'B' ? value : pendingValue_;
+  const char* second = kind == 'B' ? pendingValue_ : value;
+  size_t a = std::strlen(first), b = std::strlen(second);
+  if (a + b + 2 >= outSize) {
+    error_ = kPairTooLong;
+    return false;
+  }
+  if (a == 0 && b == 0) return true;
+  size_t n = 0;
+  std::memcpy(out, first, a);
+  n = a;
+  out[n++] = ' ';
+  if (HasLetter(pendingField_, 'U')) {
+    // The label number of the first part, then the label mark and two blanks.
+    const char* p = FieldLetters(pendingField_);
+    while (*p && Upper(*p) != 'U') ++p;
+    if (*p) ++p;
+    while (*p >= '0' && *p <= '9' && n < outSize - 4) out[n++] = *p++;
+    out[n++] = '\xF1';
+    out[n++] = ' ';
+    out[n++] = ' ';
+  }
+  if (n + b + 1 <= outSize) {
+    std::memcpy(out + n, second, b);
+    n += b;
+  }
+  out[n] = 0;
+  return true;
+}
