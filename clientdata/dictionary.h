@@ -1,0 +1,95 @@
+// The client-data dictionary: the engine's fixed table of client-data
+// variables, and cDictCache, the one way to read it.
+//
+// Every item of a record stream carries a variable code.  The dictionary
+// tells, for each code, how its value and its companion are read (type
+// letter, second letter), which choice list its codes belong to, in which
+// section the variable stands, in which slot the section reader keeps its
+// value, a few flags, and its name.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+// Flag bits of ClientDictEntry::flags.
+inline constexpr uint32_t kDictSectionVariable = 0x01;  // value kept in the section area
+inline constexpr uint32_t kDictQuebecValue = 0x02;      // second value kept in the slot after
+inline constexpr uint32_t kDictHistoryCopy = 0x04;      // copied into the next-year history
+inline constexpr uint32_t kDictIdentification = 0x10;   // person's identification variable
+
+// Sizes of the section reader's areas, which bound the slots of section
+// variables (flag kDictSectionVariable).  Variables kept in the person's
+// identification areas fit the areas of clientdata/person.h (kIdAmounts,
+// kIdNumbers, kIdTexts and the one number).
+inline constexpr int kSectionAreaTexts = 14;
+inline constexpr int kSectionAreaAmounts = 172;
+inline constexpr int kSectionAreaIntegers = 19;
+inline constexpr int kSectionAreaNumbers = 6;
+
+inline constexpr int kDictNameSize = 20;
+
+// One row of the dictionary.  Letters are stored as their character codes;
+// the second letter is a blank when the variable has no companion.
+struct ClientDictEntry {
+  uint32_t code;          // 102 to 17038
+  uint32_t choiceList;    // list of the value's or the companion's codes; 0 none
+  uint32_t section;       // 0 outside sections, else 1 to 200
+  int32_t slot;           // area position of the value; -1 when none is kept
+  uint32_t typeLetter;    // $ E A I D % F P W S Y N
+  uint32_t secondLetter;  // blank, E A Y I K
+  uint32_t flags;         // kDict... bits
+  char name[kDictNameSize];  // NUL-terminated; a suffix after '.' marks the section
+};
+static_assert(std::is_trivially_copyable_v<ClientDictEntry>, "the cache is reset by zero fill");
+
+inline constexpr int kClientDictSize = 1357;
+
+// The table, sorted by code without duplicates (clientdata/dictionary_table.cpp).
+extern const ClientDictEntry ClientDictTable[kClientDictSize];
+
+// Holds a copy of the entry looked up last.  Every accessor takes a variable
+// code, of which only the low 16 bits count, and loads the cache only when it
+// does not already answer for that code.  The cache remembers the code it was
+// loaded with even when there is no entry, so a cleared cache never answers
+// for another code.  A code without an entry leaves a cleared cache: slot -1
+// and every other field 0, except the structural codes 100, 9988, 9995 and
+// 9998, which read as type 'I'.
+class cDictCache {
+ public:
+  constexpr cDictCache() : entry_{}, cachedCode_(0), cacheValid_(false), loads_(0) {
+    entry_.slot = -1;
+  }
+
+  // Loads the entry of code into the cache; false when there is none.
+  bool Lookup(uint32_t code);
+
+  uint32_t GetListId(uint32_t code);
+  int32_t GetSlot(uint32_t code);
+  // The name cut at its first '.' ("SIN.rp" gives "SIN"); the cut is made in
+  // the cached copy, so the text stays valid until the next lookup.
+  const char* GetName(uint32_t code);
+  uint32_t GetType(uint32_t code);
+  uint32_t GetSubType(uint32_t code);
+  uint32_t GetFlagBit2(uint32_t code);
+  uint32_t GetFlagBit1(uint32_t code);
+  uint32_t GetFlagBit0(uint32_t code);
+
+  // The cached entry as it stands.
+  const ClientDictEntry& Entry() const { return entry_; }
+  // How many times the cache has been loaded (for tests of the cache).
+  uint32_t Loads() const { return loads_; }
+
+ private:
+  bool Load(uint32_t code);
+  void Ensure(uint32_t code) {
+    if (!cacheValid_ || cachedCode_ != (code & 0xFFFF)) Load(code);
+  }
+
+  ClientDictEntry entry_;
+  uint32_t cachedCode_;  // the code (low 16 bits) the cache answers for
+  bool cacheValid_;
+  uint32_t loads_;
+};
+
+// The engine-wide cache, made at start and never freed.
+extern cDictCache DictCache;
