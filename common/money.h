@@ -9,7 +9,6 @@
 // build keeps plain double rounding (no fused multiply-add, no fast-math).
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
