@@ -250,6 +250,11 @@ const cRecItem* cRecList::Marked(int i) const {
   return &marks_[i]->item;
 }
 
+cRecItem* cRecList::Marked(int i) {
+  if (i < 0 || i >= markCount_) return nullptr;
+  return &marks_[i]->item;
+}
+
 BufferPair* ScratchPair = nullptr;
 
 bool AllocBufferPair(BufferPair* pair, uint32_t size) {

@@ -124,6 +124,7 @@ class cRecList {
   int Mark();
   // The marked item, or null when i has no mark.
   const cRecItem* Marked(int i) const;
+  cRecItem* Marked(int i);
   int MarkCount() const { return markCount_; }
 
  private:
