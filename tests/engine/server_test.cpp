@@ -200,6 +200,15 @@ TEST_F(ServerTest, DependantsBeyondThirtyAreCountedButNotKept) {
   ExpectCleanStderr(engine);
 }
 
+TEST_F(ServerTest, FramesToAClosedOutputPipeDoNotEndTheEngine) {
+  EngineProcess engine(work_.path());
+  ASSERT_TRUE(engine.StartServer(setupPath_));
+  engine.CloseOutput();
+  ASSERT_TRUE(engine.Send(HeaderBytes(-3) + BatchBytes(1) + RequestBytes(' ', {{'A', 1}}) + HeaderBytes(0)));
+  EXPECT_EQ(engine.WaitExit(), 0) << "not ended by a broken pipe";
+  ExpectCleanStderr(engine);
+}
+
 TEST_F(ServerTest, TheEndOfTheInputPipeEndsTheEngineWithMinusOne) {
   // The web server is gone wherever the input stops: between batches, inside
   // a header, in the fillers, after the plan letter, inside a record.

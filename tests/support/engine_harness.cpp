@@ -210,6 +210,7 @@ bool EngineProcess::Launch(const std::vector<std::string>& args, const EnvList& 
     dup2(outFd, 1);
     dup2(errFd, 2);
     for (int fd : inherited) fcntl(fd, F_SETFD, 0);  // handed over by number
+    signal(SIGPIPE, SIG_DFL);  // as a parent that does not ignore it would leave it
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -300,6 +301,11 @@ void EngineProcess::SignalEvent() {
 }
 
 void EngineProcess::CloseInput() { CloseFd(&inputWrite_); }
+
+void EngineProcess::CloseOutput() {
+  CloseFd(&outputRead_);
+  pending_.clear();
+}
 
 void EngineProcess::KillParent() {
   if (parent_ <= 0) return;

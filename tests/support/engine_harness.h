@@ -104,6 +104,8 @@ class EngineProcess {
   void SignalEvent();
   // Closes the parent's end of the input pipe.
   void CloseInput();
+  // Closes the parent's end of the output pipe (frames then go nowhere).
+  void CloseOutput();
   // Ends the stand-in parent (and reaps it).
   void KillParent();
 
