@@ -88,7 +88,10 @@ void cErrorLog::LogNumber(int32_t number, int32_t unused) { LogErrorNumber(numbe
 void cErrorLog::Log(const char* text, int32_t unused) { EventLog(text, unused); }
 
 cErrorLog* GetErrorLog() {
-  static cErrorLog* log = static_cast<cErrorLog*>(RegisterForExit(std::malloc(sizeof(cErrorLog))));
+  static cErrorLog* log = [] {
+    void* memory = std::malloc(sizeof(cErrorLog));
+    return memory ? static_cast<cErrorLog*>(RegisterForExit(new (memory) cErrorLog)) : nullptr;
+  }();
   return log;
 }
 
@@ -105,17 +108,14 @@ void* RegisterForExit(void* object) {
 void* AllocBlock(uint32_t size, uint32_t minimum, uint32_t* obtained, int32_t callerCode) {
   if (minimum > size) size = minimum;
   if (obtained) *obtained = 0;
-  for (;;) {
-    if (size >= minimum && size > 0) {
-      void* block = (g_allocLimit == 0 || size <= g_allocLimit) ? std::calloc(1, size) : nullptr;
-      if (block) {
-        if (obtained) *obtained = size;
-        return block;
-      }
+  // Signed steps: a minimum below 256 must not wrap the size round.
+  for (int64_t n = size; n >= minimum && n > 0; n -= 256) {
+    uint32_t bytes = static_cast<uint32_t>(n);
+    void* block = (g_allocLimit == 0 || bytes <= g_allocLimit) ? std::calloc(1, bytes) : nullptr;
+    if (block) {
+      if (obtained) *obtained = bytes;
+      return block;
     }
-    // Step down by 256 bytes, never below the minimum nor below zero.
-    if (size < minimum + 256 || size < 256) break;
-    size -= 256;
   }
   LogErrorNumber(333, callerCode);
   return nullptr;

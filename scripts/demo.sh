@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the engine and its tools, loads the bundled sample family into a
-# fresh client-data store under build/demo and shows what the store holds.
+# fresh client-data store under build/demo, shows what the store holds and
+# runs the engine in test mode on it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -33,3 +34,27 @@ else
   echo "round trip: DIFFERENT bytes" >&2
   exit 1
 fi
+
+echo
+echo "== Running the engine in test mode on the store (applicant 1)"
+build/makesetup "$store/ZK#SETUP" StationCode=DEMO VersionNumber=1001 TaxYear=2005 \
+  EngineLanguage=E EfileChannel=1 FilerNumberText=12345
+mkdir -p "$store/log"
+run=build/demo-run
+rm -rf "$run"
+mkdir -p "$run/log"
+status=0
+(cd "$run" && CALCENGINE_NOW=2006-03-01T10:00:00 ../calcengine TEST ../demo 1) || status=$?
+echo "calcengine TEST build/demo 1: exit code $status"
+if [ -e "$run/ZK#L" ]; then
+  echo "the list file ZK#L was left behind" >&2
+  exit 1
+fi
+echo "the list file ZK#L was written and consumed"
+if [ -s "$run/log/ZK#EVENT.TXT" ]; then
+  echo "event log:"
+  sed 's/^/  /' "$run/log/ZK#EVENT.TXT"
+else
+  echo "event log: nothing to report"
+fi
+[ "$status" -eq 0 ]

@@ -83,6 +83,35 @@ long ReadAt(int fd, int64_t offset, void* buf, size_t n) {
   return static_cast<long>(got);
 }
 
+long WriteAt(int fd, int64_t offset, const void* buf, size_t n) {
+  if (fd < 0 || offset < 0) return -1;
+  auto* p = static_cast<const unsigned char*>(buf);
+  size_t put = 0;
+  while (put < n) {
+    ssize_t w = pwrite(fd, p + put, n - put, static_cast<off_t>(offset + static_cast<int64_t>(put)));
+    if (w > 0) {
+      put += static_cast<size_t>(w);
+    } else if (w < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (put == 0) return -1;
+      break;
+    }
+  }
+  return static_cast<long>(put);
+}
+
+bool CanSeek(int fd) { return fd >= 0 && lseek(fd, 0, SEEK_CUR) != static_cast<off_t>(-1); }
+
+int OpenForReading(const char* path) {
+  if (!path) return -1;
+  int fd;
+  do {
+    fd = open(path, O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
 long BytesAvailable(int fd) {
   int n = 0;
   if (ioctl(fd, FIONREAD, &n) != 0) return -1;

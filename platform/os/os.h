@@ -35,6 +35,19 @@ bool WriteAll(int fd, const void* buf, size_t n);
 // there (a pipe, a closed descriptor).
 long ReadAt(int fd, int64_t offset, void* buf, size_t n);
 
+// Writes n bytes at an absolute offset of a seekable descriptor.  Returns the
+// number written (short when the device is full) or -1 when nothing could be
+// written there.
+long WriteAt(int fd, int64_t offset, const void* buf, size_t n);
+
+// True when fd is open and can be positioned (a file, not a pipe).  Does not
+// move the descriptor's position.
+bool CanSeek(int fd);
+
+// Opens an existing file for reading only; the descriptor is not inherited by
+// programs this process starts.  -1 when it cannot.
+int OpenForReading(const char* path);
+
 // Number of bytes waiting in a pipe, without reading them; -1 on error.
 long BytesAvailable(int fd);
 

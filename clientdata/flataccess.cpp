@@ -1,0 +1,131 @@
+#include "clientdata/flataccess.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/eventlog.h"
+#include "engine/enginefile.h"
+#include "engine/settings.h"
+
+namespace {
+
+bool g_ready = false;
+
+struct FileMapping {
+  int32_t fileId;
+  int32_t fileNumber;
+};
+
+constexpr FileMapping kFileTable[] = {
+    {1002, 0},  {kFileClientInput, 22}, {1004, 24},
+    {kFileHistory, 23},        {kFileFederalEfile, 11}, {kFileQuebecEfile, 12},
+    {kFileResultsPage, 9},     {kFileErrorsPage, 10},   {1012, 13},
+    {kFileFederalBarcode, 15},
+};
+
+void CopyDirectory(char* target, size_t size, const char* dir) {
+  std::memset(target, 0, size);
+  std::strncpy(target, dir, size - 1);
+}
+
+}  // namespace
+
+void MakeFlatDataInit(RYLFLAT_Init_t* init) {
+  std::memset(init, 0, sizeof *init);
+  init->recordSize = sizeof(RYLFLAT_Init_t);
+  init->language = EngineLanguage == 'F' ? 2 : 1;
+  init->one = 1;
+  init->taxYear = static_cast<uint32_t>(TaxYear);
+  init->zero = 0;
+  // Handed on from the setup stream as they are; a failed read leaves zeros.
+  unsigned char word[4];
+  if (AccessEngineFile(kSetupFileId, kFileRead, 5200, word, sizeof word) == kFileDone)
+    init->setupWord = static_cast<uint32_t>(word[0]) | static_cast<uint32_t>(word[1]) << 8 |
+                      static_cast<uint32_t>(word[2]) << 16 | static_cast<uint32_t>(word[3]) << 24;
+  unsigned char bytes[sizeof init->setupBytes];
+  if (AccessEngineFile(kSetupFileId, kFileRead, 5204, bytes, sizeof bytes) == kFileDone)
+    std::memcpy(init->setupBytes, bytes, sizeof bytes);
+  CopyDirectory(init->libraryDirectory, sizeof init->libraryDirectory, LibraryDirectory);
+  CopyDirectory(init->logDirectory, sizeof init->logDirectory, LogDirectory);
+}
+
+bool OpenFlatData() {
+  if (g_ready) return true;
+  RYLFLAT_Init_t init;
+  MakeFlatDataInit(&init);
+  int result = RYLFLAT_Init(&init);
+  if (result == RYLFLAT_OK) {
+    g_ready = true;
+    return true;
+  }
+  LogFlatDataError(result);
+  return false;
+}
+
+bool CloseFlatData() {
+  g_ready = false;
+  return RYLFLAT_Close() != 0;
+}
+
+bool FlatDataReady() { return g_ready; }
+
+void LogFlatDataError(int code) {
+  static const char* const kNames[] = {"BADTXMODE", "BADINIT",   "BADCOPY",      "DESTEXISTS", "NOFILES",
+                                       "BADWRITE",  "BADMALLOC", "NOSECTION",    "BADOPEN",    "BADREAD",
+                                       "BADHEADER", "BADSIGNATURE", "BADSEEK",   "BADOPENTEMP"};
+  const char* name = "??";
+  if (code >= RYLFLAT_BADTXMODE && code <= RYLFLAT_BADOPENTEMP) name = kNames[code - RYLFLAT_BADTXMODE];
+  char text[64];
+  std::snprintf(text, sizeof text, "RYL call %s", name);
+  EventLog(text);
+}
+
+int32_t FlatFileNumber(int32_t fileId) {
+  for (const FileMapping& m : kFileTable)
+    if (m.fileId == fileId) return m.fileNumber;
+  if (fileId >= kFilePrintQueue && fileId < kFilePrintQueue + kPrintQueueChunks)
+    return 30 + (fileId - kFilePrintQueue);
+  return -1;
+}
+
+bool AccessDB3(int32_t function, int32_t fileId, void* buffer, uint32_t* size, uint32_t key, int32_t plan) {
+  if (function < kFlatRead || function > kFlatStoreEmpty) {
+    EventLog("AccessDB3 invalid Function");
+    return false;
+  }
+  int32_t fileNumber = FlatFileNumber(fileId);
+  if (fileNumber < 0) {
+    EventLog("AccessDB3 invalid idFile");
+    return false;
+  }
+  return AccessFlatFile(fileNumber, function, buffer, size, key, plan);
+}
+
+bool AccessFlatFile(int32_t fileNumber, int32_t function, void* buffer, uint32_t* size, uint32_t key,
+                    int32_t plan) {
+  if (plan < kLowestPlan || plan > kHighestPlan) {
+    char text[64];
+    std::snprintf(text, sizeof text, "AccessDB3 invalid iPlan=%d", static_cast<int>(plan));
+    EventLog(text);
+    return false;
+  }
+  if (!size) return false;
+  int32_t libraryKey = static_cast<int32_t>(key);
+  if (function == kFlatRead) {
+    uint32_t bytesRead = 0;
+    RYLFLAT_GetRec(nullptr, libraryKey, fileNumber, plan, buffer, buffer ? *size : 0, &bytesRead);
+    *size = bytesRead;
+    return true;
+  }
+  if (function == kFlatStore || function == kFlatStoreEmpty) {
+    uint32_t storeSize = function == kFlatStore ? *size : 0;
+    int result = RYLFLAT_SetRec(nullptr, libraryKey, fileNumber, plan, buffer, storeSize);
+    if (result != RYLFLAT_OK) {
+      LogFlatDataError(result);
+      *size = 0;
+      return false;
+    }
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,233 @@
+#include "engine/protocol.h"
+
+#include <cstring>
+
+#include "clientdata/family.h"
+#include "common/eventlog.h"
+#include "engine/enginefile.h"
+#include "engine/settings.h"
+#include "engine/setup.h"
+#include "engine/start.h"
+#include "output/outputslots.h"
+#include "platform/os/os.h"
+
+namespace {
+
+uint32_t GetU32(const unsigned char* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
+}
+
+void PutU16(unsigned char* p, uint16_t v) {
+  p[0] = static_cast<unsigned char>(v);
+  p[1] = static_cast<unsigned char>(v >> 8);
+}
+
+void PutU32(unsigned char* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+void ClearRequest() {
+  std::memset(FamilyTable, 0, sizeof FamilyTable);
+  DependantCount = 0;
+  PlanLetter = 0;
+}
+
+void SetPlan(char letter) {
+  PlanLetter = letter;
+  PlanNumber = letter == ' ' ? 0 : static_cast<unsigned char>(letter) - 64;
+}
+
+// Enters a counted member record ('S', 'D' or 'N') in the family table.  A
+// request holds at most 30 dependants; further ones are counted, so that the
+// batch's pending count stays right, but not stored.
+void EnterMember(char letter, uint32_t clientNumber) {
+  if (letter == 'S') {
+    FamilyTable[1].clientNumber = clientNumber;
+  } else if (DependantCount < kMaxDependants) {
+    PersDBRec& entry = FamilyTable[2 + DependantCount];
+    entry.clientNumber = clientNumber;
+    entry.state = 3;
+    ++DependantCount;
+  }
+}
+
+// The input pipe of the web server.
+class PipeInput : public RequestInput {
+ public:
+  bool Read(void* buf, size_t n) override {
+    return InputPipe >= 0 && os::ReadExact(InputPipe, buf, n) == static_cast<long>(n);
+  }
+  void Hello() override { SendHelloFrames(); }
+  void BatchHeader() override { ReadSetup(); }
+};
+
+int32_t ReadTestRequest() {
+  ClearRequest();
+  unsigned char plan;
+  if (AccessEngineFile(kListFileId, kFileRead, -1, &plan, 1) != kFileDone) return 0;
+  SetPlan(static_cast<char>(plan));
+  int32_t count = 0;
+  for (;;) {
+    unsigned char record[9];
+    if (AccessEngineFile(kListFileId, kFileRead, -1, record, 1) != kFileDone ||
+        AccessEngineFile(kListFileId, kFileRead, -1, record + 1, 4) != kFileDone ||
+        AccessEngineFile(kListFileId, kFileRead, -1, record + 5, 4) != kFileDone)
+      return 0;
+    char letter = static_cast<char>(record[0]);
+    uint32_t clientNumber = GetU32(record + 5);
+    switch (letter) {
+      case 'A':
+        FamilyTable[0].clientNumber = clientNumber;
+        return count + 1;
+      case 'S':
+      case 'D':
+      case 'N':
+        EnterMember(letter, clientNumber);
+        ++count;
+        break;
+      case 'E':
+      case 'Z':
+        return count;
+      default:
+        LogErrorNumber(322);
+        return 0;
+    }
+  }
+}
+
+}  // namespace
+
+int32_t ReadServerRequest(RequestInput& in, RequestEnd* end) {
+  *end = RequestEnd::kInputGone;
+  ClearRequest();
+  while (PendingRecords <= 0) {
+    unsigned char header[2];
+    if (!in.Read(header, 2)) return 0;
+    PendingRecords = static_cast<int16_t>(static_cast<uint16_t>(header[0] | header[1] << 8));
+    switch (PendingRecords) {
+      case kHeaderStop:
+        *end = RequestEnd::kStopHeader;
+        return 0;
+      case kHeaderHello:
+        in.Hello();
+        break;
+      case kHeaderIgnored1:
+      case kHeaderIgnored2:
+        break;
+      default: {
+        unsigned char filler;
+        if (!in.Read(&filler, 1) || !in.Read(&filler, 1)) return 0;
+        in.BatchHeader();
+        break;
+      }
+    }
+  }
+  unsigned char plan;
+  if (!in.Read(&plan, 1)) return 0;
+  SetPlan(static_cast<char>(plan));
+  int32_t count = 0;
+  for (;;) {
+    unsigned char record[9];
+    if (!in.Read(record, 1) || !in.Read(record + 1, 4) || !in.Read(record + 5, 4)) return 0;
+    char letter = static_cast<char>(record[0]);
+    uint32_t clientNumber = GetU32(record + 5);
+    switch (letter) {
+      case 'A':
+        FamilyTable[0].clientNumber = clientNumber;
+        ++count;
+        PendingRecords = static_cast<int16_t>(PendingRecords - count);
+        *end = RequestEnd::kRequest;
+        return count;
+      case 'S':
+      case 'D':
+      case 'N':
+        EnterMember(letter, clientNumber);
+        ++count;
+        break;
+      case 'E':
+      case 'Z':
+        break;
+      default:
+        // The rest of the batch can no longer be counted: the next request
+        // ends it.
+        LogErrorNumber(322);
+        PendingRecords = 0;
+        count = 0;
+        break;
+    }
+  }
+}
+
+int32_t ReadRequest() {
+  if (RunMode == 1) return ReadTestRequest();
+  PipeInput pipe;
+  RequestEnd end;
+  int32_t count = ReadServerRequest(pipe, &end);
+  if (end == RequestEnd::kStopHeader) ExitEngine(0);
+  // The input pipe ended or failed: the web server is gone.  Reading again
+  // would only find the same end.
+  if (end == RequestEnd::kInputGone) ExitEngine(-1);
+  return count;
+}
+
+void SendFrame(uint16_t code, const void* payload, uint32_t size) {
+  if (OutputPipe == -1) return;
+  if (size > kMaxFramePayload) size = kMaxFramePayload;
+  unsigned char frame[4 + kMaxFramePayload];
+  PutU16(frame, static_cast<uint16_t>(size + 2));
+  PutU16(frame + 2, code);
+  if (size > 0 && payload) std::memcpy(frame + 4, payload, size);
+  else size = 0;
+  os::WriteAll(OutputPipe, frame, 4 + size);
+}
+
+namespace {
+
+void SendTextFrame(uint16_t code, const char* text) {
+  size_t n = strnlen(text, kMaxFramePayload);
+  SendFrame(code, text, static_cast<uint32_t>(n));
+}
+
+}  // namespace
+
+void SendProgressText(bool show, int32_t, const char* text) {
+  if (show && text && *text && RunMode == 0 && !SummaryMode) SendTextFrame(kFrameProgress, text);
+}
+
+void SendSummaryText(bool show, int32_t, const char* text) {
+  if (show && text && *text && RunMode == 0 && SummaryMode) SendTextFrame(kFrameSummary, text);
+}
+
+void SendReturnDoneFrame(uint32_t clientNumber) {
+  unsigned char payload[4];
+  PutU32(payload, clientNumber);
+  SendFrame(kFrameReturnDone, payload, sizeof payload);
+}
+
+void SendHelloFrames() {
+  static const uint32_t kValues[5] = {1, 2005, 1, 0, 1};
+  for (int i = 0; i < 5; ++i) {
+    unsigned char payload[4];
+    PutU32(payload, kValues[i]);
+    SendFrame(static_cast<uint16_t>(kFrameHelloFirst + i), payload, sizeof payload);
+  }
+}
+
+void SendEndOfRequest(bool refused) {
+  if (RunMode == 1) return;
+  if (refused) {
+    unsigned char buf[kMaxFramePayload];
+    for (;;) {
+      long available = InputPipe >= 0 ? os::BytesAvailable(InputPipe) : -1;
+      if (available <= 0) break;
+      size_t n = available < static_cast<long>(sizeof buf) ? static_cast<size_t>(available) : sizeof buf;
+      if (os::ReadExact(InputPipe, buf, n) <= 0) break;
+    }
+    PendingRecords = 0;
+    ClearOutputSlots();
+    SendFrame(kFrameRefused, nullptr, 0);
+    return;
+  }
+  if (PendingRecords <= 0) SendFrame(kFrameEndOfRequest, nullptr, 0);
+}

@@ -1,0 +1,147 @@
+#include "engine/start.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "clientdata/flataccess.h"
+#include "clientdata/lineoverride.h"
+#include "clientdata/person.h"
+#include "clientdata/personstate.h"
+#include "common/eventlog.h"
+#include "engine/enginefile.h"
+#include "engine/requestloop.h"
+#include "engine/settings.h"
+#include "engine/setup.h"
+#include "output/efile/x12state.h"
+#include "output/outputmode.h"
+#include "output/outputslots.h"
+#include "platform/os/os.h"
+#include "specialforms/foreignblocks.h"
+
+namespace {
+
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// A command-line number read as a decimal long: blanks, a sign, digits; what
+// follows is ignored and a text without digits reads as 0.  Saturates at
+// the 32-bit limits.
+int32_t ArgumentNumber(const char* text) {
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  bool negative = false;
+  if (*text == '-' || *text == '+') negative = *text++ == '-';
+  int64_t value = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) {
+    value = value * 10 + (*text - '0');
+    if (value > INT32_MAX) {
+      value = negative ? -static_cast<int64_t>(INT32_MIN) : INT32_MAX;
+      break;
+    }
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+void PutU32(unsigned char* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+}  // namespace
+
+bool IsTestModeArgument(const char* firstArgument) {
+  if (!firstArgument) return false;
+  static const char kWord[] = "TEST";
+  for (int i = 0; i < 4; ++i)
+    if (AsciiUpper(firstArgument[i]) != kWord[i]) return false;  // stops at the NUL too
+  return true;
+}
+
+char TestPlanLetter(const char* firstArgument) {
+  if (!firstArgument || std::strlen(firstArgument) <= 4) return ' ';
+  return AsciiUpper(firstArgument[4]);
+}
+
+void SetRunDateTime() {
+  RunClock = os::Now();
+  auto part = [](int value, unsigned limit) { return static_cast<unsigned>(value) % limit; };
+  std::snprintf(RunDateText, sizeof RunDateText, "%02u-%02u-%04u", part(RunClock.day, 100), part(RunClock.month, 100),
+                part(RunClock.year, 10000));
+  std::snprintf(RunTimeText, sizeof RunTimeText, "%02u:%02u:%02u", part(RunClock.hour, 100),
+                part(RunClock.minute, 100), part(RunClock.second, 100));
+}
+
+void WriteListFile(int argc, char** argv) {
+  std::string bytes;
+  auto putRecord = [&bytes](char letter, uint32_t firstKey, uint32_t clientNumber) {
+    unsigned char record[9];
+    record[0] = static_cast<unsigned char>(letter);
+    PutU32(record + 1, firstKey);
+    PutU32(record + 5, clientNumber);
+    bytes.append(reinterpret_cast<const char*>(record), sizeof record);
+  };
+  PendingRecords = static_cast<int16_t>(argc - 3);
+  uint16_t pending = static_cast<uint16_t>(PendingRecords);
+  bytes.push_back(static_cast<char>(pending & 0xFF));
+  bytes.push_back(static_cast<char>(pending >> 8));
+  bytes += "xx";
+  bytes.push_back(TestPlanLetter(argv[1]));
+  uint32_t applicant = static_cast<uint32_t>(ArgumentNumber(argv[3]));
+  uint32_t spouse = 0;
+  if (PendingRecords >= 2) {
+    spouse = static_cast<uint32_t>(ArgumentNumber(argv[4]));
+    for (int i = 5; i < argc && i - 5 < 30; ++i)
+      putRecord('D', applicant, static_cast<uint32_t>(ArgumentNumber(argv[i])));
+  }
+  if (spouse != 0) putRecord('S', applicant, spouse);
+  putRecord('A', applicant, applicant);
+  bytes.push_back('Z');
+
+  FILE* f = std::fopen("ZK#L", "wb");
+  bool whole = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (f && std::fclose(f) != 0) whole = false;
+  if (!whole) {
+    std::printf("Trouble creating the list file - review command line arguments\a\n");
+    std::fflush(stdout);
+    ExitEngine(kExitFailure);
+  }
+}
+
+int32_t InitSession() {
+  for (int32_t person = 0; person < 2; ++person) {
+    FreeForeignCountryBlocks(person, false);
+    SetupLineOV(person, 0);
+  }
+  OutputMode = 0;
+  TiaCodePrefix = "";
+  if (ReadSetup() != 0) LogErrorNumber(396);
+  ClearOutputSlots();
+  MemberBlocks = nullptr;
+  std::memset(PersonSlots, 0, sizeof PersonSlots);
+  if (RunMode == 1) {
+    AccessEngineFile(kListFileId, kFileOpen, 0, nullptr, 0);
+    unsigned char count[2];
+    if (AccessEngineFile(kListFileId, kFileRead, -1, count, 2) == kFileDone)
+      PendingRecords = static_cast<int16_t>(static_cast<uint16_t>(count[0] | count[1] << 8));
+    unsigned char filler[2];
+    AccessEngineFile(kListFileId, kFileRead, -1, filler, 2);
+    if (AccessEngineFile(kListFileId, kFileErrorTotal, -1, nullptr, 0) != 0) LogErrorNumber(323);
+  }
+  std::snprintf(VersionText, sizeof VersionText, "%d.%d", 2005, static_cast<int>(VersionNumber) - 1000);
+  return 0;
+}
+
+void ExitEngine(int32_t code) {
+  if (code == kExitDone && ErrorsFlag) code = kExitErrorsListed;
+  CloseFlatData();
+  ResetFamilyState(true);
+  ResetPersonSlot(0);
+  ResetPersonSlot(1);
+  if (RunMode == 0) {
+    os::CloseDescriptor(InputPipe);
+    InputPipe = -1;
+    os::CloseDescriptor(OutputPipe);
+    OutputPipe = -1;
+    os::ResetEvent(EventHandle);
+  }
+  std::exit(code);
+}

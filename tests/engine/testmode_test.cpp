@@ -1,0 +1,129 @@
+// The engine in test mode: one family from the command line, through the
+// list file "ZK#L" in the current folder and the setup file of the test
+// folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/engine_harness.h"
+#include "tests/support/test_support.h"
+
+using testsupport::EngineProcess;
+using testsupport::MemberRecord;
+
+namespace {
+
+class TestModeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(dir_.path() + "/log"); }
+
+  bool ListFileExists() const { return std::filesystem::exists(work_.File("ZK#L")); }
+
+  void WriteTestSetup(setupblock::Builder b) { ASSERT_TRUE(b.WriteFile(dir_.File("ZK#SETUP"))); }
+
+  static std::vector<std::string> Messages(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+      size_t at = l.find(" ~M=calcs:");
+      out.push_back(at == std::string::npos ? l : l.substr(at + 10));
+    }
+    return out;
+  }
+
+  static void ExpectCleanStderr(const EngineProcess& engine) {
+    std::string err = engine.StdErr();
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+  }
+
+  testsupport::TempDir work_;  // the engine's current folder
+  testsupport::TempDir dir_;   // the test folder of the command line
+};
+
+TEST_F(TestModeTest, WritesAndConsumesTheListFile) {
+  WriteTestSetup(testsupport::ServerSetup(dir_.path()));
+  EngineProcess engine(work_.path());
+  ASSERT_TRUE(engine.StartArgs({"TEST", dir_.path(), "1", "2", "3", "4"}));
+  EXPECT_EQ(engine.WaitExit(), 0);
+  EXPECT_FALSE(ListFileExists()) << "the list file goes with the process";
+  // The list file was read whole and the setup file without a failure:
+  // nothing was logged.
+  EXPECT_TRUE(engine.LogLines().empty());
+  EXPECT_TRUE(std::filesystem::exists(dir_.File("clientdata.sqlite"))) << "the store opens in the test folder";
+  ExpectCleanStderr(engine);
+}
+
+TEST_F(TestModeTest, AnExistingListFileIsReadWithAtAndTheLogLineHasItsExactForm) {
+  // The setup file names other folders and another year: the command line
+  // and 2005 win.
+  auto setup = testsupport::ServerSetup(work_.File("elsewhere"));
+  setup.Set("TaxYear", "2004");
+  WriteTestSetup(setup);
+  std::string list = std::string("\x03\x00xx ", 5) + MemberRecord('D', 1, 3) + MemberRecord('?', 1, 2) +
+                     MemberRecord('A', 1, 1) + "Z";
+  testsupport::WriteFileBytes(work_.File("ZK#L"), list);
+  EngineProcess engine(work_.path());
+  ASSERT_TRUE(engine.StartArgs({"test", dir_.path(), "@1"}, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"}}));
+  EXPECT_EQ(engine.WaitExit(), 0);
+  EXPECT_FALSE(ListFileExists());
+  const std::string expected =
+      "~D=06/03/01-10:00 ~U=TST1 ~Y=2005 ~V=1001 ~T=1 ~C=0       ~F=" + dir_.path() + " ~M=calcs:322";
+  EXPECT_EQ(engine.LogLines(), std::vector<std::string>{expected});
+  EXPECT_EQ(testsupport::ReadLogLines(dir_.File("log/ZK#EVENT.TXT")), std::vector<std::string>{expected});
+  EXPECT_EQ(testsupport::ReadFileBytes(work_.File("log/ZK#EVENT.TXT")), expected + "\r\n");
+  ExpectCleanStderr(engine);
+}
+
+TEST_F(TestModeTest, MissingOrShortFilesAreLoggedAndTheRunGoesOn) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    bool setupFile;
+    bool listFile;
+    std::string listBytes;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"no setup file", false, true, "\x01\x00xx "s + MemberRecord('A', 1, 1) + "Z", {"396"}},
+      {"no list file", true, false, "", {"323"}},
+      {"list file cut in its count", true, true, "\x01"s, {"323"}},
+      {"list file cut in a record", true, true, "\x01\x00xx A\x01\x00"s, {}},
+  };
+  for (const auto& c : cases) {
+    testsupport::TempDir work, dir;
+    std::filesystem::create_directories(dir.path() + "/log");
+    if (c.setupFile) {
+      ASSERT_TRUE(testsupport::ServerSetup(dir.path()).WriteFile(dir.File("ZK#SETUP")));
+    }
+    if (c.listFile) testsupport::WriteFileBytes(work.File("ZK#L"), c.listBytes);
+    EngineProcess engine(work.path());
+    ASSERT_TRUE(engine.StartArgs({"TEST", dir.path(), "@1"})) << c.name;
+    EXPECT_EQ(engine.WaitExit(), 0) << c.name;
+    EXPECT_EQ(Messages(engine.LogLines()), c.messages) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(work.File("ZK#L"))) << c.name;
+    ExpectCleanStderr(engine);
+  }
+}
+
+TEST_F(TestModeTest, ABadCommandLineEndsTheEngineWithMinusOne) {
+  // A folder name longer than the engine keeps is refused, not cut.
+  {
+    EngineProcess engine(work_.path());
+    ASSERT_TRUE(engine.StartArgs({"TEST", "/" + std::string(300, 'd'), "1"}));
+    EXPECT_EQ(engine.WaitExit(), 255);
+    EXPECT_NE(engine.StdOut().find("review command line arguments"), std::string::npos);
+    EXPECT_FALSE(ListFileExists());
+  }
+  // A list file that cannot be written.
+  {
+    std::filesystem::create_directories(work_.File("ZK#L"));
+    EngineProcess engine(work_.path());
+    ASSERT_TRUE(engine.StartArgs({"TEST", dir_.path(), "1", "2"}));
+    EXPECT_EQ(engine.WaitExit(), 255);
+    EXPECT_EQ(engine.StdOut(), "Trouble creating the list file - review command line arguments\a\n");
+    ExpectCleanStderr(engine);
+  }
+}
+
+}  // namespace
