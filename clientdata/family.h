@@ -26,5 +26,8 @@ struct PersDBRec {
 };
 
 extern PersDBRec FamilyTable[kFamilyEntries];
+
+// Deletes a member's client document (none is ignored).
+void DeleteClientDocument(cClientDoc* document);
 extern uint32_t DependantCount;
 extern char PlanLetter;

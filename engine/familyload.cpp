@@ -1,0 +1,147 @@
+#include "engine/familyload.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "clientdata/clientctx.h"
+#include "clientdata/dictionary.h"
+#include "clientdata/family.h"
+#include "clientdata/flataccess.h"
+#include "clientdata/person.h"
+#include "clientdata/translator.h"
+#include "common/eventlog.h"
+#include "engine/settings.h"
+#include "engine/start.h"
+#include "output/outputslots.h"
+#include "output/web/errwarn.h"
+
+namespace {
+
+// ErrorCounters row of an applicant without usable input.
+constexpr int kErrorNoInput = 19;
+constexpr uint16_t kFirstNameCode = 103;
+constexpr uint16_t kLastNameCode = 102;
+constexpr uint16_t kSinCode = 107;
+
+void SetIdText(PersonRecord& person, uint16_t code, const char* text) {
+  int32_t slot = DictCache.GetSlot(code);
+  if (slot >= 0 && slot < kIdTexts) {
+    person.IdTexts[slot] = text;
+    person.idTextLengths[slot] = static_cast<uint32_t>(std::strlen(text));
+  }
+}
+
+// The applicant has no usable input: the errors page says so and the
+// process ends with 1.
+[[noreturn]] void RefuseApplicantWithoutInput() {
+  PersonRecord& slot0 = PersonSlots[0];
+  slot0.ErrorCounters[kErrorNoInput] += 1;
+  slot0.clientNumber = 1;
+  SetIdText(slot0, kFirstNameCode, "?");
+  SetIdText(slot0, kLastNameCode, "?");
+  SetIdText(slot0, kSinCode, "000-000-000");
+  ClearOutputSlots();
+  OutputWebErrWarn(1, 0);
+  ExitEngine(kExitErrorsListed);
+}
+
+}  // namespace
+
+bool LoadFamDB() {
+  bool error = false;
+  char* work = static_cast<char*>(std::malloc(kMarkupBufferSize));
+  cInputTranslator* translator = nullptr;
+  if (!work) {
+    EventLog("LoadFamDB");
+    error = true;
+  } else {
+    translator = new (std::nothrow) cInputTranslator('E', 2005);
+    if (!translator) {
+      EventLog("cannot create Ruv2OV");
+      error = true;
+    }
+  }
+  if (!error) {
+    for (PersDBRec& e : FamilyTable) {
+      std::free(e.stream);
+      e.stream = nullptr;
+      e.streamSize = 0;
+      e.reserved1 = 0;
+      e.loadedLength = 0;
+    }
+  }
+
+  for (int i = 0; i < kFamilyEntries && !error; ++i) {
+    PersDBRec& e = FamilyTable[i];
+    if (e.clientNumber < 1) {
+      if (i == 0) error = true;
+      continue;
+    }
+    e.streamSize = kMaxStreamSize;
+    e.stream = static_cast<char*>(std::malloc(kMaxStreamSize));
+    if (!e.stream) {
+      e.streamSize = 0;
+      error = true;
+      break;
+    }
+    e.reserved1 = 0;
+    std::memset(work, 0, kMarkupBufferSize);
+    uint32_t got = kMarkupBufferSize - 1;
+    bool read = AccessDB3(kFlatRead, kFileClientInput, work, &got, e.clientNumber, PlanNumber);
+    uint32_t length = 0;
+    if (got > 0) {
+      uint32_t markupLength = static_cast<uint32_t>(strnlen(work, got));
+      if (!translator->Translate(e.clientNumber, work, markupLength, reinterpret_cast<unsigned char*>(e.stream),
+                                 kMaxStreamSize, &length)) {
+        EventLog("inpt Xlat");
+        error = true;
+      }
+    }
+    if (length >= kMaxStreamSize) length = kMaxStreamSize - 1;  // room for the terminator
+    if (read) {
+      e.loadedLength = length;
+    } else {
+      e.reserved1 = 0;
+      e.loadedLength = 0;
+    }
+    e.stream[length] = 0;
+    e.streamSize = length + 1;
+    char* shrunk = static_cast<char*>(std::realloc(e.stream, e.streamSize));
+    if (shrunk) e.stream = shrunk;
+    else EventLog("LoadFamDB realloc");
+  }
+  std::free(work);
+  delete translator;
+
+  if (FamilyTable[0].streamSize < kMinApplicantStreamSize) RefuseApplicantWithoutInput();
+  return !error;
+}
+
+void ReadDB(int32_t slot, uint32_t clientNumber) {
+  PersonRecord& person = PersonSlots[slot == 1 ? 1 : 0];
+  for (PersDBRec& e : FamilyTable) {
+    if (e.clientNumber == clientNumber) {
+      person.pPersDBRec = &e;
+      MakePersonContexts(&person);
+      return;
+    }
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "ReadDB cant find client %u", clientNumber);
+  EventLog(text);
+  ExitEngine(kExitFailure);
+}
+
+int32_t FreeFamily() {
+  for (PersDBRec& e : FamilyTable) {
+    DeleteClientDocument(e.document);
+    e.document = nullptr;
+    std::free(e.stream);
+  }
+  std::memset(FamilyTable, 0, sizeof FamilyTable);
+  DependantCount = 0;
+  PlanLetter = 0;
+  return 1;
+}
