@@ -1,42 +1,42 @@
 #!/usr/bin/env bash
-# Builds the engine and its tools, loads the bundled sample family into a
-# fresh client-data store under build/demo, shows what the store holds and
-# runs the engine in test mode on it.
+# Builds the engine and its tools, loads the bundled sample families into a
+# fresh client-data store under build/demo, shows what the engine reads of
+# them and runs the engine in test mode on the store.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target calcengine flatdata makesetup >/dev/null
+cmake --build build -j"$(nproc)" --target calcengine flatdata makesetup streamdump >/dev/null
 
 store=build/demo
 rm -rf "$store"
 mkdir -p "$store"
 
-echo "== Loading the sample family into $store (file 22: the client's input markup)"
-for f in tests/fixtures/sample/family1/member*.markup; do
-  member=$(basename "$f" .markup)
-  member=${member#member}
-  build/flatdata "$store" put 22 "$member" 0 "$f"
-  echo "member $member: $(wc -c <"$f") bytes from $f"
-done
+# Family 1 (plan 0): an Ontario couple with one child; the applicant is an
+# employee, the spouse runs a small business.  Family 2 (plan 1): a single
+# Quebec resident.  Members are numbered from 1 as the web server does.
+echo "== Loading the sample families into $store (file 22: each member's input markup)"
+load() {  # family folder, plan
+  for f in "$1"/member*.markup; do
+    member=$(basename "$f" .markup)
+    member=${member#member}
+    build/flatdata "$store" put 22 "$member" "$2" "$f"
+  done
+}
+load tests/fixtures/sample/family1 0
+load tests/fixtures/sample/family2 1
+echo "records in the store (file number, key, plan, size):"
+build/flatdata "$store" list | sed 's/^/  /'
 
 echo
-echo "== Records in the store (file number, key, plan, size)"
-build/flatdata "$store" list
+echo "== What the engine reads: each member's markup translated into its record stream"
+echo "-- family 1 (plan 0)"
+build/streamdump "$store" 0 1 2 3 | iconv -f LATIN1 -t UTF-8
+echo "-- family 2 (plan 1)"
+build/streamdump "$store" 1 1 | iconv -f LATIN1 -t UTF-8
 
 echo
-echo "== Reading member 1's input back"
-build/flatdata "$store" get 22 1 0 | iconv -f LATIN1 -t UTF-8 | tr '~' '\n' | sed -n '2,$p' | sed 's/^/  ~/'
-echo
-if build/flatdata "$store" get 22 1 0 | cmp -s - tests/fixtures/sample/family1/member1.markup; then
-  echo "round trip: identical bytes"
-else
-  echo "round trip: DIFFERENT bytes" >&2
-  exit 1
-fi
-
-echo
-echo "== Running the engine in test mode on the store (applicant 1)"
+echo "== Running the engine in test mode on family 1 (applicant 1, spouse 2, child 3)"
 build/makesetup "$store/ZK#SETUP" StationCode=DEMO VersionNumber=1001 TaxYear=2005 \
   EngineLanguage=E EfileChannel=1 FilerNumberText=12345
 mkdir -p "$store/log"
@@ -44,8 +44,8 @@ run=build/demo-run
 rm -rf "$run"
 mkdir -p "$run/log"
 status=0
-(cd "$run" && CALCENGINE_NOW=2006-03-01T10:00:00 ../calcengine TEST ../demo 1) || status=$?
-echo "calcengine TEST build/demo 1: exit code $status"
+(cd "$run" && CALCENGINE_NOW=2006-03-01T10:00:00 ../calcengine TEST ../demo 1 2 3) || status=$?
+echo "calcengine TEST build/demo 1 2 3: exit code $status"
 if [ -e "$run/ZK#L" ]; then
   echo "the list file ZK#L was left behind" >&2
   exit 1
