@@ -1,12 +1,36 @@
 // Form line overrides: each person's list of the amounts the user set for
-// lines of the forms.
+// lines of the forms (the Override variable, whose companion choice names
+// the form and line, and the custom schedules that send their totals to
+// lines), and the pre-bankruptcy amounts carried from the return before a
+// bankruptcy to the return after it.
+//
+// A line's key is its form base plus the line number modulo 1000; a base
+// plus 100000 reads the same line with the amount divided by 100.
 #pragma once
 
 #include <cstdint>
 
-// operation 1 builds the person's list from the current person's data;
-// 0 frees it; other operations do nothing.
-//
-// PLACEHOLDER of the line overrides: no list is built yet, so both
-// operations leave the person without overrides.
+inline constexpr int32_t kMaxLineOverrides = 1000;
+
+struct LineOverrideEntry {
+  int32_t key;     // |key| the line key; > 0 replaces, < 0 adds, 0 the Quebec amount of the entry before
+  int64_t amount;  // cents
+};
+
+// operation 1 builds the person's list from the current person's data (the
+// caller has selected the person); 0 frees it; other operations do nothing.
 void SetupLineOV(int32_t person, int32_t operation);
+
+// Applies the override of (form, line) of person (-1: the current person)
+// to *amount; false, and the amount untouched, when there is none.
+bool GetLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person = -1);
+
+// The same for the other person of the couple.
+bool GetOtherLineOverride(int32_t form, int32_t line, int64_t* amount);
+
+// GetLineOverride on the federal return's lines for the current person.
+bool HasT1LineOverride(int32_t line, int64_t* amount);
+
+// The entries of a person's list, for tests and listings.
+int32_t LineOverrideCount(int32_t person);
+const LineOverrideEntry* LineOverrideEntries(int32_t person);
