@@ -14,16 +14,12 @@ namespace {
 // Builds a record stream: items and sub-parts as code, text, NUL.
 class StreamBuilder {
  public:
-  StreamBuilder& Item(uint16_t code, const std::string& text) { return Part(code, text); }
-  StreamBuilder& Sub(uint16_t code, const std::string& text) { return Part(code, text); }
-  StreamBuilder& Raw(const std::string& bytes) {
-    bytes_ += bytes;
-    return *this;
-  }
+  StreamBuilder& Item(uint16_t code, const std::string& text) { return Put(code, text); }
+  StreamBuilder& Sub(uint16_t code, const std::string& text) { return Put(code, text); }
   const std::string& Bytes() const { return bytes_; }
 
  private:
-  StreamBuilder& Part(uint16_t code, const std::string& text) {
+  StreamBuilder& Put(uint16_t code, const std::string& text) {
     bytes_.push_back(static_cast<char>(code & 0xFF));
     bytes_.push_back(static_cast<char>(code >> 8));
     bytes_ += text;
@@ -226,6 +222,18 @@ TEST_F(FieldReaderTest, SectionInstancesSumsAndCounts) {
   // Bit 0x10 changes nothing: 0x11 is the first instance.
   ASSERT_TRUE(GetSection(0, 35, 0x11));
   EXPECT_EQ(SectionValues.integers[2], 3);
+}
+
+TEST_F(FieldReaderTest, CountsStopAt255) {
+  // A byte count that wrapped to 0 would make the summed field look absent.
+  StreamBuilder b;
+  b.Item(9998, "35");
+  for (int i = 0; i < 300; ++i) b.Item(12004, "1.00");
+  b.Item(9999, "");
+  Load(b.Bytes());
+  ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+  EXPECT_EQ(SectionValues.amounts[28], 30000);
+  EXPECT_EQ(SectionValues.amountCounts[28], 255);
 }
 
 TEST_F(FieldReaderTest, SectionsThatCannotBeFound) {

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "clientdata/clientdoc.h"
+#include "clientdata/family.h"
+#include "clientdata/fieldreader.h"
+#include "clientdata/person.h"
+
+namespace {
+
+class StreamBuilder {
+ public:
+  StreamBuilder& Item(uint16_t code, const std::string& text) { return Put(code, text); }
+  StreamBuilder& Sub(uint16_t code, const std::string& text) { return Put(code, text); }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  StreamBuilder& Put(uint16_t code, const std::string& text) {
+    bytes_.push_back(static_cast<char>(code & 0xFF));
+    bytes_.push_back(static_cast<char>(code >> 8));
+    bytes_ += text;
+    bytes_.push_back('\0');
+    return *this;
+  }
+  std::string bytes_;
+};
+
+// A member with identification fields, two instances of section 35 (the
+// first with a partner group and a noted item), and the address section 73.
+std::string MemberStream() {
+  StreamBuilder b;
+  b.Item(100, "1")
+      .Item(102, "Smith")
+      .Item(103, "Mary Ann")
+      .Item(703, "1")
+      .Item(13092, "100.00").Sub(9951, "80.00")
+      .Item(12818, "2")
+      .Item(12818, "3")
+      .Item(14394, "2.5")
+      .Item(9998, "35")
+      .Item(12002, "3\xF1  Farming")
+      .Item(13635, "FARM-1")
+      .Item(12004, "1500.00").Sub(9951, "1200.00")
+      .Item(12004, "250.00")
+      .Item(12302, "60 Brown")
+      .Item(9988, "105")
+      .Item(13960, "Paul")
+      .Item(11031, "6")
+      .Item(9989, "")
+      .Item(13705, "Contact").Sub(9942, "call after 5")
+      .Item(9999, "")
+      .Item(9998, "35")
+      .Item(12002, "7")
+      .Item(12004, "99.99").Sub(9956, "88.88")
+      .Item(9999, "")
+      .Item(9998, "73")
+      .Item(1016, "123 Main St")
+      .Item(9999, "");
+  return b.Bytes();
+}
+
+std::string Text(const char* p, uint32_t n) { return std::string(p, n); }
+
+// The stream as the family load keeps it: followed by a NUL.
+class ClientDocTest : public ::testing::Test {
+ protected:
+  ClientDocTest() : stream_(MemberStream()), doc_(stream_.c_str(), static_cast<uint32_t>(stream_.size())) {}
+  void TearDown() override {
+    ReturnJurisdiction = 0;
+    PersonSlots[0].pPersDBRec = PersonSlots[1].pPersDBRec = nullptr;
+  }
+  uint32_t PositionOf(const std::string& bytes) const { return static_cast<uint32_t>(stream_.find(bytes)); }
+
+  std::string stream_;
+  cClientDoc doc_;
+};
+
+TEST_F(ClientDocTest, MadeWithClearedAreasAndOneFrame) {
+  EXPECT_EQ(doc_.FrameCount(), 1);
+  EXPECT_EQ(doc_.GroupMark(), 0);
+  EXPECT_EQ(doc_.Cursor(), 0u);
+  EXPECT_STREQ(doc_.PersonTexts()[52], "");
+  EXPECT_STREQ(doc_.SectionTexts()[13], "");
+  EXPECT_EQ(doc_.GetWord1(), 0u);
+  EXPECT_EQ(doc_.GetWord2(), 0u);
+  EXPECT_FALSE(doc_.SetQuebecMode(false));
+}
+
+TEST_F(ClientDocTest, FindFieldModesNumberOccurrences) {
+  ASSERT_TRUE(doc_.FindSection(35, kFindSectionFirst));
+  ASSERT_TRUE(doc_.FindField(12004, kFindRestart | kFindInSection));
+  EXPECT_EQ(doc_.CurrentItem()->amount, 150000);
+  EXPECT_EQ(doc_.CurrentItem()->occurrence, 1u);
+  EXPECT_EQ(doc_.LastItemPosition(), PositionOf(std::string("\xE4\x2E" "1500.00", 9)));
+  ASSERT_TRUE(doc_.FindField(12004, kFindNext | kFindInSection));
+  EXPECT_EQ(doc_.CurrentItem()->amount, 25000);
+  EXPECT_EQ(doc_.CurrentItem()->occurrence, 2u);
+  EXPECT_FALSE(doc_.FindField(12004, kFindNext | kFindInSection));  // the 9999 ends the search
+  EXPECT_EQ(doc_.CurrentItem()->valueLength, 0u);
+  EXPECT_EQ(doc_.CurrentItem()->code, 0);
+
+  // GetField's restart bit 0x01 means nothing here: the search goes on.
+  ASSERT_TRUE(doc_.FindField(102, kFindRestart));
+  EXPECT_FALSE(doc_.FindField(102, 0x01));
+  // Code 0: the next item.
+  ASSERT_TRUE(doc_.FindField(0, kFindRestart));
+  EXPECT_EQ(doc_.CurrentItem()->code, 100);
+  EXPECT_EQ(doc_.LastItemPosition(), 0u);
+}
+
+TEST_F(ClientDocTest, OccurrenceCounterIsSharedByDocuments) {
+  cClientDoc other(stream_.c_str(), static_cast<uint32_t>(stream_.size()));
+  ASSERT_TRUE(doc_.FindField(12818, kFindRestart));
+  EXPECT_EQ(cClientDoc::OccurrenceCounter(), 1u);
+  ASSERT_TRUE(other.FindField(102, 0));
+  EXPECT_EQ(other.CurrentItem()->occurrence, 2u);
+  ASSERT_TRUE(doc_.FindField(12818, kFindNext));
+  EXPECT_EQ(doc_.CurrentItem()->occurrence, 3u);
+}
+
+TEST_F(ClientDocTest, QuebecModeReadsTheSubValue) {
+  ASSERT_TRUE(doc_.FindField(13092, kFindRestart));
+  FieldValue* f = doc_.CurrentItem();
+  EXPECT_EQ(Text(f->value, f->valueLength), "100.00");
+  EXPECT_EQ(f->amount, 10000);
+  // A 9951 sub-value belongs to no jurisdiction in a document.
+  EXPECT_EQ(f->jurisdictionIndex, 0u);
+  EXPECT_EQ(f->quebecValuePresent, 0u);
+  EXPECT_EQ(Text(f->secondValue, f->secondLength), "80.00");
+  EXPECT_EQ(f->secondAmount, 10000);
+
+  EXPECT_FALSE(doc_.SetQuebecMode(true));
+  ASSERT_TRUE(doc_.FindField(13092, kFindRestart));
+  EXPECT_EQ(Text(f->value, f->valueLength), "80.00");
+  EXPECT_EQ(f->amount, 8000);
+  // The global reader's jurisdiction does not reach a document.
+  EXPECT_TRUE(doc_.SetQuebecMode(false));
+  ReturnJurisdiction = 1;
+  ASSERT_TRUE(doc_.FindField(13092, kFindRestart));
+  EXPECT_EQ(f->amount, 10000);
+
+  // Another jurisdiction's sub-value keeps its index.
+  ASSERT_TRUE(doc_.FindField(12004, kFindRestart));
+  ASSERT_TRUE(doc_.FindField(12004, kFindNext));
+  ASSERT_TRUE(doc_.FindField(12004, kFindNext));
+  EXPECT_EQ(f->jurisdictionIndex, 6u);
+  EXPECT_EQ(f->amountsByJurisdiction[6], 8888);
+}
+
+TEST_F(ClientDocTest, SectionsAndGroups) {
+  ASSERT_TRUE(doc_.FindSection(35, kFindSectionFirst));
+  EXPECT_EQ(doc_.SectionIntegers()[2], 3);
+  EXPECT_STREQ(doc_.SectionTexts()[0], "FARM-1");
+  EXPECT_EQ(doc_.SectionAmounts()[28], 175000);
+  EXPECT_EQ(doc_.SectionAmountCounts()[28], 2);
+  EXPECT_DOUBLE_EQ(doc_.SectionNumbers()[0], 0.60);
+  // FindSection stores section variables only.
+  EXPECT_STREQ(doc_.PersonTexts()[31], "");
+
+  // The group: its key item, then the 9988 at the cursor.
+  ASSERT_TRUE(doc_.FindField(12302, kFindRestart | kFindInSection));
+  EXPECT_TRUE(doc_.IsGroupStart());
+  EXPECT_EQ(doc_.GroupMark(), static_cast<int32_t>(doc_.Cursor()));
+  ASSERT_TRUE(doc_.FindField(13960, kFindRestart | kFindInGroup));
+  EXPECT_STREQ(doc_.CurrentItem()->text, "Paul");
+  ASSERT_TRUE(doc_.FindField(11031, kFindNext | kFindInGroup));
+  EXPECT_EQ(doc_.CurrentItem()->integer, 6);
+  EXPECT_FALSE(doc_.FindField(13705, kFindNext | kFindInGroup));
+  // Outside the group the mark is forgotten.
+  ASSERT_TRUE(doc_.FindField(13705, kFindRestart | kFindInSection));
+  EXPECT_EQ(Text(doc_.CurrentItem()->note, doc_.CurrentItem()->noteLength), "call after 5");
+  EXPECT_EQ(doc_.GroupMark(), -1);
+  EXPECT_FALSE(doc_.FindField(13960, kFindRestart | kFindInGroup));
+  EXPECT_FALSE(doc_.IsGroupStart());
+
+  ASSERT_TRUE(doc_.FindSection(35, 0));  // the next instance
+  EXPECT_EQ(doc_.SectionIntegers()[2], 7);
+  EXPECT_EQ(doc_.SectionAmounts()[28], 9999);
+  ASSERT_TRUE(doc_.FindSection(35, kFindSectionCurrent));
+  EXPECT_EQ(doc_.SectionIntegers()[2], 7);
+  EXPECT_FALSE(doc_.FindSection(35, 0));
+  EXPECT_EQ(doc_.SectionIntegerCounts()[2], 0);
+  EXPECT_FALSE(doc_.FindSection(12, kFindSectionFirst));
+}
+
+TEST_F(ClientDocTest, NestedFrameLeavesTheOuterSection) {
+  ASSERT_TRUE(doc_.FindSection(35, kFindSectionFirst));
+  const uint32_t start = doc_.SectionStart();
+  ASSERT_TRUE(doc_.FindField(12302, kFindRestart | kFindInSection));
+  ASSERT_TRUE(doc_.IsGroupStart());
+  const uint32_t cursor = doc_.Cursor();
+  const int32_t mark = doc_.GroupMark();
+
+  ASSERT_TRUE(doc_.PushFrame());
+  EXPECT_EQ(doc_.FrameCount(), 2);
+  EXPECT_EQ(doc_.SectionStart(), start);  // taken from the frame below
+  EXPECT_EQ(doc_.GroupMark(), mark);
+  EXPECT_EQ(doc_.Cursor(), 0u);
+  EXPECT_EQ(doc_.SectionAmountCounts()[28], 0);
+  ASSERT_TRUE(doc_.FindSection(73, kFindSectionFirst));
+  EXPECT_EQ(doc_.SectionAmountCounts()[28], 0);
+  ASSERT_TRUE(doc_.PopFrame());
+
+  EXPECT_EQ(doc_.SectionIntegers()[2], 3);
+  EXPECT_EQ(doc_.SectionAmounts()[28], 175000);
+  EXPECT_STREQ(doc_.SectionTexts()[0], "FARM-1");
+  EXPECT_EQ(doc_.Cursor(), cursor);
+  EXPECT_EQ(doc_.GroupMark(), mark);
+  ASSERT_TRUE(doc_.FindField(13960, kFindRestart | kFindInGroup));
+}
+
+TEST_F(ClientDocTest, TheLastFrameIsNeverPopped) {
+  ASSERT_TRUE(doc_.FindSection(35, kFindSectionFirst));
+  EXPECT_FALSE(doc_.PopFrame());
+  EXPECT_EQ(doc_.FrameCount(), 1);
+  ASSERT_NE(doc_.SectionAmounts(), nullptr);
+  EXPECT_EQ(doc_.SectionAmounts()[28], 175000);
+  ASSERT_TRUE(doc_.PushFrame());
+  ASSERT_TRUE(doc_.PushFrame());
+  EXPECT_TRUE(doc_.PopFrame());
+  EXPECT_TRUE(doc_.PopFrame());
+  EXPECT_FALSE(doc_.PopFrame());
+  EXPECT_EQ(doc_.SectionAmounts()[28], 175000);
+  EXPECT_TRUE(doc_.FindSection(35, 0));
+}
+
+TEST_F(ClientDocTest, WalkHandsEveryInstanceToItsHandlers) {
+  std::vector<std::string> calls;
+  DocHandlerMap sections;
+  sections[35].push_back([&] {
+    calls.push_back("35a:" + std::to_string(doc_.SectionIntegers()[2]) + ":" +
+                    std::to_string(doc_.SectionAmounts()[28]) + ":" +
+                    std::to_string(doc_.SectionAmountCounts()[28]));
+    // A handler may read the document without disturbing the walk.
+    doc_.FindField(12004, kFindRestart | kFindInSection);
+  });
+  sections[35].push_back([&] { calls.push_back("35b"); });
+  sections[73].push_back([&] { calls.push_back(std::string("73:") + doc_.PersonTexts()[48]); });
+  DocHandlerMap fields;
+  fields[102].push_back([&] { calls.push_back(std::string("102:") + doc_.CurrentItem()->text); });
+  fields[9998].push_back([&] { calls.push_back("start"); });
+  uint8_t counts[kDocSectionCounts] = {};
+
+  doc_.Walk(sections, fields, counts);
+  const std::vector<std::string> expected = {"102:Smith", "start", "35a:3:175000:2", "35b", "start",
+                                             "35a:7:9999:1", "35b", "start", "73:123 Main St"};
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(counts[35], 2);
+  EXPECT_EQ(counts[73], 1);
+  EXPECT_EQ(counts[0], 0);
+
+  // The person areas hold the items outside sections.
+  EXPECT_STREQ(doc_.PersonTexts()[31], "Smith");
+  EXPECT_STREQ(doc_.PersonTexts()[30], "Mary Ann");
+  EXPECT_EQ(doc_.PersonIntegers()[39], 1);
+  EXPECT_EQ(doc_.PersonIntegers()[24], 5);
+  EXPECT_EQ(doc_.PersonIntegerCounts()[24], 2);
+  EXPECT_EQ(doc_.PersonAmounts()[85], 10000);
+  EXPECT_EQ(doc_.PersonAmounts()[86], 10000);
+  EXPECT_DOUBLE_EQ(*doc_.PersonNumber(), 2.5);
+  EXPECT_EQ(*doc_.PersonNumberCount(), 1);
+
+  // Empty maps and no counts: the areas are filled again, nothing is called.
+  calls.clear();
+  doc_.Walk({}, {}, nullptr);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ClientDocTest, WalkCountsOnlySectionNumbersItHasRoomFor) {
+  StreamBuilder b;
+  b.Item(9998, "250").Item(9999, "").Item(9998, "-3").Item(9999, "").Item(9998, "200").Item(9999, "");
+  for (int i = 0; i < 300; ++i) b.Item(9998, "35").Item(9999, "");
+  cClientDoc doc(b.Bytes().c_str(), static_cast<uint32_t>(b.Bytes().size()));
+  std::vector<uint8_t> counts(kDocSectionCounts + 8, 0);
+  int calls = 0;
+  DocHandlerMap sections;
+  sections[250].push_back([&] { ++calls; });
+  doc.Walk(sections, {}, counts.data());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(counts[200], 1);
+  EXPECT_EQ(counts[35], 255);  // a count stops at 255 rather than wrapping to 0
+  for (size_t i = kDocSectionCounts; i < counts.size(); ++i) EXPECT_EQ(counts[i], 0) << i;
+}
+
+TEST_F(ClientDocTest, SeekReadsTheItemAtAPosition) {
+  const uint32_t at = PositionOf(std::string("\x66\x00" "Smith", 7));
+  ASSERT_TRUE(doc_.Seek(at));
+  EXPECT_STREQ(doc_.CurrentItem()->text, "Smith");
+  EXPECT_EQ(doc_.Cursor(), at + 8);
+  EXPECT_FALSE(doc_.Seek(static_cast<uint32_t>(stream_.size())));
+  EXPECT_FALSE(doc_.Seek(UINT32_MAX));
+  // A position inside a text reads from there; a NUL pair reads as code 0.
+  StreamBuilder b;
+  b.Item(0, "x");
+  cClientDoc zero(b.Bytes().c_str(), static_cast<uint32_t>(b.Bytes().size()));
+  EXPECT_FALSE(zero.Seek(0));
+}
+
+TEST_F(ClientDocTest, ResyncTakesOverTheSlotsReadingState) {
+  // The global reader positions slot 1 on the second instance of section 35.
+  PersDBRec rec{};
+  rec.stream = stream_.data();
+  rec.streamSize = static_cast<uint32_t>(stream_.size() + 1);
+  rec.document = &doc_;
+  std::memset(PersonSlots[1].sectionCounts, 0, sizeof PersonSlots[1].sectionCounts);
+  PersonSlots[1].sectionCounts[35] = 2;
+  PersonSlots[1].pPersDBRec = &rec;
+  ASSERT_TRUE(GetSection(1, 35, kSectionFirst));
+  ASSERT_TRUE(GetSection(1, 35, kSectionNext));
+  ASSERT_EQ(GetField(1, 12002, kFieldRestart | kFieldInSection), 1);
+  ReturnJurisdiction = 1;
+
+  doc_.Resync();
+  EXPECT_EQ(doc_.SectionStart(), static_cast<uint32_t>(ReaderSectionStart[1]));
+  EXPECT_EQ(doc_.SectionIntegers()[2], 7);
+  EXPECT_EQ(doc_.SectionAmounts()[28], 8888);  // gathered in Quebec mode: the sub-value
+  EXPECT_EQ(doc_.GroupMark(), -1);
+  EXPECT_EQ(doc_.Cursor(), rec.cursor);
+  ASSERT_TRUE(doc_.FindField(12004, kFindInSection));  // on from the slot's cursor
+  EXPECT_EQ(doc_.CurrentItem()->amount, 8888);
+  EXPECT_TRUE(doc_.SetQuebecMode(false));  // Quebec mode was set from the jurisdiction
+
+  // A document no slot holds takes over nothing.
+  cClientDoc other(stream_.c_str(), static_cast<uint32_t>(stream_.size()));
+  other.Resync();
+  EXPECT_EQ(other.Cursor(), 0u);
+  EXPECT_FALSE(other.SetQuebecMode(false));
+}
+
+TEST(ClientDocNoData, NothingIsFoundAndNothingChanges) {
+  for (uint32_t length : {0u, 1u}) {
+    const char one[] = "\x05";
+    cClientDoc doc(length ? one : nullptr, length);
+    EXPECT_FALSE(doc.FindField(0, kFindRestart));
+    EXPECT_FALSE(doc.FindField(102, kFindRestart | kFindInGroup));
+    EXPECT_FALSE(doc.FindSection(35, kFindSectionFirst));
+    EXPECT_FALSE(doc.Seek(0));
+    EXPECT_FALSE(doc.IsGroupStart());
+    int calls = 0;
+    DocHandlerMap fields;
+    fields[0].push_back([&] { ++calls; });
+    doc.Walk({}, fields, nullptr);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(doc.FrameCount(), 1);
+  }
+}
+
+}  // namespace
