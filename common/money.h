@@ -100,8 +100,9 @@ inline int64_t MakeAmount(uint32_t low, int32_t high) {
 // The rate at which the next dollar of the person in slot person (0 or 1) is
 // taxed, as a fraction: kind 0 federal with the provincial part, kind 1
 // Quebec.  rates is the jurisdiction table (kJurisdictionSlots rows, by
-// province code) and allocations the person's tax allocated to each
-// jurisdiction slot.  Another kind or slot gives 0.0.
+// province code): the tax year's YearParams.JurisdictionRates.  allocations
+// is the person's tax allocated to each jurisdiction slot.  Another kind or
+// slot gives 0.0.
 double MarginalTaxRate(int32_t kind, int32_t person, const JurisdictionRateRow* rates,
                        const int64_t* allocations);
 

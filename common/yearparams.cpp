@@ -1,6 +1,493 @@
 #include "common/yearparams.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "clientdata/person.h"
+#include "common/dates.h"
+#include "common/eventlog.h"
+#include "engine/settings.h"
+
+namespace {
+
+YearParameters g_params;
+
+// Amounts are written in cents with a separator before the cents, so that
+// 8'648'00 reads as $8,648.00.
+constexpr int64_t kNone = kNotComputed;  // a bound or base tax beyond the last bracket
+constexpr double kOneThird = 1.0 / 3.0;
+
+void Fixed64(int32_t year, int64_t* dst, int64_t value) { YearValue64(year, dst, value, value, value); }
+void FixedDouble(int32_t year, double* dst, double value) { YearValueDouble(year, dst, value, value, value); }
+
+// The provinces and territories other than Quebec: the codes of the
+// provincial personal amount tables.
+constexpr int kProvinceCodes[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18};
+
+// ---- Filing season ----
+
+constexpr char kNineBlanks[] = "         ";
+
+void SetFilingSeason(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue32(year, &p.YearDayCount, 366, 365, 365);
+  YearValue32(year, &p.PriorYearDayCount, 365, 366, 365);
+
+  // Editions -52 and -53 carry the Quebec service's second certification and
+  // its earlier opening.
+  const bool secondQuebecEdition = EditionCode == -52 || EditionCode == -53;
+  YearValue32(year, &p.FederalCertificationText, FederalCertification2004, FederalCertification2005, kNineBlanks);
+  YearValue32(year, &p.QuebecCertificationText,
+              secondQuebecEdition ? QuebecCertificationAlt2004 : QuebecCertification2004,
+              secondQuebecEdition ? QuebecCertificationAlt2005 : QuebecCertification2005, kNineBlanks);
+  YearValue32(year, &p.YearSupported, 1, 1, 0);
+  YearValue32(year, &p.FilingServiceStatus[kFederalService], kServiceOpen, kServiceOpen, kServiceNotYetOpen);
+  YearValue32(year, &p.FilingServiceStatus[kQuebecService], kServiceOpen, kServiceOpen, kServiceNotYetOpen);
+  YearValue32(year, &p.FederalOpeningDate, "14-02-2005", "13-02-2006", "13-02-2005");
+  YearValue32(year, &p.QuebecOpeningDate, "17-02-2005", secondQuebecEdition ? "14-02-2006" : "15-02-2006",
+              "14-02-2005");
+  YearValue32(year, &p.FederalClosingDate, "30-09-2005", "30-09-2006", "30-09-2006");
+  YearValue32(year, &p.QuebecClosingDate, "30-06-2005", "30-06-2006", "30-06-2006");
+}
+
+// An open service is not yet open before its opening date and closed after
+// its closing date.
+void ApplyRunDate(int32_t* status, const char* openingDate, const char* closingDate) {
+  if (*status != kServiceOpen) return;
+  if (CompareDateTexts(RunDateText, openingDate) < 0) {
+    *status = kServiceNotYetOpen;
+  } else if (CompareDateTexts(RunDateText, closingDate) > 0) {
+    *status = kServiceClosed;
+  }
+}
+
+// True when the log directory's name contains "NF_OK" in any case.
+bool LogDirectoryOpensServices() {
+  char upper[kDirectorySize];
+  size_t i = 0;
+  for (; i + 1 < sizeof upper && LogDirectory[i]; ++i) {
+    const unsigned char c = static_cast<unsigned char>(LogDirectory[i]);
+    upper[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  }
+  upper[i] = 0;
+  return std::strstr(upper, "NF_OK") != nullptr;
+}
+
+// ---- Graduated tax tables ----
+
+// One year's brackets of a jurisdiction: the thresholds after the first (0),
+// the base taxes at those thresholds and the rates of the brackets.
+struct Brackets {
+  int64_t bounds[kBracketCount - 1];
+  int64_t baseTaxes[kBracketCount - 1];
+  double rates[kBracketCount];
+};
+
+void SetBrackets(int32_t year, int code, const Brackets& b2004, const Brackets& b2005, const Brackets& bOther) {
+  BracketTable& t = g_params.BracketTables[code];
+  t.BracketThresholds[0] = 0;
+  t.BracketBaseTax[0] = 0;
+  for (int k = 1; k < kBracketCount; ++k) {
+    YearValue64(year, &t.BracketThresholds[k], b2004.bounds[k - 1], b2005.bounds[k - 1], bOther.bounds[k - 1]);
+    YearValue64(year, &t.BracketBaseTax[k], b2004.baseTaxes[k - 1], b2005.baseTaxes[k - 1], bOther.baseTaxes[k - 1]);
+  }
+  for (int k = 0; k < kBracketCount; ++k)
+    YearValueDouble(year, &t.BracketRates[k], b2004.rates[k], b2005.rates[k], bOther.rates[k]);
+}
+
+// Base taxes are the tax on the income up to each threshold: to the cent for
+// Quebec, rounded to whole dollars for the federal chart and the others.
+void SetBracketTables(int32_t year) {
+  constexpr Brackets kFederal2004 = {{35'000'00, 70'000'00, 113'804'00, kNone},
+                                     {5'600'00, 13'300'00, 24'689'00, kNone},
+                                     {0.16, 0.22, 0.26, 0.29, 0.0}};
+  constexpr Brackets kFederal2005 = {{35'595'00, 71'190'00, 115'739'00, kNone},
+                                     {5'339'00, 13'170'00, 24'753'00, kNone},
+                                     {0.15, 0.22, 0.26, 0.29, 0.0}};
+  constexpr Brackets kFederalOther = {{36'378'00, 72'756'00, 118'285'00, kNone},
+                                      {5'457'00, 13'460'00, 25'297'00, kNone},
+                                      {0.15, 0.22, 0.26, 0.29, 0.0}};
+  SetBrackets(year, 0, kFederal2004, kFederal2005, kFederalOther);
+
+  constexpr Brackets kQuebec2004 = {{27'635'00, 55'280'00, kNone, kNone},
+                                    {4'421'60, 9'950'60, kNone, kNone},
+                                    {0.16, 0.20, 0.24, 0.0, 0.0}};
+  constexpr Brackets kQuebec2005 = {{28'030'00, 56'070'00, kNone, kNone},
+                                    {4'484'80, 10'092'80, kNone, kNone},
+                                    {0.16, 0.20, 0.24, 0.0, 0.0}};
+  constexpr Brackets kQuebecOther = {{28'710'00, 57'430'00, kNone, kNone},
+                                     {4'593'60, 10'337'60, kNone, kNone},
+                                     {0.16, 0.20, 0.24, 0.0, 0.0}};
+  SetBrackets(year, 1, kQuebec2004, kQuebec2005, kQuebecOther);
+
+  constexpr Brackets kNewfoundland = {{29'590'00, 59'180'00, kNone, kNone},
+                                      {3'128'00, 7'909'00, kNone, kNone},
+                                      {0.1057, 0.1616, 0.1802, 0.0, 0.0}};
+  SetBrackets(year, 2, kNewfoundland, kNewfoundland, kNewfoundland);
+
+  constexpr Brackets kPrinceEdward = {{30'754'00, 61'509'00, kNone, kNone},
+                                      {3'014'00, 7'258'00, kNone, kNone},
+                                      {0.098, 0.138, 0.167, 0.0, 0.0}};
+  SetBrackets(year, 3, kPrinceEdward, kPrinceEdward, kPrinceEdward);
+
+  constexpr Brackets kNovaScotia = {{29'590'00, 59'180'00, 93'000'00, kNone},
+                                    {2'601'00, 7'025'00, 12'662'00, kNone},
+                                    {0.0879, 0.1495, 0.1667, 0.175, 0.0}};
+  SetBrackets(year, 4, kNovaScotia, kNovaScotia, kNovaScotia);
+
+  constexpr Brackets kNewBrunswick2004 = {{32'183'00, 64'368'00, 104'648'00, kNone},
+                                          {3'115'00, 7'885'00, 14'539'00, kNone},
+                                          {0.0968, 0.1482, 0.1652, 0.1784, 0.0}};
+  constexpr Brackets kNewBrunswick2005 = {{32'730'00, 65'462'00, 106'427'00, kNone},
+                                          {3'168'00, 8'019'00, 14'787'00, kNone},
+                                          {0.0968, 0.1482, 0.1652, 0.1784, 0.0}};
+  constexpr Brackets kNewBrunswickOther = {{33'450'00, 66'902'00, 108'768'00, kNone},
+                                           {3'238'00, 8'196'00, 15'112'00, kNone},
+                                           {0.0968, 0.1482, 0.1652, 0.1784, 0.0}};
+  SetBrackets(year, 5, kNewBrunswick2004, kNewBrunswick2005, kNewBrunswickOther);
+
+  constexpr Brackets kOntario2004 = {{33'375'00, 66'752'00, kNone, kNone},
+                                     {2'019'00, 5'073'00, kNone, kNone},
+                                     {0.0605, 0.0915, 0.1116, 0.0, 0.0}};
+  constexpr Brackets kOntario2005 = {{34'010'00, 68'020'00, kNone, kNone},
+                                     {2'058'00, 5'170'00, kNone, kNone},
+                                     {0.0605, 0.0915, 0.1116, 0.0, 0.0}};
+  constexpr Brackets kOntarioOther = {{34'758'00, 69'517'00, kNone, kNone},
+                                      {2'103'00, 5'283'00, kNone, kNone},
+                                      {0.0605, 0.0915, 0.1116, 0.0, 0.0}};
+  SetBrackets(year, 6, kOntario2004, kOntario2005, kOntarioOther);
+
+  constexpr Brackets kManitoba = {{30'544'00, 65'000'00, kNone, kNone},
+                                  {3'329'00, 8'153'00, kNone, kNone},
+                                  {0.109, 0.14, 0.174, 0.0, 0.0}};
+  constexpr Brackets kManitobaOther = {{30'544'00, 65'000'00, kNone, kNone},
+                                       {3'329'00, 7'981'00, kNone, kNone},
+                                       {0.109, 0.135, 0.174, 0.0, 0.0}};
+  SetBrackets(year, 7, kManitoba, kManitoba, kManitobaOther);
+
+  constexpr Brackets kSaskatchewan2004 = {{36'155'00, 103'300'00, kNone, kNone},
+                                          {3'977'00, 12'706'00, kNone, kNone},
+                                          {0.11, 0.13, 0.15, 0.0, 0.0}};
+  constexpr Brackets kSaskatchewan2005 = {{36'770'00, 105'056'00, kNone, kNone},
+                                          {4'045'00, 12'922'00, kNone, kNone},
+                                          {0.11, 0.13, 0.15, 0.0, 0.0}};
+  constexpr Brackets kSaskatchewanOther = {{37'579'00, 107'367'00, kNone, kNone},
+                                           {4'134'00, 13'206'00, kNone, kNone},
+                                           {0.11, 0.13, 0.15, 0.0, 0.0}};
+  SetBrackets(year, 8, kSaskatchewan2004, kSaskatchewan2005, kSaskatchewanOther);
+
+  constexpr Brackets kBritishColumbia2004 = {{32'476'00, 64'954'00, 74'575'00, 90'555'00},
+                                             {1'965'00, 4'937'00, 6'063'00, 8'252'00},
+                                             {0.0605, 0.0915, 0.117, 0.137, 0.147}};
+  constexpr Brackets kBritishColumbia2005 = {{33'061'00, 66'123'00, 75'917'00, 92'185'00},
+                                             {2'000'00, 5'025'00, 6'171'00, 8'400'00},
+                                             {0.0605, 0.0915, 0.117, 0.137, 0.147}};
+  constexpr Brackets kBritishColumbiaOther = {{33'755'00, 67'511'00, 77'511'00, 94'121'00},
+                                              {2'042'00, 5'131'00, 6'301'00, 8'576'00},
+                                              {0.0605, 0.0915, 0.117, 0.137, 0.147}};
+  SetBrackets(year, 10, kBritishColumbia2004, kBritishColumbia2005, kBritishColumbiaOther);
+
+  constexpr Brackets kYukon2004 = {{35'000'00, 70'000'00, 113'804'00, kNone},
+                                   {2'464'00, 5'852'00, 10'863'00, kNone},
+                                   {0.0704, 0.0968, 0.1144, 0.1276, 0.0}};
+  constexpr Brackets kYukon2005 = {{35'595'00, 71'190'00, 115'739'00, kNone},
+                                   {2'506'00, 5'951'00, 11'048'00, kNone},
+                                   {0.0704, 0.0968, 0.1144, 0.1276, 0.0}};
+  constexpr Brackets kYukonOther = {{36'378'00, 72'756'00, 118'285'00, kNone},
+                                    {2'561'00, 6'082'00, 11'291'00, kNone},
+                                    {0.0704, 0.0968, 0.1144, 0.1276, 0.0}};
+  SetBrackets(year, 11, kYukon2004, kYukon2005, kYukonOther);
+
+  constexpr Brackets kNorthwest2004 = {{33'245'00, 66'492'00, 108'101'00, kNone},
+                                       {2'394'00, 5'685'00, 10'657'00, kNone},
+                                       {0.072, 0.099, 0.1195, 0.1355, 0.0}};
+  constexpr Brackets kNorthwest2005 = {{33'811'00, 67'622'00, 109'939'00, kNone},
+                                       {1'995'00, 4'903'00, 10'065'00, kNone},
+                                       {0.059, 0.086, 0.122, 0.1405, 0.0}};
+  constexpr Brackets kNorthwestOther = {{34'555'00, 69'110'00, 112'358'00, kNone},
+                                        {2'039'00, 5'010'00, 10'287'00, kNone},
+                                        {0.059, 0.086, 0.122, 0.1405, 0.0}};
+  SetBrackets(year, 12, kNorthwest2004, kNorthwest2005, kNorthwestOther);
+
+  constexpr Brackets kNunavut2004 = {{35'000'00, 70'000'00, 113'804'00, kNone},
+                                     {1'400'00, 3'850'00, 7'792'00, kNone},
+                                     {0.04, 0.07, 0.09, 0.115, 0.0}};
+  constexpr Brackets kNunavut2005 = {{35'595'00, 71'190'00, 115'739'00, kNone},
+                                     {1'424'00, 3'915'00, 7'925'00, kNone},
+                                     {0.04, 0.07, 0.09, 0.115, 0.0}};
+  constexpr Brackets kNunavutOther = {{36'378'00, 72'756'00, 118'285'00, kNone},
+                                      {1'455'00, 4'002'00, 8'099'00, kNone},
+                                      {0.04, 0.07, 0.09, 0.115, 0.0}};
+  SetBrackets(year, 18, kNunavut2004, kNunavut2005, kNunavutOther);
+
+  // Alberta (9) taxes at a single rate of its own and code 13 has no
+  // provincial tax: both tables stay all zero.
+}
+
+// ---- Jurisdiction rates ----
+
+void SetRates(int32_t year, int code, const JurisdictionRateRow& r2004, const JurisdictionRateRow& r2005,
+              const JurisdictionRateRow& rOther) {
+  JurisdictionRateRow& r = g_params.JurisdictionRates[code];
+  YearValueDouble(year, &r.factor, r2004.factor, r2005.factor, rOther.factor);
+  YearValueDouble(year, &r.surtaxRate1, r2004.surtaxRate1, r2005.surtaxRate1, rOther.surtaxRate1);
+  YearValue64(year, &r.surtaxThreshold1, r2004.surtaxThreshold1, r2005.surtaxThreshold1, rOther.surtaxThreshold1);
+  YearValueDouble(year, &r.surtaxRate2, r2004.surtaxRate2, r2005.surtaxRate2, rOther.surtaxRate2);
+  YearValue64(year, &r.surtaxThreshold2, r2004.surtaxThreshold2, r2005.surtaxThreshold2, rOther.surtaxThreshold2);
+  YearValueDouble(year, &r.addedRate, r2004.addedRate, r2005.addedRate, rOther.addedRate);
+}
+
+void SetSameRates(int32_t year, int code, const JurisdictionRateRow& r) { SetRates(year, code, r, r, r); }
+
+// Factor of federal tax (Quebec's is the abatement, negative; code 13's the
+// non-resident surtax), then the two surtax tiers on the provincial tax.
+void SetFederalRates(int32_t year) { SetSameRates(year, 0, {0.0, 0.0, 0, 0.0, 0, 0.0}); }
+
+void SetProvincialRates(int32_t year) {
+  SetSameRates(year, 1, {-0.165, 0.0, 0, 0.0, 0, 0.0});
+  SetRates(year, 2, {0.661, 0.09, 7'032'00, 0.0, 0, 0.0}, {0.705, 0.09, 7'032'00, 0.0, 0, 0.0},
+           {0.705, 0.09, 7'032'00, 0.0, 0, 0.0});
+  SetSameRates(year, 3, {0.575, 0.10, 5'200'00, 0.0, 0, 0.0});
+  SetSameRates(year, 4, {0.575, 0.10, 10'000'00, 0.0, 0, 0.0});
+  SetSameRates(year, 5, {0.57, 0.0, 0, 0.0, 0, 0.0});
+  SetRates(year, 6, {0.385, 0.20, 3'856'00, 0.36, 4'864'00, 0.0}, {0.385, 0.20, 3'929'00, 0.36, 4'957'00, 0.0},
+           {0.385, 0.20, 4'016'00, 0.36, 5'065'00, 0.0});
+  SetSameRates(year, 7, {0.5, 0.0, 0, 0.0, 0, 0.0});
+  SetSameRates(year, 8, {0.5, 0.0, 0, 0.0, 0, 0.0});
+  SetSameRates(year, 9, {0.1, 0.0, 0, 0.0, 0, 0.0});
+  SetRates(year, 10, {0.378, 0.0, 0, 0.0, 0, 0.0}, {0.403, 0.0, 0, 0.0, 0, 0.0}, {0.403, 0.0, 0, 0.0, 0, 0.0});
+  SetSameRates(year, 11, {0.44, 0.05, 6'000'00, 0.0, 0, 0.0});
+  SetSameRates(year, 12, {0.45, 0.0, 0, 0.0, 0, 0.0});
+  SetSameRates(year, 18, {0.45, 0.0, 0, 0.0, 0, 0.0});
+  SetSameRates(year, 13, {0.48, 0.0, 0, 0.0, 0, 0.0});
+}
+
+// ---- Political contribution credits ----
+
+void SetPolitical(int32_t year, int code, const PoliticalCreditRow& r2004, const PoliticalCreditRow& r2005,
+                  const PoliticalCreditRow& rOther) {
+  PoliticalCreditRow& r = g_params.PoliticalCreditTable[code];
+  YearValueDouble(year, &r.rate1, r2004.rate1, r2005.rate1, rOther.rate1);
+  YearValue64(year, &r.limit1, r2004.limit1, r2005.limit1, rOther.limit1);
+  YearValueDouble(year, &r.rate2, r2004.rate2, r2005.rate2, rOther.rate2);
+  YearValue64(year, &r.width2, r2004.width2, r2005.width2, rOther.width2);
+  YearValueDouble(year, &r.rate3, r2004.rate3, r2005.rate3, rOther.rate3);
+  YearValue64(year, &r.maximumCredit, r2004.maximumCredit, r2005.maximumCredit, rOther.maximumCredit);
+  YearValue64(year, &r.maximumReachedAt, r2004.maximumReachedAt, r2005.maximumReachedAt, rOther.maximumReachedAt);
+  YearValue32(year, &r.formLine, r2004.formLine, r2005.formLine, rOther.formLine);
+  YearValue32(year, &r.secondFormLine, r2004.secondFormLine, r2005.secondFormLine, rOther.secondFormLine);
+}
+
+void SetSamePolitical(int32_t year, int code, const PoliticalCreditRow& r) { SetPolitical(year, code, r, r, r); }
+
+// The federal credit (T1 line 410) has no contributions figure at its
+// maximum.  Quebec's credit is rate1 of the contributions up to limit1 and of
+// the municipal ones up to width2.
+void SetFederalPolitical(int32_t year) {
+  SetSamePolitical(year, 0, {0.75, 400'00, 0.5, 350'00, kOneThird, 650'00, 0, 0, 0});
+}
+
+// Where the tiers reach the maximum credit at 1,150.00 of contributions,
+// that is the figure kept (Prince Edward Island, and British Columbia in
+// 2004).
+void SetProvincialPolitical(int32_t year) {
+  SetSamePolitical(year, 1, {0.75, 400'00, 0.75, 140'00, 0.0, 500'00, 0, 0, 0});
+  SetSamePolitical(year, 2, {0.75, 100'00, 0.5, 450'00, kOneThird, 500'00, 1'150'00, 53, 0});
+  SetSamePolitical(year, 3, {0.75, 100'00, 0.5, 450'00, kOneThird, 500'00, 1'150'00, 70, 0});
+  SetSamePolitical(year, 4, {0.75, 100'00, 0.5, 450'00, kOneThird, 500'00, 1'150'00, 2, 0});
+  SetSamePolitical(year, 5, {0.75, 200'00, 0.5, 350'00, kOneThird, 500'00, 1'075'00, 67, 0});
+  SetSamePolitical(year, 6, {0.75, 336'00, 0.5, 784'00, kOneThird, 1'120'00, 2'548'00, 20, 0});
+  SetPolitical(year, 7, {0.75, 200'00, 0.5, 350'00, kOneThird, 500'00, 1'075'00, 62, 0},
+               {0.75, 400'00, 0.5, 350'00, kOneThird, 650'00, 1'275'00, 62, 0},
+               {0.75, 400'00, 0.5, 350'00, kOneThird, 650'00, 1'275'00, 62, 0});
+  SetSamePolitical(year, 8, {0.75, 400'00, 0.5, 350'00, kOneThird, 650'00, 1'275'00, 57, 0});
+  SetSamePolitical(year, 9, {0.75, 200'00, 0.5, 900'00, kOneThird, 1'000'00, 2'300'00, 45, 47});
+  SetSamePolitical(year, 10, {0.75, 100'00, 0.5, 450'00, kOneThird, 500'00, 1'150'00, 57, 0});
+  SetSamePolitical(year, 11, {0.75, 100'00, 0.5, 450'00, kOneThird, 500'00, 1'150'00, 2, 0});
+  SetSamePolitical(year, 12, {1.0, 100'00, 0.0, 0, 0.5, 500'00, 900'00, 16, 0});
+  SetSamePolitical(year, 18, {1.0, 100'00, 0.0, 0, 0.5, 500'00, 900'00, 8, 0});
+  // Code 13 has no credit: its row stays all zero.
+}
+
+// ---- Federal personal amounts and credits ----
+
+void SetFederalAmounts(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.BasicPersonalAmount, 8'012'00, 8'648'00, 9'039'00);
+  YearValue64(year, &p.AgeAmountMax, 3'912'00, 3'979'00, 4'067'00);
+  YearValue64(year, &p.SpouseAmountBase, 6'803'00, 7'344'00, 7'675'00);
+  YearValue64(year, &p.SpouseAmountThreshold, 681'00, 735'00, 768'00);
+  YearValue64(year, &p.InfirmDependantBase, 9'152'00, 9'308'00, 9'513'00);
+  YearValue64(year, &p.InfirmDependantMax, 3'784'00, 3'848'00, 3'933'00);
+  YearValue64(year, &p.DisabilityBaseAmount, 6'486'00, 6'596'00, 6'741'00);
+  YearValue64(year, &p.DisabilitySupplementMax, 3'784'00, 3'848'00, 3'933'00);
+  YearValue64(year, &p.DisabilityCareThreshold, 2'216'00, 2'254'00, 2'304'00);
+  Fixed64(year, &p.PensionIncomeAmountMax, 1'000'00);
+  YearValue64(year, &p.CaregiverIncomeLimit, 16'705'00, 16'989'00, 17'363'00);
+  YearValue64(year, &p.CaregiverMax, 3'784'00, 3'848'00, 3'933'00);
+  YearValueDouble(year, &p.FedCreditRate, 0.16, 0.15, 0.15);
+  Fixed64(year, &p.DonationLowRateThreshold, 200'00);
+  FixedDouble(year, &p.DonationHighRate, 0.29);
+  YearValue64(year, &p.MedSuppFamilyIncomeThreshold, 21'301'00, 21'663'00, 22'140'00);
+  YearValue64(year, &p.MedSuppMax, 562'00, 750'00, 768'00);
+  YearValue64(year, &p.MedSuppEarnedIncomeMin, 2'809'00, 2'857'00, 2'920'00);
+  FixedDouble(year, &p.MedSuppRate, 0.25);
+  FixedDouble(year, &p.MedSuppReductionRate, 0.05);
+  FixedDouble(year, &p.MedicalThresholdRate, 0.03);
+  YearValue64(year, &p.MedicalThresholdMax, 1'813'00, 1'844'00, 1'885'00);
+  YearValue64(year, &p.DependantMedicalMax, 5'000'00, 10'000'00, 10'000'00);
+  // The federal column of the provincial table holds the same figure.
+  p.ProvOtherDependantsMedicalMax[0] = p.DependantMedicalMax;
+  FixedDouble(year, &p.DependantMedicalThresholdRate, 0.03);
+  Fixed64(year, &p.QueMedicalThresholdMax, kNotComputed);
+  Fixed64(year, &p.MedSpecificFedCap, 10'000'00);
+  Fixed64(year, &p.MedSpecificFedCap2, 5'000'00);
+  Fixed64(year, &p.MedSpecificFedCap3, 2'000'00);
+  Fixed64(year, &p.EducationAmountFullTime, 400'00);
+  Fixed64(year, &p.TuitionTransferMax, 5'000'00);
+  Fixed64(year, &p.EducationAmountPartTime, 120'00);
+  Fixed64(year, &p.ProvEducationFullTimeBase, 200'00);
+  Fixed64(year, &p.ProvEducationPartTimeBase, 60'00);
+  FixedDouble(year, &p.FedDividendCreditRate, 0.1333333);
+  FixedDouble(year, &p.DividendGrossUpShare, 0.2);
+}
+
+// ---- Provincial and territorial personal amounts ----
+
+void SetPersonalAmounts(int32_t year) {
+  YearParameters& p = g_params;
+  struct Amount {
+    int code;
+    int64_t value2004, value2005, valueOther;
+  };
+  constexpr Amount kBasic[] = {
+      {2, 7'410'00, 7'410'00, 7'410'00},    {3, 7'412'00, 7'412'00, 7'412'00},
+      {4, 7'231'00, 7'231'00, 7'231'00},    {5, 7'756'00, 7'888'00, 8'061'00},
+      {6, 8'044'00, 8'196'00, 8'377'00},    {7, 7'634'00, 7'634'00, 7'734'00},
+      {8, 8'264'00, 8'404'00, 8'589'00},    {9, 14'337'00, 14'523'00, 14'799'00},
+      {10, 8'523'00, 8'676'00, 8'858'00},   {11, 8'012'00, 8'148'00, 8'328'00},
+      {12, 11'415'00, 11'609'00, 11'864'00}, {18, 10'495'00, 10'674'00, 10'909'00},
+  };
+  for (const Amount& a : kBasic) YearValue64(year, &p.ProvBasicAmount[a.code], a.value2004, a.value2005, a.valueOther);
+  for (int code : kProvinceCodes) {
+    FixedDouble(year, &p.ProvAgeRate[code], 0.15);
+    FixedDouble(year, &p.ProvMedicalRate[code], 0.03);
+    FixedDouble(year, &p.ProvSpareRate[code], 0.0);
+  }
+}
+
+void SetQuebecAmounts(int32_t year) {
+  YearValue64(year, &g_params.QueBasicPersonalAmount, 6'275'00, 6'365'00, 6'520'00);
+}
+
+void SetSalesTaxFactors(int32_t year) {
+  struct Factor {
+    int code;
+    double value;
+  };
+  // The GST alone (federal and the jurisdictions without a sales tax),
+  // Quebec's tax on top of the GST, the harmonized tax and Ontario's 8 per
+  // cent, Prince Edward Island's tax on top of the GST, GST and 7 per cent.
+  constexpr Factor kFactors[] = {{0, 1.07}, {9, 1.07},  {11, 1.07}, {12, 1.07}, {18, 1.07}, {1, 1.15025}, {2, 1.15},
+                                 {4, 1.15}, {5, 1.15},  {6, 1.15},  {3, 1.177}, {7, 1.14},  {8, 1.14},    {10, 1.14}};
+  for (const Factor& f : kFactors) FixedDouble(year, &g_params.SalesTaxFactors[f.code], f.value);
+}
+
+// ---- The federal and Quebec groups ----
+
+void SetContributions(int32_t year) {
+  YearParameters& p = g_params;
+  YearValueDouble(year, &p.EIRate, 0.0198, 0.0195, 0.0187);
+  Fixed64(year, &p.EIMaxInsurable, 39'000'00);
+  YearValue64(year, &p.EIMaxPremium, 772'20, 760'50, 729'30);
+  Fixed64(year, &p.EIMinInsurable, 2'000'00);
+  Fixed64(year, &p.EIRepaymentThreshold, 48'750'00);
+  FixedDouble(year, &p.EIRepaymentRate, 0.30);
+  Fixed64(year, &p.PensionBasicExemption, 3'500'00);
+  YearValue64(year, &p.PensionMaxContributory, 37'000'00, 37'600'00, 38'600'00);
+  YearValue64(year, &p.PensionMaxEarnings, 40'500'00, 41'100'00, 42'100'00);
+  FixedDouble(year, &p.CppRate, 0.0495);
+  FixedDouble(year, &p.PensionRateInverse, 20.2020202);
+}
+
+void SetSocialBenefitsRepayment(int32_t year) {
+  YearValue64(year, &g_params.OasRecoveryThreshold, 59'790'00, 60'806'00, 62'144'00);
+  FixedDouble(year, &g_params.OasRecoveryRate, 0.15);
+}
+
+void SetPlansAndCapitalGains(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.RrspEarnedIncomeRate, 0.18);
+  YearValue64(year, &p.RrspNextYearDollarLimit, 16'500'00, 18'000'00, 19'000'00);
+  FixedDouble(year, &p.CapGainsRate50, 0.5);
+  FixedDouble(year, &p.CapGainsRate23, 2.0 / 3.0);
+  FixedDouble(year, &p.CapGainsRate34, 0.75);
+  Fixed64(year, &p.CgLifetimeLimit, 500'000'00);
+  Fixed64(year, &p.Cnil6808CapBase, 2'500'00);
+  Fixed64(year, &p.Cnil6808CapExtra, 6'250'00);
+}
+
+void SetExchangeRate(int32_t year) { YearValueDouble(year, &g_params.UsDollarRate, 1.3015, 1.2116, 1.2116); }
+
+void SetRebates(int32_t year) {
+  FixedDouble(year, &g_params.GstRebateRate, 7.0 / 107.0);
+  FixedDouble(year, &g_params.HstRebateRate, 15.0 / 115.0);
+  FixedDouble(year, &g_params.ThirdRebateRate, 2.0 / 27.0);
+}
+
+void SetRemainingItems(int32_t year) {
+  YearParameters& p = g_params;
+  YearValueDouble(year, &p.MinTaxRate, 0.16, 0.15, 0.15);
+  Fixed64(year, &p.MinTaxExemption, 40'000'00);
+  Fixed64(year, &p.ResidenceDayAmount, 7'50);
+  Fixed64(year, &p.ResidenceDayAmountZoneB, 3'75);
+  FixedDouble(year, &p.ResidenceIncomeLimitRate, 0.20);
+  FixedDouble(year, &p.QueAdoptionCreditRate, 0.30);
+  Fixed64(year, &p.QueAdoptionCreditMax, 6'000'00);
+  FixedDouble(year, &p.QueInfertilityCreditRate, 0.30);
+  Fixed64(year, &p.QueInfertilityCreditMax, 6'000'00);
+}
+
+}  // namespace
+
+const YearParameters& YearParams = g_params;
 int32_t ParameterYear = 0;
 
-// PLACEHOLDER of the tax-year parameters: records the year only.
-void InitYearParameters(int32_t year) { ParameterYear = year; }
+void InitYearParameters(int32_t year) {
+  g_params = YearParameters{};
+  ParameterYear = year;
+  YearParameters& p = g_params;
+
+  for (int n = 1; n <= kPriorYearCount; ++n) p.PriorYears[n - 1] = year - n;
+  p.HistoryYearCode = year - 1983;
+  std::snprintf(p.YearEndText, sizeof p.YearEndText, "31/12/%d", static_cast<int>(year));
+
+  SetFilingSeason(year);
+  SetBracketTables(year);
+  SetFederalRates(year);
+  SetFederalAmounts(year);
+  SetFederalPolitical(year);
+  SetProvincialRates(year);
+  SetProvincialPolitical(year);
+  SetPersonalAmounts(year);
+  SetQuebecAmounts(year);
+  SetSalesTaxFactors(year);
+  SetContributions(year);
+  SetSocialBenefitsRepayment(year);
+  SetPlansAndCapitalGains(year);
+  SetExchangeRate(year);
+  SetRebates(year);
+  SetRemainingItems(year);
+
+  ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
+  ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);
+
+  // A log directory named with NF_OK opens both services for any date and
+  // year.  It is logged every time it acts so that it cannot stay on
+  // unnoticed.
+  if (LogDirectoryOpensServices()) {
+    p.FilingServiceStatus[kFederalService] = kServiceOpen;
+    p.FilingServiceStatus[kQuebecService] = kServiceOpen;
+    EventLog("NF_OK active: e-filing services open");
+  }
+}

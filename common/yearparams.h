@@ -1,14 +1,241 @@
-// The tax-year parameters: rates, thresholds and amounts chosen for the year
-// of the run, refilled at every setup read.
+// The tax-year parameters: every rate, threshold, amount and date of tax law
+// that the calculation uses, chosen for the tax year of the run.
+//
+// The engine is built for the 2005 tax year and carries three values of each
+// parameter: the 2004 value, the 2005 value and a value for any other year
+// (the indexed figures proposed for the following year).  InitYearParameters
+// fills the one set at every setup read; everything else only reads it,
+// through YearParams.  Each parameter is a named field, so a parameter that
+// does not exist is a compile error rather than a silent 0.
+//
+// Kinds: amounts are int64_t cents; rates and factors are doubles (0.15 is
+// 15 per cent); counts, flags and codes are 32-bit; texts are pointers to
+// constant texts.  A parameter that no year sets for a jurisdiction stays 0.
+//
+// Jurisdiction tables have kJurisdictionSlots slots by province code: 0
+// federal, 1 Quebec, 2 to 12 and 18 the other provinces and territories, 13
+// any other (non-resident); 14 to 17 are never set.
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+
+#include "common/jurisdictionrates.h"
+
+inline constexpr int kBracketCount = 5;
+inline constexpr int kPriorYearCount = 10;
+inline constexpr int kYearEndTextSize = 16;
+
+// Indexes of FilingServiceStatus.
+inline constexpr int kFederalService = 0;
+inline constexpr int kQuebecService = 1;
+
+// Values of FilingServiceStatus.
+inline constexpr int32_t kServiceNotYetOpen = 0;
+inline constexpr int32_t kServiceOpen = 1;
+inline constexpr int32_t kServiceClosed = 2;
+
+// The graduated tax table of one jurisdiction.  The tax on an income is the
+// base tax of its bracket plus the bracket's rate on the income above the
+// bracket's threshold.  A jurisdiction with fewer than five brackets holds
+// the not-computed marker (999,999,999,999 cents) in the thresholds and base
+// taxes beyond its last bracket and 0.0 in the rates; a jurisdiction without
+// a table is all zero.
+struct BracketTable {
+  int64_t BracketThresholds[kBracketCount];  // lower bound of each bracket; the first is 0
+  double BracketRates[kBracketCount];
+  int64_t BracketBaseTax[kBracketCount];     // tax on the income up to each threshold
+};
+
+// The political contribution credit of one jurisdiction: rate1 of the
+// contributions up to limit1, rate2 of the next width2, rate3 of the rest,
+// at most maximumCredit, which the contributions reach at maximumReachedAt.
+// formLine is the line of the credit on the jurisdiction's form (Alberta has
+// a second one).
+struct PoliticalCreditRow {
+  double rate1;
+  int64_t limit1;
+  double rate2;
+  int64_t width2;
+  double rate3;
+  int64_t maximumCredit;
+  int64_t maximumReachedAt;
+  uint32_t formLine;
+  uint32_t secondFormLine;
+};
+
+struct YearParameters {
+  // ---- Derived from the year ----
+  int32_t PriorYears[kPriorYearCount];  // PriorYears[n - 1] is the tax year less n
+  int32_t HistoryYearCode;              // the tax year less 1983 (capital gains history)
+  char YearEndText[kYearEndTextSize];   // "31/12/yyyy"
+
+  // ---- Filing season ----
+  int32_t YearDayCount;       // days of the tax year
+  int32_t PriorYearDayCount;  // days of the year before
+  int32_t YearSupported;      // 1 for 2004 and 2005
+  // kServiceNotYetOpen, kServiceOpen or kServiceClosed, by kFederalService
+  // and kQuebecService.
+  int32_t FilingServiceStatus[2];
+  const char* FederalOpeningDate = "";  // dd-mm-yyyy
+  const char* QuebecOpeningDate = "";
+  const char* FederalClosingDate = "";
+  const char* QuebecClosingDate = "";
+  // Software certification numbers: the engine's settings for 2004 and 2005,
+  // nine blanks for any other year.
+  const char* FederalCertificationText = "";
+  const char* QuebecCertificationText = "";
+
+  // ---- Jurisdiction tables ----
+  BracketTable BracketTables[kJurisdictionSlots];
+  JurisdictionRateRow JurisdictionRates[kJurisdictionSlots];
+  PoliticalCreditRow PoliticalCreditTable[kJurisdictionSlots];
+
+  // Provincial and territorial counterparts of the federal personal amounts,
+  // filled for codes 2 to 12 and 18.  The tables that no value is given for
+  // yet stay 0 until the routines that read them bring their figures.
+  int64_t ProvBasicAmount[kJurisdictionSlots];
+  int64_t ProvAgeAmount[kJurisdictionSlots];
+  int64_t ProvAgeThreshold[kJurisdictionSlots];
+  double ProvAgeRate[kJurisdictionSlots];                   // reduction rate of the age amount
+  int64_t ProvSpouseAmount[kJurisdictionSlots];
+  int64_t ProvSpouseThreshold[kJurisdictionSlots];
+  int64_t ProvInfirmBase[kJurisdictionSlots];               // net income at which the infirm dependant amount is nil
+  int64_t ProvCaregiverBase[kJurisdictionSlots];            // net income at which the caregiver amount is nil
+  int64_t ProvInfirmMax[kJurisdictionSlots];                // infirm dependant amount
+  int64_t ProvDisabilityAmount[kJurisdictionSlots];
+  int64_t ProvDisabilitySupplement[kJurisdictionSlots];
+  int64_t ProvSupplementThreshold[kJurisdictionSlots];      // care expenses that start reducing the supplement
+  int64_t ProvCaregiverMax[kJurisdictionSlots];             // caregiver amount
+  double ProvMedicalRate[kJurisdictionSlots];               // share of net income in the medical expense threshold
+  int64_t ProvMedicalCap[kJurisdictionSlots];               // ceiling of the medical expense threshold
+  int64_t ProvOtherDependantsMedicalMax[kJurisdictionSlots];  // slot 0 holds the federal figure
+  double ProvSpareRate[kJurisdictionSlots];                 // 0.0 in every jurisdiction
+
+  // 1 plus the sales taxes on a purchase, by province of residence.
+  double SalesTaxFactors[kJurisdictionSlots];
+
+  // ---- Federal personal amounts and credits ----
+  int64_t BasicPersonalAmount;        // T1 line 300
+  int64_t AgeAmountMax;               // T1 line 301
+  int64_t SpouseAmountBase;           // T1 line 303
+  int64_t SpouseAmountThreshold;      // spouse's net income that does not reduce it
+  int64_t InfirmDependantBase;        // dependant's net income at which line 306 is nil
+  int64_t InfirmDependantMax;         // T1 line 306, per dependant
+  int64_t DisabilityBaseAmount;       // T1 line 316
+  int64_t DisabilitySupplementMax;    // supplement for a person under 18
+  int64_t DisabilityCareThreshold;    // care expenses that start reducing the supplement
+  int64_t PensionIncomeAmountMax;     // T1 line 314
+  int64_t CaregiverIncomeLimit;       // dependant's net income at which line 315 is nil
+  int64_t CaregiverMax;               // T1 line 315, per dependant
+  double FedCreditRate;               // lowest federal rate: the rate of the non-refundable credits
+  int64_t DonationLowRateThreshold;   // gifts credited at the lowest rate
+  double DonationHighRate;            // rate on the gifts above
+  int64_t MedSuppFamilyIncomeThreshold;  // refundable medical expense supplement, T1 line 452
+  int64_t MedSuppMax;
+  int64_t MedSuppEarnedIncomeMin;
+  double MedSuppRate;
+  double MedSuppReductionRate;
+  double MedicalThresholdRate;        // share of net income in the medical expense threshold
+  int64_t MedicalThresholdMax;        // ceiling of that threshold
+  int64_t DependantMedicalMax;        // allowable medical expenses of one other dependant
+  double DependantMedicalThresholdRate;
+  int64_t QueMedicalThresholdMax;     // no ceiling: the not-computed marker
+  int64_t MedSpecificFedCap;          // the three limits of the medical section loader
+  int64_t MedSpecificFedCap2;
+  int64_t MedSpecificFedCap3;
+  int64_t EducationAmountFullTime;    // per month
+  int64_t TuitionTransferMax;
+  int64_t EducationAmountPartTime;    // per month
+  int64_t ProvEducationFullTimeBase;  // provincial education amounts, per month
+  int64_t ProvEducationPartTimeBase;
+  double FedDividendCreditRate;       // of the taxable amount of dividends
+  double DividendGrossUpShare;        // minimum tax base and Quebec capital gains
+
+  // ---- Quebec ----
+  int64_t QueBasicPersonalAmount;
+
+  // ---- Contributions and premiums ----
+  double EIRate;
+  int64_t EIMaxInsurable;
+  int64_t EIMaxPremium;
+  int64_t EIMinInsurable;
+  int64_t EIRepaymentThreshold;
+  double EIRepaymentRate;
+  int64_t PensionBasicExemption;
+  int64_t PensionMaxContributory;     // maximum pensionable earnings less the exemption
+  int64_t PensionMaxEarnings;
+  double CppRate;
+  double PensionRateInverse;          // 1 / CppRate, as printed
+
+  // ---- Social benefits repayment ----
+  int64_t OasRecoveryThreshold;
+  double OasRecoveryRate;             // also the reduction rate of the age amount
+
+  // ---- Registered plans and capital gains ----
+  double RrspEarnedIncomeRate;
+  int64_t RrspNextYearDollarLimit;
+  double CapGainsRate50;              // inclusion rates: 1/2, 2/3 and 3/4
+  double CapGainsRate23;
+  double CapGainsRate34;
+  int64_t CgLifetimeLimit;            // lifetime capital gains exemption
+  int64_t Cnil6808CapBase;            // restricted farm loss: first part
+  int64_t Cnil6808CapExtra;           // and the cap of half the rest
+
+  // ---- Exchange rate ----
+  double UsDollarRate;                // yearly average, Canadian dollars per US dollar
+
+  // ---- Rebates ----
+  double GstRebateRate;               // 7/107
+  double HstRebateRate;               // 15/115
+  double ThirdRebateRate;             // 2/27
+
+  // ---- Remaining federal and Quebec items ----
+  double MinTaxRate;
+  int64_t MinTaxExemption;
+  int64_t ResidenceDayAmount;         // northern residents deduction, per day
+  int64_t ResidenceDayAmountZoneB;
+  double ResidenceIncomeLimitRate;
+  double QueAdoptionCreditRate;
+  int64_t QueAdoptionCreditMax;
+  double QueInfertilityCreditRate;
+  int64_t QueInfertilityCreditMax;
+};
+static_assert(std::is_trivially_copyable_v<YearParameters>);
+
+// The parameter set of the run.  Only InitYearParameters writes it.
+extern const YearParameters& YearParams;
 
 // The year the parameter set was last filled for.
 extern int32_t ParameterYear;
 
-// Fills the parameter set for year.
-//
-// PLACEHOLDER of the tax-year parameters: until the parameter set exists it
-// only records the year.
+// The pickers: *dst becomes value2004 when year is 2004, value2005 when it
+// is 2005 and valueOther for any other year.
+inline void YearValue64(int32_t year, int64_t* dst, int64_t value2004, int64_t value2005, int64_t valueOther) {
+  *dst = year == 2004 ? value2004 : (year == 2005 ? value2005 : valueOther);
+}
+inline void YearValueDouble(int32_t year, double* dst, double value2004, double value2005, double valueOther) {
+  *dst = year == 2004 ? value2004 : (year == 2005 ? value2005 : valueOther);
+}
+inline void YearValue32(int32_t year, int32_t* dst, int32_t value2004, int32_t value2005, int32_t valueOther) {
+  *dst = year == 2004 ? value2004 : (year == 2005 ? value2005 : valueOther);
+}
+inline void YearValue32(int32_t year, uint32_t* dst, uint32_t value2004, uint32_t value2005, uint32_t valueOther) {
+  *dst = year == 2004 ? value2004 : (year == 2005 ? value2005 : valueOther);
+}
+inline void YearValue32(int32_t year, const char** dst, const char* value2004, const char* value2005,
+                        const char* valueOther) {
+  *dst = year == 2004 ? value2004 : (year == 2005 ? value2005 : valueOther);
+}
+
+// An amount is never picked from a rate: a floating value given for an
+// amount is a compile error, not a truncation.
+template <typename A, typename B, typename C>
+  requires(std::is_floating_point_v<A> || std::is_floating_point_v<B> || std::is_floating_point_v<C>)
+void YearValue64(int32_t year, int64_t* dst, A value2004, B value2005, C valueOther) = delete;
+
+// Fills the whole parameter set for year (the tax year read from the setup
+// stream), then decides whether each e-filing service is open on the run
+// date.  A log directory whose name contains "NF_OK" (in any case) opens both
+// services whatever the dates and the year, and says so in the event log.
 void InitYearParameters(int32_t year);
