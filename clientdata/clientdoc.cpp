@@ -1,0 +1,268 @@
+#include "clientdata/clientdoc.h"
+
+#include <climits>
+#include <new>
+
+#include "clientdata/family.h"
+#include "clientdata/recitem.h"
+
+uint32_t cClientDoc::occurrence_ = 0;
+
+namespace {
+
+const char kEmptyText[] = "";
+
+bool HasCode(uint32_t position, uint32_t length) { return position < length && length - position >= 2; }
+
+uint8_t CountUp(uint8_t count) { return count == 0xFF ? count : static_cast<uint8_t>(count + 1); }
+
+}  // namespace
+
+cClientDoc::cClientDoc(const char* data, uint32_t length)
+    // Group marks are signed 32-bit positions; no stream comes near that.
+    : data_(data), length_(length <= static_cast<uint32_t>(INT32_MAX) ? length : 0) {
+  for (const char*& t : personTexts_) t = kEmptyText;
+  ClearFrame(base_);
+  base_.groupMark = 0;
+  base_.sectionStart = 0;
+  base_.cursor = 0;
+  base_.previous = nullptr;
+  ClearFieldValue(current_);
+}
+
+cClientDoc::~cClientDoc() {
+  while (top_ != &base_) {
+    Frame* below = top_->previous;
+    delete top_;
+    top_ = below;
+  }
+}
+
+void cClientDoc::ClearFrame(Frame& frame) { ClearSectionArea(frame.area); }
+
+int cClientDoc::FrameCount() const {
+  int n = 0;
+  for (const Frame* f = top_; f; f = f->previous) ++n;
+  return n;
+}
+
+void cClientDoc::ReadItem(uint32_t& position, uint16_t& code) {
+  // A 9951 sub-value belongs to no jurisdiction here (-1); the document's
+  // Quebec mode decides which value is read.
+  ReadItemAt(data_, length_, position, -1, quebecMode_, current_, code);
+}
+
+PersonAreas cClientDoc::Areas() {
+  // The person integers are signed; the store adds them as unsigned values,
+  // which wraps the same way.
+  return PersonAreas{personTexts_,
+                     nullptr,
+                     reinterpret_cast<uint32_t*>(personIntegers_),
+                     personIntegerCounts_,
+                     personAmounts_,
+                     personAmountCounts_,
+                     &personNumber_,
+                     &personNumberCount_};
+}
+
+void cClientDoc::Store(uint16_t code, bool withPerson) {
+  PersonAreas areas = Areas();
+  StoreFieldValue(current_, code, top_->area, withPerson ? &areas : nullptr);
+}
+
+bool cClientDoc::Seek(uint32_t position) {
+  if (!HasData() || position >= length_) return false;
+  top_->cursor = position;
+  uint16_t code = 0;
+  ReadItem(top_->cursor, code);
+  DecodeFieldItem(current_);
+  return code != 0;
+}
+
+bool cClientDoc::FindField(uint16_t code, int32_t mode) {
+  if (!HasData()) return false;
+  Frame& f = *top_;
+  const bool inGroup = (mode & kFindInGroup) != 0;
+  const bool inSection = (mode & kFindInSection) != 0;
+
+  if (inGroup) {
+    if (f.groupMark < 0) {
+      if (mode & kFindRestart) occurrence_ = 0;
+      ClearFieldValue(current_);
+      return false;
+    }
+  } else {
+    f.groupMark = -1;
+  }
+  if (mode & kFindRestart) {
+    f.cursor = inGroup ? static_cast<uint32_t>(f.groupMark) : inSection ? f.sectionStart : 0;
+    occurrence_ = 0;
+  }
+
+  while (f.cursor < length_) {
+    const uint32_t start = f.cursor;
+    uint16_t c = 0;
+    ReadItem(f.cursor, c);
+    bool take = false;
+    if (code == 0) {
+      take = true;
+    } else if (inSection && c == kItemSectionEnd) {
+      break;
+    } else if (inGroup && (c == kItemGroupEnd || c == kItemSectionEnd)) {
+      break;
+    } else if (c == code) {
+      take = true;
+    }
+    if (!take) continue;
+    if (c == 0) break;
+    lastItemPosition_ = start;
+    if (code != kItemSectionStart && code != kItemSectionEnd) {
+      DecodeFieldItem(current_);
+      current_.occurrence = ++occurrence_;
+    }
+    return true;
+  }
+  ClearFieldValue(current_);
+  return false;
+}
+
+bool cClientDoc::IsGroupStart() {
+  if (!HasData()) return false;
+  Frame& f = *top_;
+  const auto* d = reinterpret_cast<const unsigned char*>(data_);
+  if (HasCode(f.cursor, length_) && ReadU16(d + f.cursor) == kItemNote) {
+    // Read over the note without disturbing the current item.
+    FieldValue skipped;
+    uint16_t c = 0;
+    ReadItemAt(data_, length_, f.cursor, -1, false, skipped, c);
+  }
+  if (HasCode(f.cursor, length_) && ReadU16(d + f.cursor) == kItemGroupStart) {
+    f.groupMark = static_cast<int32_t>(f.cursor);
+    return true;
+  }
+  f.groupMark = -1;
+  return false;
+}
+
+bool cClientDoc::FindSection(int32_t section, int32_t mode) {
+  if (!HasData()) return false;
+  Frame& f = *top_;
+  bool found = false;
+  if (mode == kFindSectionFirst) {
+    f.cursor = 0;
+  } else if (mode == kFindSectionCurrent) {
+    f.cursor = f.sectionStart;
+    found = true;
+  } else {
+    f.cursor = f.sectionStart;
+  }
+  ClearFrame(f);
+  while (HasCode(f.cursor, length_)) {
+    uint16_t c = 0;
+    ReadItem(f.cursor, c);
+    DecodeFieldItem(current_);
+    if (c == kItemSectionStart && current_.integer == section) {
+      found = true;
+      ClearFrame(f);
+      f.sectionStart = f.cursor;
+    } else if (found) {
+      if (c == kItemSectionEnd) break;
+      Store(c, false);
+    }
+  }
+  return found;
+}
+
+bool cClientDoc::PushFrame() {
+  Frame* frame = new (std::nothrow) Frame;
+  if (!frame) return false;
+  ClearFrame(*frame);
+  frame->groupMark = top_->groupMark;
+  frame->sectionStart = top_->sectionStart;
+  frame->cursor = 0;
+  frame->previous = top_;
+  top_ = frame;
+  return true;
+}
+
+bool cClientDoc::PopFrame() {
+  // The first frame is the document's reading state: it stays.
+  if (top_ == &base_) return false;
+  Frame* below = top_->previous;
+  delete top_;
+  top_ = below;
+  return true;
+}
+
+bool cClientDoc::SetQuebecMode(bool on) {
+  const bool previous = quebecMode_;
+  quebecMode_ = on;
+  return previous;
+}
+
+void cClientDoc::Walk(const DocHandlerMap& sectionHandlers, const DocHandlerMap& fieldHandlers,
+                      uint8_t* sectionCounts) {
+  if (!HasData()) return;
+  // The walk keeps its own position, so that handlers may read the document
+  // (and move its cursor) without changing what the walk reads next.
+  uint32_t position = 0;
+  top_->cursor = 0;
+  bool open = false;
+  int32_t section = 0;
+  auto call = [](const DocHandlerMap& map, int32_t key) {
+    auto it = map.find(key);
+    if (it == map.end()) return;
+    for (const DocHandler& h : it->second) {
+      if (h) h();
+    }
+  };
+
+  while (HasCode(position, length_)) {
+    uint16_t c = 0;
+    ReadItem(position, c);
+    DecodeFieldItem(current_);
+    top_->cursor = position;
+    if (c == kItemGroupStart) {
+      top_->groupMark = static_cast<int32_t>(position);
+      continue;
+    }
+    if (c == kItemSectionEnd && open) {
+      if (sectionCounts && section >= 0 && section < kDocSectionCounts) {
+        sectionCounts[section] = CountUp(sectionCounts[section]);
+      }
+      call(sectionHandlers, section);
+      open = false;
+      continue;
+    }
+    if (c == kItemSectionStart) {
+      ClearFrame(*top_);
+      section = current_.integer;
+      open = true;
+      top_->sectionStart = position;
+    }
+    Store(c, true);
+    call(fieldHandlers, c);
+  }
+}
+
+void cClientDoc::Resync() {
+  int slot = -1;
+  for (int s = 0; s < 2; ++s) {
+    const PersDBRec* rec = PersonSlots[s].pPersDBRec;
+    if (rec && rec->document == this) {
+      slot = s;
+      break;
+    }
+  }
+  if (slot < 0) return;
+
+  quebecMode_ = ReturnJurisdiction == 1;
+  const int32_t start = ReaderSectionStart[slot];
+  top_->sectionStart = static_cast<uint32_t>(start);
+  if (start != -1) {
+    top_->cursor = static_cast<uint32_t>(start);
+    FindSection(0, kFindSectionCurrent);
+  }
+  top_->groupMark = ReaderGroupMark[slot] < 0 ? -1 : ReaderGroupMark[slot];
+  top_->cursor = PersonSlots[slot].pPersDBRec->cursor;
+}

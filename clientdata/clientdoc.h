@@ -1,0 +1,176 @@
+// The client document: one member's record stream read as an object.
+//
+// Unlike the global field reader, a document carries its own cursor, section
+// state and current item, so several members' data can be read without
+// switching person slots.  A stack of frames lets a caller read a nested
+// section and come back to the outer one.  Walk reads the whole stream once
+// and hands every section instance and field item to registered handlers.
+//
+// The document reads length bytes of data and never beyond them.  It hands
+// out text pointers into the stream that run to the NUL ending their item,
+// so the stream must be followed by a NUL (as family entries keep it).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "clientdata/fieldreader.h"
+#include "clientdata/person.h"
+
+// A handler Walk calls; it takes no arguments and reads the document.
+using DocHandler = std::function<void()>;
+// Handlers by section number or by field code, called in list order.
+using DocHandlerMap = std::map<int32_t, std::vector<DocHandler>>;
+
+inline constexpr int kDocSectionCounts = 201;  // sections 0 to 200
+
+// Modes of FindField (bits).  They differ from GetField's.
+inline constexpr int32_t kFindRestart = 0x02;    // first occurrence, counter reset
+inline constexpr int32_t kFindNext = 0x04;       // written by callers; changes nothing
+inline constexpr int32_t kFindInSection = 0x10;  // inside the current section instance
+inline constexpr int32_t kFindInGroup = 0x20;    // inside the marked group
+
+// Modes of FindSection: any other value reads the next instance.
+inline constexpr int32_t kFindSectionCurrent = 0x01;
+inline constexpr int32_t kFindSectionFirst = 0x02;
+
+class cClientDocBase {
+ public:
+  virtual ~cClientDocBase() = default;
+  virtual FieldValue* CurrentItem() = 0;
+  virtual bool Seek(uint32_t position) = 0;
+  virtual bool FindField(uint16_t code, int32_t mode) = 0;
+  virtual bool IsGroupStart() = 0;
+  virtual bool FindSection(int32_t section, int32_t mode) = 0;
+  virtual bool PushFrame() = 0;
+  virtual bool PopFrame() = 0;
+  virtual uint32_t LastItemPosition() = 0;
+  virtual bool SetQuebecMode(bool on) = 0;
+  virtual const char** PersonTexts() = 0;
+  virtual double* PersonNumber() = 0;
+  virtual uint8_t* PersonNumberCount() = 0;
+  virtual int32_t* PersonIntegers() = 0;
+  virtual uint8_t* PersonIntegerCounts() = 0;
+  virtual int64_t* PersonAmounts() = 0;
+  virtual uint8_t* PersonAmountCounts() = 0;
+  virtual const char** SectionTexts() = 0;
+  virtual int64_t* SectionAmounts() = 0;
+  virtual uint8_t* SectionAmountCounts() = 0;
+  virtual int32_t* SectionIntegers() = 0;
+  virtual uint8_t* SectionIntegerCounts() = 0;
+  virtual double* SectionNumbers() = 0;
+  virtual uint8_t* SectionNumberCounts() = 0;
+  virtual uint32_t GetWord1() = 0;
+  virtual uint32_t GetWord2() = 0;
+  virtual void Walk(const DocHandlerMap& sectionHandlers, const DocHandlerMap& fieldHandlers,
+                    uint8_t* sectionCounts) = 0;
+  virtual void Resync() = 0;
+};
+
+class cClientDoc : public cClientDocBase {
+ public:
+  // Reads length bytes at data (not owned).  The document starts with one
+  // frame, its areas cleared, group mark 0 and cursor 0, Quebec mode off.
+  cClientDoc(const char* data, uint32_t length);
+  ~cClientDoc() override;
+  cClientDoc(const cClientDoc&) = delete;
+  cClientDoc& operator=(const cClientDoc&) = delete;
+
+  // The item read last.
+  FieldValue* CurrentItem() override { return &current_; }
+  // Reads and decodes the item at position; false without data, for a
+  // position not below the length, or for an item of code 0.
+  bool Seek(uint32_t position) override;
+  // The next item of code (code 0: the next item) by the kFind... mode bits.
+  bool FindField(uint16_t code, int32_t mode) override;
+  // A 9988 item at the cursor (after a note item, read over) becomes the
+  // group mark; otherwise the mark is cleared.
+  bool IsGroupStart() override;
+  // Gathers a section instance into the top frame: kFindSectionFirst, the
+  // current instance again with kFindSectionCurrent, else the next one.
+  bool FindSection(int32_t section, int32_t mode) override;
+  // A new top frame with empty areas, the section start and group mark of
+  // the frame below and cursor 0; false when memory fails.
+  bool PushFrame() override;
+  // Removes the top frame; the first frame is never removed (false).
+  bool PopFrame() override;
+  uint32_t LastItemPosition() override { return lastItemPosition_; }
+  // Sets the Quebec mode and returns the previous setting.
+  bool SetQuebecMode(bool on) override;
+
+  const char** PersonTexts() override { return personTexts_; }
+  double* PersonNumber() override { return &personNumber_; }
+  uint8_t* PersonNumberCount() override { return &personNumberCount_; }
+  int32_t* PersonIntegers() override { return personIntegers_; }
+  uint8_t* PersonIntegerCounts() override { return personIntegerCounts_; }
+  int64_t* PersonAmounts() override { return personAmounts_; }
+  uint8_t* PersonAmountCounts() override { return personAmountCounts_; }
+
+  const char** SectionTexts() override { return top_ ? top_->area.texts : nullptr; }
+  int64_t* SectionAmounts() override { return top_ ? top_->area.amounts : nullptr; }
+  uint8_t* SectionAmountCounts() override { return top_ ? top_->area.amountCounts : nullptr; }
+  int32_t* SectionIntegers() override { return top_ ? top_->area.integers : nullptr; }
+  uint8_t* SectionIntegerCounts() override { return top_ ? top_->area.integerCounts : nullptr; }
+  double* SectionNumbers() override { return top_ ? top_->area.numbers : nullptr; }
+  uint8_t* SectionNumberCounts() override { return top_ ? top_->area.numberCounts : nullptr; }
+
+  uint32_t GetWord1() override { return word1_; }
+  uint32_t GetWord2() override { return word2_; }
+
+  // Reads the whole stream: each section instance is gathered into the top
+  // frame and, at its 9999 item, counted (sectionCounts may be null) and
+  // handed to its section handlers; every other item is stored (section
+  // variables into the top frame, the others into the person areas) and
+  // handed to its field handlers.
+  void Walk(const DocHandlerMap& sectionHandlers, const DocHandlerMap& fieldHandlers,
+            uint8_t* sectionCounts) override;
+  // Takes over the reading state of the person slot whose family entry holds
+  // this document: Quebec mode, section instance, group mark and cursor.
+  void Resync() override;
+
+  // The occurrence counter shared by all documents.
+  static uint32_t OccurrenceCounter() { return occurrence_; }
+
+  // For tests: the top frame's cursor, section start and group mark, and the
+  // number of frames.
+  uint32_t Cursor() const { return top_->cursor; }
+  uint32_t SectionStart() const { return top_->sectionStart; }
+  int32_t GroupMark() const { return top_->groupMark; }
+  int FrameCount() const;
+
+ private:
+  struct Frame {
+    SectionArea area;
+    int32_t groupMark;
+    uint32_t sectionStart;
+    uint32_t cursor;
+    Frame* previous;
+  };
+
+  bool HasData() const { return data_ && length_ != 0; }
+  void ClearFrame(Frame& frame);
+  void ReadItem(uint32_t& position, uint16_t& code);
+  void Store(uint16_t code, bool withPerson);
+  PersonAreas Areas();
+
+  const char* data_;
+  uint32_t length_;
+  uint32_t lastItemPosition_ = 0;
+  uint32_t word1_ = 0;
+  uint32_t word2_ = 0;
+  const char* personTexts_[kIdTexts];
+  double personNumber_ = 0.0;
+  uint8_t personNumberCount_ = 0;
+  int32_t personIntegers_[kIdNumbers] = {};
+  uint8_t personIntegerCounts_[kIdNumbers] = {};
+  int64_t personAmounts_[kIdAmounts] = {};
+  uint8_t personAmountCounts_[kIdAmounts] = {};
+  Frame base_;           // the first frame, part of the document itself
+  Frame* top_ = &base_;  // never null
+  FieldValue current_;
+  bool quebecMode_ = false;
+
+  static uint32_t occurrence_;
+};

@@ -1,0 +1,563 @@
+#include "clientdata/fieldreader.h"
+
+#include <cstring>
+
+#include "clientdata/person.h"
+#include "clientdata/recitem.h"
+#include "common/eventlog.h"
+#include "common/numscan.h"
+#include "common/numtext.h"
+
+int32_t ReturnJurisdiction = 0;
+FieldValue CurrentField = {};
+SectionArea SectionValues = {};
+int32_t ReaderSectionStart[2] = {0, 0};
+int32_t ReaderGroupMark[2] = {-1, -1};
+uint32_t FieldOccurrence = 0;
+
+struct SavedSectionCtx {
+  int32_t person;
+  int32_t sectionStart;
+  int32_t groupMark;
+  uint32_t cursor;
+  SectionArea values;
+};
+
+namespace {
+
+const char kEmptyText[] = "";
+
+// Identification value that holds the person's province of residence
+// (Prov-Residence): the jurisdiction of a 9951 sub-value.
+constexpr int kResidenceValue = 39;
+
+// Internal error of a restore without a saved context.
+constexpr int32_t kErrorNoSavedContext = 535;
+
+constexpr int32_t kNoMark = -1;
+
+// The stream a person slot reads: the family entry's bytes without their
+// terminating NUL.  False for a slot outside 0..1, a missing entry, or an
+// entry without data.
+struct PersonStream {
+  PersDBRec* rec;
+  const char* data;
+  uint32_t length;
+};
+
+bool GetPersonStream(int32_t person, PersonStream& s) {
+  if (person != 0 && person != 1) return false;
+  PersDBRec* rec = PersonSlots[person].pPersDBRec;
+  if (!rec || !rec->stream || rec->streamSize < 2) return false;
+  // Positions are kept in signed 32-bit marks; no stream comes near that.
+  if (rec->streamSize - 1 > static_cast<uint32_t>(INT32_MAX)) return false;
+  s.rec = rec;
+  s.data = rec->stream;
+  s.length = rec->streamSize - 1;
+  return true;
+}
+
+int32_t ResidenceOf(int32_t person) {
+  const uint32_t province = PersonSlots[person].IdNumbers[kResidenceValue];
+  return province < static_cast<uint32_t>(kJurisdictionSlots) ? static_cast<int32_t>(province) : -1;
+}
+
+// True when at least two bytes remain at position.
+bool HasCode(uint32_t position, uint32_t length) { return position < length && length - position >= 2; }
+
+// Position of the first NUL at or after from, or length.
+uint32_t NulAfter(const unsigned char* d, uint32_t from, uint32_t length) {
+  while (from < length && d[from] != 0) ++from;
+  return from;
+}
+
+uint8_t CountUp(uint8_t count) { return count == 0xFF ? count : static_cast<uint8_t>(count + 1); }
+
+// Sums without the undefined behaviour of a signed overflow (no stream is
+// long enough to reach it).
+int64_t AddAmount(int64_t sum, int64_t amount) {
+  return static_cast<int64_t>(static_cast<uint64_t>(sum) + static_cast<uint64_t>(amount));
+}
+
+bool IsTextType(uint32_t type) {
+  return type == 'A' || type == 'D' || type == 'K' || type == 'N' || type == 'P' || type == 'S';
+}
+
+bool IsIntegerType(uint32_t type) { return type == 'I' || type == 'W' || type == 'E' || type == 'Y'; }
+
+int32_t ReadInt(const char* text, uint32_t len) {
+  int32_t v = 0;
+  ScanInt32(text, len, &v);
+  return v;
+}
+
+double ReadNumber(const char* text, uint32_t len) {
+  double v = 0.0;
+  ScanDouble(text, len, &v);
+  return v;
+}
+
+// The label of a choice: the text 3 bytes after the first byte 0xF1 among
+// the first len bytes of text.  The label must start inside the item's text
+// (textLen bytes to its NUL); one that would start beyond is empty.  No 0xF1:
+// the label stays as it is.
+void TakeLabel(FieldValue& f, const char* text, uint32_t len, uint32_t textLen) {
+  const auto* t = reinterpret_cast<const unsigned char*>(text);
+  for (uint32_t i = 0; i < len; ++i) {
+    if (t[i] == 0xF1) {
+      f.label = (textLen >= 3 && i <= textLen - 3) ? text + i + 3 : kEmptyText;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void ClearFieldValue(FieldValue& f) {
+  std::memset(&f, 0, sizeof f);
+  f.value = f.secondValue = f.companion = f.note = f.label = kEmptyText;
+}
+
+void ClearSectionArea(SectionArea& area) {
+  std::memset(&area, 0, sizeof area);
+  for (const char*& t : area.texts) t = kEmptyText;
+}
+
+void ClearSectionValues() { ClearSectionArea(SectionValues); }
+
+void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t residence, bool quebec,
+                FieldValue& f, uint16_t& code) {
+  ClearFieldValue(f);
+  code = 0;
+  if (!data || length == 0) return;
+  if (!HasCode(position, length)) {
+    position = length;
+    return;
+  }
+  const auto* d = reinterpret_cast<const unsigned char*>(data);
+  const uint16_t itemCode = ReadU16(d + position);
+
+  // Start and end of each text; -1 while not reached.
+  int64_t vs = -1, ve = -1, cs = -1, ce = -1, ss = -1, se = -1, ns = -1, ne = -1;
+  bool subSeen = false, noteSeen = false;
+  bool flagged[kJurisdictionSlots] = {};
+
+  uint32_t p = position + 2;
+  bool ended = false;
+  while (p < length && !ended) {
+    const unsigned char b = d[p];
+    if (b == kTickByte) {
+      if (vs < 0) f.tick = 1;
+    } else if (b == ' ') {
+      if (vs >= 0 && ve < 0) ve = p;
+    } else if (b == '^') {
+      if (vs >= 0 && ve < 0) {
+        ve = p;
+        f.valueCaret = 1;
+      } else if (ss >= 0 && se < 0) {
+        se = p;
+        f.subValueCaret = 1;
+      }
+    } else if (b == 0) {
+      if (ve < 0) {
+        if (vs < 0) vs = p;
+        ve = p;
+      } else if (cs >= 0 && ce < 0) {
+        ce = p;
+      } else if (ss >= 0 && se < 0) {
+        se = p;
+      } else if (ns >= 0 && ne < 0) {
+        ne = p;
+      }
+      // A sub-part needs its code and at least its NUL after this NUL.
+      if (length - p - 1 < 3) {
+        ++p;
+        break;
+      }
+      const uint16_t sub = ReadU16(d + p + 1);
+      if (sub == kItemFirstJurisdiction) {
+        subSeen = true;
+        if (residence >= 0 && residence < kJurisdictionSlots) flagged[residence] = true;
+      } else if (sub > kItemFirstJurisdiction && sub <= kItemLastJurisdiction) {
+        subSeen = true;
+        flagged[sub - 9950] = true;
+      } else if (sub == kItemNunavut) {
+        subSeen = true;
+        flagged[18] = true;
+      } else if (sub == kItemNote) {
+        noteSeen = true;
+      } else {
+        ++p;  // the next item starts here
+        ended = true;
+        continue;
+      }
+      p += 3;
+      continue;
+    } else if (vs < 0) {
+      vs = p;
+    } else if (ve >= 0) {
+      if (subSeen && ss < 0) {
+        ss = p;
+      } else if (noteSeen && ns < 0) {
+        ns = p;
+      } else if (!subSeen && !noteSeen && cs < 0) {
+        cs = p;
+      }
+    }
+    ++p;
+  }
+  if (p > length) p = length;
+  // A text cut off by the end of the stream ends there.
+  if (vs >= 0 && ve < 0) ve = p;
+  if (cs >= 0 && ce < 0) ce = p;
+  if (ss >= 0 && se < 0) se = p;
+  if (ns >= 0 && ne < 0) ne = p;
+
+  code = itemCode;
+  f.code = itemCode;
+  position = p < length - 1 ? p : length - 1;
+  f.nextPosition = position;
+
+  if (vs >= 0 && ve > vs) {
+    f.value = data + vs;
+    f.valueLength = static_cast<uint32_t>(ve - vs);
+    f.valueTextLength = NulAfter(d, static_cast<uint32_t>(vs), length) - static_cast<uint32_t>(vs);
+  }
+  if (cs >= 0 && ce > cs) {
+    f.companion = data + cs;
+    f.companionLength = static_cast<uint32_t>(ce - cs);
+  }
+
+  if (subSeen) {
+    if (ss >= 0) {
+      static const int kOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18};
+      uint32_t index = 0;
+      for (int j : kOrder) {
+        if (flagged[j]) {
+          index = static_cast<uint32_t>(j);
+          break;
+        }
+      }
+      f.jurisdictionIndex = index;
+      if (index == 1) {
+        f.quebecValuePresent = 1;
+      } else if (index != 0) {
+        f.presentByJurisdiction[index] = 1;
+      }
+      f.secondValue = data + ss;
+      f.secondLength = static_cast<uint32_t>(se - ss);
+      f.secondTextLength = NulAfter(d, static_cast<uint32_t>(ss), length) - static_cast<uint32_t>(ss);
+    }
+  } else {
+    f.secondValue = f.value;
+    f.secondLength = f.valueLength;
+    f.secondTextLength = f.valueTextLength;
+  }
+
+  if (quebec) {
+    f.value = f.secondValue;
+    f.valueLength = f.secondLength;
+    f.valueTextLength = f.secondTextLength;
+  }
+
+  if (noteSeen && ns >= 0 && ne > ns) {
+    f.note = data + ns;
+    f.noteLength = static_cast<uint32_t>(ne - ns);
+  }
+}
+
+void ReadStreamItem(int32_t person, uint32_t& position, uint16_t& code) {
+  PersonStream s;
+  if (!GetPersonStream(person, s)) return;
+  ReadItemAt(s.data, s.length, position, ResidenceOf(person), ReturnJurisdiction == 1, CurrentField, code);
+}
+
+void DecodeFieldItem(FieldValue& f) {
+  const uint32_t type = DictCache.GetType(f.code);
+  const uint32_t second = DictCache.GetSubType(f.code);
+  f.choiceList = DictCache.GetListId(f.code);
+  const uint32_t index = f.jurisdictionIndex < static_cast<uint32_t>(kJurisdictionSlots) ? f.jurisdictionIndex : 0;
+
+  if (f.valueLength != 0) {
+    const uint32_t n = f.valueLength < kFieldTextCopy - 1 ? f.valueLength : kFieldTextCopy - 1;
+    std::memcpy(f.text, f.value, n);
+    f.text[n] = '\0';
+    if (type == '$') {
+      f.amount = f.secondAmount = ParseAmountText(f.value, f.valueLength);
+      f.amountsByJurisdiction[index] = f.amount;
+    } else if (IsIntegerType(type)) {
+      f.integer = f.secondInteger = ReadInt(f.text, n);
+      if (type == 'E') TakeLabel(f, f.value, f.valueLength, f.valueTextLength);
+    } else if (type == 'F' || type == '%') {
+      f.number = f.secondNumber = ReadNumber(f.text, n) * (type == '%' ? 0.01 : 1.0);
+    }
+    if (f.code == kItemSectionStart || f.code == kItemGroupStart) f.integer = ReadInt(f.text, n);
+  }
+
+  if (f.companionLength != 0) {
+    if (IsIntegerType(second)) {
+      f.companionInteger = ReadInt(f.companion, f.companionLength);
+      if (second == 'E') {
+        f.companionChoice = f.companionInteger;
+        TakeLabel(f, f.companion, f.companionLength, f.companionLength);
+      }
+    } else if (second == ' ') {
+      f.companion = kEmptyText;
+      f.companionLength = 0;
+    }
+  }
+
+  if (f.secondLength != 0) {
+    if (f.quebecValuePresent) {
+      if (type == '$') {
+        f.secondAmount = ParseAmountText(f.secondValue, f.secondLength);
+      } else if (IsIntegerType(type)) {
+        f.secondInteger = FieldToInt(f.secondValue, f.secondLength);
+      } else if (type == 'F' || type == '%') {
+        f.secondNumber = ReadNumber(f.secondValue, f.secondLength) * (type == '%' ? 0.01 : 1.0);
+      }
+    } else if (f.presentByJurisdiction[index] && type == '$') {
+      f.amountsByJurisdiction[index] = ParseAmountText(f.secondValue, f.secondLength);
+    }
+  }
+}
+
+void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, const PersonAreas* person) {
+  const uint32_t type = DictCache.GetType(code);
+  const int32_t slot = DictCache.GetSlot(code);
+  const bool inSection = DictCache.GetFlagBit0(code) != 0;
+  const bool withSecond = DictCache.GetFlagBit1(code) != 0;
+  if (type == 0 || type == ' ' || type == 'X' || slot < 0) return;
+  if (!inSection && !person) return;
+
+  // Writes slot (and slot + 1 for a second value) only when they lie
+  // inside the area of size n.
+  auto fits = [slot](int n) { return slot < n; };
+  auto nextFits = [slot, withSecond](int n) { return withSecond && slot + 1 < n; };
+
+  if (IsTextType(type)) {
+    if (inSection) {
+      if (fits(kSectionAreaTexts)) section.texts[slot] = f.value;
+      if (nextFits(kSectionAreaTexts)) section.texts[slot + 1] = f.secondValue;
+    } else {
+      if (fits(kIdTexts)) {
+        person->texts[slot] = f.value;
+        if (person->textLengths) person->textLengths[slot] = f.valueTextLength;
+      }
+      if (nextFits(kIdTexts)) {
+        person->texts[slot + 1] = f.secondValue;
+        if (person->textLengths) person->textLengths[slot + 1] = f.secondTextLength;
+      }
+    }
+  } else if (type == '$') {
+    int64_t* amounts = inSection ? section.amounts : person->amounts;
+    uint8_t* counts = inSection ? section.amountCounts : person->amountCounts;
+    const int n = inSection ? kSectionAreaAmounts : kIdAmounts;
+    if (fits(n)) {
+      amounts[slot] = AddAmount(amounts[slot], f.amount);
+      counts[slot] = CountUp(counts[slot]);
+    }
+    if (nextFits(n)) {
+      amounts[slot + 1] = AddAmount(amounts[slot + 1], f.secondAmount);
+      counts[slot + 1] = CountUp(counts[slot + 1]);
+    }
+  } else if (IsIntegerType(type)) {
+    if (inSection) {
+      if (fits(kSectionAreaIntegers)) {
+        section.integers[slot] = f.integer;
+        section.integerCounts[slot] = CountUp(section.integerCounts[slot]);
+      }
+    } else if (fits(kIdNumbers)) {
+      // A choice replaces; other numbers add up over the items.
+      const uint32_t v = static_cast<uint32_t>(f.integer);
+      person->integers[slot] = type == 'E' ? v : person->integers[slot] + v;
+      person->integerCounts[slot] = CountUp(person->integerCounts[slot]);
+    }
+  } else if (type == 'F' || type == '%') {
+    if (inSection) {
+      if (fits(kSectionAreaNumbers)) {
+        section.numbers[slot] = f.number;
+        section.numberCounts[slot] = CountUp(section.numberCounts[slot]);
+      }
+    } else if (fits(1)) {
+      *person->number = f.number;
+      if (person->numberCount) *person->numberCount = CountUp(*person->numberCount);
+    }
+  }
+}
+
+void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {
+  if (person != 0 && person != 1) return;
+  PersonRecord& r = PersonSlots[person];
+  PersonAreas areas{r.IdTexts,     r.idTextLengths, r.IdNumbers, r.idNumberCounts,
+                    r.inputAmounts, r.inputCounts,   &r.idNumber, nullptr};
+  StoreFieldValue(CurrentField, code, SectionValues, sectionMode == 0 ? &areas : nullptr);
+}
+
+uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
+  PersonStream s;
+  if (!GetPersonStream(person, s)) return 0;
+  uint32_t& cursor = s.rec->cursor;
+  const bool inGroup = (mode & kFieldInGroup) != 0;
+  const bool inSection = (mode & kFieldInSection) != 0;
+
+  if (inGroup) {
+    if (ReaderGroupMark[person] < 0) {
+      if (mode & kFieldRestart) FieldOccurrence = 0;
+      ClearFieldValue(CurrentField);
+      return 0;
+    }
+  } else {
+    ReaderGroupMark[person] = kNoMark;
+  }
+  if (mode & kFieldRestart) {
+    if (inGroup) {
+      cursor = static_cast<uint32_t>(ReaderGroupMark[person]);
+    } else if (inSection) {
+      cursor = static_cast<uint32_t>(ReaderSectionStart[person]);  // -1 (none) lies past any stream
+    } else {
+      cursor = 0;
+    }
+    FieldOccurrence = 0;
+  }
+
+  bool taken = false;
+  uint16_t takenCode = 0;
+  while (cursor < s.length) {
+    uint16_t c = 0;
+    ReadStreamItem(person, cursor, c);
+    if (code == 0) {
+      taken = true;
+      takenCode = c;
+      break;
+    }
+    if (inSection && c == kItemSectionEnd) break;
+    if (inGroup && (c == kItemGroupEnd || c == kItemSectionEnd)) break;
+    if (c == code) {
+      taken = true;
+      takenCode = c;
+      break;
+    }
+  }
+  if (taken && takenCode != 0) {
+    if (code != kItemSectionStart && code != kItemSectionEnd) {
+      DecodeFieldItem(CurrentField);
+      CurrentField.occurrence = ++FieldOccurrence;
+    }
+    return code == 0 ? takenCode : 1;
+  }
+  ClearFieldValue(CurrentField);
+  return 0;
+}
+
+int32_t GetFieldChoice(int32_t person, uint16_t code) {
+  if (GetField(person, code, kFieldRestart | kFieldInSection) == 0) return -1;
+  return CurrentField.companionChoice;
+}
+
+bool MarkGroup(int32_t person) {
+  PersonStream s;
+  if (!GetPersonStream(person, s)) return false;
+  uint32_t& cursor = s.rec->cursor;
+  const auto* d = reinterpret_cast<const unsigned char*>(s.data);
+  if (HasCode(cursor, s.length) && ReadU16(d + cursor) == kItemNote) {
+    // Read over the note without disturbing CurrentField.
+    FieldValue skipped;
+    uint16_t c = 0;
+    ReadItemAt(s.data, s.length, cursor, -1, false, skipped, c);
+  }
+  if (HasCode(cursor, s.length) && ReadU16(d + cursor) == kItemGroupStart) {
+    ReaderGroupMark[person] = static_cast<int32_t>(cursor);
+    return true;
+  }
+  ReaderGroupMark[person] = kNoMark;
+  return false;
+}
+
+bool GetSection(int32_t person, int32_t section, int32_t mode) {
+  PersonStream s;
+  if (!GetPersonStream(person, s)) return false;
+  ClearFieldValue(CurrentField);
+  uint32_t& cursor = s.rec->cursor;
+  const int32_t m = mode & ~kFieldInSection;
+  bool found = false;
+  if (m == kSectionFirst) {
+    cursor = 0;
+  } else if (m == kSectionCurrent) {
+    cursor = static_cast<uint32_t>(ReaderSectionStart[person]);
+    found = true;
+  } else {
+    cursor = static_cast<uint32_t>(ReaderSectionStart[person]);
+  }
+  ClearSectionValues();
+  // The input loading counts each section's instances; a section without
+  // any is not looked for.
+  if (section < 0 || section >= kSectionNumbers || PersonSlots[person].sectionCounts[section] == 0) return found;
+
+  while (HasCode(cursor, s.length)) {
+    uint16_t c = 0;
+    ReadStreamItem(person, cursor, c);
+    DecodeFieldItem(CurrentField);
+    if (c == kItemSectionStart && CurrentField.integer == section) {
+      found = true;
+      ClearSectionValues();
+      ReaderSectionStart[person] = static_cast<int32_t>(cursor);
+    } else if (found) {
+      if (c == kItemSectionEnd) break;
+      StoreSectionItem(person, 1, c);
+    }
+  }
+  return found;
+}
+
+SavedSectionCtx* SaveSectionCtx() {
+  const int32_t person = CurrentPerson == 1 ? 1 : 0;
+  PersonStream s;
+  if (!GetPersonStream(person, s)) return nullptr;
+  uint32_t obtained = 0;
+  auto* block = static_cast<SavedSectionCtx*>(AllocBlock(sizeof(SavedSectionCtx), sizeof(SavedSectionCtx), &obtained, 0));
+  if (!block) return nullptr;
+  block->person = person;
+  block->sectionStart = ReaderSectionStart[person];
+  block->groupMark = ReaderGroupMark[person];
+  block->cursor = s.rec->cursor;
+  block->values = SectionValues;
+  return block;
+}
+
+void RestoreSectionCtx(SavedSectionCtx** saved) {
+  if (!saved || !*saved) {
+    LogErrorNumber(kErrorNoSavedContext);
+    return;
+  }
+  SavedSectionCtx* block = *saved;
+  PersonStream s;
+  if (GetPersonStream(CurrentPerson == 1 ? 1 : 0, s)) {
+    const int32_t person = block->person == 1 ? 1 : 0;
+    SelectPerson(person);
+    ReaderSectionStart[person] = block->sectionStart;
+    ReaderGroupMark[person] = block->groupMark;
+    if (PersDBRec* rec = PersonSlots[person].pPersDBRec) rec->cursor = block->cursor;
+    SectionValues = block->values;
+  }
+  // The block is the caller's only reference: it is released either way.
+  FreeBlock(block);
+  *saved = nullptr;
+}
+
+bool FindCodeFlags(uint32_t code, const CodeFlags* table, int32_t count, int32_t mask) {
+  if (!table || count <= 0) return false;
+  int32_t lo = 0;
+  int32_t hi = count;
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (table[mid].code < code) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  if (lo == count || table[lo].code != code) return false;
+  if (mask == -1) return true;
+  return (table[lo].flags & static_cast<uint32_t>(mask)) != 0;
+}

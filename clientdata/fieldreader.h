@@ -1,0 +1,183 @@
+// The field and section reader: how calculation code reads a person's client
+// data out of the record stream of the person slot.
+//
+// GetField finds the next item of a variable and decodes it into
+// CurrentField; GetSection positions on an instance of a section and gathers
+// its values into SectionValues; MarkGroup remembers a group instance so that
+// GetField can search inside it; SaveSectionCtx and RestoreSectionCtx let a
+// routine read elsewhere and come back.  Underneath, ReadStreamItem reads one
+// item and DecodeFieldItem gives it its typed values by the dictionary.
+//
+// A slot reads the stream of the family entry its PersonRecord points to:
+// the stream's length is the entry's stream size less its terminating NUL,
+// and no scan reads a byte at or beyond that length.  Text pointers handed
+// out point into the stream; a text runs to the NUL that ends its item (or to
+// the stream's own terminator), which is why the stream must stay
+// NUL-terminated.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "clientdata/dictionary.h"
+
+// 0 while the federal return is computed or written, 1 for the Quebec
+// return.  While it is 1, every item read gives its jurisdiction sub-value in
+// place of its first value.
+extern int32_t ReturnJurisdiction;
+
+inline constexpr int kJurisdictionSlots = 19;  // by ProvinceCode, 0 federal
+inline constexpr int kFieldTextCopy = 256;     // 255 characters and the NUL
+
+// One decoded item.
+struct FieldValue {
+  double number;        // F or % variable (% already times 0.01)
+  double secondNumber;  // its Quebec value; a copy of number when none
+  char text[kFieldTextCopy];  // copy of the first value, NUL-terminated
+  const char* value;        // the first value in the stream (use valueLength)
+  const char* secondValue;  // the jurisdiction sub-value, or the value again
+  const char* companion;    // the text after the first value
+  const char* note;         // the note attached to the item
+  const char* label;        // choices: the text 3 bytes after the byte 0xF1
+  int64_t amount;           // $ variable: cents of the first value
+  int64_t secondAmount;     // cents of the Quebec value; amount when none
+  int64_t amountsByJurisdiction[kJurisdictionSlots];
+  int32_t companionChoice;   // second letter E: the companion as a number
+  uint32_t choiceList;       // the variable's choice list
+  int32_t integer;           // I, W, E, Y variable; section or group number
+  int32_t secondInteger;     // its Quebec value; integer when none
+  int32_t companionInteger;  // second letter I, W, E, Y: the companion
+  uint32_t valueLength;
+  uint32_t secondLength;
+  uint32_t companionLength;
+  uint32_t noteLength;
+  uint32_t occurrence;    // items GetField took since its last restart
+  uint32_t nextPosition;  // stream position after the item
+  uint16_t code;
+  uint32_t quebecValuePresent;  // a sub-value resolved to jurisdiction 1
+  uint32_t presentByJurisdiction[kJurisdictionSlots];
+  uint32_t jurisdictionIndex;   // index of the sub-value, 0 none
+  uint8_t valueCaret;
+  uint8_t subValueCaret;
+  uint8_t tick;
+  // Bytes from value (and from secondValue) to the NUL that ends its text in
+  // the stream: the length of the text as a C string.  The label of a choice
+  // lies inside this span.
+  uint32_t valueTextLength;
+  uint32_t secondTextLength;
+};
+static_assert(std::is_trivially_copyable_v<FieldValue>, "reset by zero fill");
+
+// A section area: the values of the variables of one section instance, each
+// at its dictionary slot.
+struct SectionArea {
+  const char* texts[kSectionAreaTexts];  // the empty text by default
+  int64_t amounts[kSectionAreaAmounts];  // sums of $ variables
+  uint8_t amountCounts[kSectionAreaAmounts];
+  int32_t integers[kSectionAreaIntegers];  // last value of I, W, E, Y variables
+  uint8_t integerCounts[kSectionAreaIntegers];
+  double numbers[kSectionAreaNumbers];  // last value of F and % variables
+  uint8_t numberCounts[kSectionAreaNumbers];
+};
+static_assert(std::is_trivially_copyable_v<SectionArea>, "copied whole by the saved context");
+
+// The item read last and the section gathered last.
+extern FieldValue CurrentField;
+extern SectionArea SectionValues;
+
+// Per person slot: the position just after the 9998 item of the section
+// instance found last (-1 none), and the position of the marked 9988 item
+// (-1 none).  The stream cursor itself lives in the family entry.
+extern int32_t ReaderSectionStart[2];
+extern int32_t ReaderGroupMark[2];
+// Items GetField has taken since its last restart, for all persons.
+extern uint32_t FieldOccurrence;
+
+// Modes of GetField (bits).
+inline constexpr int32_t kFieldRestart = 0x01;     // first occurrence
+inline constexpr int32_t kFieldNext = 0x02;        // written by callers; changes nothing
+inline constexpr int32_t kFieldInSection = 0x10;   // inside the current section instance
+inline constexpr int32_t kFieldInGroup = 0x20;     // inside the marked group
+
+// Modes of GetSection (bit 0x10 changes nothing).
+inline constexpr int32_t kSectionFirst = 1;
+inline constexpr int32_t kSectionNext = 2;
+inline constexpr int32_t kSectionCurrent = 4;
+
+// For a non-zero code: 1 when an item of code was found and decoded into
+// CurrentField, else 0 with CurrentField cleared.  For code 0: the code of
+// the next item, 0 when none.
+uint16_t GetField(int32_t person, uint16_t code, int32_t mode);
+
+// True when the section instance was found; SectionValues then holds its
+// values and the section start is set.
+bool GetSection(int32_t person, int32_t section, int32_t mode);
+
+// True when the item at the cursor starts a group (its position becomes the
+// group mark); a note item at the cursor is read over first.
+bool MarkGroup(int32_t person);
+
+// GetField (person, code, 0x11): the companion choice when found, else -1.
+int32_t GetFieldChoice(int32_t person, uint16_t code);
+
+// The reading context of the current person, copied into a new block; null
+// when the person has no stream or memory fails.
+struct SavedSectionCtx;
+SavedSectionCtx* SaveSectionCtx();
+// Puts the saved context back, frees the block and clears *saved.  No block:
+// internal error 535 is logged.
+void RestoreSectionCtx(SavedSectionCtx** saved);
+
+// Reads the item at position into CurrentField (texts, lengths, marks and
+// jurisdiction flags) and moves position past it; code gets its code (0 at
+// the end of the stream).
+void ReadStreamItem(int32_t person, uint32_t& position, uint16_t& code);
+
+// Computes the typed values of f from its texts by the dictionary.
+void DecodeFieldItem(FieldValue& f);
+
+// Stores the decoded CurrentField (of variable code) into SectionValues or,
+// with section mode 0, into the person's identification areas.
+void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code);
+
+// Every text of SectionValues to the empty text, every number and count to 0.
+void ClearSectionValues();
+
+// A table row of a code and its flags; tables are sorted by code.
+struct CodeFlags {
+  uint32_t code;
+  uint32_t flags;
+};
+// True when code is in the table and mask is -1 or shares a bit with its flags.
+bool FindCodeFlags(uint32_t code, const CodeFlags* table, int32_t count, int32_t mask);
+
+// ---- Shared with the client document ----
+
+// FieldValue cleared, its five text pointers set to the empty text.
+void ClearFieldValue(FieldValue& f);
+
+// Reads the item at position of the stream data[0, length) into f, as
+// ReadStreamItem does.  residence is the ProvinceCode a 9951 sub-value
+// belongs to (-1: a 9951 sub-value belongs to no jurisdiction); quebec puts
+// the sub-value in place of the first value.
+void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t residence, bool quebec,
+                FieldValue& f, uint16_t& code);
+
+// The person areas an item outside sections is stored into.
+struct PersonAreas {
+  const char** texts;     // kIdTexts entries
+  uint32_t* textLengths;  // their lengths; may be null
+  uint32_t* integers;     // kIdNumbers entries
+  uint8_t* integerCounts;
+  int64_t* amounts;  // kIdAmounts entries
+  uint8_t* amountCounts;
+  double* number;       // the one number
+  uint8_t* numberCount;  // may be null
+};
+
+// Stores decoded f of variable code: section variables into section, the
+// others into person (only when person is not null).
+void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, const PersonAreas* person);
+
+// Section area reset as ClearSectionValues does.
+void ClearSectionArea(SectionArea& area);

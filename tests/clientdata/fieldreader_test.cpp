@@ -1,0 +1,542 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "clientdata/family.h"
+#include "clientdata/fieldreader.h"
+#include "clientdata/person.h"
+#include "clientdata/recitem.h"
+
+namespace {
+
+// Builds a record stream: items and sub-parts as code, text, NUL.
+class StreamBuilder {
+ public:
+  StreamBuilder& Item(uint16_t code, const std::string& text) { return Part(code, text); }
+  StreamBuilder& Sub(uint16_t code, const std::string& text) { return Part(code, text); }
+  StreamBuilder& Raw(const std::string& bytes) {
+    bytes_ += bytes;
+    return *this;
+  }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  StreamBuilder& Part(uint16_t code, const std::string& text) {
+    bytes_.push_back(static_cast<char>(code & 0xFF));
+    bytes_.push_back(static_cast<char>(code >> 8));
+    bytes_ += text;
+    bytes_.push_back('\0');
+    return *this;
+  }
+  std::string bytes_;
+};
+
+// A member with identification fields, two instances of section 35 (the
+// first with a partner group and a noted item), and the address section 73.
+std::string MemberStream() {
+  StreamBuilder b;
+  b.Item(100, "1")
+      .Item(102, "Smith")
+      .Item(103, "Mary Ann")
+      .Item(703, "6")
+      .Item(107, "123-456-789")
+      .Item(13092, "100.00").Sub(9951, "80.00")
+      .Item(12818, "2")
+      .Item(12818, "3")
+      .Item(14394, "2.5")
+      .Item(14208, "1000.00 3\xF1  Line 150")
+      .Item(9998, "35")
+      .Item(12002, "3\xF1  Farming")
+      .Item(13635, "FARM-1")
+      .Item(12004, "1500.00").Sub(9951, "1200.00")
+      .Item(12004, "250.00")
+      .Item(12302, "40 Jones")
+      .Item(12302, "60 Brown")
+      .Item(9988, "105")
+      .Item(13960, "Paul")
+      .Item(11031, "6")
+      .Item(9989, "")
+      .Item(13705, "Contact").Sub(9942, "call after 5")
+      .Item(9999, "")
+      .Item(9998, "35")
+      .Item(12002, "7")
+      .Item(12004, "99.99").Sub(9956, "88.88")
+      .Item(9999, "")
+      .Item(9998, "73")
+      .Item(1016, "123 Main St")
+      .Item(9999, "");
+  return b.Bytes();
+}
+
+std::string Text(const char* p, uint32_t n) { return std::string(p, n); }
+
+// Person slots 0 and 1 bound to family entries over heap copies of their
+// streams (length + 1 bytes, NUL-terminated, as the family load keeps them).
+class FieldReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::memset(PersonSlots, 0, sizeof PersonSlots);
+    for (auto& t : PersonSlots[0].IdTexts) t = "";
+    for (auto& t : PersonSlots[1].IdTexts) t = "";
+    SelectPerson(0);
+    ReturnJurisdiction = 0;
+    ClearSectionValues();
+  }
+  void TearDown() override {
+    for (int p = 0; p < 2; ++p) {
+      PersonSlots[p].pPersDBRec = nullptr;
+      std::free(rec_[p].stream);
+      rec_[p] = PersDBRec{};
+    }
+    ReturnJurisdiction = 0;
+    SelectPerson(0);
+  }
+
+  // Binds stream to slot person, with the given province of residence and
+  // section counts taken from the stream's 9998 items.
+  void Load(const std::string& stream, int person = 0, uint32_t residence = 6) {
+    std::free(rec_[person].stream);
+    rec_[person] = PersDBRec{};
+    rec_[person].stream = static_cast<char*>(std::malloc(stream.size() + 1));
+    std::memcpy(rec_[person].stream, stream.data(), stream.size());
+    rec_[person].stream[stream.size()] = '\0';
+    rec_[person].streamSize = static_cast<uint32_t>(stream.size() + 1);
+    PersonRecord& r = PersonSlots[person];
+    r.pPersDBRec = &rec_[person];
+    r.IdNumbers[39] = residence;
+    std::memset(r.sectionCounts, 0, sizeof r.sectionCounts);
+    uint32_t pos = 0;
+    uint16_t code = 0;
+    while (pos + 2 <= stream.size()) {
+      ReadStreamItem(person, pos, code);
+      if (code == kItemSectionStart) {
+        DecodeFieldItem(CurrentField);
+        if (CurrentField.integer >= 0 && CurrentField.integer < kSectionNumbers) r.sectionCounts[CurrentField.integer]++;
+      }
+    }
+    ReaderSectionStart[person] = 0;
+    ReaderGroupMark[person] = -1;
+  }
+
+  uint32_t& Cursor(int person = 0) { return rec_[person].cursor; }
+
+  PersDBRec rec_[2] = {};
+};
+
+TEST_F(FieldReaderTest, StoringEveryItemFillsTheIdentificationAreas) {
+  // The input loading stores every item of the stream with section mode 0.
+  const std::string s = MemberStream();
+  Load(s);
+  uint32_t pos = 0;
+  uint16_t code = 0;
+  while (pos + 2 <= s.size()) {
+    ReadStreamItem(0, pos, code);
+    DecodeFieldItem(CurrentField);
+    StoreSectionItem(0, 0, code);
+  }
+  const PersonRecord& r = PersonSlots[0];
+  EXPECT_STREQ(r.IdTexts[31], "Smith");
+  // Texts run to the end of their item: the whole first name, not its first word.
+  EXPECT_STREQ(r.IdTexts[30], "Mary Ann");
+  EXPECT_EQ(r.idTextLengths[30], 8u);
+  EXPECT_STREQ(r.IdTexts[45], "123-456-789");
+  EXPECT_STREQ(r.IdTexts[48], "123 Main St");  // Street: kept outside sections
+  EXPECT_EQ(r.IdNumbers[39], 6u);              // a choice replaces
+  EXPECT_EQ(r.IdNumbers[24], 5u);              // other numbers add up: 2 + 3
+  EXPECT_EQ(r.idNumberCounts[24], 2);
+  EXPECT_EQ(r.inputAmounts[85], 10000);  // Tips; the Ontario resident's second amount is the amount
+  EXPECT_EQ(r.inputAmounts[86], 10000);
+  EXPECT_EQ(r.inputCounts[85], 1);
+  EXPECT_DOUBLE_EQ(r.idNumber, 2.5);
+  // Section variables go to the section area in mode 0 too: the last
+  // Business value read.
+  EXPECT_EQ(SectionValues.integers[2], 7);
+}
+
+TEST_F(FieldReaderTest, SectionModeOneKeepsPersonAreasUntouched) {
+  Load(MemberStream());
+  ASSERT_TRUE(GetSection(0, 73, kSectionFirst));
+  EXPECT_STREQ(PersonSlots[0].IdTexts[48], "");
+  ASSERT_EQ(GetField(0, 102, kFieldRestart), 1);
+  StoreSectionItem(0, 1, 102);
+  EXPECT_STREQ(PersonSlots[0].IdTexts[31], "");
+}
+
+TEST_F(FieldReaderTest, GetFieldModesAndOccurrences) {
+  Load(MemberStream());
+  ASSERT_EQ(GetField(0, 102, kFieldRestart), 1);
+  EXPECT_EQ(Text(CurrentField.value, CurrentField.valueLength), "Smith");
+  EXPECT_STREQ(CurrentField.text, "Smith");
+  EXPECT_EQ(CurrentField.occurrence, 1u);
+
+  ASSERT_EQ(GetField(0, 12818, kFieldRestart), 1);
+  EXPECT_EQ(CurrentField.integer, 2);
+  EXPECT_EQ(CurrentField.occurrence, 1u);
+  ASSERT_EQ(GetField(0, 12818, kFieldNext), 1);
+  EXPECT_EQ(CurrentField.integer, 3);
+  EXPECT_EQ(CurrentField.occurrence, 2u);
+  EXPECT_EQ(GetField(0, 12818, kFieldNext), 0);
+  EXPECT_EQ(CurrentField.valueLength, 0u);
+  EXPECT_STREQ(CurrentField.value, "");
+  EXPECT_EQ(CurrentField.integer, 0);
+
+  // Code 0 gives the code of the next item.
+  EXPECT_EQ(GetField(0, 0, kFieldRestart), 100);
+  EXPECT_EQ(GetField(0, 0, kFieldNext), 102);
+  // A code that is not there.
+  EXPECT_EQ(GetField(0, 12005, kFieldRestart), 0);
+  EXPECT_EQ(Cursor(), MemberStream().size());
+}
+
+TEST_F(FieldReaderTest, SectionInstancesSumsAndCounts) {
+  Load(MemberStream());
+  ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+  EXPECT_EQ(SectionValues.integers[2], 3);          // Business choice
+  EXPECT_STREQ(SectionValues.texts[0], "FARM-1");   // Business-Id
+  EXPECT_EQ(SectionValues.amounts[28], 175000);     // two Income.bus items summed
+  EXPECT_EQ(SectionValues.amountCounts[28], 2);
+  EXPECT_EQ(SectionValues.amounts[29], 175000);     // Quebec values: none for an Ontario resident
+  EXPECT_DOUBLE_EQ(SectionValues.numbers[0], 0.60);  // Bus-Partner %: the last value
+  EXPECT_EQ(SectionValues.numberCounts[0], 2);
+
+  // Inside the instance: both Income.bus items in turn, then the 9999 stops.
+  ASSERT_EQ(GetField(0, 12004, kFieldRestart | kFieldInSection), 1);
+  EXPECT_EQ(CurrentField.amount, 150000);
+  ASSERT_EQ(GetField(0, 12004, kFieldNext | kFieldInSection), 1);
+  EXPECT_EQ(CurrentField.amount, 25000);
+  EXPECT_EQ(CurrentField.occurrence, 2u);
+  EXPECT_EQ(GetField(0, 12004, kFieldNext | kFieldInSection), 0);
+
+  ASSERT_TRUE(GetSection(0, 35, kSectionNext));
+  EXPECT_EQ(SectionValues.integers[2], 7);
+  EXPECT_EQ(SectionValues.amounts[28], 9999);
+  EXPECT_EQ(SectionValues.amountCounts[28], 1);
+  EXPECT_STREQ(SectionValues.texts[0], "");
+
+  // The current instance again, then past the last one.
+  ASSERT_TRUE(GetSection(0, 35, kSectionCurrent));
+  EXPECT_EQ(SectionValues.integers[2], 7);
+  EXPECT_FALSE(GetSection(0, 35, kSectionNext));
+  EXPECT_EQ(SectionValues.amountCounts[28], 0);
+  EXPECT_EQ(SectionValues.integerCounts[2], 0);
+  EXPECT_STREQ(SectionValues.texts[0], "");
+
+  // Bit 0x10 changes nothing: 0x11 is the first instance.
+  ASSERT_TRUE(GetSection(0, 35, 0x11));
+  EXPECT_EQ(SectionValues.integers[2], 3);
+}
+
+TEST_F(FieldReaderTest, SectionsThatCannotBeFound) {
+  Load(MemberStream());
+  PersonSlots[0].sectionCounts[35] = 0;  // the input loading counted none
+  EXPECT_FALSE(GetSection(0, 35, kSectionFirst));
+  EXPECT_EQ(SectionValues.amountCounts[28], 0);
+  for (int section : {-1, 201, 9999, INT32_MIN}) EXPECT_FALSE(GetSection(0, section, kSectionFirst)) << section;
+  EXPECT_FALSE(GetSection(0, 12, kSectionFirst));
+  EXPECT_FALSE(GetSection(2, 73, kSectionFirst));   // no such slot
+  EXPECT_FALSE(GetSection(1, 73, kSectionFirst));   // slot without an entry
+  EXPECT_EQ(GetField(1, 102, kFieldRestart), 0);
+  EXPECT_FALSE(MarkGroup(1));
+}
+
+TEST_F(FieldReaderTest, GroupsByMarkGroup) {
+  Load(MemberStream());
+  ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+  // The key item of the group stands just before its 9988.
+  ASSERT_EQ(GetField(0, 12302, kFieldRestart | kFieldInSection), 1);
+  EXPECT_FALSE(MarkGroup(0));  // the cursor is on the second 12302, not a 9988
+  EXPECT_EQ(ReaderGroupMark[0], -1);
+  EXPECT_EQ(GetField(0, 13960, kFieldRestart | kFieldInGroup), 0);
+
+  ASSERT_EQ(GetField(0, 12302, kFieldRestart | kFieldInSection), 1);
+  ASSERT_EQ(GetField(0, 12302, kFieldNext | kFieldInSection), 1);
+  EXPECT_DOUBLE_EQ(CurrentField.number, 0.60);
+  EXPECT_EQ(Text(CurrentField.companion, CurrentField.companionLength), "Brown");
+  const uint32_t at = Cursor();
+  ASSERT_TRUE(MarkGroup(0));
+  EXPECT_EQ(ReaderGroupMark[0], static_cast<int32_t>(at));
+  EXPECT_EQ(Cursor(), at);  // the cursor stays on the 9988
+
+  ASSERT_EQ(GetField(0, 13960, kFieldRestart | kFieldInGroup), 1);
+  EXPECT_EQ(Text(CurrentField.value, CurrentField.valueLength), "Paul");
+  ASSERT_EQ(GetField(0, 11031, kFieldNext | kFieldInGroup), 1);
+  EXPECT_EQ(CurrentField.integer, 6);
+  EXPECT_EQ(GetField(0, 13705, kFieldNext | kFieldInGroup), 0);  // the 9989 ends the group
+
+  // Any read outside the group forgets the mark.
+  ASSERT_EQ(GetField(0, 13705, kFieldRestart | kFieldInSection), 1);
+  EXPECT_EQ(Text(CurrentField.note, CurrentField.noteLength), "call after 5");
+  EXPECT_EQ(ReaderGroupMark[0], -1);
+  EXPECT_EQ(GetField(0, 13960, kFieldRestart | kFieldInGroup), 0);
+}
+
+TEST_F(FieldReaderTest, MarkGroupReadsOverANoteItem) {
+  // A note item at the cursor (an item reads the notes that follow it, so
+  // only a position set from outside, here the stream start, stands on one).
+  StreamBuilder b;
+  b.Item(9942, "note").Item(9988, "105").Item(13960, "Ann").Item(9989, "");
+  Load(b.Bytes());
+  ASSERT_EQ(GetField(0, 102, kFieldRestart), 0);
+  std::strcpy(CurrentField.text, "kept");
+  Cursor() = 0;
+  ASSERT_TRUE(MarkGroup(0));
+  EXPECT_EQ(ReaderGroupMark[0], 7);  // 2 + "note" + NUL
+  EXPECT_EQ(Cursor(), 7u);
+  EXPECT_STREQ(CurrentField.text, "kept");  // reading over the note leaves the current field alone
+  ASSERT_EQ(GetField(0, 13960, kFieldRestart | kFieldInGroup), 1);
+  EXPECT_STREQ(CurrentField.text, "Ann");
+
+  // A note at the very end: read over, no group.
+  Load(std::string("\xD6\x26", 2));
+  EXPECT_FALSE(MarkGroup(0));
+  EXPECT_EQ(ReaderGroupMark[0], -1);
+}
+
+TEST_F(FieldReaderTest, JurisdictionSubValues) {
+  struct Case {
+    const char* name;
+    uint32_t residence;
+    int32_t returnJurisdiction;
+    uint16_t sub1, sub2;
+    const char* value;
+    int64_t amount, secondAmount;
+    uint32_t index, quebecPresent;
+    int64_t byIndex;  // amountsByJurisdiction[index]
+  } cases[] = {
+      {"Quebec resident", 1, 0, 9951, 0, "1500.00", 150000, 120000, 1, 1, 150000},
+      {"Quebec resident, Quebec return", 1, 1, 9951, 0, "1200.00", 120000, 120000, 1, 1, 120000},
+      {"Ontario resident", 6, 0, 9951, 0, "1500.00", 150000, 150000, 6, 0, 120000},
+      {"resident elsewhere", 13, 0, 9951, 0, "1500.00", 150000, 150000, 0, 0, 150000},
+      {"Ontario value", 1, 0, 9956, 0, "1500.00", 150000, 150000, 6, 0, 120000},
+      {"Nunavut value", 6, 0, 9968, 0, "1500.00", 150000, 150000, 18, 0, 120000},
+      {"lowest code flagged wins", 6, 0, 9956, 9952, "1500.00", 150000, 150000, 2, 0, 120000},
+      {"Quebec return reads the sub-value of any code", 6, 1, 9956, 0, "1200.00", 120000, 120000, 6, 0, 120000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StreamBuilder b;
+    b.Item(12004, "1500.00").Sub(c.sub1, "1200.00");
+    if (c.sub2) b.Sub(c.sub2, "1100.00");
+    Load(b.Bytes(), 0, c.residence);
+    ReturnJurisdiction = c.returnJurisdiction;
+    ASSERT_EQ(GetField(0, 12004, kFieldRestart), 1);
+    EXPECT_EQ(Text(CurrentField.value, CurrentField.valueLength), c.value);
+    EXPECT_EQ(Text(CurrentField.secondValue, CurrentField.secondLength), "1200.00");
+    EXPECT_EQ(CurrentField.amount, c.amount);
+    EXPECT_EQ(CurrentField.secondAmount, c.secondAmount);
+    EXPECT_EQ(CurrentField.jurisdictionIndex, c.index);
+    EXPECT_EQ(CurrentField.quebecValuePresent, c.quebecPresent);
+    EXPECT_EQ(CurrentField.amountsByJurisdiction[c.index], c.byIndex);
+    if (c.index > 1) {
+      EXPECT_EQ(CurrentField.presentByJurisdiction[c.index], 1u);
+    }
+  }
+}
+
+TEST_F(FieldReaderTest, SubCodeWithoutSubValue) {
+  StreamBuilder b;
+  b.Item(12004, "1500.00").Sub(9951, "");
+  Load(b.Bytes(), 0, 1);
+  ASSERT_EQ(GetField(0, 12004, kFieldRestart), 1);
+  EXPECT_EQ(CurrentField.amount, 150000);
+  EXPECT_EQ(CurrentField.secondLength, 0u);
+  EXPECT_EQ(CurrentField.quebecValuePresent, 0u);
+  ReturnJurisdiction = 1;
+  ASSERT_EQ(GetField(0, 12004, kFieldRestart), 1);
+  EXPECT_EQ(CurrentField.valueLength, 0u);
+  EXPECT_EQ(CurrentField.amount, 0);
+}
+
+TEST_F(FieldReaderTest, ChoicesAndLabels) {
+  Load(MemberStream());
+  // A choice value with its label.
+  ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+  ASSERT_EQ(GetField(0, 12002, kFieldRestart | kFieldInSection), 1);
+  EXPECT_EQ(CurrentField.integer, 3);
+  EXPECT_STREQ(CurrentField.label, "Farming");
+  EXPECT_EQ(CurrentField.choiceList, 33u);
+  // A choice companion with its label.
+  ASSERT_EQ(GetField(0, 14208, kFieldRestart), 1);
+  EXPECT_EQ(CurrentField.amount, 100000);
+  EXPECT_EQ(CurrentField.companionChoice, 3);
+  EXPECT_STREQ(CurrentField.label, "Line 150");
+  ReaderSectionStart[0] = 0;
+  EXPECT_EQ(GetFieldChoice(0, 14208), 3);
+  EXPECT_EQ(GetFieldChoice(0, 13114), -1);  // not in the stream
+
+  // A label mark too close to the end of its item gives an empty label; the
+  // label never starts past the item's text.
+  struct Case {
+    std::string text;
+    const char* label;
+    bool atEnd;  // the stream ends right after the item, without its NUL
+  } cases[] = {
+      {"3\xF1", "", false}, {"3\xF1 ", "", false}, {"3\xF1  ", "", false}, {"3\xF1  x", "x", false},
+      {"3\xF1", "", true},  {"3\xF1 ", "", true},  {"3\xF1  x", "x", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    StreamBuilder b;
+    b.Item(12002, c.text);
+    std::string s = b.Bytes();
+    if (c.atEnd) s.pop_back();
+    Load(s);
+    ASSERT_EQ(GetField(0, 12002, kFieldRestart), 1);
+    EXPECT_EQ(CurrentField.integer, 3);
+    EXPECT_STREQ(CurrentField.label, c.label);
+  }
+}
+
+TEST_F(FieldReaderTest, ItemTextsMarksAndDecoding) {
+  struct Case {
+    const char* name;
+    uint16_t code;
+    std::string text;
+    std::string value, companion;
+    uint8_t tick, caret;
+    int64_t amount;
+    int32_t integer;
+    double number;
+  } cases[] = {
+      {"tick", 12004, "\xFB" "12.50", "12.50", "", 1, 0, 1250, 0, 0.0},
+      {"caret ends the value", 12302, "12^ 34", "12", "34", 0, 1, 0, 0, 0.12},
+      {"leading blanks skipped", 12004, "  7.25", "7.25", "", 0, 0, 725, 0, 0.0},
+      {"companion of a blank second letter dropped", 12005, "5.00 extra", "5.00", "", 0, 0, 500, 0, 0.0},
+      {"companion kept for A", 12302, "40 Jones Smith", "40", "Jones Smith", 0, 0, 0, 0, 0.40},
+      {"empty value", 12004, "", "", "", 0, 0, 0, 0, 0.0},
+      {"amount beyond the limit", 12004, "99999999999", "99999999999", "", 0, 0, 0, 0, 0.0},
+      {"not a number", 12004, "nan", "nan", "", 0, 0, 0, 0, 0.0},
+      {"huge section number", 9998, "99999999999", "99999999999", "", 0, 0, 0, INT32_MAX, 0.0},
+      {"negative section number", 9998, "-5", "-5", "", 0, 0, 0, -5, 0.0},
+      {"code without entry", 60000, "12 ab", "12", "ab", 0, 0, 0, 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StreamBuilder b;
+    b.Item(c.code, c.text);
+    Load(b.Bytes());
+    uint32_t pos = 0;
+    uint16_t code = 0;
+    ReadStreamItem(0, pos, code);
+    DecodeFieldItem(CurrentField);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(pos, b.Bytes().size() - 1);  // never past the last byte
+    EXPECT_EQ(Text(CurrentField.value, CurrentField.valueLength), c.value);
+    EXPECT_EQ(Text(CurrentField.companion, CurrentField.companionLength), c.companion);
+    EXPECT_EQ(CurrentField.tick, c.tick);
+    EXPECT_EQ(CurrentField.valueCaret, c.caret);
+    EXPECT_EQ(CurrentField.amount, c.amount);
+    EXPECT_EQ(CurrentField.integer, c.integer);
+    EXPECT_DOUBLE_EQ(CurrentField.number, c.number);
+  }
+}
+
+TEST_F(FieldReaderTest, CutOffStreamsAreReadAsFarAsTheyGo) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    uint16_t code;
+    std::string value;
+    uint32_t next;  // position after the first read
+  } cases[] = {
+      {"one byte", std::string("\x04", 1), 0, "", 1},
+      {"code only", std::string("\xE4\x2F", 2), 12260, "", 1},
+      {"text without its NUL", std::string("\xE4\x2F" "abc", 5), 12260, "abc", 4},
+      {"NUL and a cut sub-code", std::string("\xE4\x2F" "1\0\xDF\x26", 6), 12260, "1", 4},
+      {"note sub-code at the end", std::string("\xE4\x2F" "1\0\xD6\x26", 6), 12260, "1", 4},
+      {"note sub-code and one byte", std::string("\xE4\x2F" "1\0\xD6\x26x", 7), 12260, "1", 6},
+      {"sub-value without its NUL", std::string("\xE4\x2F" "1\0\xDF\x26" "99", 8), 12260, "1", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(c.bytes);
+    uint32_t pos = 0;
+    uint16_t code = 0xFFFF;
+    ReadStreamItem(0, pos, code);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(Text(CurrentField.value, CurrentField.valueLength), c.value);
+    EXPECT_EQ(pos, c.next);
+    // Reading on never passes the end and always ends there.
+    int reads = 0;
+    while (pos < c.bytes.size() && reads++ < 10) ReadStreamItem(0, pos, code);
+    EXPECT_EQ(pos, c.bytes.size());
+    EXPECT_EQ(code, 0);
+  }
+  // The note and sub-value texts of a cut item stop at the end.
+  Load(std::string("\xE4\x2F" "1\0\xD6\x26" "ab", 8));
+  uint32_t pos = 0;
+  uint16_t code = 0;
+  ReadStreamItem(0, pos, code);
+  EXPECT_EQ(Text(CurrentField.note, CurrentField.noteLength), "ab");
+}
+
+TEST_F(FieldReaderTest, SaveAndRestoreTheReadingContext) {
+  Load(MemberStream(), 0);
+  Load(MemberStream(), 1);
+  SelectPerson(1);
+  ASSERT_TRUE(GetSection(1, 35, kSectionFirst));
+  ASSERT_EQ(GetField(1, 12302, kFieldRestart | kFieldInSection), 1);
+  ASSERT_EQ(GetField(1, 12302, kFieldNext | kFieldInSection), 1);
+  ASSERT_TRUE(MarkGroup(1));
+  const int32_t start = ReaderSectionStart[1], mark = ReaderGroupMark[1];
+  const uint32_t cursor = Cursor(1);
+
+  SavedSectionCtx* saved = SaveSectionCtx();
+  ASSERT_NE(saved, nullptr);
+  SelectPerson(0);
+  ASSERT_TRUE(GetSection(1, 73, kSectionFirst));
+  ASSERT_EQ(GetField(1, 102, kFieldRestart), 1);
+  RestoreSectionCtx(&saved);
+  EXPECT_EQ(saved, nullptr);
+  EXPECT_EQ(CurrentPerson, 1);
+  EXPECT_EQ(ReaderSectionStart[1], start);
+  EXPECT_EQ(ReaderGroupMark[1], mark);
+  EXPECT_EQ(Cursor(1), cursor);
+  EXPECT_EQ(SectionValues.integers[2], 3);
+  ASSERT_EQ(GetField(1, 13960, kFieldNext | kFieldInGroup), 1);
+  EXPECT_STREQ(CurrentField.text, "Paul");
+
+  // Without a block: internal error 535, nothing else.
+  const int32_t lines = CurrentRecord().NoteCounters[kNoteCounterLogLines];
+  RestoreSectionCtx(&saved);
+  RestoreSectionCtx(nullptr);
+  EXPECT_EQ(CurrentRecord().NoteCounters[kNoteCounterLogLines], lines + 2);
+  EXPECT_EQ(CurrentPerson, 1);
+
+  // No stream for the current person: nothing to save.
+  PersonSlots[1].pPersDBRec = nullptr;
+  EXPECT_EQ(SaveSectionCtx(), nullptr);
+}
+
+TEST_F(FieldReaderTest, RestoreWithoutStreamRestoresNothing) {
+  Load(MemberStream(), 0);
+  ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+  SavedSectionCtx* saved = SaveSectionCtx();
+  ASSERT_NE(saved, nullptr);
+  ClearSectionValues();
+  PersonSlots[0].pPersDBRec = nullptr;
+  RestoreSectionCtx(&saved);
+  EXPECT_EQ(saved, nullptr);  // the block is released all the same
+  EXPECT_EQ(SectionValues.integerCounts[2], 0);
+}
+
+TEST(FindCodeFlags, SortedPairs) {
+  const CodeFlags table[] = {{10, 1}, {20, 2}, {30, 6}, {40, 0}};
+  struct Case {
+    uint32_t code;
+    int32_t mask;
+    bool found;
+  } cases[] = {
+      {10, -1, true}, {10, 1, true}, {10, 2, false}, {20, 3, true}, {30, 4, true}, {40, -1, true},
+      {40, 1, false}, {5, -1, false}, {25, -1, false}, {45, -1, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindCodeFlags(c.code, table, 4, c.mask), c.found) << c.code << " " << c.mask;
+  }
+  EXPECT_FALSE(FindCodeFlags(10, table, 0, -1));
+  EXPECT_FALSE(FindCodeFlags(10, nullptr, 4, -1));
+}
+
+}  // namespace
