@@ -24,7 +24,7 @@ constexpr std::string_view kDiagnosticWords[] = {"ERR1",  "ERR2", "WARN1", "WARN
 void CheckTestRunMarker() {
   DiagnosticMode = 0;
   if (GetField(0, kStreetCode, kFieldRestart) == 0) return;
-  std::string_view street(CurrentField.value, CurrentField.valueLength);
+  std::string_view street(CurrentField.value, CurrentField.valueTextLength);
   if (street.find(kTestRunMarker) == std::string_view::npos) return;
   TestTransmission = 'T';
   ListX12Segments = 1;

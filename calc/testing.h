@@ -12,7 +12,7 @@
 //                            N-th round of the process
 //   block=CLIENT:A:B:C:QA:QB:FC
 //                            the member block of that dependant gets amounts
-//                            A, B, C and flags QA, QB, FC (up to 4 settings)
+//                            A, B, C and flags QA, QB, FC (up to 8 settings)
 // A malformed setting is ignored.
 #pragma once
 
@@ -28,7 +28,7 @@ struct CalcTestKnobs {
     int64_t amountA, amountB, amountC;
     uint8_t quebecFlagA, quebecFlagB, flagC;
   };
-  static constexpr int kMaxBlocks = 4;
+  static constexpr int kMaxBlocks = 8;
   BlockValues blocks[kMaxBlocks] = {};
   int32_t blockCount = 0;
 };
