@@ -1,11 +1,166 @@
 #include "clientdata/clientctx.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "clientdata/clientdoc.h"
+#include "clientdata/family.h"
 #include "clientdata/person.h"
+#include "engine/settings.h"
+
+namespace {
+
+// PLACEHOLDER of the form writers and value lists: their classes are not
+// built yet, so nothing can make a writer or a list and there is nothing to
+// release.  When they land these become `delete writer`, `delete list` and
+// `new (std::nothrow) cValueList`.
+void DeleteFormWriter(cFormWriter*) {}
+void DeleteValueList(cValueList*) {}
+cValueList* NewValueList() { return nullptr; }
+
+constexpr size_t kSignDateLength = 10;
+constexpr uint8_t kResidencyBit = 0x04;
+
+}  // namespace
+
+cClientCtx::cClientCtx(uint32_t planNumber, uint32_t year, cClientDoc* doc)
+    : keyArea(nullptr),
+      reserved{},
+      reservedBytes{},
+      document(doc),
+      plan(planNumber),
+      taxYear(year),
+      dateText(nullptr),
+      displayName(nullptr),
+      quebecReturn(0),
+      residencyBit(0),
+      otherSin(nullptr),
+      bankruptcyStatus(0),
+      date(DateValue::Today()),
+      statusChanged(0),
+      secondStatus(0),
+      counters{},
+      counterSizes{},
+      writerSlot(&recordWriter),
+      recordWriter(nullptr),
+      x12Writer(nullptr),
+      valueList1(nullptr),
+      valueList2(nullptr),
+      quebecMode(0),
+      province(0) {}
+
+cClientCtx::~cClientCtx() {
+  DeleteFormWriter(recordWriter);
+  DeleteValueList(valueList1);
+  DeleteValueList(valueList2);
+  DeleteFormWriter(x12Writer);
+}
+
+void cClientCtx::SetIdentity(const char* signOrRunDate, uint8_t* key, const char* name, uint32_t provinceCode,
+                             uint8_t quebec, uint8_t residency, const char* otherSinText, uint32_t bankruptcy,
+                             const char* bankruptDateText, uint8_t changed, uint32_t second) {
+  dateText = signOrRunDate;
+  keyArea = key;
+  displayName = name;
+  province = provinceCode;
+  quebecReturn = quebec;
+  residencyBit = residency;
+  otherSin = otherSinText;
+  bankruptcyStatus = bankruptcy;
+  date.SetText(bankruptDateText);
+  statusChanged = changed;
+  secondStatus = second;
+}
+
+void cClientCtx::BindCounters(int32_t* const (&tables)[kContextCounterTables]) {
+  for (int t = 0; t < kContextCounterTables; ++t) {
+    counters[t] = tables[t];
+    counterSizes[t] = tables[t] ? kCounterTableSizes[t] : 0;
+  }
+}
+
+void cClientCtx::SetRecordWriter(cFormWriter* writer) {
+  if (!writer) return;
+  DeleteFormWriter(recordWriter);
+  recordWriter = writer;
+}
+
+void cClientCtx::SetX12Writer(cFormWriter* writer) {
+  if (!writer) return;
+  DeleteFormWriter(x12Writer);
+  x12Writer = writer;
+}
+
+void cClientCtx::AddCount(int32_t table, int32_t entry) {
+  if (table < 0 || table >= kContextCounterTables || !counters[table]) return;
+  if (entry < 0 || entry >= counterSizes[table]) return;
+  counters[table][entry] += 1;
+}
+
+bool cClientCtx::SetQuebecMode(int32_t flag) {
+  quebecMode = static_cast<uint32_t>(flag);
+  return document ? document->SetQuebecMode(flag != 0) : false;
+}
+
+cValueList* cClientCtx::GetValueList1() {
+  if (!valueList1) valueList1 = NewValueList();
+  return valueList1;
+}
+
+cValueList* cClientCtx::GetValueList2() {
+  if (!valueList2) valueList2 = NewValueList();
+  return valueList2;
+}
+
+cStatementSet::cStatementSet(uint8_t* owner, cClientCtx* ctx)
+    : buffer(nullptr),
+      counts{},
+      ownerArea(owner),
+      context(ctx),
+      moreCounts{},
+      typeRows{},
+      word1(0),
+      text(""),
+      word2(0) {}
+
+cStatementSet::~cStatementSet() { std::free(buffer); }
 
 cClientCtx* MakePersonContexts(PersonRecord* person) {
-  if (person) {
-    person->clientCtx = nullptr;
-    person->statementSet = nullptr;
-  }
-  return nullptr;
+  if (!person) return nullptr;
+  // A slot linked again without its release in between must not lose the
+  // objects it holds.
+  FreePersonContexts(person);
+  cClientDoc* document = person->pPersDBRec ? person->pPersDBRec->document : nullptr;
+  cClientCtx* ctx = new (std::nothrow)
+      cClientCtx(static_cast<uint32_t>(PlanNumber), static_cast<uint32_t>(TaxYear), document);
+  person->clientCtx = ctx;
+  person->clientCtxCopy = ctx;
+  person->statementSet = new (std::nothrow) cStatementSet(person->statementOwnerArea, ctx);
+  return ctx;
+}
+
+void BindPersonContext(PersonRecord* person, PersonRecord* other) {
+  if (!person || !person->clientCtx) return;
+  const char* signDate = person->IdTexts[kIdTextSignDate];
+  const char* dateText = signDate && std::strlen(signDate) == kSignDateLength ? signDate : RunDateText;
+  const char* otherSin = other ? other->IdTexts[kIdTextSin] : nullptr;
+  person->clientCtx->SetIdentity(dateText, person->keyArea, person->displayNames[kDisplayNameLastFirst],
+                                 person->IdNumbers[kIdValueProvResidence], person->QuebecReturn == 1 ? 1 : 0,
+                                 person->ResidencyFlags & kResidencyBit, otherSin, person->bankruptcyStatus,
+                                 person->bankruptDateText, person->status != 0 ? 1 : 0, person->secondStatus);
+  int32_t* const tables[kContextCounterTables] = {
+      person->ErrorCounters,        person->WarningCounters, person->NoteCounters, person->OptimizationCounters,
+      person->SituationFlags,       person->EfileReasons[0], person->EfileReasons[1],
+  };
+  person->clientCtx->BindCounters(tables);
+}
+
+void FreePersonContexts(PersonRecord* person) {
+  if (!person) return;
+  delete person->statementSet;
+  delete person->clientCtx;
+  person->statementSet = nullptr;
+  person->clientCtx = nullptr;
+  person->clientCtxCopy = nullptr;
 }

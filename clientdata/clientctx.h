@@ -1,17 +1,131 @@
 // The per-person client context and statement set.
+//
+// For the time of one round each person slot carries two heap objects: a
+// client context, which gives class-based code (the business statements, the
+// form-writer classes, the e-filing bodies) one handle on the person's
+// identity, document, counters and output writers, and a statement set, the
+// per-person holder of the business, professional, farming, fishing and
+// rental statements.  ReadDB makes both whenever it links a slot to its
+// family entry; FreePersonContexts releases them after the round.
 #pragma once
 
 #include <cstdint>
 
+#include "common/dates.h"
+
 struct PersonRecord;
+class cClientDoc;
+class cFormWriter;
+class cValueList;
 
-class cClientCtx;
-class cStatementSet;
+inline constexpr int kContextCounterTables = 7;
+inline constexpr int kContextReservedWords = 21;
+inline constexpr int kStatementTypes = 25;
 
-// Creates the person's client context (plan, tax year, the document of the
-// person's family entry) and statement set, stores both in the record and
-// returns the context; none when it cannot be created.
-//
-// PLACEHOLDER of the client context: no context exists yet, so it creates
-// nothing and returns none.
+class cClientCtx {
+ public:
+  // Every field zero or none, the date today.
+  cClientCtx(uint32_t plan, uint32_t taxYear, cClientDoc* document);
+  // Deletes the record writer, both value lists and the X12 writer.
+  ~cClientCtx();
+  cClientCtx(const cClientCtx&) = delete;
+  cClientCtx& operator=(const cClientCtx&) = delete;
+
+  // Takes the person's identity as the person record holds it now.  The
+  // bankruptcy date text is read into the date field (a null text leaves
+  // it as it is).
+  void SetIdentity(const char* dateText, uint8_t* keyArea, const char* displayName, uint32_t province,
+                   uint8_t quebec, uint8_t residency, const char* otherSin, uint32_t bankruptcyStatus,
+                   const char* bankruptDateText, uint8_t statusChanged, uint32_t secondStatus);
+
+  // Points the counter tables at the person's seven tables (table order of
+  // the diagnostic counters); a null table stays unbound.
+  void BindCounters(int32_t* const (&tables)[kContextCounterTables]);
+
+  // Keeps writer as the print-record (or X12) writer, deleting the one held
+  // before; none changes nothing.
+  void SetRecordWriter(cFormWriter* writer);
+  void SetX12Writer(cFormWriter* writer);
+
+  // Adds 1 to entry of counter table; nothing for a table outside 0..6, a
+  // table not bound or an entry outside the table.
+  void AddCount(int32_t table, int32_t entry);
+
+  // Stores flag and sets the Quebec mode of the person's document (flag not
+  // 0: every item read gives its Quebec sub-value).  Returns the document's
+  // previous setting; false without a document.
+  bool SetQuebecMode(int32_t flag);
+
+  // The first and second value list, made empty on first use; none when it
+  // cannot be made.
+  cValueList* GetValueList1();
+  cValueList* GetValueList2();
+
+  // ---- Fields, in order ----
+  uint8_t* keyArea;  // the person's key area
+  uint32_t reserved[kContextReservedWords];
+  uint8_t reservedBytes[2];
+  cClientDoc* document;  // not owned
+  uint32_t plan;
+  uint32_t taxYear;
+  const char* dateText;     // Sign-Date when it has 10 characters, else the run date
+  const char* displayName;  // "%s, %s" of last and first name
+  uint8_t quebecReturn;
+  uint8_t residencyBit;  // bit value 4 of the person's ResidencyFlags
+  const char* otherSin;  // the SIN text of the other person slot
+  uint32_t bankruptcyStatus;
+  DateValue date;  // today, then the bankruptcy date
+  uint8_t statusChanged;
+  uint32_t secondStatus;
+  int32_t* counters[kContextCounterTables];
+  int32_t counterSizes[kContextCounterTables];
+  cFormWriter** writerSlot;  // the writer in use: one of the two below
+  cFormWriter* recordWriter;  // owned
+  cFormWriter* x12Writer;     // owned
+  cValueList* valueList1;     // owned, made on first use
+  cValueList* valueList2;     // owned, made on first use
+  uint32_t quebecMode;  // the flag given to SetQuebecMode last
+  uint32_t province;    // the person's province of residence
+};
+
+// One statement type of a statement set: whether a statement of the type
+// was seen, a word, and three pairs of amounts by column 0 or 1.
+struct StatementTypeRow {
+  uint8_t used;
+  uint32_t word;
+  int64_t amounts[3][2];
+};
+
+class cStatementSet {
+ public:
+  // Counters and rows zero, the text empty.
+  cStatementSet(uint8_t* ownerArea, cClientCtx* context);
+  // Frees the buffer (obtained with malloc).
+  ~cStatementSet();
+  cStatementSet(const cStatementSet&) = delete;
+  cStatementSet& operator=(const cStatementSet&) = delete;
+
+  void* buffer;  // owned
+  uint32_t counts[7];
+  uint8_t* ownerArea;    // the person record's statement-set owner area
+  cClientCtx* context;   // not owned
+  uint32_t moreCounts[4];
+  StatementTypeRow typeRows[kStatementTypes];
+  uint32_t word1;
+  const char* text;
+  uint32_t word2;
+};
+
+// Makes the person's client context (plan, tax year, the document of the
+// person's family entry) and statement set, after releasing any the record
+// still holds; stores both in the record and returns the context.  What
+// cannot be made stays none.
 cClientCtx* MakePersonContexts(PersonRecord* person);
+
+// When the person has a context: gives it the person's identity (other is
+// the other person slot, for its SIN text) and binds its counter tables.
+void BindPersonContext(PersonRecord* person, PersonRecord* other);
+
+// Destroys the person's context and statement set, when present, and sets
+// both to none.
+void FreePersonContexts(PersonRecord* person);

@@ -1,6 +1,8 @@
 #include "clientdata/person.h"
 
+#include "clientdata/clientctx.h"
 #include "common/eventlog.h"
+#include "engine/outputhooks.h"
 
 PersonRecord PersonSlots[2];
 
@@ -36,6 +38,6 @@ void SelectPerson(int32_t slot) {
   CurInputAmounts = p.inputAmounts;
   CurInputCounts = p.inputCounts;
   CurFlagArea = p.flagArea;
-  // The print-queue selection and the client-context binding join here when
-  // the output slots and client contexts exist.
+  SelectPersonOutputSlot(p.printQueueSlot);
+  BindPersonContext(&p, &PersonSlots[1 - slot]);
 }

@@ -44,14 +44,76 @@ inline constexpr int kFlagAreaSize = 256;
 inline constexpr int kStatementOwnerAreaSize = 64;
 inline constexpr int kClientNumberTextSize = 16;
 inline constexpr int kDisplayNameSize = 88;
+inline constexpr int kOwnedFiles = 4;
+inline constexpr int kDisplayFlags = 8;
 
+// The two further amounts that start every round as not computed.
+inline constexpr int kFurtherAmountNotComputedFirst = 0;
+inline constexpr int kFurtherAmountNotComputedSecond = 1;
+
+// The owned memory files of a slot.
+inline constexpr int kHistoryFile = 0;      // next-year history buffer
+inline constexpr int kLineSourceFile = 3;   // where the amounts of return lines came from
+
+// Display names: "%s, %s" (last, first) and "%s %s" (first, last).
+inline constexpr int kDisplayNameLastFirst = 0;
+inline constexpr int kDisplayNameFirstLast = 1;
+
+// Positions of the identification values (IdNumbers) used by the frame.
+inline constexpr int kIdValueSend = 2;
+inline constexpr int kIdValueBankruptcy = 3;
+inline constexpr int kIdValueMailAddress = 8;
+inline constexpr int kIdValueEfileAddress = 17;
+inline constexpr int kIdValueEfileAuthorize = 18;
+inline constexpr int kIdValueElections = 21;
+inline constexpr int kIdValueAddressFam = 22;
+inline constexpr int kIdValueIndian = 26;
+inline constexpr int kIdValueInstExceed = 27;
+inline constexpr int kIdValueInstalMethod = 28;
+inline constexpr int kIdValueItcRefundOV = 30;
+inline constexpr int kIdValueLanguage = 31;
+inline constexpr int kIdValuePrintPhone = 35;
+inline constexpr int kIdValuePreparerCode = 36;
+inline constexpr int kIdValueProvince = 37;  // mailing address
+inline constexpr int kIdValueProvResidence = 39;
+inline constexpr int kIdValuePensionElectOV = 43;  // CPP-Elect-OV, QPP-Elect-OV
+inline constexpr int kIdValueRelation = 45;
+inline constexpr int kIdValuePreAssessCode = 46;
+inline constexpr int kIdValueSex = 48;
+inline constexpr int kIdValueUsConvert = 51;
+
+// Positions of the identification texts (IdTexts) used by the frame.
+inline constexpr int kIdTextApartment = 1;
+inline constexpr int kIdTextBirthDate = 6;
+inline constexpr int kIdTextCity = 12;
+inline constexpr int kIdTextCountry = 17;  // Country.a
+inline constexpr int kIdTextImmigrationDate = 19;
+inline constexpr int kIdTextEfileAuthExpire = 24;
+inline constexpr int kIdTextFax = 27;
+inline constexpr int kIdTextFirstName = 30;
+inline constexpr int kIdTextLastName = 31;
+inline constexpr int kIdTextPostCode = 37;
+inline constexpr int kIdTextPhone = 38;
+inline constexpr int kIdTextSignDate = 44;
+inline constexpr int kIdTextSin = 45;
+inline constexpr int kIdTextStreet = 48;
+inline constexpr int kIdTextPoBox = 49;
+
+// Person types.
+inline constexpr int32_t kPersonApplicant = 1;
+inline constexpr int32_t kPersonSpouse = 2;
+inline constexpr int32_t kPersonFamilyMember = 3;
+
+// The record of one person slot, in the order of its areas.  Areas that only
+// the calculation uses are sized here and laid out by it.
 struct PersonRecord {
-  double capitalGainsInclusion[4];
+  double capitalGainsInclusion[4];  // the year's inclusion fraction
   double UsConversionFactor;
-  double prorationFactor;
+  double ProrationFactor;  // 1.0 unless the residence calculations set it
   int64_t workAmounts[kWorkAmounts];
-  cClientCtx* clientCtx;
+  cClientCtx* clientCtx;  // made for every round, released after it
   cStatementSet* statementSet;
+  cClientCtx* clientCtxCopy;  // the same context, where the statements look for it
   int64_t furtherAmounts[kFurtherAmounts];
   int64_t results[kResultLines];
   // Identification areas, filled from the items outside sections.
@@ -62,6 +124,7 @@ struct PersonRecord {
   int32_t ParentIndicator;
   uint32_t IdNumbers[kIdNumbers];
   uint8_t idNumberCounts[kIdNumbers];
+  // The counter tables, one after the other in table order.
   int32_t ErrorCounters[65];
   int32_t WarningCounters[112];
   int32_t NoteCounters[34];
@@ -73,15 +136,15 @@ struct PersonRecord {
   uint8_t keyArea[kKeyAreaSize];
   int32_t age;
   int32_t personType;  // 1 applicant, 2 spouse, 3 other family member
-  uint32_t FirstYearFlags[2];
+  uint32_t FirstYearFlags[2];  // federal, Quebec
   int32_t printQueueSlot;  // output slot of the print queue; -1 when none
-  cMemFile* ownedFiles[4];  // history buffer, two work files, line sources
-  uint32_t status;
+  cMemFile* ownedFiles[kOwnedFiles];  // history buffer, two work files, line sources
+  uint32_t status;  // 2 after a status change, else 0
   uint32_t QuebecReturn;
   uint32_t stateWord;
   uint8_t statementOwnerArea[kStatementOwnerAreaSize];
-  PersDBRec* pPersDBRec;
-  MemberBlock* memberBlock;
+  PersDBRec* pPersDBRec;  // the family entry whose stream this person reads
+  MemberBlock* memberBlock;  // the block of the dependant being computed
   uint8_t flagBytes[4];
   uint8_t sameAddress;
   char clientNumberText[kClientNumberTextSize];
@@ -92,10 +155,14 @@ struct PersonRecord {
   uint8_t sectionCounts[kSectionNumbers];
   uint8_t returnFlagBytes[2];
   uint8_t ResidencyFlags;
-  uint8_t EfileState[2];
-  uint8_t DisplayFlags[8];
+  uint8_t EfileState[2];  // federal, Quebec
+  uint8_t DisplayFlags[kDisplayFlags];  // flag n at index n - 1
   void* foreignCountryBlocks[kForeignCountryBlocks];  // owned by the special forms
   const char* extraText;
+  // Kept by the calculation for the client context: the date of the
+  // bankruptcy event (BankruptDate, else Proposal-Date) and a second status.
+  const char* bankruptDateText;
+  uint32_t secondStatus;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
@@ -116,8 +183,10 @@ extern uint8_t* CurFlagArea;
 // 0 for a single applicant, 1 when a spouse is present (the last slot number).
 extern int32_t CoupleFlag;
 
-// Makes slot (0 or 1) current and points the current-person pointers at it.
-// Any other slot number is logged as internal error 630 and slot 0 is used.
+// Makes slot (0 or 1) current: points the current-person pointers at it,
+// makes its print queue the current output slot and binds it into its client
+// context.  Any other slot number is logged as internal error 630 and slot 0
+// is used; so is a stored current slot outside 0 and 1.
 void SelectPerson(int32_t slot);
 
 // The current slot's record.

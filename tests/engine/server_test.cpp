@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "tests/engine/family_store.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/test_support.h"
 
@@ -24,7 +26,15 @@ class ServerTest : public ::testing::Test {
     ASSERT_TRUE(testsupport::ServerSetup(store_.path()).WriteFile(setupPath_));
   }
 
-  // The codes (and for frame 3 the client numbers) of the next n frames.
+  // Puts the input of members (key, plan, first name, last name) into the
+  // store; members without input need none for these tests.
+  void PutMembers(const std::vector<std::tuple<uint32_t, int, std::string, std::string>>& members) {
+    familystore::Store store(store_.path());
+    for (const auto& [key, plan, first, last] : members) store.PutMember(key, plan, familystore::Markup(first, last));
+  }
+
+  // The codes of the next n frames, with the client number of a frame 3
+  // and the text of a frame 2.
   std::vector<std::string> NextFrames(EngineProcess& engine, int n) {
     std::vector<std::string> out;
     for (int i = 0; i < n; ++i) {
@@ -33,7 +43,9 @@ class ServerTest : public ::testing::Test {
         out.push_back("none");
         break;
       }
-      out.push_back(f.code == 3 ? "3:" + std::to_string(f.Number()) : std::to_string(f.code));
+      if (f.code == 3) out.push_back("3:" + std::to_string(f.Number()));
+      else if (f.code == 2) out.push_back("2:" + f.payload);
+      else out.push_back(std::to_string(f.code));
     }
     return out;
   }
@@ -153,15 +165,20 @@ TEST_F(ServerTest, OnlyABatchHeaderReReadsTheSetupStream) {
 }
 
 TEST_F(ServerTest, EachRequestIsAnsweredPerMemberAndTheBatchEndsWithFrame98) {
+  PutMembers({{1, 0, "Marc", "Tremblay"}, {2, 0, "Julie", "Roy"}, {3, 0, "Lea", "Tremblay"},
+              {7, 2, "Anne", "Plan"}, {8, 0, "Paul", "Lemieux"}, {11, 0, "Eve", "Lemieux"}});
   EngineProcess engine(work_.path());
   ASSERT_TRUE(engine.StartServer(setupPath_));
   ASSERT_TRUE(engine.Send(BatchBytes(3) + RequestBytes(' ', {{'D', 3}, {'S', 2}, {'A', 1}})));
-  EXPECT_EQ(NextFrames(engine, 4), (std::vector<std::string>{"3:1", "3:2", "3:3", "98"}));
+  EXPECT_EQ(NextFrames(engine, 7), (std::vector<std::string>{"2:Lea Tremblay", "2:Julie Roy", "2:Marc Tremblay",
+                                                             "3:1", "3:2", "3:3", "98"}));
 
-  // Two requests in one batch: frame 98 only after the last.
+  // Two requests in one batch: frame 98 only after the last.  The plan
+  // letter chooses the records read.
   ASSERT_TRUE(engine.Send(BatchBytes(3) + RequestBytes('B', {{'A', 7}}) +
                           RequestBytes(' ', {{'E', 9}, {'N', 11}, {'A', 8}})));
-  EXPECT_EQ(NextFrames(engine, 4), (std::vector<std::string>{"3:7", "3:8", "3:11", "98"}));
+  EXPECT_EQ(NextFrames(engine, 7), (std::vector<std::string>{"2:Anne Plan", "3:7", "2:Eve Lemieux",
+                                                             "2:Paul Lemieux", "3:8", "3:11", "98"}));
 
   ASSERT_TRUE(engine.Send(HeaderBytes(0)));
   EXPECT_EQ(engine.WaitExit(), 0);
@@ -169,11 +186,13 @@ TEST_F(ServerTest, EachRequestIsAnsweredPerMemberAndTheBatchEndsWithFrame98) {
 }
 
 TEST_F(ServerTest, AnUnknownRecordLetterIsLoggedAndEndsTheBatchAtTheNextApplicant) {
+  PutMembers({{1, 0, "Marc", "Tremblay"}, {3, 0, "Lea", "Tremblay"}, {5, 0, "Max", "Tremblay"}});
   EngineProcess engine(work_.path());
   ASSERT_TRUE(engine.StartServer(setupPath_));
   // The header counts 5 records; after the bad one the count is forgotten.
   ASSERT_TRUE(engine.Send(BatchBytes(5) + RequestBytes(' ', {{'D', 3}, {'Q', 4}, {'D', 5}, {'A', 1}})));
-  EXPECT_EQ(NextFrames(engine, 4), (std::vector<std::string>{"3:1", "3:3", "3:5", "98"}));
+  EXPECT_EQ(NextFrames(engine, 7), (std::vector<std::string>{"2:Lea Tremblay", "2:Max Tremblay", "2:Marc Tremblay",
+                                                             "3:1", "3:3", "3:5", "98"}));
   ExpectHello(engine);
   auto lines = engine.LogLines();
   ASSERT_EQ(lines.size(), 1u);
@@ -184,16 +203,21 @@ TEST_F(ServerTest, AnUnknownRecordLetterIsLoggedAndEndsTheBatchAtTheNextApplican
 }
 
 TEST_F(ServerTest, DependantsBeyondThirtyAreCountedButNotKept) {
+  PutMembers({{1, 0, "Marc", "Tremblay"}});
   EngineProcess engine(work_.path());
   ASSERT_TRUE(engine.StartServer(setupPath_));
   std::vector<std::pair<char, uint32_t>> records;
   for (uint32_t i = 0; i < 34; ++i) records.emplace_back('D', 100 + i);
   records.emplace_back('A', 1);
   ASSERT_TRUE(engine.Send(BatchBytes(35) + RequestBytes(' ', records)));
-  std::vector<std::string> expected = {"3:1"};
+  // Dependants without input are computed all the same: their progress
+  // texts are the blank of two empty names.
+  std::vector<std::string> expected(30, "2: ");
+  expected.push_back("2:Marc Tremblay");
+  expected.push_back("3:1");
   for (uint32_t i = 0; i < 30; ++i) expected.push_back("3:" + std::to_string(100 + i));
   expected.push_back("98");
-  EXPECT_EQ(NextFrames(engine, 32), expected);
+  EXPECT_EQ(NextFrames(engine, 63), expected);
   ExpectHello(engine);  // the input is still read in step
   ASSERT_TRUE(engine.Send(HeaderBytes(0)));
   EXPECT_EQ(engine.WaitExit(), 0);
@@ -201,6 +225,7 @@ TEST_F(ServerTest, DependantsBeyondThirtyAreCountedButNotKept) {
 }
 
 TEST_F(ServerTest, FramesToAClosedOutputPipeDoNotEndTheEngine) {
+  PutMembers({{1, 0, "Marc", "Tremblay"}});
   EngineProcess engine(work_.path());
   ASSERT_TRUE(engine.StartServer(setupPath_));
   engine.CloseOutput();

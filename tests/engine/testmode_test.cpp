@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/family_store.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/test_support.h"
 
@@ -44,6 +45,7 @@ class TestModeTest : public ::testing::Test {
 
 TEST_F(TestModeTest, WritesAndConsumesTheListFile) {
   WriteTestSetup(testsupport::ServerSetup(dir_.path()));
+  familystore::Store(dir_.path()).PutMember(1, 0, familystore::Markup("Marc", "Tremblay"));
   EngineProcess engine(work_.path());
   ASSERT_TRUE(engine.StartArgs({"TEST", dir_.path(), "1", "2", "3", "4"}));
   EXPECT_EQ(engine.WaitExit(), 0);
@@ -96,6 +98,7 @@ TEST_F(TestModeTest, MissingOrShortFilesAreLoggedAndTheRunGoesOn) {
     if (c.setupFile) {
       ASSERT_TRUE(testsupport::ServerSetup(dir.path()).WriteFile(dir.File("ZK#SETUP")));
     }
+    familystore::Store(dir.path()).PutMember(1, 0, familystore::Markup("Marc", "Tremblay"));
     if (c.listFile) testsupport::WriteFileBytes(work.File("ZK#L"), c.listBytes);
     EngineProcess engine(work.path());
     ASSERT_TRUE(engine.StartArgs({"TEST", dir.path(), "@1"})) << c.name;

@@ -1,0 +1,46 @@
+// Settings of the stand-in calculation, for tests only.
+//
+// Until the calculation rounds are built, CalcPersons and CalcRound stand in
+// for them (calc/rounds.h).  Tests steer the stand-in through these settings:
+// in-process with CalcKnobs(), and for an engine started as the web server
+// would start it through the environment variable CALCENGINE_TEST_CALC,
+// which the stand-in reads once, at its first round, and nothing else reads.
+// The text is a list of settings separated by ';':
+//   rounds=N                 every computation converges after N rounds (1..11)
+//   refuse=PLAN:CLIENT       the input checks refuse that member of that plan
+//   quit=N                   the watchdog's quit request appears after the
+//                            N-th round of the process
+//   block=CLIENT:A:B:C:QA:QB:FC
+//                            the member block of that dependant gets amounts
+//                            A, B, C and flags QA, QB, FC (up to 8 settings)
+// A malformed setting is ignored.
+#pragma once
+
+#include <cstdint>
+
+struct CalcTestKnobs {
+  int32_t rounds = 1;
+  int32_t refusePlan = -1;
+  uint32_t refuseClient = 0;  // 0: nobody is refused
+  int32_t quitAfterRound = 0;  // 0: never
+  struct BlockValues {
+    uint32_t client;
+    int64_t amountA, amountB, amountC;
+    uint8_t quebecFlagA, quebecFlagB, flagC;
+  };
+  static constexpr int kMaxBlocks = 8;
+  BlockValues blocks[kMaxBlocks] = {};
+  int32_t blockCount = 0;
+};
+
+// The settings in use (read from the environment on first use).
+CalcTestKnobs& CalcKnobs();
+
+// Replaces the settings by those of text (null: the defaults) and restarts
+// the round count of the quit setting.
+void SetCalcKnobs(const char* text);
+
+// Rounds run by the stand-in since the settings were last set; the stand-in
+// counts each of its rounds with CountCalcRound.
+int32_t CalcRoundsRun();
+int32_t CountCalcRound();

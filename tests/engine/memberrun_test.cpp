@@ -1,0 +1,138 @@
+// The request loop run in this process, in test mode: families read from a
+// list file, so that the engine state between and after requests can be
+// looked at.
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "calc/checkinput.h"
+#include "calc/testing.h"
+#include "clientdata/family.h"
+#include "clientdata/person.h"
+#include "engine/enginefile.h"
+#include "engine/requestloop.h"
+#include "engine/settings.h"
+#include "output/efile/x12state.h"
+#include "tests/engine/family_store.h"
+#include "tests/support/engine_harness.h"
+#include "tests/support/test_support.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator takes the place of malloc's statistics.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+using Records = std::vector<std::pair<char, uint32_t>>;
+
+// Bytes of heap in use.  The sanitizer's allocator counts exactly; malloc's
+// statistics move by a few dozen bytes with the blocks it keeps for reuse,
+// far less than a single request's documents, streams, contexts and blocks
+// would leave behind 200 times over.
+#if defined(__SANITIZE_ADDRESS__)
+size_t HeapInUse() { return __sanitizer_get_current_allocated_bytes(); }
+constexpr size_t kAllocatorSlack = 0;
+#else
+size_t HeapInUse() { return mallinfo2().uordblks; }
+constexpr size_t kAllocatorSlack = 1024;
+#endif
+
+// Runs work on a thread of its own and waits for it.  Malloc counts the
+// blocks a thread keeps for reuse as in use; they go back when the thread
+// ends.  With one arena the thread's blocks are counted with this one's.
+void RunOnOwnThread(const std::function<void()>& work) {
+  mallopt(M_ARENA_MAX, 1);
+  std::thread worker(work);
+  worker.join();
+}
+
+class MemberRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(store_.initResult(), RYLFLAT_OK);
+    RunMode = 1;
+    OutputPipe = -1;
+    PlanNumber = 0;
+    TestTransmission = 0;
+    ListX12Segments = 0;
+    SetCalcKnobs(nullptr);
+  }
+  void TearDown() override {
+    SetCalcKnobs(nullptr);
+    RunMode = 0;
+  }
+
+  // Runs the requests of a list file as the test mode does.
+  void RunList(const std::vector<Records>& requests) {
+    std::string list("\x00\x00xx", 4);
+    list[0] = static_cast<char>(requests.size());
+    for (const Records& r : requests) {
+      list.push_back(' ');
+      for (const auto& [letter, client] : r) list += testsupport::MemberRecord(letter, 1, client);
+    }
+    list.push_back('Z');
+    testsupport::WriteFileBytes("ZK#L", list);
+    ASSERT_EQ(AccessEngineFile(kListFileId, kFileOpen, 0, nullptr, 0), 0);
+    unsigned char head[4];
+    ASSERT_EQ(AccessEngineFile(kListFileId, kFileRead, -1, head, 4), 0);
+    RunRequests();
+    AccessEngineFile(kListFileId, kFileClose, -1, nullptr, 0);
+    std::remove("ZK#L");
+  }
+
+  testsupport::EventLogSandbox sandbox_;
+  testsupport::TempStore store_;
+};
+
+TEST_F(MemberRunTest, ATestRunMarkerHoldsForItsOwnFamilyOnly) {
+  // The applicant's street address carries the marker and a diagnostic
+  // word; whatever the setup stream said of test transmissions holds again
+  // after the request.
+  struct Case {
+    const char* name;
+    char setupTestByte;
+    std::string street;
+    int32_t diagnosticMode;
+  } cases[] = {
+      {"marker, live setup", 0, "12 Main St TUHGPZPAJMKY WARN2", 4},
+      {"marker, test setup", 'T', "12 Main St TUHGPZPAJMKY ANAL", 11},
+      {"no marker", 0, "12 Main St WARN2", 0},
+  };
+  for (const Case& c : cases) {
+    familystore::PutOpen(familystore::kInputFile, 1, 0, familystore::Markup("Marc", "Tremblay", {}, c.street));
+    TestTransmission = c.setupTestByte;
+    RunList({{{'A', 1}}});
+    EXPECT_EQ(DiagnosticMode, c.diagnosticMode) << c.name << ": the marker was seen";
+    EXPECT_EQ(TestTransmission, c.setupTestByte) << c.name;
+    EXPECT_EQ(ListX12Segments, 0) << c.name;
+  }
+}
+
+TEST_F(MemberRunTest, ARequestReleasesEverythingItOwned) {
+  familystore::PutOpen(familystore::kInputFile, 1, 0, familystore::Markup("Marc", "Tremblay"));
+  familystore::PutOpen(familystore::kInputFile, 2, 0, familystore::Markup("Julie", "Roy"));
+  familystore::PutOpen(familystore::kInputFile, 3, 0, familystore::Markup("Lea", "Tremblay", {{703, "1"}, {705, "4"}}));
+  familystore::PutOpen(familystore::kInputFile, 4, 0, familystore::Markup("Max", "Tremblay", {{705, "3"}}));
+  // Several rounds per computation and a re-run of the Quebec daughter.
+  SetCalcKnobs("rounds=3");
+  const Records family = {{'D', 3}, {'D', 4}, {'S', 2}, {'A', 1}};
+  // First-use allocations of the libraries and of the threads.
+  for (int i = 0; i < 2; ++i) RunOnOwnThread([&] { RunList({family}); });
+  const size_t before = HeapInUse();
+  RunOnOwnThread([&] { RunList(std::vector<Records>(200, family)); });
+  EXPECT_LE(HeapInUse(), before + kAllocatorSlack);
+  EXPECT_EQ(MemberBlocks, nullptr);
+  EXPECT_EQ(PersonSlots[0].clientCtx, nullptr);
+  EXPECT_EQ(PersonSlots[1].clientCtx, nullptr);
+  EXPECT_EQ(FamilyTable[0].document, nullptr);
+  EXPECT_EQ(CalcRoundsRun(), 202 * 4 * 3) << "four computations of three rounds each";
+}
+
+}  // namespace

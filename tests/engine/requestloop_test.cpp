@@ -1,0 +1,272 @@
+// The request loop seen from the web server: families computed member by
+// member, the reply frames, re-runs of dependants, refused requests and
+// the watchdog's quit request, with the stand-in calculation steered by
+// CALCENGINE_TEST_CALC.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "clientdata/flataccess.h"
+#include "tests/engine/family_store.h"
+#include "tests/support/engine_harness.h"
+#include "tests/support/test_support.h"
+
+using testsupport::BatchBytes;
+using testsupport::EngineProcess;
+using testsupport::Frame;
+using testsupport::HeaderBytes;
+using testsupport::RequestBytes;
+
+namespace {
+
+using Fields = std::vector<std::pair<int, std::string>>;
+using Records = std::vector<std::pair<char, uint32_t>>;
+using Frames = std::vector<std::string>;
+
+constexpr int kProvResidence = 703;
+constexpr int kRelation = 705;
+
+class RequestLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(store_.path() + "/log");
+    setupPath_ = work_.File("setup.bin");
+    ASSERT_TRUE(testsupport::ServerSetup(store_.path()).WriteFile(setupPath_));
+  }
+
+  // The Tremblay couple (members 1 and 2) in plan.
+  void PutCouple(familystore::Store& store, int plan) {
+    store.PutMember(1, plan, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "6"}}));
+    store.PutMember(2, plan, familystore::Markup("Julie", "Roy", {{kProvResidence, "6"}}));
+  }
+
+  bool Start(EngineProcess& engine, const std::string& calcSettings) {
+    EngineProcess::ServerOptions options;
+    options.env.emplace_back("CALCENGINE_TEST_CALC", calcSettings);
+#if defined(__SANITIZE_ADDRESS__)
+    // The engine checks for leaks when it ends, whatever this test process
+    // was told (the engine inherits this process's environment).
+    setenv("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1", 1);
+#endif
+    return engine.StartServer(setupPath_, options);
+  }
+
+  // The next n frames: "2:<text>", "3:<client number>" or the code.
+  static Frames NextFrames(EngineProcess& engine, int n) {
+    Frames out;
+    for (int i = 0; i < n; ++i) {
+      Frame f;
+      if (!engine.ReadFrame(&f)) {
+        out.push_back("none");
+        break;
+      }
+      if (f.code == 3) out.push_back("3:" + std::to_string(f.Number()));
+      else if (f.code == 2) out.push_back("2:" + f.payload);
+      else out.push_back(std::to_string(f.code));
+    }
+    return out;
+  }
+
+  static void ExpectNoMoreFrames(EngineProcess& engine) {
+    Frame f;
+    EXPECT_FALSE(engine.ReadFrame(&f, 200)) << "unexpected frame " << f.code;
+  }
+
+  static void StopAndExpectCleanExit(EngineProcess& engine) {
+    ASSERT_TRUE(engine.Send(HeaderBytes(0)));
+    EXPECT_EQ(engine.WaitExit(), 0);
+    std::string err = engine.StdErr();
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+  }
+
+  static std::string RequestOf(char plan, const Records& records) {
+    return BatchBytes(static_cast<int16_t>(records.size())) + RequestBytes(plan, records);
+  }
+
+  testsupport::TempDir work_;
+  testsupport::TempDir store_;
+  std::string setupPath_;
+};
+
+TEST_F(RequestLoopTest, ACoupleWithTwoDependantsIsComputedMemberByMember) {
+  {
+    familystore::Store store(store_.path());
+    PutCouple(store, 0);
+    store.PutMember(3, 0, familystore::Markup("Lea", "Tremblay", {{kRelation, "4"}}));
+    store.PutMember(4, 0, familystore::Markup("Max", "Tremblay", {{kRelation, "3"}}));
+  }
+  // Every computation takes three rounds; only the first announces the
+  // member.
+  EngineProcess engine(work_.path());
+  ASSERT_TRUE(Start(engine, "rounds=3"));
+  ASSERT_TRUE(engine.Send(RequestOf(' ', {{'D', 3}, {'D', 4}, {'S', 2}, {'A', 1}})));
+  EXPECT_EQ(NextFrames(engine, 9), (Frames{"2:Lea Tremblay", "2:Max Tremblay", "2:Julie Roy", "2:Marc Tremblay", "3:1",
+                                           "3:2", "3:3", "3:4", "98"}));
+  ExpectNoMoreFrames(engine);
+  StopAndExpectCleanExit(engine);
+}
+
+TEST_F(RequestLoopTest, DependantsAreComputedAgainWhenTheirMemberBlocksAskForIt) {
+  // One dependant per request, with the couple of members 1 and 2.
+  struct Case {
+    const char* name;
+    uint32_t member;
+    Fields fields;
+    bool rerun;
+  } cases[] = {
+      {"Quebec son, Quebec flags clear", 3, {{kProvResidence, "1"}, {kRelation, "3"}}, true},
+      {"Quebec sister, Quebec flags clear", 4, {{kProvResidence, "1"}, {kRelation, "6"}}, true},
+      {"Quebec father", 5, {{kProvResidence, "1"}, {kRelation, "9"}}, false},
+      {"Quebec son, Quebec flag A set", 6, {{kProvResidence, "1"}, {kRelation, "3"}}, false},
+      {"Ontario granddaughter with amount A", 7, {{kProvResidence, "6"}, {kRelation, "14"}}, true},
+      {"Ontario nephew with amount A", 8, {{kProvResidence, "6"}, {kRelation, "8"}}, false},
+      {"Manitoba daughter with amount B and flag C", 9, {{kProvResidence, "7"}, {kRelation, "4"}}, true},
+      {"Manitoba daughter with amount B only", 10, {{kProvResidence, "7"}, {kRelation, "4"}}, false},
+      {"Ontario father with amount C", 11, {{kProvResidence, "6"}, {kRelation, "9"}}, true},
+      {"Ontario son without amounts", 12, {{kProvResidence, "6"}, {kRelation, "3"}}, false},
+  };
+  {
+    familystore::Store store(store_.path());
+    PutCouple(store, 0);
+    for (const Case& c : cases)
+      store.PutMember(c.member, 0, familystore::Markup("Kid" + std::to_string(c.member), "Tremblay", c.fields));
+  }
+  // Member blocks as the calculation would leave them: CLIENT:A:B:C:QA:QB:FC.
+  const std::string settings =
+      "rounds=2;block=6:0:0:0:1:0:0;block=7:5000:0:0:0:0:0;block=8:5000:0:0:0:0:0;"
+      "block=9:0:7500:0:0:0:1;block=10:0:7500:0:0:0:0;block=11:0:0:-1:0:0:0";
+  EngineProcess engine(work_.path());
+  ASSERT_TRUE(Start(engine, settings));
+  for (const Case& c : cases) {
+    ASSERT_TRUE(engine.Send(RequestOf(' ', {{'D', c.member}, {'S', 2}, {'A', 1}}))) << c.name;
+    const std::string kid = "2:Kid" + std::to_string(c.member) + " Tremblay";
+    Frames expected = {kid, "2:Julie Roy", "2:Marc Tremblay"};
+    if (c.rerun) expected.push_back(kid);
+    // After a re-run the applicant and the spouse are still answered under
+    // their own numbers.
+    for (const char* f : {"3:1", "3:2"}) expected.push_back(f);
+    expected.push_back("3:" + std::to_string(c.member));
+    expected.push_back("98");
+    EXPECT_EQ(NextFrames(engine, static_cast<int>(expected.size())), expected) << c.name;
+  }
+  ExpectNoMoreFrames(engine);
+  StopAndExpectCleanExit(engine);
+}
+
+TEST_F(RequestLoopTest, ARefusedRequestEmptiesEveryMembersOutputsAndEndsTheBatch) {
+  const int kPrintQueueFile = FlatFileNumber(kFilePrintQueue);
+  const int kResultsFile = FlatFileNumber(kFileResultsPage);
+  const std::string stale = "earlier run";
+  {
+    familystore::Store store(store_.path());
+    for (int plan : {0, 1, 2}) {
+      PutCouple(store, plan);
+      store.PutMember(3, plan, familystore::Markup("Lea", "Tremblay", {{kRelation, "4"}}));
+    }
+    // Outputs of an earlier run of a large family in plan 1, and one of
+    // plan 0 that the refusal must not touch.
+    for (uint32_t key = 1; key <= 32; ++key) {
+      store.Put(kPrintQueueFile, key, 1, stale);
+      store.Put(kResultsFile, key, 1, stale);
+    }
+    store.Put(kPrintQueueFile, 1, 0, stale);
+  }
+  EngineProcess engine(work_.path());
+  ASSERT_TRUE(Start(engine, "refuse=1:1"));
+  const Records family = {{'D', 3}, {'S', 2}, {'A', 1}};
+  // Three requests in one batch; the applicant of the second (plan 1) is
+  // refused and the third is drained unread.
+  ASSERT_TRUE(engine.Send(BatchBytes(9) + RequestBytes(' ', family) + RequestBytes('A', family) +
+                          RequestBytes('B', family)));
+  EXPECT_EQ(NextFrames(engine, 6), (Frames{"2:Lea Tremblay", "2:Julie Roy", "2:Marc Tremblay", "3:1", "3:2", "3:3"}));
+  EXPECT_EQ(NextFrames(engine, 7), (Frames{"2:Lea Tremblay", "2:Julie Roy", "2:Marc Tremblay", "3:1", "3:2", "3:3",
+                                           "99"}));
+  ExpectNoMoreFrames(engine);
+  // The engine reads the next batch as usual.
+  ASSERT_TRUE(engine.Send(RequestOf('B', {{'A', 1}})));
+  EXPECT_EQ(NextFrames(engine, 3), (Frames{"2:Marc Tremblay", "3:1", "98"}));
+  StopAndExpectCleanExit(engine);
+
+  familystore::Store store(store_.path());
+  for (uint32_t key = 1; key <= 32; ++key) {
+    EXPECT_EQ(store.Get(kPrintQueueFile, key, 1), "") << "print queue of member " << key;
+    EXPECT_EQ(store.Get(kResultsFile, key, 1), "") << "results page of member " << key;
+  }
+  EXPECT_EQ(store.Get(kPrintQueueFile, 1, 0), stale) << "another plan keeps its outputs";
+}
+
+TEST_F(RequestLoopTest, ARefusedDependantStopsTheFamilyButItsFramesAreSent) {
+  {
+    familystore::Store store(store_.path());
+    PutCouple(store, 0);
+    store.PutMember(3, 0, familystore::Markup("Lea", "Tremblay", {{kRelation, "4"}}));
+    store.PutMember(4, 0, familystore::Markup("Max", "Tremblay", {{kRelation, "3"}}));
+  }
+  EngineProcess engine(work_.path());
+  ASSERT_TRUE(Start(engine, "refuse=0:3"));
+  ASSERT_TRUE(engine.Send(RequestOf(' ', {{'D', 3}, {'D', 4}, {'S', 2}, {'A', 1}})));
+  // Neither the other dependant nor the couple is computed; the blocks of
+  // the dependants not computed answer 0.
+  EXPECT_EQ(NextFrames(engine, 6), (Frames{"2:Lea Tremblay", "3:1", "3:2", "3:0", "3:0", "99"}));
+  ExpectNoMoreFrames(engine);
+  StopAndExpectCleanExit(engine);
+}
+
+TEST_F(RequestLoopTest, AQuitRequestFoundBeforeARoundEndsTheEngineWith254) {
+  struct Case {
+    const char* name;
+    const char* settings;
+    Frames frames;
+  } cases[] = {
+      // The dependant's first round ends with the request: its second round
+      // does not start.
+      {"in a dependant's rounds", "rounds=2;quit=1", {"2:Lea Tremblay"}},
+      // The couple's first round (the third of the process) ends with it:
+      // the spouse is loaded again, then the engine stops.
+      {"in the couple's rounds", "rounds=2;quit=3", {"2:Lea Tremblay", "2:Julie Roy", "2:Marc Tremblay"}},
+  };
+  {
+    familystore::Store store(store_.path());
+    PutCouple(store, 0);
+    store.PutMember(3, 0, familystore::Markup("Lea", "Tremblay", {{kRelation, "4"}}));
+  }
+  for (const Case& c : cases) {
+    testsupport::TempDir work;
+    EngineProcess engine(work.path());
+    ASSERT_TRUE(Start(engine, c.settings)) << c.name;
+    ASSERT_TRUE(engine.Send(RequestOf(' ', {{'D', 3}, {'S', 2}, {'A', 1}}))) << c.name;
+    EXPECT_EQ(NextFrames(engine, static_cast<int>(c.frames.size())), c.frames) << c.name;
+    EXPECT_EQ(engine.WaitExit(), 254) << c.name;
+    ExpectNoMoreFrames(engine);
+  }
+}
+
+TEST_F(RequestLoopTest, ABatchOfTwoHundredRequestsLeavesNoMemoryBehind) {
+  {
+    familystore::Store store(store_.path());
+    PutCouple(store, 0);
+    store.PutMember(3, 0, familystore::Markup("Lea", "Tremblay", {{kProvResidence, "1"}, {kRelation, "4"}}));
+    store.PutMember(4, 0, familystore::Markup("Max", "Tremblay", {{kRelation, "3"}}));
+  }
+  // Several rounds, a re-run (the Quebec daughter) and a member block with
+  // its medical file in every request.  Under the address sanitizer the
+  // engine checks for leaks when it ends.
+  EngineProcess engine(work_.path());
+  ASSERT_TRUE(Start(engine, "rounds=2"));
+  const Records family = {{'D', 3}, {'D', 4}, {'S', 2}, {'A', 1}};
+  std::string batch = BatchBytes(200 * 4);
+  for (int i = 0; i < 200; ++i) batch += RequestBytes(' ', family);
+  ASSERT_TRUE(engine.Send(batch));
+  const Frames each = {"2:Lea Tremblay", "2:Max Tremblay", "2:Julie Roy", "2:Marc Tremblay", "2:Lea Tremblay",
+                       "3:1",            "3:2",            "3:3",         "3:4"};
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(NextFrames(engine, static_cast<int>(each.size())), each) << "request " << i;
+  EXPECT_EQ(NextFrames(engine, 1), Frames{"98"});
+  StopAndExpectCleanExit(engine);
+}
+
+}  // namespace
