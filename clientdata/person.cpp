@@ -1,6 +1,7 @@
 #include "clientdata/person.h"
 
 #include "common/eventlog.h"
+#include "output/outputslots.h"
 
 PersonRecord PersonSlots[2];
 
@@ -36,6 +37,6 @@ void SelectPerson(int32_t slot) {
   CurInputAmounts = p.inputAmounts;
   CurInputCounts = p.inputCounts;
   CurFlagArea = p.flagArea;
-  // The print-queue selection and the client-context binding join here when
-  // the output slots and client contexts exist.
+  SelectOutputSlot(p.printQueueSlot);
+  // The client-context binding joins here when the client contexts exist.
 }
