@@ -55,11 +55,11 @@ constexpr uint16_t kHeaderYearNotSupported = 0x08;
 constexpr uint16_t kHeaderStatusOrBankrupt = 0x04;
 constexpr uint32_t kStatusChanged = 2;
 
-// A buffer holding no more than its header room and this many bytes (an
-// end-of-stream byte, say) is not stored.
+// A buffer whose write position is not beyond its threshold and three more
+// bytes holds nothing worth storing: 100 for most buffers, 167 for chunk 0
+// of a print queue, so that a queue of its header and the end-of-stream byte
+// (165 bytes) is not stored while one empty page (172 bytes) is.
 constexpr uint32_t kStoreThresholdSlack = 3;
-// The threshold of chunk 0 of a print queue: its header room and the end
-// bytes of an empty page.
 constexpr uint32_t kFirstChunkThreshold = 167;
 
 void Put16(uint8_t* p, uint16_t v) {
