@@ -93,3 +93,17 @@ inline constexpr int kResetEmptyEntries[] = {
 };
 
 // ==== End of the person slots and request loop block =======================
+
+// ==== Output pages ===========================================================
+// Entries the identification and results-lines pages read.  An entry that is a
+// line of the federal return is named after the line (kLine150...), one of the
+// Quebec TP-1 after its TP-1 line (kQueLine199...).
+
+// ---- TP-1 (Quebec return) lines ----
+inline constexpr int kQueLine199TotalIncome = 80;
+inline constexpr int kQueLine275NetIncome = 507;
+inline constexpr int kQueLine299TaxableIncome = 273;
+inline constexpr int kQueLine399CreditsAmount = 900;
+inline constexpr int kQueLine478Refund = 359;
+inline constexpr int kQueLine479BalanceOwing = 54;
+inline constexpr int kQueLine481AmountSent = 863;

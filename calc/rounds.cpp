@@ -12,7 +12,7 @@
 #include "clientdata/personstate.h"
 #include "common/memfile.h"
 #include "engine/memberblock.h"
-#include "engine/outputhooks.h"
+#include "output/outputslots.h"
 #include "engine/protocol.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
@@ -116,7 +116,7 @@ bool CalcRound(int32_t* roundCounter, int32_t mode) {
   for (int32_t slot = LastSlot(); slot >= 0; --slot) {
     SelectPerson(slot);
     PersonRecord& p = PersonSlots[slot];
-    if (p.printQueueSlot >= 0 && ClosePersonOutputSlot(p.printQueueSlot, 1) == 0) p.printQueueSlot = -1;
+    if (p.printQueueSlot >= 0 && CloseOutputSlot(p.printQueueSlot, 1) == 0) p.printQueueSlot = -1;
   }
   SelectPerson(0);
   const int32_t quitAfter = CalcKnobs().quitAfterRound;

@@ -2,7 +2,7 @@
 
 #include "clientdata/clientctx.h"
 #include "common/eventlog.h"
-#include "engine/outputhooks.h"
+#include "output/outputslots.h"
 
 PersonRecord PersonSlots[2];
 
@@ -38,6 +38,6 @@ void SelectPerson(int32_t slot) {
   CurInputAmounts = p.inputAmounts;
   CurInputCounts = p.inputCounts;
   CurFlagArea = p.flagArea;
-  SelectPersonOutputSlot(p.printQueueSlot);
+  SelectOutputSlot(p.printQueueSlot);
   BindPersonContext(&p, &PersonSlots[1 - slot]);
 }

@@ -19,7 +19,8 @@
 #include "common/memfile.h"
 #include "engine/familyload.h"
 #include "engine/memberblock.h"
-#include "engine/outputhooks.h"
+#include "output/outputslots.h"
+#include "output/web/resultvars.h"
 #include "engine/protocol.h"
 #include "engine/settings.h"
 #include "engine/start.h"
@@ -138,7 +139,7 @@ void EmptyOutputs() {
   for (int32_t slot = 0; slot < 2; ++slot) {
     PersonRecord& p = PersonSlots[slot];
     if (p.printQueueSlot >= 0) {
-      ClosePersonOutputSlot(p.printQueueSlot, 0);
+      CloseOutputSlot(p.printQueueSlot, 0);
       p.printQueueSlot = -1;
     }
   }
@@ -239,7 +240,7 @@ bool RunRequest() {
     CalcPersons(&abort);
     if (abort) {
       OutputWebErrWarn(1, 1);
-      StorePersonResultVariables(1, 1);
+      StoreResultVariables(1, 1);
       break;
     }
     again = CalcRound(&roundCounter, 0);
@@ -307,7 +308,7 @@ void RunMember(int32_t i, bool rerun, bool* abort) {
       SetIdText(p, kIdTextFirstName, "?");
       SetIdText(p, kIdTextLastName, "?");
       SetIdText(p, kIdTextSin, "000-000-000");
-      StorePersonResultVariables(1, 1);
+      StoreResultVariables(1, 1);
       return;
     }
     again = entry.state == static_cast<uint32_t>(kPersonFamilyMember) ? CalcRound(&roundCounter, rerun ? 1 : 0)

@@ -3,3 +3,4 @@
 // PLACEHOLDER of the X12 segment writer (see the header).
 const char* TiaCodePrefix = "";
 uint8_t ListX12Segments = 0;
+int32_t FilingChannel = 0;

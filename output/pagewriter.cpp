@@ -1,0 +1,432 @@
+#include "output/pagewriter.h"
+
+#include "clientdata/lineoverride.h"
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "clientdata/person.h"
+#include "common/eventlog.h"
+#include "common/textbuf.h"
+#include "engine/settings.h"
+#include "engine/start.h"
+#include "output/efile/tiafields.h"
+#include "output/idfields.h"
+#include "output/outputmode.h"
+#include "output/outputslots.h"
+#include "output/web/webresults.h"
+#include "output/yearvalues.h"
+
+uint32_t OpenGroupId = 0;
+char PersonPageCode[2][4];
+uint32_t PersonPageCount[2];
+
+namespace {
+
+// Room asked before each record: the record and spare bytes, which leave
+// room for the page end, group end and end-of-stream bytes written without
+// a check.
+constexpr uint32_t kMarginAmount = 26;
+constexpr uint32_t kMarginText = 32;  // plus the text's length
+constexpr uint32_t kMarginCode = 24;
+constexpr uint32_t kMarginMark = 22;
+constexpr uint32_t kMarginSmallNumber = 24;
+constexpr uint32_t kMarginCoded = 27;
+constexpr uint32_t kMarginGroupStart = 25;
+constexpr uint32_t kMarginPageStart = 14;
+constexpr uint32_t kMarginPageStartLFI = 77;  // the closing page, written whole
+constexpr uint32_t kMarginSpare = 20;
+
+// The page whose zero amounts are written although its code begins with K.
+constexpr char kZeroAmountPage[] = "K01";
+constexpr uint16_t kZeroAmountField = 51;
+
+constexpr int64_t kCentsTextLowest = -999999999LL;
+constexpr int64_t kCentsTextHighest = 9999999999LL;
+constexpr double kDecimalLimit = 2e10;
+constexpr size_t kSpacedTextLongest = 47;
+constexpr size_t kSinTextLength = 11;
+constexpr size_t kDateTextLength = 10;
+// The date choice of the setup that leaves a missing date empty.
+constexpr char kNoRunDate = '2';
+
+enum class Target { kNone, kPrint, kX12, kWeb };
+
+Target ModeTarget() {
+  switch (OutputMode) {
+    case kModePrint: return Target::kPrint;
+    case kModeWebFirst:
+    case kModeWebSecond: return Target::kWeb;
+    case kModeErrorsPage:
+    case kModeMessages: return Target::kNone;
+    default: return Target::kX12;
+  }
+}
+
+uint32_t WebFlags(uint32_t flags) { return OutputMode == kModeWebSecond ? flags | kFlagSecondAmount : flags; }
+
+// The current slot, or null with internal error 641 logged.
+OutputSlot* WriterSlot() {
+  OutputSlot* s = CurrentSlotOrNull();
+  if (!s) LogErrorNumber(kErrorNoOutputSlot);
+  return s;
+}
+
+// Makes room for margin bytes in the current slot and writes the record when
+// it fits.
+bool WriteRecord(uint32_t margin, const uint8_t* record, uint32_t size) {
+  if (!WriterSlot()) return false;
+  if (!ReserveSlotRoom(CurrentOutputSlot, margin)) return false;
+  return PutSlotBytes(OutputSlots[CurrentOutputSlot], record, size);
+}
+
+void Put16(uint8_t* p, uint16_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+int PersonIndex() { return CurrentPerson == 1 ? 1 : 0; }
+
+// The current person's override of a form line, if the user set one.
+bool FindLineOverride(uint32_t form, uint16_t line, int64_t* amount) {
+  return GetLineOverride(static_cast<int32_t>(form), line, amount, -1);
+}
+
+// Whether a record of the kind the field writers skip would still be
+// written for a zero amount on the person's current page.
+bool ZeroWrittenOnPage(uint16_t field) {
+  const char* page = PersonPageCode[PersonIndex()];
+  if (page[0] != 'K' && page[0] != 'C') return true;
+  return field == kZeroAmountField && std::strncmp(page, kZeroAmountPage, 4) == 0;
+}
+
+int64_t AmountToTarget(uint16_t field, int64_t amount, uint32_t flags, uint32_t index) {
+  switch (ModeTarget()) {
+    case Target::kPrint: return WriteAmountRecord(field, amount);
+    case Target::kX12: return PutTiaAmount(field, amount, flags);
+    case Target::kWeb: return SaveWebAmount(field, amount, WebFlags(flags), index);
+    case Target::kNone: break;
+  }
+  return 0;
+}
+
+void SmallNumberToTarget(uint16_t field, int32_t value, uint32_t flags) {
+  switch (ModeTarget()) {
+    case Target::kPrint: WriteSmallNumberRecord(field, value); break;
+    case Target::kX12: PutTiaAmount(field, value, flags | kFlagWholeNumber); break;
+    default: break;
+  }
+}
+
+// Record 0x04 of the first length characters of text and a NUL; the length,
+// or 0 when nothing was written.
+uint32_t WriteTextRecord(uint16_t field, const char* text, size_t length) {
+  if (length == 0 || length > kHeaderedBufferLimit) return 0;  // longer than any buffer
+  const uint32_t n = static_cast<uint32_t>(length);
+  if (!WriterSlot() || !ReserveSlotRoom(CurrentOutputSlot, n + kMarginText)) return 0;
+  OutputSlot& s = OutputSlots[CurrentOutputSlot];
+  uint8_t head[3] = {kTagText};
+  Put16(head + 1, field);
+  const uint8_t nul = 0;
+  // The room was made for the whole record: the three parts land together.
+  PutSlotBytes(s, head, sizeof head);
+  PutSlotBytes(s, text, n);
+  PutSlotBytes(s, &nul, 1);
+  return n;
+}
+
+void CodedRecord(uint8_t tag, uint16_t field, uint16_t list, uint16_t code) {
+  if (ModeTarget() != Target::kPrint) return;
+  uint8_t r[7] = {tag};
+  Put16(r + 1, field);
+  Put16(r + 3, list);
+  Put16(r + 5, code);
+  WriteRecord(kMarginCoded, r, sizeof r);
+}
+
+}  // namespace
+
+// ---- The person's current page ----
+
+const char* CurrentPageCode() { return PersonPageCode[PersonIndex()]; }
+uint32_t CurrentPageCount() { return PersonPageCount[PersonIndex()]; }
+
+void ResetPersonPages() {
+  const int p = PersonIndex();
+  std::memset(PersonPageCode[p], 0, sizeof PersonPageCode[p]);
+  PersonPageCount[p] = 0;
+}
+
+// ---- Pages ----
+
+void BeginPage(const char code[3], uint8_t instance1, uint8_t instance2) {
+  // Every page start is a stop checkpoint.
+  if (QuitFlag.load() != 0) ExitEngine(kExitQuit);
+  if (!code) return;
+  OutputSlot* s = WriterSlot();
+  if (!s) return;
+  char page[4] = {0, 0, 0, 0};
+  std::memcpy(page, code, strnlen(code, 3));
+  const uint32_t needed = std::strncmp(page, "LFI", 4) == 0 ? kMarginPageStartLFI : kMarginPageStart;
+  if (!ReserveSlotRoom(CurrentOutputSlot, needed + kMarginSpare)) return;
+  if (s->pageCode[0] != 0) EndPage();
+  std::memcpy(s->pageCode, page, sizeof page);
+  const uint8_t r[6] = {kTagPageStart, static_cast<uint8_t>(page[0]), static_cast<uint8_t>(page[1]),
+                        static_cast<uint8_t>(page[2]), instance1, instance2};
+  PutSlotBytes(*s, r, sizeof r);
+  const int p = PersonIndex();
+  std::memcpy(PersonPageCode[p], page, sizeof page);
+  ++PersonPageCount[p];
+}
+
+void EndPage() {
+  OutputSlot* s = WriterSlot();
+  if (!s || s->pageCode[0] == 0) return;
+  const uint8_t end = kTagPageEnd;
+  if (PutSlotBytes(*s, &end, 1)) s->pageCode[0] = 0;
+}
+
+void BeginFedOrQuePage(int32_t jurisdiction, uint16_t firstField, uint16_t secondField, const char* federalCode,
+                       const char* quebecCode, uint8_t instance2) {
+  const bool quebec = jurisdiction == 1;
+  BeginPage(quebec ? quebecCode : federalCode, 0, instance2);
+  const char* mark = quebec ? "34" : "14";
+  if (firstField != 0) PutCode(firstField, mark);
+  if (secondField != 0) PutCode(secondField, mark);
+}
+
+// ---- Amounts ----
+
+bool IsAmountMarker(int64_t amount) {
+  return amount == kNotComputed || amount == -kNotComputed || amount == kEmptyAmount || amount == -kEmptyAmount;
+}
+
+int64_t WriteAmountRecord(uint16_t field, int64_t amount) {
+  if (IsAmountMarker(amount)) return 0;
+  if (amount == 0 && !ZeroWrittenOnPage(field)) return 0;
+  uint8_t r[11];
+  uint32_t size;
+  if (FitsAmountRecord32(amount)) {
+    r[0] = kTagAmount32;
+    const uint32_t v = static_cast<uint32_t>(static_cast<int32_t>(amount));
+    for (int i = 0; i < 4; ++i) r[3 + i] = static_cast<uint8_t>(v >> (8 * i));
+    size = 7;
+  } else {
+    r[0] = kTagAmount64;
+    const uint64_t v = static_cast<uint64_t>(amount);
+    for (int i = 0; i < 8; ++i) r[3 + i] = static_cast<uint8_t>(v >> (8 * i));
+    size = 11;
+  }
+  Put16(r + 1, field);
+  return WriteRecord(kMarginAmount, r, size) ? amount : 0;
+}
+
+int64_t PutAmount(uint16_t field, int64_t amount) {
+  if (amount == 0) return 0;
+  return AmountToTarget(field, amount, 0, kNoWebIndex);
+}
+
+int64_t PutAmountAlways(uint16_t field, int64_t amount) { return AmountToTarget(field, amount, 0, kNoWebIndex); }
+
+int64_t PutAmountFlags(uint16_t field, int64_t amount, uint32_t flags) {
+  if (amount == 0) return 0;
+  if (amount < 0 && (flags & kFlagNegativeAllowed) == 0) return 0;
+  return AmountToTarget(field, amount, flags, kNoWebIndex);
+}
+
+int64_t PutAmountIndexed(uint16_t field, int64_t amount, uint32_t flags, int32_t index) {
+  return AmountToTarget(field, amount, flags, static_cast<uint32_t>(index));
+}
+
+int64_t PutAmount2Always(uint16_t firstField, uint16_t secondField, int64_t amount) {
+  switch (ModeTarget()) {
+    case Target::kPrint:
+      PutAmountAlways(firstField, amount);
+      return PutAmountAlways(secondField, amount);
+    case Target::kX12: return PutTiaAmount(firstField, amount, 0);
+    default: return 0;
+  }
+}
+
+int64_t PutAmount2(uint16_t firstField, uint16_t secondField, int64_t amount) {
+  if (amount == 0) return 0;
+  return PutAmount2Always(firstField, secondField, amount);
+}
+
+int64_t PutTextAndAmount(uint16_t codeField, uint16_t amountField, const char* code, int64_t amount) {
+  if (amount == 0 || ModeTarget() == Target::kNone) return 0;
+  PutCode(codeField, code);
+  return PutAmountAlways(amountField, amount);
+}
+
+// ---- Small numbers and marks ----
+
+void WriteSmallNumberRecord(uint16_t field, int32_t value) {
+  uint8_t r[5] = {kTagSmallNumber};
+  Put16(r + 1, field);
+  Put16(r + 3, static_cast<uint16_t>(value));
+  WriteRecord(kMarginSmallNumber, r, sizeof r);
+}
+
+void PutSmallNumber(uint16_t field, int32_t value) {
+  if (value != 0) SmallNumberToTarget(field, value, kFlagWholeNumber);
+}
+
+void PutSmallNumberAlways(uint16_t field, int32_t value) { SmallNumberToTarget(field, value, kFlagWholeNumber); }
+
+void PutSmallNumberFlags(uint16_t field, int32_t value, uint32_t flags) { SmallNumberToTarget(field, value, flags); }
+
+void PutMark(uint16_t field) {
+  switch (ModeTarget()) {
+    case Target::kPrint: {
+      uint8_t r[3] = {kTagMark};
+      Put16(r + 1, field);
+      WriteRecord(kMarginMark, r, sizeof r);
+      break;
+    }
+    case Target::kX12: PutTiaAmount(field, 1, kFlagWholeNumber); break;
+    default: break;
+  }
+}
+
+int32_t PutMarkByOverride(uint16_t field, uint32_t form, int32_t defaultMark) {
+  int64_t amount = 0;
+  if (form != 0 && FindLineOverride(form, field, &amount)) {
+    if (amount > 0) {
+      PutMark(field);
+      return 1;
+    }
+    return 0;
+  }
+  if (defaultMark != 0) PutMark(field);
+  return defaultMark;
+}
+
+// ---- Texts, codes and groups ----
+
+uint32_t PutText(uint16_t field, const char* text) {
+  if (ModeTarget() != Target::kPrint || !text) return 0;
+  return WriteTextRecord(field, text, std::strlen(text));
+}
+
+int32_t PutTextLimited(uint16_t field, const char* text, int32_t max) {
+  if (ModeTarget() != Target::kPrint) return 0;
+  const int n = TrimmedLength(text, max);
+  if (n <= 0) return 0;
+  return static_cast<int32_t>(WriteTextRecord(field, text, static_cast<size_t>(n)));
+}
+
+void PutCode(uint16_t field, const char* code) {
+  if (ModeTarget() != Target::kPrint || !code) return;
+  if (strnlen(code, 3) != 2 || code[0] == ' ' || code[1] == ' ') return;
+  uint8_t r[5] = {kTagCode};
+  Put16(r + 1, field);
+  r[3] = static_cast<uint8_t>(code[0]);
+  r[4] = static_cast<uint8_t>(code[1]);
+  WriteRecord(kMarginCode, r, sizeof r);
+}
+
+void PutCodedValue(uint16_t field, uint16_t list, uint16_t code) { CodedRecord(kTagCoded, field, list, code); }
+
+void PutCodedValue2(uint16_t field, uint16_t list, uint16_t code) { CodedRecord(kTagCoded2, field, list, code); }
+
+void BeginGroup(uint16_t group) {
+  if (ModeTarget() != Target::kPrint) return;
+  if (!WriterSlot() || !ReserveSlotRoom(CurrentOutputSlot, kMarginGroupStart)) return;
+  if (OpenGroupId != 0) EndGroup(static_cast<uint16_t>(OpenGroupId));
+  uint8_t r[5] = {kTagGroupStart};
+  Put16(r + 1, group);
+  if (PutSlotBytes(OutputSlots[CurrentOutputSlot], r, sizeof r)) OpenGroupId = group;
+}
+
+void EndGroup(uint16_t /*group*/) {
+  if (ModeTarget() != Target::kPrint) return;
+  OutputSlot* s = WriterSlot();
+  if (!s) return;
+  const uint8_t end = kTagGroupEnd;
+  if (PutSlotBytes(*s, &end, 1)) OpenGroupId = 0;
+}
+
+void PutEmptyGroup(uint16_t group) {
+  BeginGroup(group);
+  EndGroup(group);
+}
+
+// ---- Text formatters ----
+
+void PutSinText(uint16_t field, const char* sin) {
+  if (!sin || strnlen(sin, kSinTextLength + 1) != kSinTextLength) return;
+  if (std::strcmp(sin, "999-999-999") == 0 || std::strcmp(sin, "000-000-000") == 0) return;
+  char text[kSinTextLength + 1];
+  std::memcpy(text, sin, sizeof text);
+  const char sep = ReturnJurisdiction == 0 ? '-' : ' ';
+  text[3] = sep;
+  text[7] = sep;
+  PutText(field, text);
+}
+
+uint32_t PutCentsText(uint16_t field, int64_t cents) {
+  if (cents == 0 || cents < kCentsTextLowest || cents > kCentsTextHighest) return 0;
+  const bool negative = cents < 0;
+  const int64_t magnitude = negative ? -cents : cents;
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%" PRId64 ".%02d", negative ? "-" : "", magnitude / 100,
+                static_cast<int>(magnitude % 100));
+  return PutText(field, text);
+}
+
+bool FormatDecimalText(double value, char* dst, uint32_t size) {
+  if (!dst || !std::isfinite(value) || std::fabs(value) >= kDecimalLimit) return false;
+  char text[kDecimalTextSize];
+  const int n = std::snprintf(text, sizeof text, "%.8f", value);
+  if (n <= 0 || static_cast<uint32_t>(n) >= sizeof text) return false;
+  size_t length = static_cast<size_t>(n);
+  while (length > 1 && text[length - 1] == '0' && text[length - 2] == '0') --length;
+  if (length + 1 > size) return false;
+  std::memcpy(dst, text, length);
+  dst[length] = 0;
+  return true;
+}
+
+void PutDecimal(uint16_t field, double value) {
+  char text[kDecimalTextSize];
+  if (FormatDecimalText(value, text, sizeof text)) PutText(field, text);
+}
+
+void PutSpacedText(uint16_t field, const char* text, char sep) {
+  if (!text) return;
+  const size_t length = strnlen(text, kSpacedTextLongest + 1);
+  if (length == 0 || length > kSpacedTextLongest) return;
+  char spaced[2 * kSpacedTextLongest];
+  size_t n = 0;
+  for (size_t i = 0; i < length; ++i) {
+    if (i > 0) spaced[n++] = sep;
+    spaced[n++] = text[i];
+  }
+  spaced[n] = 0;
+  PutText(field, spaced);
+}
+
+void PutMarkupNumber(uint16_t field, int32_t n) {
+  if (n < 1) return;
+  char text[16];
+  std::snprintf(text, sizeof text, "|M%d", static_cast<int>(n));
+  PutText(field, text);
+}
+
+void PutFixedSymbol(uint16_t field) { PutText(field, "\x91"); }
+
+void PutDateOrToday(uint16_t field) {
+  const char* date = CurIdTexts ? CurIdTexts[kIdTextSignDate] : nullptr;
+  if (date && strnlen(date, kDateTextLength + 1) == kDateTextLength) {
+    PutText(field, date);
+  } else if (TitlesValueChar != kNoRunDate) {
+    PutText(field, RunDateText);
+  }
+}
+
+void PutCertificationNumber(uint16_t field, int32_t jurisdiction) {
+  PutText(field, CertificationNumberText(jurisdiction));
+}
