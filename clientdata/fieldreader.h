@@ -20,13 +20,14 @@
 #include <type_traits>
 
 #include "clientdata/dictionary.h"
+#include "common/jurisdictionrates.h"
 
 // 0 while the federal return is computed or written, 1 for the Quebec
 // return.  While it is 1, every item read gives its jurisdiction sub-value in
 // place of its first value.
 extern int32_t ReturnJurisdiction;
 
-inline constexpr int kJurisdictionSlots = 19;  // by ProvinceCode, 0 federal
+// kJurisdictionSlots: 19 entries by ProvinceCode, 0 federal (common/jurisdictionrates.h).
 inline constexpr int kFieldTextCopy = 256;     // 255 characters and the NUL
 
 // One decoded item.

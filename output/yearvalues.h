@@ -4,16 +4,10 @@
 
 #include <cstdint>
 
-// 1 for the tax years 2004 and 2005, else 0.
-//
-// PLACEHOLDER of the tax-year parameters: chosen here from TaxYear until the
-// parameter set holds the value.
+// 1 for the supported tax years (2004 and 2005), else 0.
 int32_t OutputYearSupported();
 
 // The software certification number text of the tax year: the Quebec one
-// when jurisdiction is 1 (the second setting for the editions -52 and -53),
-// else the federal one; nine blanks for any other year.
-//
-// PLACEHOLDER of the tax-year parameters: chosen here from the engine
-// settings until the parameter set holds the texts.
+// when jurisdiction is 1, else the federal one; nine blanks for any other
+// year.
 const char* CertificationNumberText(int32_t jurisdiction);

@@ -2,6 +2,8 @@
 // lines page "T99".
 #include <gtest/gtest.h>
 
+#include "common/yearparams.h"
+
 #include <cstring>
 #include <string>
 
@@ -126,6 +128,7 @@ TEST_F(IdentificationTest, TheIdentificationPage) {
   p.IdTexts[kIdTextBirthDate] = "12-05-1960";
   p.IdNumbers[kIdValueProvResidence] = 1;
   std::strcpy(QuebecCertification2005, "QC0000001");
+  InitYearParameters(TaxYear);
   p.results[kQueLine199TotalIncome] = 4500000;
   p.results[kQueLine275NetIncome] = -200;  // floored at zero: nothing
   p.results[kQueLine299TaxableIncome] = kNotComputed;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/yearparams.h"
 #include "clientdata/family.h"
 #include "clientdata/person.h"
 #include "clientdata/personstate.h"
@@ -52,6 +53,7 @@ class OutputTest : public ::testing::Test {
     PlanNumber = 0;
     PlanLetter = ' ';
     TaxYear = 2005;
+    InitYearParameters(2005);
     VersionNumber = 1001;
     EditionCode = 0;
     TitlesValueChar = '2';

@@ -3,6 +3,8 @@
 // buffers and the full print queue.
 #include <gtest/gtest.h>
 
+#include "common/yearparams.h"
+
 #include <cstring>
 #include <string>
 
@@ -51,6 +53,7 @@ TEST_F(OutputSlotsTest, TheStoredHeaderAndRecordsAreExact) {
   PlanNumber = 2;
   PlanLetter = 'B';
   EditionCode = -52;
+  InitYearParameters(TaxYear);
 
   const int32_t slot = OpenQueue();
   ASSERT_EQ(slot, 0);

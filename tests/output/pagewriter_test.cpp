@@ -3,6 +3,8 @@
 // formatters and the output modes.
 #include <gtest/gtest.h>
 
+#include "common/yearparams.h"
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -220,11 +222,13 @@ TEST_F(PageWriterTest, DatesAndCertificationNumbers) {
 
   std::strcpy(QuebecCertification2005, "QC0000001");
   std::strcpy(FederalCertification2005, "RC0000002");
+  InitYearParameters(TaxYear);
   EXPECT_EQ(Written([] { PutCertificationNumber(7000, 1); }), Text(7000, "QC0000001"));
   EXPECT_EQ(Written([] { PutCertificationNumber(7000, 0); }), Text(7000, "RC0000002"));
-  TaxYear = 2007;
+  InitYearParameters(2007);
   EXPECT_EQ(Written([] { PutCertificationNumber(7000, 0); }), Text(7000, "         "));
   QuebecCertification2005[0] = FederalCertification2005[0] = 0;
+  InitYearParameters(2005);
 }
 
 TEST_F(PageWriterTest, EachModeTakesOnlyItsOutput) {
