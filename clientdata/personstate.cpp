@@ -1,5 +1,7 @@
 #include "clientdata/personstate.h"
 
+#include "common/yearparams.h"
+
 #include <cstring>
 
 #include "calc/resultlines.h"
@@ -17,11 +19,10 @@
 
 namespace {
 
-// PLACEHOLDER of the tax-year parameters: the capital-gains inclusion
-// fraction and the yearly average US dollar exchange rate, until the
-// parameter set holds them.
-double YearInclusionFraction() { return 0.5; }
-double YearUsExchangeRate() { return TaxYear == 2004 ? 1.3015 : 1.2116; }
+// The year's capital-gains inclusion fraction and the yearly average US
+// dollar exchange rate.
+double YearInclusionFraction() { return YearParams.CapGainsRate50; }
+double YearUsExchangeRate() { return YearParams.UsDollarRate; }
 
 constexpr uint16_t kDisplayOVCode = 12750;
 

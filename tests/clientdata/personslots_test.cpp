@@ -8,6 +8,7 @@
 
 #include "calc/resultlines.h"
 #include "calc/rounds.h"
+#include "common/yearparams.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/family.h"
 #include "clientdata/person.h"
@@ -36,6 +37,7 @@ class PersonSlotTest : public ::testing::Test {
     ResetPersonSlot(1);
     SelectPerson(0);
     TaxYear = 2005;
+    InitYearParameters(2005);
     SetupFlags = 0;
   }
   void TearDown() override {
@@ -235,6 +237,7 @@ TEST_F(PersonSlotTest, PersonFlagsComeFromTheIdentificationAndDisplayOverrides) 
     p.IdNumbers[kIdValueUsConvert] = c.usConvert;
     SetupFlags = c.setupFlags;
     TaxYear = c.taxYear;
+    InitYearParameters(c.taxYear);
 
     SetupPersonFlags();
     std::string flags;
