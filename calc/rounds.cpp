@@ -12,6 +12,7 @@
 #include "clientdata/personstate.h"
 #include "common/memfile.h"
 #include "engine/memberblock.h"
+#include "output/identification.h"
 #include "output/outputslots.h"
 #include "engine/protocol.h"
 #include "engine/requestloop.h"
@@ -110,6 +111,14 @@ bool CalcRound(int32_t* roundCounter, int32_t mode) {
       SelectPerson(1);
       SaveHistBuffer();
       SelectPerson(0);
+    }
+  }
+  // After the last round each person's identification page goes on its
+  // print queue.
+  if (!again && !SummaryMode) {
+    for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
+      SelectPerson(slot);
+      if (PersonSlots[slot].printQueueSlot >= 0) WriteIdentificationPage();
     }
   }
   // Each person's print queue is stored at the end of every round.

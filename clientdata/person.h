@@ -158,7 +158,7 @@ struct PersonRecord {
   uint8_t EfileState[2];  // federal, Quebec
   uint8_t DisplayFlags[kDisplayFlags];  // flag n at index n - 1
   void* foreignCountryBlocks[kForeignCountryBlocks];  // owned by the special forms
-  const char* extraText;
+  const char* extraText;  // the text of input item 10005 (family claims, cover page)
   // Kept by the calculation for the client context: the date of the
   // bankruptcy event (BankruptDate, else Proposal-Date) and a second status.
   const char* bankruptDateText;

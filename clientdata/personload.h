@@ -29,24 +29,34 @@ static_assert(std::is_trivially_copyable_v<HouseholdRecord>, "cleared by zero fi
 extern HouseholdRecord HouseholdRecords[2];
 
 // Loads the current slot, which ReadDB linked to its family entry; first is
-// true in the first round of a computation.
-//
-// PLACEHOLDER of the person input loading: only the identification fields
-// (birth date, residence, names, SIN, relation), the person's relation
-// values, the display names, the client number text, the age and the
-// Quebec flag of a Quebec resident are loaded; the household inheritance,
-// the print queue, the residency flags, the jurisdiction tests and the walk
-// of the stream through the section routines are not built yet.
+// true in the first round of a computation.  The identification fields go
+// into the slot and the person's document, the residency and Quebec flags
+// are set, the print queue is opened, every section instance of the stream
+// is handed to its section routine and the line overrides are built.
 void LoadPersDB(bool first);
 
 // Checks and derived identity values of the current slot after loading.
-//
-// PLACEHOLDER of the person input loading: checks nothing yet.
 void CheckIdentity();
 
-// Fills HouseholdRecords before the dependants' first pass, then resets both
-// slots.
-//
-// PLACEHOLDER of the person input loading: the applicant and the spouse are
-// linked and released again, but no address is taken yet.
+// Names, client number text, age, Quebec flag and SIN text of the current
+// slot.
+void SetDisplayNames();
+
+// Fills HouseholdRecords from the applicant and the spouse before the
+// dependants' first pass, then resets both slots.
 void SnapshotHousehold();
+
+// Reads the current slot's address fields.
+void LoadHouseholdIdFields();
+
+// Gives the current slot, another family member, the address values of the
+// household record its ParentIndicator names.
+void InheritHouseholdId();
+
+// ResidencyFlags bits.
+inline constexpr uint8_t kResidencyNonResident = 0x01;  // with 0x04: kind 4
+inline constexpr uint8_t kResidencyKind4 = 0x05;
+inline constexpr uint8_t kResidencyDeemed = 0x08;
+inline constexpr uint8_t kResidencyKind1 = 0x10;
+inline constexpr uint8_t kResidencyKind2 = 0x20;
+inline constexpr uint8_t kResidencyKind3 = 0x40;

@@ -169,12 +169,12 @@ TEST_F(RequestLoopTest, ARefusedRequestEmptiesEveryMembersOutputsAndEndsTheBatch
       store.PutMember(3, plan, familystore::Markup("Lea", "Tremblay", {{kRelation, "4"}}));
     }
     // Outputs of an earlier run of a large family in plan 1, and one of
-    // plan 0 that the refusal must not touch.
+    // plan 3 that the refusal must not touch.
     for (uint32_t key = 1; key <= 32; ++key) {
       store.Put(kPrintQueueFile, key, 1, stale);
       store.Put(kResultsFile, key, 1, stale);
     }
-    store.Put(kPrintQueueFile, 1, 0, stale);
+    store.Put(kPrintQueueFile, 1, 3, stale);
   }
   EngineProcess engine(work_.path());
   ASSERT_TRUE(Start(engine, "refuse=1:1"));
@@ -197,7 +197,8 @@ TEST_F(RequestLoopTest, ARefusedRequestEmptiesEveryMembersOutputsAndEndsTheBatch
     EXPECT_EQ(store.Get(kPrintQueueFile, key, 1), "") << "print queue of member " << key;
     EXPECT_EQ(store.Get(kResultsFile, key, 1), "") << "results page of member " << key;
   }
-  EXPECT_EQ(store.Get(kPrintQueueFile, 1, 0), stale) << "another plan keeps its outputs";
+  EXPECT_EQ(store.Get(kPrintQueueFile, 1, 3), stale) << "another plan keeps its outputs";
+  EXPECT_NE(store.Get(kPrintQueueFile, 1, 0), "") << "the first request stored its print queue";
 }
 
 TEST_F(RequestLoopTest, ARefusedDependantStopsTheFamilyButItsFramesAreSent) {
