@@ -209,6 +209,11 @@ void CallSectionRoutine(int32_t section, bool first) {
   }
 }
 
+bool IsLoadedIdentification(uint16_t code) {
+  return code == kVarBirthDate || code == kVarProvResidence || code == kVarFirstName || code == kVarLastName ||
+         code == kVarSin;
+}
+
 // Items outside the dictionary's identification areas that have a use of
 // their own.
 void HandleFieldItem(PersonRecord& p, uint16_t code) {
@@ -257,7 +262,10 @@ void WalkStream(int32_t person, PersonRecord& p, bool first) {
       ReaderSectionStart[person] = static_cast<int32_t>(position);
     }
     ReturnJurisdiction = 0;
-    StoreSectionItem(person, 0, code);
+    // The identification fields were loaded (first occurrence) and adjusted
+    // before the walk: the residence made valid, a non-resident's residence
+    // set to 13, a SIN of zeros blanked.  Storing them again would undo that.
+    if (!IsLoadedIdentification(code)) StoreSectionItem(person, 0, code);
     HandleFieldItem(p, code);
   }
 }

@@ -116,11 +116,12 @@ TEST_F(MemberRunTest, ATestRunMarkerHoldsForItsOwnFamilyOnly) {
 }
 
 TEST_F(MemberRunTest, ARequestReleasesEverythingItOwned) {
-  familystore::PutOpen(familystore::kInputFile, 1, 0, familystore::Markup("Marc", "Tremblay"));
-  familystore::PutOpen(familystore::kInputFile, 2, 0, familystore::Markup("Julie", "Roy"));
-  familystore::PutOpen(familystore::kInputFile, 3, 0, familystore::Markup("Lea", "Tremblay", {{703, "1"}, {705, "4"}}));
+  // A Quebec family: the daughter lives where her parents live.
+  familystore::PutOpen(familystore::kInputFile, 1, 0, familystore::Markup("Marc", "Tremblay", {{703, "1"}}));
+  familystore::PutOpen(familystore::kInputFile, 2, 0, familystore::Markup("Julie", "Roy", {{703, "1"}}));
+  familystore::PutOpen(familystore::kInputFile, 3, 0, familystore::Markup("Lea", "Tremblay", {{705, "4"}}));
   familystore::PutOpen(familystore::kInputFile, 4, 0, familystore::Markup("Max", "Tremblay", {{705, "3"}}));
-  // Several rounds per computation and a re-run of the Quebec daughter.
+  // Several rounds per computation and re-runs of the Quebec children.
   SetCalcKnobs("rounds=3");
   const Records family = {{'D', 3}, {'D', 4}, {'S', 2}, {'A', 1}};
   // First-use allocations of the libraries and of the threads.
@@ -132,7 +133,9 @@ TEST_F(MemberRunTest, ARequestReleasesEverythingItOwned) {
   EXPECT_EQ(PersonSlots[0].clientCtx, nullptr);
   EXPECT_EQ(PersonSlots[1].clientCtx, nullptr);
   EXPECT_EQ(FamilyTable[0].document, nullptr);
-  EXPECT_EQ(CalcRoundsRun(), 202 * 4 * 3) << "four computations of three rounds each";
+  // The two dependants, the couple, and both children again (Quebec
+  // children are re-run): five computations of three rounds each.
+  EXPECT_EQ(CalcRoundsRun(), 202 * 5 * 3);
 }
 
 }  // namespace

@@ -112,29 +112,37 @@ TEST_F(RequestLoopTest, ACoupleWithTwoDependantsIsComputedMemberByMember) {
 }
 
 TEST_F(RequestLoopTest, DependantsAreComputedAgainWhenTheirMemberBlocksAskForIt) {
-  // One dependant per request, with the couple of members 1 and 2.
+  // One dependant per request, with the couple of members 1 and 2.  A
+  // dependant lives where the parent its relation names lives: in plan 0 the
+  // applicant in Quebec and the spouse in Ontario, in plan 1 the spouse in
+  // Manitoba.
   struct Case {
     const char* name;
     uint32_t member;
-    Fields fields;
+    char plan;
+    std::string relation;  // relation, then the parent: 1 applicant, 2 spouse
     bool rerun;
   } cases[] = {
-      {"Quebec son, Quebec flags clear", 3, {{kProvResidence, "1"}, {kRelation, "3"}}, true},
-      {"Quebec sister, Quebec flags clear", 4, {{kProvResidence, "1"}, {kRelation, "6"}}, true},
-      {"Quebec father", 5, {{kProvResidence, "1"}, {kRelation, "9"}}, false},
-      {"Quebec son, Quebec flag A set", 6, {{kProvResidence, "1"}, {kRelation, "3"}}, false},
-      {"Ontario granddaughter with amount A", 7, {{kProvResidence, "6"}, {kRelation, "14"}}, true},
-      {"Ontario nephew with amount A", 8, {{kProvResidence, "6"}, {kRelation, "8"}}, false},
-      {"Manitoba daughter with amount B and flag C", 9, {{kProvResidence, "7"}, {kRelation, "4"}}, true},
-      {"Manitoba daughter with amount B only", 10, {{kProvResidence, "7"}, {kRelation, "4"}}, false},
-      {"Ontario father with amount C", 11, {{kProvResidence, "6"}, {kRelation, "9"}}, true},
-      {"Ontario son without amounts", 12, {{kProvResidence, "6"}, {kRelation, "3"}}, false},
+      {"Quebec son, Quebec flags clear", 3, ' ', "3 1", true},
+      {"Quebec sister, Quebec flags clear", 4, ' ', "6 1", true},
+      {"Quebec father", 5, ' ', "9 1", false},
+      {"Quebec son, Quebec flag A set", 6, ' ', "3 1", false},
+      {"Ontario granddaughter with amount A", 7, ' ', "14 2", true},
+      {"Ontario nephew with amount A", 8, ' ', "8 2", false},
+      {"Manitoba daughter with amount B and flag C", 9, 'A', "4 2", true},
+      {"Manitoba daughter with amount B only", 10, 'A', "4 2", false},
+      {"Ontario father with amount C", 11, ' ', "9 2", true},
+      {"Ontario son without amounts", 12, ' ', "3 2", false},
   };
   {
     familystore::Store store(store_.path());
-    PutCouple(store, 0);
+    store.PutMember(1, 0, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}}));
+    store.PutMember(2, 0, familystore::Markup("Julie", "Roy", {{kProvResidence, "6"}}));
+    store.PutMember(1, 1, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}}));
+    store.PutMember(2, 1, familystore::Markup("Julie", "Roy", {{kProvResidence, "7"}}));
     for (const Case& c : cases)
-      store.PutMember(c.member, 0, familystore::Markup("Kid" + std::to_string(c.member), "Tremblay", c.fields));
+      store.PutMember(c.member, c.plan == ' ' ? 0 : 1,
+                      familystore::Markup("Kid" + std::to_string(c.member), "Tremblay", {{kRelation, c.relation}}));
   }
   // Member blocks as the calculation would leave them: CLIENT:A:B:C:QA:QB:FC.
   const std::string settings =
@@ -143,7 +151,7 @@ TEST_F(RequestLoopTest, DependantsAreComputedAgainWhenTheirMemberBlocksAskForIt)
   EngineProcess engine(work_.path());
   ASSERT_TRUE(Start(engine, settings));
   for (const Case& c : cases) {
-    ASSERT_TRUE(engine.Send(RequestOf(' ', {{'D', c.member}, {'S', 2}, {'A', 1}}))) << c.name;
+    ASSERT_TRUE(engine.Send(RequestOf(c.plan, {{'D', c.member}, {'S', 2}, {'A', 1}}))) << c.name;
     const std::string kid = "2:Kid" + std::to_string(c.member) + " Tremblay";
     Frames expected = {kid, "2:Julie Roy", "2:Marc Tremblay"};
     if (c.rerun) expected.push_back(kid);
@@ -250,11 +258,13 @@ TEST_F(RequestLoopTest, AQuitRequestFoundBeforeARoundEndsTheEngineWith254) {
 TEST_F(RequestLoopTest, ABatchOfTwoHundredRequestsLeavesNoMemoryBehind) {
   {
     familystore::Store store(store_.path());
-    PutCouple(store, 0);
-    store.PutMember(3, 0, familystore::Markup("Lea", "Tremblay", {{kProvResidence, "1"}, {kRelation, "4"}}));
+    // The family lives in Quebec: both children are re-run.
+    store.PutMember(1, 0, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}}));
+    store.PutMember(2, 0, familystore::Markup("Julie", "Roy", {{kProvResidence, "1"}}));
+    store.PutMember(3, 0, familystore::Markup("Lea", "Tremblay", {{kRelation, "4"}}));
     store.PutMember(4, 0, familystore::Markup("Max", "Tremblay", {{kRelation, "3"}}));
   }
-  // Several rounds, a re-run (the Quebec daughter) and a member block with
+  // Several rounds, re-runs (the Quebec children) and a member block with
   // its medical file in every request.  Under the address sanitizer the
   // engine checks for leaks when it ends.
   EngineProcess engine(work_.path());
@@ -263,8 +273,9 @@ TEST_F(RequestLoopTest, ABatchOfTwoHundredRequestsLeavesNoMemoryBehind) {
   std::string batch = BatchBytes(200 * 4);
   for (int i = 0; i < 200; ++i) batch += RequestBytes(' ', family);
   ASSERT_TRUE(engine.Send(batch));
-  const Frames each = {"2:Lea Tremblay", "2:Max Tremblay", "2:Julie Roy", "2:Marc Tremblay", "2:Lea Tremblay",
-                       "3:1",            "3:2",            "3:3",         "3:4"};
+  const Frames each = {"2:Lea Tremblay", "2:Max Tremblay", "2:Julie Roy", "2:Marc Tremblay",
+                       "2:Lea Tremblay", "2:Max Tremblay", "3:1",         "3:2",
+                       "3:3",            "3:4"};
   for (int i = 0; i < 200; ++i) ASSERT_EQ(NextFrames(engine, static_cast<int>(each.size())), each) << "request " << i;
   EXPECT_EQ(NextFrames(engine, 1), Frames{"98"});
   StopAndExpectCleanExit(engine);
