@@ -1,10 +1,15 @@
 #include "clientdata/lineoverride.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "clientdata/fieldreader.h"
 #include "clientdata/person.h"
+#include "clientdata/recitem.h"
 #include "common/eventlog.h"
+#include "common/money.h"
+#include "investments/history.h"
 
 namespace {
 
@@ -127,3 +132,145 @@ bool HasT1LineOverride(int32_t line, int64_t* amount) { return GetLineOverride(0
 int32_t LineOverrideCount(int32_t person) { return g_lists[Slot(person)].count; }
 
 const LineOverrideEntry* LineOverrideEntries(int32_t person) { return g_lists[Slot(person)].entries; }
+
+namespace {
+
+// Variables of the bankruptcy section (15) and its information group (50).
+constexpr int32_t kBankruptcySection = 15;
+constexpr int32_t kPrebankGroup = 50;
+constexpr uint16_t kVarBankruptDate = 12506;
+constexpr uint16_t kVarReleaseDate = 12507;
+constexpr uint16_t kVarBankruptcy = 12574;
+constexpr uint16_t kVarTrusteeNum = 12949;
+constexpr uint16_t kVarEstateNumber = 14434;
+constexpr uint16_t kVarProposalDate = 14435;
+constexpr uint16_t kVarTrusteeInt = 14436;
+constexpr uint16_t kVarEstimates = 13401;
+constexpr uint16_t kVarPrebankInfo = 13999;
+constexpr uint16_t kVarAmountPre = 13997;
+constexpr uint16_t kVarPlanTitle = 12212;
+constexpr int kIdTextReleaseDate = 2;
+constexpr int kIdTextEstateNumber = 3;
+constexpr int kIdTextTrusteeNum = 4;
+constexpr uint8_t kMarkHeaderWritten = 0xFF;
+constexpr int32_t kHistoryBufferPrebank = 2;
+constexpr int32_t kBeforeBankruptcy = 1;
+constexpr int32_t kAfterBankruptcy = 2;
+
+int64_t ApplyOperation(int32_t operation, int64_t amount, int64_t stored) {
+  switch (operation) {
+    case 1: return amount + stored;
+    case 2: return amount - stored;
+    case 3: return PositiveDiff(amount, stored);
+    case 4: return stored;
+    default: return amount;
+  }
+}
+
+// The amount kept for (information, line) by the return before the
+// bankruptcy, applied to amount.
+int64_t ApplyStoredAmount(int32_t person, int32_t operation, int32_t information, int32_t line, int64_t amount) {
+  if (!GetSection(person, kBankruptcySection, kSectionFirst)) return amount;
+  for (int32_t mode = kFieldRestart | kFieldInSection; GetField(person, kVarPrebankInfo, mode) != 0;
+       mode = kFieldNext | kFieldInSection) {
+    if (CurrentField.integer != information) continue;
+    if (!MarkGroup(person)) continue;
+    for (int32_t m = kFieldRestart | kFieldInGroup; GetField(person, kVarAmountPre, m) != 0;
+         m = kFieldNext | kFieldInGroup) {
+      if (CurrentField.companionChoice == line) return ApplyOperation(operation, amount, CurrentField.amount);
+    }
+  }
+  return amount;
+}
+
+// The first item of code in the person's bankruptcy section, copied into the
+// history as it was entered.
+void CopySectionItem(int32_t person, uint16_t code) {
+  if (!GetSection(person, kBankruptcySection, kSectionFirst)) return;
+  if (GetField(person, code, kFieldRestart | kFieldInSection) == 0) return;
+  char text[kFieldTextCopy];
+  uint32_t n = CurrentField.valueTextLength < sizeof text - 1 ? CurrentField.valueTextLength : sizeof text - 1;
+  std::memcpy(text, CurrentField.value, n);
+  text[n] = 0;
+  AddHistRecord(person, code, text);
+}
+
+// The estimate of a choice as the person entered it: its amount and its
+// Quebec amount, empty markers as 0.
+//
+// PLACEHOLDER of the calculation: until the calculation keeps the amounts it
+// took from the estimates, they are read from the person's section.
+void EstimateAmounts(int32_t person, int32_t choice, int64_t* amount, int64_t* quebec) {
+  *amount = *quebec = 0;
+  if (!GetSection(person, kBankruptcySection, kSectionFirst)) return;
+  for (int32_t mode = kFieldRestart | kFieldInSection; GetField(person, kVarEstimates, mode) != 0;
+       mode = kFieldNext | kFieldInSection) {
+    if (CurrentField.companionChoice != choice) continue;
+    *amount = CurrentField.amount == kEmptyAmount ? 0 : CurrentField.amount;
+    *quebec = CurrentField.secondAmount == kEmptyAmount ? 0 : CurrentField.secondAmount;
+    return;
+  }
+}
+
+void WriteHeader(int32_t person, PersonRecord& p) {
+  AddHistGroup(person, kBankruptcySection);
+  AddHistInt(person, kVarBankruptcy, kAfterBankruptcy);
+  if (GetField(person, kVarBankruptDate, kFieldRestart) != 0 && CurrentField.valueLength > 0) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10s %d", CurrentField.value, CurrentField.companionChoice == 4 ? 4 : 5);
+    AddHistRecord(person, kVarBankruptDate, text);
+  }
+  AddHistRecord(person, kVarTrusteeNum, p.IdTexts[kIdTextTrusteeNum]);
+  AddHistRecord(person, kVarReleaseDate, p.IdTexts[kIdTextReleaseDate]);
+  AddHistRecord(person, kVarEstateNumber, p.IdTexts[kIdTextEstateNumber]);
+  CopySectionItem(person, kVarProposalDate);
+  CopySectionItem(person, kVarTrusteeInt);
+  for (int32_t choice : {1, 2}) {
+    int64_t amount, quebec;
+    EstimateAmounts(person, choice, &amount, &quebec);
+    AddHistAmountInt(person, kVarEstimates, amount, kItemFirstJurisdiction, quebec, choice);
+  }
+  p.preBankruptMark = kMarkHeaderWritten;
+}
+
+}  // namespace
+
+int64_t PreBankruptAmount(int32_t mode, int32_t operation, int32_t information, int32_t line, int64_t* amount,
+                          int32_t write) {
+  int64_t dummy = 0;
+  if (!amount) amount = &dummy;
+  if (mode == 1) return *amount;
+  const int32_t person = CurrentPerson == 1 ? 1 : 0;
+  PersonRecord& p = PersonSlots[person];
+  const uint32_t bankruptcy = p.IdNumbers[kIdValueBankruptcy];
+
+  if (bankruptcy == kAfterBankruptcy) {
+    if (mode == 0) *amount = ApplyStoredAmount(person, operation, information, line, *amount);
+    return *amount;
+  }
+  if (bankruptcy != kBeforeBankruptcy) return *amount;
+
+  SelectHistBuffer(kHistoryBufferPrebank);
+  int64_t result = *amount;
+  if (write != 0) {
+    if (p.preBankruptMark == 0) WriteHeader(person, p);
+    if (information == -1) {
+      if (p.preBankruptMark != kMarkHeaderWritten) AddHistSubGroup(person, -1);
+      AddHistGroup(person, -1);
+      AddHistRecord(person, kVarPlanTitle,
+                    p.IdNumbers[kIdValueLanguage] == 1 ? "Post-bankruptcy return" : "D\xE9" "claration post-faillite");
+      p.preBankruptMark = kMarkHeaderWritten;
+      result = 0;
+    } else if (*amount != 0) {
+      if (static_cast<uint8_t>(information) != p.preBankruptMark) {
+        if (p.preBankruptMark != kMarkHeaderWritten) AddHistSubGroup(person, -1);
+        AddHistInt(person, kVarPrebankInfo, information);
+        p.preBankruptMark = static_cast<uint8_t>(information);
+        AddHistSubGroup(person, kPrebankGroup);
+      }
+      AddHistAmountInt(person, kVarAmountPre, *amount, 0, 0, line);
+    }
+  }
+  SelectHistBuffer(0);
+  return result;
+}

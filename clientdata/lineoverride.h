@@ -31,6 +31,17 @@ bool GetOtherLineOverride(int32_t form, int32_t line, int64_t* amount);
 // GetLineOverride on the federal return's lines for the current person.
 bool HasT1LineOverride(int32_t line, int64_t* amount);
 
+// Pre-bankruptcy amounts.  In the return after a bankruptcy (Bankruptcy 2)
+// with mode 0, the amount kept for (information, line) by the return before
+// it is applied to *amount by operation (1 add, 2 subtract, 3 subtract and
+// floor at 0, 4 replace).  In the return before it (Bankruptcy 1), a
+// non-zero amount is written, with write set, to the next-year history
+// (buffer 2) for the return after; information -1 closes the record.
+// Returns the resulting amount (0 after the closing call); mode 1 and any
+// other bankruptcy value leave the amount untouched.
+int64_t PreBankruptAmount(int32_t mode, int32_t operation, int32_t information, int32_t line, int64_t* amount,
+                          int32_t write);
+
 // The entries of a person's list, for tests and listings.
 int32_t LineOverrideCount(int32_t person);
 const LineOverrideEntry* LineOverrideEntries(int32_t person);

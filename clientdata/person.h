@@ -159,6 +159,8 @@ struct PersonRecord {
   uint8_t DisplayFlags[kDisplayFlags];  // flag n at index n - 1
   void* foreignCountryBlocks[kForeignCountryBlocks];  // owned by the special forms
   const char* extraText;  // the text of input item 10005 (family claims, cover page)
+  cMemFile* moreHistoryBuffers[3];  // next-year history buffers 1 to 3 (buffer 0: ownedFiles[0])
+  uint8_t preBankruptMark;  // 0 nothing written, 0xFF header written, else the open information code
   // Kept by the calculation for the client context: the date of the
   // bankruptcy event (BankruptDate, else Proposal-Date) and a second status.
   const char* bankruptDateText;

@@ -57,6 +57,12 @@ void ResetPersonSlot(int32_t slot) {
     delete file;
     file = nullptr;
   }
+  for (cMemFile*& file : p.moreHistoryBuffers) {
+    if (!file) continue;
+    file->Close();
+    delete file;
+    file = nullptr;
+  }
   // A slot reset in the middle of a computation (a refused round, the next
   // round of a dependant) must not lose its context and statement set.
   FreePersonContexts(&p);
