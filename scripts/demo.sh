@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target calcengine flatdata makesetup streamdump >/dev/null
+cmake --build build -j"$(nproc)" --target calcengine flatdata makesetup streamdump pqdump >/dev/null
 
 store=build/demo
 rm -rf "$store"
@@ -57,4 +57,21 @@ if [ -s "$run/log/ZK#EVENT.TXT" ]; then
 else
   echo "event log: nothing to report"
 fi
-[ "$status" -eq 0 ]
+[ "$status" -eq 0 ] || exit "$status"
+
+echo
+echo "== Running the engine in test mode on family 2 (plan letter A: plan 1; applicant 1)"
+status=0
+(cd "$run" && CALCENGINE_NOW=2006-03-01T10:00:00 ../calcengine TESTA ../demo 1) || status=$?
+echo "calcengine TESTA build/demo 1: exit code $status"
+[ "$status" -eq 0 ] || exit "$status"
+
+echo
+echo "== What the engine stored (file number, key, plan, size; 30 to 39: print-queue chunks)"
+build/flatdata "$store" list | sed 's/^/  /'
+for member in 1 2 3; do
+  echo "-- family 1, print queue of member $member, decoded"
+  build/pqdump "$store" "$member" 0 | sed 's/^/  /'
+done
+echo "-- family 2, print queue of member 1, decoded"
+build/pqdump "$store" 1 1 | sed 's/^/  /'
