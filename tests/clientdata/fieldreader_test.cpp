@@ -8,26 +8,11 @@
 #include "clientdata/fieldreader.h"
 #include "clientdata/person.h"
 #include "clientdata/recitem.h"
+#include "tests/support/stream_builder.h"
 
 namespace {
 
-// Builds a record stream: items and sub-parts as code, text, NUL.
-class StreamBuilder {
- public:
-  StreamBuilder& Item(uint16_t code, const std::string& text) { return Put(code, text); }
-  StreamBuilder& Sub(uint16_t code, const std::string& text) { return Put(code, text); }
-  const std::string& Bytes() const { return bytes_; }
-
- private:
-  StreamBuilder& Put(uint16_t code, const std::string& text) {
-    bytes_.push_back(static_cast<char>(code & 0xFF));
-    bytes_.push_back(static_cast<char>(code >> 8));
-    bytes_ += text;
-    bytes_.push_back('\0');
-    return *this;
-  }
-  std::string bytes_;
-};
+using testsupport::StreamBuilder;
 
 // A member with identification fields, two instances of section 35 (the
 // first with a partner group and a noted item), and the address section 73.

@@ -9,25 +9,18 @@
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/person.h"
+#include "tests/support/stream_builder.h"
 
 namespace {
 
-std::string Item(uint16_t code, const std::string& text) {
-  std::string s;
-  s.push_back(static_cast<char>(code & 0xFF));
-  s.push_back(static_cast<char>(code >> 8));
-  return s + text + std::string(1, '\0');
-}
+using testsupport::StreamItem;
 
 class LineOverrides : public ::testing::Test {
  protected:
   void Load(const std::string& stream, uint32_t residence = 6) {
     std::free(FamilyTable[0].stream);
     FamilyTable[0] = PersDBRec{};
-    FamilyTable[0].stream = static_cast<char*>(std::malloc(stream.size() + 1));
-    std::memcpy(FamilyTable[0].stream, stream.data(), stream.size());
-    FamilyTable[0].stream[stream.size()] = 0;
-    FamilyTable[0].streamSize = static_cast<uint32_t>(stream.size() + 1);
+    testsupport::SetEntryStream(FamilyTable[0], stream);
     std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
     PersonSlots[0].pPersDBRec = &FamilyTable[0];
     PersonSlots[0].IdNumbers[39] = residence;
@@ -55,7 +48,7 @@ class LineOverrides : public ::testing::Test {
 }  // namespace
 
 TEST_F(LineOverrides, ReplaceAddAndShareKeys) {
-  Load(Item(100, "1") + Item(14208, "1000.00 150") + Item(14208, "25.00 -3236") + Item(14208, "123.45 15040"));
+  Load(StreamItem(100, "1") + StreamItem(14208, "1000.00 150") + StreamItem(14208, "25.00 -3236") + StreamItem(14208, "123.45 15040"));
   ASSERT_EQ(LineOverrideCount(0), 3);
   bool found = false;
   EXPECT_EQ(Apply(0, 150, 777, &found), 100000);
@@ -72,11 +65,11 @@ TEST_F(LineOverrides, ReplaceAddAndShareKeys) {
 
 TEST_F(LineOverrides, QuebecAmountAppliesOnlyToQuebecForms) {
   // A Quebec resident: the 9951 sub-value is the Quebec amount.
-  std::string item = Item(14208, "1000.00 20150");
+  std::string item = StreamItem(14208, "1000.00 20150");
   item += std::string("\xDF\x26", 2) + "900.00" + std::string(1, '\0');
-  std::string second = Item(14208, "50.00 150");
+  std::string second = StreamItem(14208, "50.00 150");
   second += std::string("\xDF\x26", 2) + "40.00" + std::string(1, '\0');
-  Load(Item(100, "1") + item + second, 1);
+  Load(StreamItem(100, "1") + item + second, 1);
   ASSERT_EQ(LineOverrideCount(0), 4);
   EXPECT_EQ(LineOverrideEntries(0)[1].key, 0);
   EXPECT_EQ(Apply(20000, 150, 0), 90000);
@@ -84,10 +77,10 @@ TEST_F(LineOverrides, QuebecAmountAppliesOnlyToQuebecForms) {
 }
 
 TEST_F(LineOverrides, CustomSchedulesSendTheirTotals) {
-  std::string sched = Item(9998, "99") + Item(12827, "1") + Item(12817, "10.00") + Item(12817, "15.50") +
-                      Item(12828, "208") + Item(12828, "20214") + Item(9999, "");
-  std::string skipped = Item(9998, "99") + Item(12827, "3") + Item(12817, "99.00") + Item(12828, "300") + Item(9999, "");
-  Load(Item(100, "1") + sched + skipped);
+  std::string sched = StreamItem(9998, "99") + StreamItem(12827, "1") + StreamItem(12817, "10.00") + StreamItem(12817, "15.50") +
+                      StreamItem(12828, "208") + StreamItem(12828, "20214") + StreamItem(9999, "");
+  std::string skipped = StreamItem(9998, "99") + StreamItem(12827, "3") + StreamItem(12817, "99.00") + StreamItem(12828, "300") + StreamItem(9999, "");
+  Load(StreamItem(100, "1") + sched + skipped);
   ASSERT_EQ(LineOverrideCount(0), 2);
   EXPECT_EQ(Apply(0, 208, 1), 2550);
   EXPECT_EQ(Apply(20000, 214, 1), 2550);
@@ -97,8 +90,8 @@ TEST_F(LineOverrides, CustomSchedulesSendTheirTotals) {
 }
 
 TEST_F(LineOverrides, AtMostAThousandEntries) {
-  std::string stream = Item(100, "1");
-  for (int i = 0; i < 1001; ++i) stream += Item(14208, "1.00 " + std::to_string(3000 + (i % 900)));
+  std::string stream = StreamItem(100, "1");
+  for (int i = 0; i < 1001; ++i) stream += StreamItem(14208, "1.00 " + std::to_string(3000 + (i % 900)));
   Load(stream);
   EXPECT_EQ(LineOverrideCount(0), kMaxLineOverrides);
   SetupLineOV(0, 0);

@@ -20,15 +20,11 @@
 #include "engine/settings.h"
 #include "investments/history.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/stream_builder.h"
 
 namespace {
 
-std::string Item(uint16_t code, const std::string& text) {
-  std::string s;
-  s.push_back(static_cast<char>(code & 0xFF));
-  s.push_back(static_cast<char>(code >> 8));
-  return s + text + std::string(1, '\0');
-}
+using testsupport::StreamItem;
 
 class PersonSlotTest : public ::testing::Test {
  protected:
@@ -212,10 +208,10 @@ TEST_F(PersonSlotTest, PersonFlagsComeFromTheIdentificationAndDisplayOverrides) 
     uint32_t bankruptcyAfter, indianAfter;
     double usFactor;
   } cases[] = {
-      {"Quebec filer with display 7 and 1", Item(kDisplayOV, "7") + Item(kDisplayOV, "1"), 1, "", 0, "", 0, 0, 1,
+      {"Quebec filer with display 7 and 1", StreamItem(kDisplayOV, "7") + StreamItem(kDisplayOV, "1"), 1, "", 0, "", 0, 0, 1,
        2, 0, 2005, "11333331", 9, {0, 0}, 0, 0, 1.0},
-      {"display 1 outside Quebec, 8 and an unknown 9", Item(kDisplayOV, "1") + Item(kDisplayOV, "8") +
-       Item(kDisplayOV, "9"), 0, "", 4, "", 0, 0x40, 1, 3, 0, 2005, "13333313", 4, {0, 0}, 1, 3, 1.0},
+      {"display 1 outside Quebec, 8 and an unknown 9", StreamItem(kDisplayOV, "1") + StreamItem(kDisplayOV, "8") +
+       StreamItem(kDisplayOV, "9"), 0, "", 4, "", 0, 0x40, 1, 3, 0, 2005, "13333313", 4, {0, 0}, 1, 3, 1.0},
       {"foreign address, arrived this year, US dollars", "", 0, "France", 0, "12-06-2005", 2, 0, 0, 1, 1, 2005,
        "33333333", 17, {2, 1}, 0, 1, 1.2116},
       {"arrived another year, US dollars in 2004", "", 0, "", 0, "12-06-2003", 0, 0, 0, 0, 1, 2004,

@@ -13,15 +13,11 @@
 #include "clientdata/recitem.h"
 #include "common/memfile.h"
 #include "investments/history.h"
+#include "tests/support/stream_builder.h"
 
 namespace {
 
-std::string Item(uint16_t code, const std::string& text) {
-  std::string s;
-  s.push_back(static_cast<char>(code & 0xFF));
-  s.push_back(static_cast<char>(code >> 8));
-  return s + text + std::string(1, '\0');
-}
+using testsupport::StreamItem;
 
 class PreBankrupt : public ::testing::Test {
  protected:
@@ -29,10 +25,7 @@ class PreBankrupt : public ::testing::Test {
     ResetPersonSlot(0);
     std::free(FamilyTable[0].stream);
     FamilyTable[0] = PersDBRec{};
-    FamilyTable[0].stream = static_cast<char*>(std::malloc(stream.size() + 1));
-    std::memcpy(FamilyTable[0].stream, stream.data(), stream.size());
-    FamilyTable[0].stream[stream.size()] = 0;
-    FamilyTable[0].streamSize = static_cast<uint32_t>(stream.size() + 1);
+    testsupport::SetEntryStream(FamilyTable[0], stream);
     PersonRecord& p = PersonSlots[0];
     p.pPersDBRec = &FamilyTable[0];
     p.IdNumbers[kIdValueBankruptcy] = bankruptcy;
@@ -71,8 +64,8 @@ class PreBankrupt : public ::testing::Test {
 }  // namespace
 
 TEST_F(PreBankrupt, ReturnBeforeBankruptcyWritesTheAmountsForTheReturnAfter) {
-  Load(Item(100, "1") + Item(12506, "15-06-2005 4") + Item(9998, "15") + Item(14435, "01-05-2005") +
-           Item(13401, "1200.00 1") + Item(9999, ""),
+  Load(StreamItem(100, "1") + StreamItem(12506, "15-06-2005 4") + StreamItem(9998, "15") + StreamItem(14435, "01-05-2005") +
+           StreamItem(13401, "1200.00 1") + StreamItem(9999, ""),
        1);
   PersonSlots[0].IdTexts[4] = "T-77";  // Trustee-Num
   int64_t a = 50000;
@@ -95,16 +88,16 @@ TEST_F(PreBankrupt, ReturnBeforeBankruptcyWritesTheAmountsForTheReturnAfter) {
 }
 
 TEST_F(PreBankrupt, ClosingWithoutAmountsStillWritesTheRecord) {
-  Load(Item(100, "1"), 1, 2);
+  Load(StreamItem(100, "1"), 1, 2);
   int64_t a = 0;
   PreBankruptAmount(0, 0, -1, 0, &a, 1);
   EXPECT_EQ(History(2), "9998:15|12574:2|9999:<end>|12212:D\xE9" "claration post-faillite");
 }
 
 TEST_F(PreBankrupt, ReturnAfterBankruptcyAppliesTheKeptAmount) {
-  Load(Item(100, "1") + Item(9998, "15") + Item(12574, "2") + Item(13999, "12") + Item(9988, "50") +
-           Item(13997, "7.00 18") + Item(9989, "") + Item(13999, "13") + Item(9988, "50") + Item(13997, "1.00 17") +
-           Item(13997, "500.00 18") + Item(9989, "") + Item(9999, ""),
+  Load(StreamItem(100, "1") + StreamItem(9998, "15") + StreamItem(12574, "2") + StreamItem(13999, "12") + StreamItem(9988, "50") +
+           StreamItem(13997, "7.00 18") + StreamItem(9989, "") + StreamItem(13999, "13") + StreamItem(9988, "50") + StreamItem(13997, "1.00 17") +
+           StreamItem(13997, "500.00 18") + StreamItem(9989, "") + StreamItem(9999, ""),
        2);
   struct Case {
     int32_t operation, information, line;
@@ -122,7 +115,7 @@ TEST_F(PreBankrupt, ReturnAfterBankruptcyAppliesTheKeptAmount) {
   int64_t a = 1000;
   EXPECT_EQ(PreBankruptAmount(1, 1, 13, 18, &a, 0), 1000) << "mode 1 leaves the amount";
   EXPECT_EQ(PreBankruptAmount(2, 1, 13, 18, &a, 0), 1000) << "only mode 0 reads the kept amounts";
-  Load(Item(100, "1"), 0);
+  Load(StreamItem(100, "1"), 0);
   EXPECT_EQ(PreBankruptAmount(0, 4, 13, 18, &a, 1), 1000) << "no bankruptcy";
   EXPECT_EQ(History(2), "");
 }

@@ -9,6 +9,7 @@
 #include "engine/familyload.h"
 #include "engine/settings.h"
 #include "tests/support/test_support.h"
+#include "tests/support/stream_builder.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ class FamilyLoad : public ::testing::Test {
   testsupport::TempStore store_;
 };
 
-std::string Item(uint16_t code, const std::string& text) {
-  std::string s;
-  s.push_back(static_cast<char>(code & 0xFF));
-  s.push_back(static_cast<char>(code >> 8));
-  return s + text + std::string(1, '\0');
-}
+using testsupport::StreamItem;
 
 }  // namespace
 
@@ -53,9 +49,9 @@ TEST_F(FamilyLoad, EveryMemberIsTranslated) {
   FamilyTable[2].state = 3;
   FamilyTable[3].clientNumber = 0;  // an empty dependant entry is skipped
   ASSERT_TRUE(LoadFamDB());
-  EXPECT_EQ(Stream(0), Item(100, "1") + Item(102, "Tremblay"));
+  EXPECT_EQ(Stream(0), StreamItem(100, "1") + StreamItem(102, "Tremblay"));
   EXPECT_EQ(FamilyTable[0].loadedLength, Stream(0).size());
-  EXPECT_EQ(Stream(1), Item(100, "2") + Item(102, "Roy"));
+  EXPECT_EQ(Stream(1), StreamItem(100, "2") + StreamItem(102, "Roy"));
   EXPECT_EQ(Stream(2), "") << "a missing record gives an empty stream";
   EXPECT_EQ(FamilyTable[2].streamSize, 1u);
   EXPECT_EQ(FamilyTable[3].stream, nullptr);
@@ -67,7 +63,7 @@ TEST_F(FamilyLoad, PlanSelectsTheRecords) {
   FamilyTable[0].clientNumber = 1;
   PlanNumber = 2;
   ASSERT_TRUE(LoadFamDB());
-  EXPECT_EQ(Stream(0), Item(100, "1") + Item(102, "PlanTwo"));
+  EXPECT_EQ(Stream(0), StreamItem(100, "1") + StreamItem(102, "PlanTwo"));
 }
 
 TEST_F(FamilyLoad, ApplicantNeedsNineBytesOfStream) {
