@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/flatdata/flatdata_admin.h"
 #include "platform/flatdata/rylflat.h"
 
 namespace {
@@ -15,13 +16,7 @@ std::string OpenBenchStore() {
   std::string dir = (std::filesystem::temp_directory_path() / "calcengine-bench-store").string();
   std::filesystem::create_directories(dir);
   RYLFLAT_Init_t init;
-  std::memset(&init, 0, sizeof init);
-  init.recordSize = sizeof init;
-  init.language = 1;
-  init.one = 1;
-  init.taxYear = 2005;
-  std::strncpy(init.libraryDirectory, dir.c_str(), sizeof init.libraryDirectory - 1);
-  RYLFLAT_Init(&init);
+  if (RylFlatInitRecord(dir, &init)) RYLFLAT_Init(&init);
   return dir;
 }
 

@@ -114,14 +114,7 @@ int main(int argc, char** argv) {
   }
 
   RYLFLAT_Init_t init;
-  std::memset(&init, 0, sizeof init);
-  init.recordSize = sizeof init;
-  init.language = 1;
-  init.one = 1;
-  init.taxYear = 2005;
-  if (dir.size() >= sizeof init.libraryDirectory) return Failure(RYLFLAT_BADINIT);
-  std::memcpy(init.libraryDirectory, dir.data(), dir.size());
-  std::memcpy(init.logDirectory, dir.data(), dir.size());
+  if (!RylFlatInitRecord(dir, &init)) return Failure(RYLFLAT_BADINIT);
   int rc = RYLFLAT_Init(&init);
   if (rc != RYLFLAT_OK) return Failure(rc);
 

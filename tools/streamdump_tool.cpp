@@ -70,13 +70,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   RYLFLAT_Init_t init;
-  std::memset(&init, 0, sizeof init);
-  init.recordSize = sizeof init;
-  init.language = 1;
-  init.one = 1;
-  init.taxYear = 2005;
-  if (std::strlen(argv[1]) >= sizeof init.libraryDirectory) return 2;
-  std::strcpy(init.libraryDirectory, argv[1]);
+  if (!RylFlatInitRecord(argv[1], &init)) return 2;
   int rc = RYLFLAT_Init(&init);
   if (rc != RYLFLAT_OK) {
     std::fprintf(stderr, "%s\n", RylFlatCodeName(rc));

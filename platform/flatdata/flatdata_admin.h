@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/flatdata/rylflat.h"
+
 struct FlatRecordInfo {
   int fileNumber;
   int32_t key;
@@ -17,6 +19,10 @@ struct FlatVariable {
   std::string name;
   std::string value;
 };
+
+// An init record for the store in dir (used as library and log folder),
+// language 1, tax year 2005.  False when dir does not fit the record.
+bool RylFlatInitRecord(const std::string& dir, RYLFLAT_Init_t* init);
 
 // Every non-empty record, ordered by file number, key (as an unsigned
 // client number) and plan.

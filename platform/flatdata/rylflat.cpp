@@ -237,6 +237,18 @@ int RylFlatListVars(int32_t key, int plan, std::vector<FlatVariable>* out) {
   return rc == SQLITE_DONE ? RYLFLAT_OK : RYLFLAT_BADREAD;
 }
 
+bool RylFlatInitRecord(const std::string& dir, RYLFLAT_Init_t* init) {
+  std::memset(init, 0, sizeof *init);
+  init->recordSize = sizeof *init;
+  init->language = 1;
+  init->one = 1;
+  init->taxYear = 2005;
+  if (dir.size() >= sizeof init->libraryDirectory) return false;
+  std::memcpy(init->libraryDirectory, dir.data(), dir.size());
+  std::memcpy(init->logDirectory, dir.data(), dir.size());
+  return true;
+}
+
 void RylFlatSetVarPlan(int plan) {
   std::lock_guard<std::mutex> guard(g_lock);
   g_store.varPlan = plan;
