@@ -8,16 +8,16 @@
 #include "clientdata/family.h"
 #include "clientdata/person.h"
 #include "engine/settings.h"
+#include "output/formwriter.h"
+#include "output/valuelist.h"
 
 namespace {
 
-// PLACEHOLDER of the form writers and value lists: their classes are not
-// built yet, so nothing can make a writer or a list and there is nothing to
-// release.  When they land these become `delete writer`, `delete list` and
-// `new (std::nothrow) cValueList`.
-void DeleteFormWriter(cFormWriter*) {}
-void DeleteValueList(cValueList*) {}
-cValueList* NewValueList() { return nullptr; }
+// The context owns its writers and value lists.  A context's value lists
+// keep nothing while the request's plan is not 0 (keep-for-plans 0).
+void DeleteFormWriter(cFormWriter* writer) { delete writer; }
+void DeleteValueList(cValueList* list) { delete list; }
+cValueList* NewValueList() { return new (std::nothrow) cValueList(0); }
 
 constexpr size_t kSignDateLength = 10;
 constexpr uint8_t kResidencyBit = 0x04;

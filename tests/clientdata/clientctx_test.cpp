@@ -1,6 +1,8 @@
 // The client context and statement set of a person slot.
 #include <gtest/gtest.h>
 
+#include "output/valuelist.h"
+
 #include <cstring>
 #include <string>
 
@@ -158,6 +160,19 @@ TEST_F(ClientCtxTest, QuebecModeIsPassedToTheDocument) {
   without.SetX12Writer(nullptr);
   EXPECT_EQ(without.recordWriter, nullptr);
   EXPECT_EQ(without.x12Writer, nullptr);
+}
+
+TEST_F(ClientCtxTest, ValueListsAreMadeOnceOnFirstUse) {
+  PlanNumber = 0;
+  cClientCtx* ctx = MakePersonContexts(&::PersonSlots[0]);
+  ASSERT_NE(ctx, nullptr);
+  cValueList* first = ctx->GetValueList1();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(ctx->GetValueList1(), first) << "two calls give the same list";
+  EXPECT_NE(ctx->GetValueList2(), first);
+  EXPECT_EQ(first->AddRecord(12002, "abc"), 6);
+  FreePersonContexts(&::PersonSlots[0]);  // the lists go with the context
+  EXPECT_EQ(::PersonSlots[0].clientCtx, nullptr);
 }
 
 }  // namespace
