@@ -1,5 +1,9 @@
 #include "output/identification.h"
 
+#include "calc/rounds.h"
+
+#include "clientdata/fieldreader.h"
+
 #include <cstring>
 
 #include "calc/resultlines.h"
@@ -52,22 +56,40 @@ constexpr int kDisplayFirstFirst = 1;
 
 constexpr size_t kPhoneTextSize = 16;
 
+// Section 176 (the representative's authorisation): slots of Authorize,
+// Consent-Years and Consent.rep, and the Authorize choice of a representative.
+constexpr int kSlotAuthorize = 3;
+constexpr int kSlotConsentYears = 2;
+constexpr int kSlotConsentRep = 8;
+constexpr int32_t kAuthorizeRepresentative = 3;
+
 // PLACEHOLDER of the person input loading: the value of stream item 10011,
 // kept with First-Year by the calculation, is not loaded yet (0).
 uint32_t FirstYearItemValue() { return 0; }
 
 // The representative authorisation: the setup's default, replaced by each
-// section-176 record whose Authorize is 3.
-//
-// PLACEHOLDER of the field and section reader: until section records can be
-// read, the value stays the setup's default.
-int32_t RepresentativeAuthorisation() { return SetupOptions[kAuthorisationOption - 1]; }
+// section-176 record whose Authorize is 3 (its Consent-Years, or 1 when it
+// gives consent and the infirmity routine's family flag is clear); the last
+// such record wins.
+int32_t RepresentativeAuthorisation() {
+  const int32_t person = CurrentPerson == 1 ? 1 : 0;
+  int32_t value = SetupOptions[kAuthorisationOption - 1];
+  for (int32_t mode = kSectionFirst; GetSection(person, kSectionAuthorisation, mode); mode = kSectionNext) {
+    if (SectionValues.integers[kSlotAuthorize] != kAuthorizeRepresentative) continue;
+    value = SectionValues.integers[kSlotConsentYears];
+    if (SectionValues.integers[kSlotConsentRep] != 0 && InfirmityFamilyFlag == 0) value = 1;
+  }
+  return value;
+}
 
 // The person's Amended value and its label text; false when there is none.
-//
-// PLACEHOLDER of the field and section reader: until fields can be read
-// outside the identification areas, no Amended value is found.
-bool AmendedValue(uint32_t* /*value*/, const char** /*label*/) { return false; }
+bool AmendedValue(uint32_t* value, const char** label) {
+  const int32_t person = CurrentPerson == 1 ? 1 : 0;
+  if (GetField(person, kVarAmended, kFieldRestart) == 0) return false;
+  *value = static_cast<uint32_t>(CurrentField.integer);
+  *label = CurrentField.label;
+  return true;
+}
 
 const char* CurrentIdText(int slot) { return PersonIdText(CurrentPerson == 1 ? 1 : 0, slot); }
 

@@ -17,6 +17,7 @@
 #include "output/outputslots.h"
 #include "output/pagewriter.h"
 #include "tests/output/output_fixture.h"
+#include "tests/support/stream_builder.h"
 
 namespace {
 
@@ -161,6 +162,29 @@ TEST_F(IdentificationTest, TheIdentificationPage) {
                            "page end",
                            "end of stream",
                        }));
+}
+
+TEST_F(IdentificationTest, AuthorisationAndAmendedValueComeFromTheClientData) {
+  // Two authorisation records of a representative: the last wins.  The
+  // return is an amended one (Amended 1).
+  PersDBRec entry{};
+  testsupport::SetEntryStream(
+      entry, testsupport::StreamBuilder()
+                 .Item(100, "1")
+                 .Item(14581, "1")
+                 .Item(9998, "176").Item(7004, "3").Item(14530, "2").Item(9999, "")
+                 .Item(9998, "176").Item(7004, "3").Item(14530, "4").Item(9999, "")
+                 .Item(9998, "176").Item(7004, "1").Item(14530, "2").Item(9999, "")
+                 .Bytes());
+  PersonRecord& p = Person();
+  p.pPersDBRec = &entry;
+  p.sectionCounts[176] = 3;
+  SetupOptions[5] = 2;  // the setup's default: not a listed value
+  const auto texts = Texts([] { WriteIdentificationPage(); });
+  SetupOptions[5] = 0;
+  p.pPersDBRec = nullptr;
+  std::free(entry.stream);
+  EXPECT_EQ(texts, (std::vector<std::string>{"page TZZ 0 0", "text 19916 \"true\"", "text 19950 \"~E341/1\""}));
 }
 
 TEST_F(IdentificationTest, APersonWithoutDataOrIncomeGetsThePageAlone) {
