@@ -161,6 +161,8 @@ struct PersonRecord {
   const char* extraText;  // the text of input item 10005 (family claims, cover page)
   cMemFile* moreHistoryBuffers[3];  // next-year history buffers 1 to 3 (buffer 0: ownedFiles[0])
   uint8_t preBankruptMark;  // 0 nothing written, 0xFF header written, else the open information code
+  char pageCode[4];         // code of the page the writers opened last for the person
+  uint32_t pageCount;       // pages opened on the person's print queue
   // Kept by the calculation for the client context: the date of the
   // bankruptcy event (BankruptDate, else Proposal-Date) and a second status.
   const char* bankruptDateText;

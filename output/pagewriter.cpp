@@ -20,8 +20,6 @@
 #include "output/yearvalues.h"
 
 uint32_t OpenGroupId = 0;
-char PersonPageCode[2][4];
-uint32_t PersonPageCount[2];
 
 namespace {
 
@@ -97,7 +95,7 @@ bool FindLineOverride(uint32_t form, uint16_t line, int64_t* amount) {
 // Whether a record of the kind the field writers skip would still be
 // written for a zero amount on the person's current page.
 bool ZeroWrittenOnPage(uint16_t field) {
-  const char* page = PersonPageCode[PersonIndex()];
+  const char* page = PersonSlots[PersonIndex()].pageCode;
   if (page[0] != 'K' && page[0] != 'C') return true;
   return field == kZeroAmountField && std::strncmp(page, kZeroAmountPage, 4) == 0;
 }
@@ -150,13 +148,13 @@ void CodedRecord(uint8_t tag, uint16_t field, uint16_t list, uint16_t code) {
 
 // ---- The person's current page ----
 
-const char* CurrentPageCode() { return PersonPageCode[PersonIndex()]; }
-uint32_t CurrentPageCount() { return PersonPageCount[PersonIndex()]; }
+const char* CurrentPageCode() { return PersonSlots[PersonIndex()].pageCode; }
+uint32_t CurrentPageCount() { return PersonSlots[PersonIndex()].pageCount; }
 
 void ResetPersonPages() {
   const int p = PersonIndex();
-  std::memset(PersonPageCode[p], 0, sizeof PersonPageCode[p]);
-  PersonPageCount[p] = 0;
+  std::memset(PersonSlots[p].pageCode, 0, sizeof PersonSlots[p].pageCode);
+  PersonSlots[p].pageCount = 0;
 }
 
 // ---- Pages ----
@@ -177,8 +175,8 @@ void BeginPage(const char code[3], uint8_t instance1, uint8_t instance2) {
                         static_cast<uint8_t>(page[2]), instance1, instance2};
   PutSlotBytes(*s, r, sizeof r);
   const int p = PersonIndex();
-  std::memcpy(PersonPageCode[p], page, sizeof page);
-  ++PersonPageCount[p];
+  std::memcpy(PersonSlots[p].pageCode, page, sizeof page);
+  ++PersonSlots[p].pageCount;
 }
 
 void EndPage() {

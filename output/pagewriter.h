@@ -62,12 +62,8 @@ extern uint32_t OpenGroupId;
 //
 // The code of the page the person last started (three characters and a
 // NUL) and the number of pages started, which BeginPage keeps and some form
-// routines read.  Both start again when the person's print queue is opened.
-//
-// PLACEHOLDER of the person record: kept here by person slot until
-// PersonRecord carries them.
-extern char PersonPageCode[2][4];
-extern uint32_t PersonPageCount[2];
+// routines read (kept in the person record).  Both start again when the
+// person's print queue is opened.
 const char* CurrentPageCode();
 uint32_t CurrentPageCount();
 void ResetPersonPages();

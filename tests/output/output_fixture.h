@@ -35,8 +35,8 @@ class OutputTest : public ::testing::Test {
     ClearOutputSlots();
     for (int p = 0; p < 2; ++p) {
       ResetPersonSlot(p);
-      std::memset(PersonPageCode[p], 0, 4);
-      PersonPageCount[p] = 0;
+      std::memset(PersonSlots[p].pageCode, 0, 4);
+      PersonSlots[p].pageCount = 0;
     }
     std::memset(FamilyTable, 0, sizeof FamilyTable);
     FamilyTable[0].clientNumber = kClient;
