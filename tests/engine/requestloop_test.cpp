@@ -55,21 +55,7 @@ class RequestLoopTest : public ::testing::Test {
     return engine.StartServer(setupPath_, options);
   }
 
-  // The next n frames: "2:<text>", "3:<client number>" or the code.
-  static Frames NextFrames(EngineProcess& engine, int n) {
-    Frames out;
-    for (int i = 0; i < n; ++i) {
-      Frame f;
-      if (!engine.ReadFrame(&f)) {
-        out.push_back("none");
-        break;
-      }
-      if (f.code == 3) out.push_back("3:" + std::to_string(f.Number()));
-      else if (f.code == 2) out.push_back("2:" + f.payload);
-      else out.push_back(std::to_string(f.code));
-    }
-    return out;
-  }
+  static Frames NextFrames(EngineProcess& engine, int n) { return engine.ReadFrameTexts(n); }
 
   static void ExpectNoMoreFrames(EngineProcess& engine) {
     Frame f;

@@ -33,22 +33,7 @@ class ServerTest : public ::testing::Test {
     for (const auto& [key, plan, first, last] : members) store.PutMember(key, plan, familystore::Markup(first, last));
   }
 
-  // The codes of the next n frames, with the client number of a frame 3
-  // and the text of a frame 2.
-  std::vector<std::string> NextFrames(EngineProcess& engine, int n) {
-    std::vector<std::string> out;
-    for (int i = 0; i < n; ++i) {
-      Frame f;
-      if (!engine.ReadFrame(&f)) {
-        out.push_back("none");
-        break;
-      }
-      if (f.code == 3) out.push_back("3:" + std::to_string(f.Number()));
-      else if (f.code == 2) out.push_back("2:" + f.payload);
-      else out.push_back(std::to_string(f.code));
-    }
-    return out;
-  }
+  std::vector<std::string> NextFrames(EngineProcess& engine, int n) { return engine.ReadFrameTexts(n); }
 
   // The engine is alive and reading headers: it answers a hello.
   void ExpectHello(EngineProcess& engine) {

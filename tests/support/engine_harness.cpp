@@ -346,3 +346,22 @@ std::string EngineProcess::StdErr() const { return FileText(workDir_ + "/engine.
 std::vector<std::string> EngineProcess::LogLines() const { return ReadLogLines(workDir_ + "/log/ZK#EVENT.TXT"); }
 
 }  // namespace testsupport
+
+namespace testsupport {
+
+std::vector<std::string> EngineProcess::ReadFrameTexts(int n) {
+  std::vector<std::string> out;
+  for (int i = 0; i < n; ++i) {
+    Frame f;
+    if (!ReadFrame(&f)) {
+      out.push_back("none");
+      break;
+    }
+    if (f.code == 3) out.push_back("3:" + std::to_string(f.Number()));
+    else if (f.code == 2) out.push_back("2:" + f.payload);
+    else out.push_back(std::to_string(f.code));
+  }
+  return out;
+}
+
+}  // namespace testsupport

@@ -100,6 +100,9 @@ class EngineProcess {
   // The next frame; false on time-out, at the end of the pipe or when the
   // engine was started without pipes.
   bool ReadFrame(Frame* frame, int timeoutMs = 5000);
+  // The next n frames as texts: "2:<text>", "3:<client number>" or the
+  // code alone; "none" where no frame came in time.
+  std::vector<std::string> ReadFrameTexts(int n);
   // Signals the event (one byte on its pipe).
   void SignalEvent();
   // Closes the parent's end of the input pipe.
