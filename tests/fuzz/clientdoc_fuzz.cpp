@@ -14,22 +14,12 @@
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/person.h"
+#include "tests/fuzz/driver/fuzz_checks.h"
 
 namespace {
 
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-void CheckText(const char* p, uint32_t n, const char* base, uint32_t len) {
-  const auto at = reinterpret_cast<uintptr_t>(p);
-  const auto b = reinterpret_cast<uintptr_t>(base);
-  if (at >= b && at <= b + len) {
-    Check(at + n <= b + len);
-  } else {
-    Check(n == 0 && *p == '\0');
-  }
-}
+using fuzzcheck::Check;
+using fuzzcheck::CheckText;
 
 void CheckDoc(cClientDoc& doc, const char* base, uint32_t len) {
   Check(doc.FrameCount() >= 1);

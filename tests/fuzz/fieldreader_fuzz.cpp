@@ -14,23 +14,12 @@
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/person.h"
+#include "tests/fuzz/driver/fuzz_checks.h"
 
 namespace {
 
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-// A text is the empty text or lies wholly inside [base, base + len).
-void CheckText(const char* p, uint32_t n, const char* base, uint32_t len) {
-  const auto at = reinterpret_cast<uintptr_t>(p);
-  const auto b = reinterpret_cast<uintptr_t>(base);
-  if (at >= b && at <= b + len) {
-    Check(at + n <= b + len);
-  } else {
-    Check(n == 0 && *p == '\0');
-  }
-}
+using fuzzcheck::Check;
+using fuzzcheck::CheckText;
 
 void CheckField(const char* base, uint32_t len) {
   const FieldValue& f = CurrentField;
