@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/testing.h"
+#include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/person.h"
 #include "engine/settings.h"
@@ -43,7 +44,9 @@ int32_t CheckInput(int32_t slot) {
   PersonRecord& p = PersonSlots[slot == 1 ? 1 : 0];
   if (slot == 0) CheckTestRunMarker();
   const CalcTestKnobs& knobs = CalcKnobs();
-  if (knobs.refuseClient != 0 && p.clientNumber == knobs.refuseClient && PlanNumber == knobs.refusePlan)
+  const bool rerun = p.pPersDBRec && p.pPersDBRec->rerunFlag != 0;
+  if (knobs.refuseClient != 0 && p.clientNumber == knobs.refuseClient && PlanNumber == knobs.refusePlan &&
+      (!knobs.refuseRerunOnly || rerun))
     p.ErrorCounters[kErrorRefusedByTestSettings] += 1;
   for (int32_t count : p.ErrorCounters)
     if (count != 0) return 0;

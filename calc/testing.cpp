@@ -36,9 +36,11 @@ void Apply(std::string_view setting, CalcTestKnobs& k) {
   int64_t v[7];
   if (name == "rounds" && ReadNumbers(value, v, 1) && v[0] >= 1 && v[0] <= kMaxRounds) {
     k.rounds = static_cast<int32_t>(v[0]);
-  } else if (name == "refuse" && ReadNumbers(value, v, 2) && v[0] >= 0 && v[1] > 0 && v[1] <= UINT32_MAX) {
+  } else if ((name == "refuse" || name == "refuse-rerun") && ReadNumbers(value, v, 2) && v[0] >= 0 && v[1] > 0 &&
+             v[1] <= UINT32_MAX) {
     k.refusePlan = static_cast<int32_t>(v[0]);
     k.refuseClient = static_cast<uint32_t>(v[1]);
+    k.refuseRerunOnly = name == "refuse-rerun";
   } else if (name == "quit" && ReadNumbers(value, v, 1) && v[0] > 0 && v[0] <= INT32_MAX) {
     k.quitAfterRound = static_cast<int32_t>(v[0]);
   } else if (name == "block" && ReadNumbers(value, v, 7) && k.blockCount < CalcTestKnobs::kMaxBlocks &&

@@ -8,6 +8,8 @@
 // The text is a list of settings separated by ';':
 //   rounds=N                 every computation converges after N rounds (1..11)
 //   refuse=PLAN:CLIENT       the input checks refuse that member of that plan
+//   refuse-rerun=PLAN:CLIENT the same, only when the member is computed again
+//                            after the couple's rounds
 //   quit=N                   the watchdog's quit request appears after the
 //                            N-th round of the process
 //   block=CLIENT:A:B:C:QA:QB:FC
@@ -22,6 +24,7 @@ struct CalcTestKnobs {
   int32_t rounds = 1;
   int32_t refusePlan = -1;
   uint32_t refuseClient = 0;  // 0: nobody is refused
+  bool refuseRerunOnly = false;
   int32_t quitAfterRound = 0;  // 0: never
   struct BlockValues {
     uint32_t client;

@@ -148,7 +148,8 @@ void BindPersonContext(PersonRecord* person, PersonRecord* other) {
   person->clientCtx->SetIdentity(dateText, person->keyArea, person->displayNames[kDisplayNameLastFirst],
                                  person->IdNumbers[kIdValueProvResidence], person->QuebecReturn == 1 ? 1 : 0,
                                  person->ResidencyFlags & kResidencyBit, otherSin, person->bankruptcyStatus,
-                                 person->bankruptDateText, person->status != 0 ? 1 : 0, person->secondStatus);
+                                 person->bankruptDateText[0] != 0 ? person->bankruptDateText : nullptr,
+                                 person->status != 0 ? 1 : 0, person->secondStatus);
   int32_t* const tables[kContextCounterTables] = {
       person->ErrorCounters,        person->WarningCounters, person->NoteCounters, person->OptimizationCounters,
       person->SituationFlags,       person->EfileReasons[0], person->EfileReasons[1],

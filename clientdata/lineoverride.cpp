@@ -52,6 +52,10 @@ bool Add(OverrideList& list, int32_t key, int64_t amount, const char* message) {
 
 void Build(int32_t person) {
   OverrideList& list = g_lists[Slot(person)];
+  // The list of an earlier build was shrunk to its entries: it is built
+  // again from nothing.
+  std::free(list.entries);
+  list = OverrideList{};
   int32_t mode = kFieldRestart;
   while (list.count < kMaxLineOverrides && GetField(person, kOverride, mode)) {
     mode = kFieldNext;
@@ -215,9 +219,11 @@ void EstimateAmounts(int32_t person, int32_t choice, int64_t* amount, int64_t* q
 void WriteHeader(int32_t person, PersonRecord& p) {
   AddHistGroup(person, kBankruptcySection);
   AddHistInt(person, kVarBankruptcy, kAfterBankruptcy);
-  if (GetField(person, kVarBankruptDate, kFieldRestart) != 0 && CurrentField.valueLength > 0) {
+  // The date the loading kept: the BankruptDate, or a proposal's date when
+  // there is none.
+  if (p.bankruptDateText[0] != 0) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.10s %d", CurrentField.value, CurrentField.companionChoice == 4 ? 4 : 5);
+    std::snprintf(text, sizeof text, "%.10s %d", p.bankruptDateText, p.bankruptDateCode4 != 0 ? 4 : 5);
     AddHistRecord(person, kVarBankruptDate, text);
   }
   AddHistRecord(person, kVarTrusteeNum, p.IdTexts[kIdTextTrusteeNum]);

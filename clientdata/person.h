@@ -44,6 +44,7 @@ inline constexpr int kFlagAreaSize = 256;
 inline constexpr int kStatementOwnerAreaSize = 64;
 inline constexpr int kClientNumberTextSize = 16;
 inline constexpr int kDisplayNameSize = 88;
+inline constexpr int kBankruptDateSize = 11;  // a date text of 10 characters and its NUL
 inline constexpr int kOwnedFiles = 4;
 inline constexpr int kDisplayFlags = 8;
 
@@ -163,9 +164,12 @@ struct PersonRecord {
   uint8_t preBankruptMark;  // 0 nothing written, 0xFF header written, else the open information code
   char pageCode[4];         // code of the page the writers opened last for the person
   uint32_t pageCount;       // pages opened on the person's print queue
-  // Kept by the calculation for the client context: the date of the
-  // bankruptcy event (BankruptDate, else Proposal-Date) and a second status.
-  const char* bankruptDateText;
+  // The date of the bankruptcy event (BankruptDate, else Proposal-Date; at
+  // most 10 characters, empty when none) and whether its companion code was
+  // 4, for the client context and the record of the pre-bankruptcy amounts;
+  // a second status kept by the calculation for the client context.
+  char bankruptDateText[kBankruptDateSize];
+  uint8_t bankruptDateCode4;
   uint32_t secondStatus;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");

@@ -50,6 +50,8 @@ constexpr uint16_t kVarProvEmploy = 12469;
 constexpr uint16_t kVarJurisdictT = 12489;
 constexpr uint16_t kVarJurisdictBu = 12521;
 constexpr uint16_t kVarBankruptcy = 12574;
+constexpr uint16_t kVarBankruptDate = 12506;
+constexpr uint16_t kVarProposalDate = 14435;
 constexpr uint16_t kVarRepaidAmount = 12766;
 constexpr uint16_t kVarIndianExempt = 12778;
 constexpr uint16_t kVarMultiJurisOV = 12835;
@@ -72,6 +74,10 @@ constexpr int32_t kBankruptcySection = 15;
 constexpr int32_t kChildCareSection = 23;
 constexpr int32_t kAddressSection = 73;
 constexpr const char* kBlankSin = "           ";  // eleven blanks
+// Setup flag that lets bankruptcies count, and the BankruptDate companion
+// code the pre-bankruptcy record carries on.
+constexpr uint16_t kSetupFlagBankruptcy = 0x40;
+constexpr int32_t kBankruptDateCode4 = 4;
 
 // ErrorCounters and WarningCounters rows raised here.
 constexpr int kWarningSexUnknown = 19;
@@ -298,6 +304,28 @@ const HouseholdRecord* RecordOf(int32_t parentIndicator) {
   return nullptr;
 }
 
+// The date of the bankruptcy event, kept in the person record: the
+// BankruptDate, else the Proposal-Date, at most 10 characters of the value,
+// and whether the date's companion code is 4.  Nothing is kept while the
+// setup leaves bankruptcies out.
+//
+// PLACEHOLDER of the calculation's person setup, which keeps the date with
+// the bankruptcy period: until it exists the loading keeps it.
+void KeepBankruptcyDate(int32_t person, PersonRecord& p) {
+  p.bankruptDateText[0] = 0;
+  p.bankruptDateCode4 = 0;
+  if (p.bankruptcyStatus == 0 || (SetupFlags & kSetupFlagBankruptcy) == 0) return;
+  for (uint16_t code : {kVarBankruptDate, kVarProposalDate}) {
+    if (GetField(person, code, kFieldRestart | kFieldInSection) == 0 || CurrentField.valueLength == 0) continue;
+    constexpr uint32_t kMost = kBankruptDateSize - 1;
+    const uint32_t n = CurrentField.valueLength < kMost ? CurrentField.valueLength : kMost;
+    std::memcpy(p.bankruptDateText, CurrentField.value, n);
+    p.bankruptDateText[n] = 0;
+    p.bankruptDateCode4 = CurrentField.companionChoice == kBankruptDateCode4 ? 1 : 0;
+    return;
+  }
+}
+
 }  // namespace
 
 void SetDisplayNames() {
@@ -378,6 +406,7 @@ void CheckIdentity() {
       if (GetField(person, kVarBankruptcy, kFieldRestart | kFieldInSection) != 0)
         bankruptcy = static_cast<uint32_t>(CurrentField.integer - 5);
     }
+    KeepBankruptcyDate(person, p);
   }
 
   if ((p.personType == kPersonApplicant || p.personType == kPersonSpouse) && !IsEmpty(p.IdTexts[kIdTextApartment]) &&

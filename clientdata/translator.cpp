@@ -67,11 +67,10 @@ size_t DotPrefixLength(const char* key) {
   return dot ? static_cast<size_t>(dot - key) + 1 : 0;
 }
 
+// Byte for byte: prefixes that differ only in case name different
+// instances, though the sort that put them side by side ignores case.
 bool SamePrefix(const char* a, size_t na, const char* b, size_t nb) {
-  if (na != nb) return false;
-  for (size_t i = 0; i < na; ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  return true;
+  return na == nb && std::memcmp(a, b, na) == 0;
 }
 
 }  // namespace
@@ -175,8 +174,10 @@ void cInputTranslator::TranslateBlock(const InputRecord& rec, const char* text, 
   char currentKind = 0;
   uint32_t savedKeyCode = 0, savedKeyValue = 0, savedGroup = 0;
   bool bBlock = false, nestedSeen = false;
+  // A block starts without a field: a value before its first ~K belongs to
+  // no field and is skipped.
   fieldText_[0] = 0;
-  fieldAllowed_ = true;
+  fieldAllowed_ = false;
 
   cMarkupTokenizer tok(text, length);
   while (tok.NextTag()) {
@@ -418,11 +419,21 @@ bool cInputTranslator::CombinePair(char kind, const char* value, char* out, uint
   n = a;
   out[n++] = ' ';
   if (HasLetter(pendingField_, 'U')) {
-    // The label number of the first part, then the label mark and two blanks.
-    const char* p = FieldLetters(pendingField_);
-    while (*p && Upper(*p) != 'U') ++p;
-    if (*p) ++p;
-    while (*p >= '0' && *p <= '9' && n < outSize - 4) out[n++] = *p++;
+    // The label number of the first part, then the label mark and two
+    // blanks, written only when the whole label fits with the terminator;
+    // otherwise the text ends after the blank.
+    const char* digits = FieldLetters(pendingField_);
+    while (*digits && Upper(*digits) != 'U') ++digits;
+    if (*digits) ++digits;
+    size_t digitCount = 0;
+    while (digits[digitCount] >= '0' && digits[digitCount] <= '9') ++digitCount;
+    const size_t label = digitCount + 3;
+    if (n + label + 1 > outSize) {
+      out[n] = 0;
+      return true;
+    }
+    std::memcpy(out + n, digits, digitCount);
+    n += digitCount;
     out[n++] = '\xF1';
     out[n++] = ' ';
     out[n++] = ' ';

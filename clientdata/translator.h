@@ -60,7 +60,7 @@ class cInputTranslator {
   uint32_t groupKeyCode_ = 0, groupKeyValue_ = 0;
   int32_t choiceState_ = 0;
   char fieldText_[32] = {};
-  bool fieldAllowed_ = true;
+  bool fieldAllowed_ = false;  // the last ~K named a field that may be written
   bool currentIsKey_ = false;
   char pendingField_[32] = {};
   char pendingValue_[128] = {};

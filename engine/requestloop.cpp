@@ -123,12 +123,20 @@ void SelectReruns() {
   }
 }
 
-// Frames 3: the applicant's and the spouse's returns under their own client
-// numbers, whatever the re-runs left in the person slots, then each
-// dependant's block (0 for a dependant not computed).
-void SendReturnFrames() {
-  SendReturnDoneFrame(FamilyTable[0].clientNumber);
-  if (FamilyTable[1].clientNumber > 0) SendReturnDoneFrame(FamilyTable[1].clientNumber);
+// Frames 3, then each dependant's block (0 for a dependant not computed).
+// An answered request names the applicant's and the spouse's returns under
+// their own client numbers, whatever the re-runs left in the person slots.
+// A refused one names the person slots the refusal left: after a refused
+// dependant (in its first pass or in a re-run) only slot 0, which holds the
+// refused member as client number 1, since the spouse's return was never
+// computed or its outputs are emptied; after a refused couple round both.
+void SendReturnFrames(bool refused) {
+  if (refused) {
+    for (int32_t slot = 0; slot <= CoupleFlag && slot < 2; ++slot) SendReturnDoneFrame(PersonSlots[slot].clientNumber);
+  } else {
+    SendReturnDoneFrame(FamilyTable[0].clientNumber);
+    if (FamilyTable[1].clientNumber > 0) SendReturnDoneFrame(FamilyTable[1].clientNumber);
+  }
   for (uint32_t k = 0; k < DependantCount; ++k) SendReturnDoneFrame(MemberBlocks ? MemberBlocks[k].memberId : 0);
 }
 
@@ -163,8 +171,11 @@ void ReleaseRequest() {
     }
   }
   MemberBlocks = static_cast<MemberBlock*>(FreeBlock(MemberBlocks));
-  FreePersonContexts(&PersonSlots[0]);
-  FreePersonContexts(&PersonSlots[1]);
+  // The person slots read the family's streams: they go with them, contexts
+  // included, so that nothing before the next request's loading reads a
+  // freed text.
+  ResetPersonSlot(0);
+  ResetPersonSlot(1);
   FreeFamily();
   ReleaseBufferPair(&RequestScratch);
   TestTransmission = SetupTestTransmission;
@@ -265,7 +276,7 @@ bool RunRequest() {
     SelectPerson(current);
   }
 
-  SendReturnFrames();
+  SendReturnFrames(abort);
   if (abort) EmptyOutputs();
   SendEndOfRequest(abort);
   ReleaseRequest();

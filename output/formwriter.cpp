@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "clientdata/clientctx.h"
 #include "clientdata/person.h"
 #include "common/eventlog.h"
 
@@ -13,16 +14,6 @@ void Put16(uint8_t* p, uint16_t v) {
 }
 
 constexpr size_t kSinTextLength = 11;
-
-// PLACEHOLDER of the client context's output handles (see the header).
-struct PersonWriters {
-  cFormWriter* record;
-  cFormWriter* x12;
-  cFormWriter* active;
-};
-PersonWriters g_writers[2];
-
-PersonWriters& CurrentWriters() { return g_writers[CurrentPerson == 1 ? 1 : 0]; }
 
 }  // namespace
 
@@ -217,30 +208,15 @@ int64_t cRecordWriter::WriteTiaNonZero(const char*, int64_t, const char*) { retu
 
 // ---- The person's class writers ----
 
-void SetPersonRecordWriter(cFormWriter* writer) {
-  if (!writer) return;
-  PersonWriters& w = CurrentWriters();
-  if (w.active == w.record) w.active = nullptr;
-  delete w.record;
-  w.record = writer;
+cFormWriter* ActiveFormWriter() {
+  const cClientCtx* ctx = CurrentRecord().clientCtx;
+  return ctx && ctx->writerSlot ? *ctx->writerSlot : nullptr;
 }
 
-void SetPersonX12Writer(cFormWriter* writer) {
-  if (!writer) return;
-  PersonWriters& w = CurrentWriters();
-  if (w.active == w.x12) w.active = nullptr;
-  delete w.x12;
-  w.x12 = writer;
+cFormWriter* PersonRecordWriter() {
+  const cClientCtx* ctx = CurrentRecord().clientCtx;
+  return ctx ? ctx->recordWriter : nullptr;
 }
-
-void BindActiveFormWriter(bool x12) {
-  PersonWriters& w = CurrentWriters();
-  w.active = x12 ? w.x12 : w.record;
-}
-
-cFormWriter* ActiveFormWriter() { return CurrentWriters().active; }
-
-cFormWriter* PersonRecordWriter() { return CurrentWriters().record; }
 
 // PLACEHOLDER of the X12 writer class (see the header).
 cFormWriter* MakeX12Writer(bool /*federal*/) { return nullptr; }

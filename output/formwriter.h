@@ -131,19 +131,11 @@ class cRecordWriter : public cFormWriter {
 
 // ---- The person's class writers ----
 //
-// PLACEHOLDER of the client context's output handles: until cClientCtx
-// exists, the record writer of each person slot's print queue, its X12
-// writer and the active one of the two are kept here, by person slot.
+// The current person's client context owns its record writer and X12
+// writer; OpenOutputSlot gives them to it and SelectOutputSlot points its
+// active-writer reference at the one the output mode uses.
 
-// Replaces the current person's record writer (deleting the old one); a null
-// writer changes nothing.
-void SetPersonRecordWriter(cFormWriter* writer);
-// The same for the X12 writer.
-void SetPersonX12Writer(cFormWriter* writer);
-// Points the current person's active writer at its X12 writer (x12) or at
-// its record writer.
-void BindActiveFormWriter(bool x12);
-// The current person's active writer; null when it has none.
+// The current person's active writer; null when it has none (or no context).
 cFormWriter* ActiveFormWriter();
 // The current person's record writer; null when it has none.
 cFormWriter* PersonRecordWriter();

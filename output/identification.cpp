@@ -5,6 +5,7 @@
 #include "clientdata/fieldreader.h"
 
 #include <cstring>
+#include <string>
 
 #include "calc/resultlines.h"
 #include "clientdata/person.h"
@@ -106,10 +107,15 @@ const char* ProvinceAbbrev(uint32_t code) {
 }
 
 void PutAddressText(uint16_t field, uint32_t width, bool boxFlag, bool cityFlag) {
-  cTextLines line(width, 1);
+  if (width == 0) return;
   const char* apartment = CurrentIdText(kIdTextApartment);
   const char* street = CurrentIdText(kIdTextStreet);
   const char* box = CurrentIdText(kIdTextPoBox);
+  // The blank in front of the box stays when the box comes first, though a
+  // line of text never starts with a blank: the text starts with it, and the
+  // rest of the line has one character less.
+  const bool boxFirst = apartment[0] == 0 && street[0] == 0 && box[0] != 0 && boxFlag;
+  cTextLines line(boxFirst ? width - 1 : width, 1);
   if (apartment[0] != 0) line.Append(apartment, 0, ' ').Append("-", 0, ' ');
   if (street[0] != 0 || box[0] != 0) {
     if (street[0] != 0) line.Append(street, 0, ' ');
@@ -120,7 +126,12 @@ void PutAddressText(uint16_t field, uint32_t width, bool boxFlag, bool cityFlag)
     if (city[0] != 0) line.Append(", ", 0, ' ').Append(city, 0, ' ');
     line.Append(", ", 0, ' ').Append(ProvinceAbbrev(CurIdNumbers[kIdValueProvResidence]), 0, ' ');
   }
-  PutText(field, line.FirstLine());
+  if (!boxFirst) {
+    PutText(field, line.FirstLine());
+    return;
+  }
+  const std::string text = std::string(" ") + line.FirstLine();
+  PutText(field, text.c_str());
 }
 
 void PutPhoneNumber(uint16_t field, const char* phone, uint16_t extensionField, bool dashed) {

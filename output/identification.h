@@ -17,8 +17,9 @@ extern const char* const ProvinceAbbrevTable[kProvinceAbbrevCount];
 const char* ProvinceAbbrev(uint32_t code);
 
 // The current person's address as one text of at most width characters:
-// Apartment and "-"; Street; with boxFlag a blank and POBox-RR; with
-// cityFlag ", " and City when given, then always ", " and the province.
+// Apartment and "-"; Street; with boxFlag a blank and POBox-RR (a box alone
+// starts the text with that blank); with cityFlag ", " and City when given,
+// then always ", " and the province.
 void PutAddressText(uint16_t field, uint32_t width, bool boxFlag, bool cityFlag);
 
 // phone as "aaa-nnn-nnnn" (dashed) or "(aaa) nnn-nnnn", and its extension

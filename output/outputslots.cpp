@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "clientdata/clientctx.h"
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
 #include "clientdata/person.h"
@@ -97,6 +98,13 @@ uint32_t FreshWritePosition(const OutputSlot& s) {
 
 bool Usable(int32_t slot) { return CheckOutputSlot(slot, 0) == 0; }
 
+// Points the current person's active-writer reference at the writer the
+// output mode uses: the X12 writer in mode 1, the record writer otherwise.
+void BindActiveWriter() {
+  cClientCtx* ctx = CurrentRecord().clientCtx;
+  if (ctx) ctx->writerSlot = OutputMode == kModeX12 ? &ctx->x12Writer : &ctx->recordWriter;
+}
+
 void LogExtend(uint32_t fileId, const char* outcome, bool throughErrorLog) {
   char line[48];
   std::snprintf(line, sizeof line, "ExtendPQ-%d-%s", static_cast<int>(fileId), outcome);
@@ -131,10 +139,12 @@ bool GrowBuffer(OutputSlot& s, uint32_t needed) {
 // refused header is also logged as "Unable to create print header".
 void StoreBuffer(OutputSlot& s, bool final, bool logHeader) {
   const uint32_t threshold = IsPrintQueue(s) && s.chunk == 0 ? kFirstChunkThreshold : kHeaderRoom;
-  // The last chunk of a split print queue is always stored: the chunk before
-  // it names it as the continuation.
-  const bool chainTail = IsPrintQueue(s) && s.chunk > 0;
-  if (s.writePosition > threshold + kStoreThresholdSlack || chainTail) {
+  // Every chunk of a split print queue is stored, however little it holds:
+  // a continued chunk (the head too, when a record too long for the room
+  // behind its header split the queue) names the next one, and the last is
+  // named by the one before it.
+  const bool chainLink = IsPrintQueue(s) && (s.chunk > 0 || !final);
+  if (s.writePosition > threshold + kStoreThresholdSlack || chainLink) {
     const uint8_t continuation = final ? 0 : static_cast<uint8_t>(s.chunk + 1);
     const int32_t recordId = static_cast<int32_t>(s.fileId + s.chunk);
     if (StoredWithoutHeader(s)) {
@@ -202,7 +212,7 @@ int32_t CheckOutputSlot(int32_t slot, int32_t log) {
 int32_t SelectOutputSlot(int32_t slot) {
   if (slot != -1 && CheckOutputSlot(slot, 1) != 0) return -1;
   CurrentOutputSlot = slot;
-  if (slot != -1) BindActiveFormWriter(OutputMode == kModeX12);
+  if (slot != -1) BindActiveWriter();
   return CurrentOutputSlot;
 }
 
@@ -231,13 +241,15 @@ int32_t OpenOutputSlot(uint32_t clientNumber, uint32_t kind, uint32_t fileId) {
   s.serial = ++g_lastSerial;
   s.writePosition = FreshWritePosition(s);
   const int32_t selected = SelectOutputSlot(slot);
+  // The writer of the new slot belongs to the current person's client
+  // context; a person without one gets none.
+  cClientCtx* ctx = CurrentRecord().clientCtx;
   if (kind == kSlotPrintQueue) {
     ResetPersonPages();
-    SetPersonRecordWriter(new cRecordWriter());
-  } else if (kind == kSlotEfile) {
-    SetPersonX12Writer(MakeX12Writer(fileId == static_cast<uint32_t>(kFileFederalEfile)));
+    if (ctx) ctx->SetRecordWriter(new cRecordWriter());
+  } else if (kind == kSlotEfile && ctx) {
+    ctx->SetX12Writer(MakeX12Writer(fileId == static_cast<uint32_t>(kFileFederalEfile)));
   }
-  BindActiveFormWriter(OutputMode == kModeX12);
   return selected;
 }
 

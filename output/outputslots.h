@@ -68,12 +68,14 @@ extern int32_t CurrentOutputSlot;
 int32_t ClearOutputSlots();
 
 // Takes the first free slot, obtains its buffer and makes it current.  A
-// print queue gets a record writer for the current person, an e-file slot its
-// X12 writer.  Returns the slot index, or -1 when no slot or no memory.
+// print queue gives a new record writer, an e-file slot its X12 writer, to
+// the current person's client context (a person without one gets none).
+// Returns the slot index, or -1 when no slot or no memory.
 int32_t OpenOutputSlot(uint32_t clientNumber, uint32_t kind, uint32_t fileId);
 
-// Makes slot current (-1 selects none) and points the current person's
-// active class writer at the one the output mode uses.  A free slot or an
+// Makes slot current (-1 selects none) and points the active-writer
+// reference of the current person's client context at the writer the output
+// mode uses (the X12 writer in mode 1, else the record writer).  A free slot or an
 // index outside 0..3 changes nothing and returns -1.
 int32_t SelectOutputSlot(int32_t slot);
 

@@ -73,7 +73,7 @@ TEST_F(ClientCtxTest, SelectingAPersonBindsItsIdentity) {
   p.IdNumbers[kIdValueProvResidence] = 6;
   p.ResidencyFlags = 0x05;
   p.bankruptcyStatus = 7;
-  p.bankruptDateText = "15-03-2005";
+  std::strcpy(p.bankruptDateText, "15-03-2005");
   p.status = 2;
   p.secondStatus = 11;
   other.IdTexts[kIdTextSin] = "046 454 286";

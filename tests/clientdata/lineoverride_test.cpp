@@ -63,6 +63,20 @@ TEST_F(LineOverrides, ReplaceAddAndShareKeys) {
   EXPECT_EQ(a, 100000);
 }
 
+TEST_F(LineOverrides, ABuildAgainStartsFromAnEmptyList) {
+  // Each round builds the list again without freeing it first: the second
+  // build holds the same entries, not twice as many.
+  Load(StreamItem(100, "1") + StreamItem(14208, "1000.00 150") + StreamItem(14208, "25.00 -3236"));
+  ASSERT_EQ(LineOverrideCount(0), 2);
+  for (int build = 2; build <= 3; ++build) {
+    SetupLineOV(0, 1);
+    ASSERT_EQ(LineOverrideCount(0), 2) << "build " << build;
+    EXPECT_EQ(LineOverrideEntries(0)[0].key, 150);
+    EXPECT_EQ(LineOverrideEntries(0)[1].key, -3236);
+    EXPECT_EQ(Apply(0, 150, 777), 100000);
+  }
+}
+
 TEST_F(LineOverrides, QuebecAmountAppliesOnlyToQuebecForms) {
   // A Quebec resident: the 9951 sub-value is the Quebec amount.
   std::string item = StreamItem(14208, "1000.00 20150");

@@ -181,6 +181,40 @@ TEST_F(PersonLoad, IdentityChecks) {
   EXPECT_EQ(p.ErrorCounters[63], 1) << "an apartment and a street without a number";
 }
 
+TEST_F(PersonLoad, TheBankruptcyDateIsKeptInThePersonRecord) {
+  // The BankruptDate, else the Proposal-Date, at most ten characters, with
+  // the mark of a BankruptDate companion code of 4; nothing while the setup
+  // leaves bankruptcies out.
+  struct Case {
+    const char* name;
+    std::vector<Field> fields;
+    uint16_t setupFlags;
+    const char* date;
+    uint8_t code4;
+  } cases[] = {
+      {"bankruptcy date, code 4", {{"12574", "1"}, {"12506E4", "15-06-2005"}, {"14435", "01-05-2005"}}, 0x40,
+       "15-06-2005", 1},
+      {"bankruptcy date, code 5", {{"12574", "1"}, {"12506E5", "15-06-2005"}}, 0x40, "15-06-2005", 0},
+      {"proposal only", {{"12574", "1"}, {"14435", "01-05-2005"}}, 0x40, "01-05-2005", 0},
+      {"a longer text is cut", {{"12574", "2"}, {"14435", "01-05-2005 and more"}}, 0x40, "01-05-2005", 0},
+      {"a short text stays whole", {{"12574", "1"}, {"12506E4", "2005"}}, 0x40, "2005", 1},
+      {"bankruptcies left out", {{"12574", "1"}, {"12506E4", "15-06-2005"}}, 0, "", 0},
+      {"no bankruptcy", {{"12506E4", "15-06-2005"}}, 0x40, "", 0},
+  };
+  const uint16_t savedFlags = SetupFlags;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    SetupFlags = c.setupFlags;
+    SetMember(0, Block("A", 0, {kOntario}) + Block("B", 15, c.fields));
+    PersonRecord& p = Load(0, 0, kPersonApplicant);
+    EXPECT_STREQ(p.bankruptDateText, c.date);
+    EXPECT_EQ(p.bankruptDateCode4, c.code4);
+  }
+  SetupFlags = savedFlags;
+}
+
 TEST_F(PersonLoad, SectionCountsSaturate) {
   std::string markup = Block("A", 0, {kOntario});
   for (int i = 0; i < 300; ++i)

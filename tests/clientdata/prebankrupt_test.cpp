@@ -64,9 +64,12 @@ class PreBankrupt : public ::testing::Test {
 }  // namespace
 
 TEST_F(PreBankrupt, ReturnBeforeBankruptcyWritesTheAmountsForTheReturnAfter) {
-  Load(StreamItem(100, "1") + StreamItem(12506, "15-06-2005 4") + StreamItem(9998, "15") + StreamItem(14435, "01-05-2005") +
-           StreamItem(13401, "1200.00 1") + StreamItem(9999, ""),
+  Load(StreamItem(100, "1") + StreamItem(9998, "15") + StreamItem(14435, "01-05-2005") + StreamItem(13401, "1200.00 1") +
+           StreamItem(9999, ""),
        1);
+  // The date the loading kept (here a proposal's: there is no BankruptDate).
+  std::strcpy(PersonSlots[0].bankruptDateText, "15-06-2005");
+  PersonSlots[0].bankruptDateCode4 = 1;
   PersonSlots[0].IdTexts[4] = "T-77";  // Trustee-Num
   int64_t a = 50000;
   EXPECT_EQ(PreBankruptAmount(0, 1, 13, 18, &a, 1), 50000);
@@ -85,6 +88,31 @@ TEST_F(PreBankrupt, ReturnBeforeBankruptcyWritesTheAmountsForTheReturnAfter) {
             "13999:16|9988:50|13997:9.00 3|9989:<end>|9999:<end>|12212:Post-bankruptcy return");
   EXPECT_EQ(History(0), "") << "the other buffers are untouched";
   EXPECT_EQ(SelectedHistBuffer, 0);
+}
+
+TEST_F(PreBankrupt, TheHeaderTakesTheDateThePersonRecordKept) {
+  // The stream's BankruptDate is not read again: the record's date and its
+  // code count, and a record without a date writes none.
+  const std::string stream = StreamItem(100, "1") + StreamItem(12506, "2005 4") + StreamItem(9998, "15") +
+                             StreamItem(14435, "01-05-2005") + StreamItem(9999, "");
+  struct Case {
+    const char* date;
+    uint8_t code4;
+    const char* header;
+  } cases[] = {
+      {"01-05-2005", 0, "9998:15|12574:2|12506:01-05-2005 5|14435:01-05-2005|"},
+      {"31-12-2005", 1, "9998:15|12574:2|12506:31-12-2005 4|14435:01-05-2005|"},
+      {"", 1, "9998:15|12574:2|14435:01-05-2005|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    Load(stream, 1);
+    std::strcpy(PersonSlots[0].bankruptDateText, c.date);
+    PersonSlots[0].bankruptDateCode4 = c.code4;
+    int64_t a = 0;
+    PreBankruptAmount(0, 0, -1, 0, &a, 1);
+    EXPECT_EQ(History(2), std::string(c.header) + "9999:<end>|12212:Post-bankruptcy return");
+  }
 }
 
 TEST_F(PreBankrupt, ClosingWithoutAmountsStillWritesTheRecord) {

@@ -92,6 +92,10 @@ TEST(Translator, SectionsAndGroups) {
   // Another field first: the key item is written before the group start.
   std::string otherFirst = Block("A", "1,1", "G30 S4 B13999 K2", "~K14000~Dv~/K");
   EXPECT_EQ(Translate(otherFirst), "100:7|9998:30|13999:2|9988:4|14000:v|9989:|9999:");
+  // Sort keys whose prefixes differ only in case belong to two instances:
+  // the prefixes are compared byte for byte, though the sort ignores case.
+  std::string cased = Block("A.1", "1,5", "G20", "~K10~Da~/K") + Block("a.2", "2,5", "G20", "~K11~Db~/K");
+  EXPECT_EQ(Translate(cased), "100:7|9998:20|10:a|9999:|9998:20|11:b|9999:");
   // Section key item.
   std::string sectionKey = Block("A", "1,1", "G40 H15000 I3", "~K15001~Dw~/K");
   EXPECT_EQ(Translate(sectionKey), "100:7|9998:40|15000:3|15001:w|9999:");
@@ -113,6 +117,46 @@ TEST(Translator, StructuralFieldCodesAreNeverWritten) {
   EXPECT_TRUE(IsFieldCodeAllowed(9987));
   EXPECT_TRUE(IsFieldCodeAllowed(65535));
   EXPECT_TRUE(IsFieldCodeAllowed(10005));
+}
+
+TEST(Translator, AValueBeforeAnyFieldOfItsBlockIsSkipped) {
+  // Each block starts without a field: a ~D before its first ~K writes
+  // nothing, in the first block as in a later one.
+  EXPECT_EQ(Translate(Block("A", "1,1", "", "~Dorphan~K102~DRoy~/K")), "100:7|102:Roy");
+  EXPECT_EQ(Translate(Block("A", "1,1", "", "~K102~DRoy~/K") + Block("B", "2,1", "", "~Dorphan~K103~DMarc~/K")),
+            "100:7|102:Roy|103:Marc");
+}
+
+TEST(Translator, ALabelledPairNeverWritesPastItsText) {
+  // An empty first part with label 7, then a second part whose text fills
+  // the pair's 256 bytes: the label is written only when it fits whole with
+  // the terminator.
+  struct Case {
+    size_t length;
+    std::string tail;  // what follows the letters
+  } cases[] = {
+      {249, " 7#  "},
+      {250, " 7#  "},
+      {251, " "},
+      {252, " "},
+      {253, " "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const std::string letters(c.length, 'x');
+    bool ok = false;
+    EXPECT_EQ(Translate(Block("A", "1,1", "", "~K500AU7~D~/K~K500B~D" + letters + "~/K"), &ok),
+              "100:7|500:" + letters + c.tail);
+    EXPECT_TRUE(ok);
+  }
+  // With a label of several digits the same rule holds.
+  const std::string letters(249, 'y');
+  EXPECT_EQ(Translate(Block("A", "1,1", "", "~K500AU123~D~/K~K500B~D" + letters + "~/K")),
+            "100:7|500:" + letters + " ");
+  // A first part of 254 letters is too long with the blank: the pair fails.
+  bool ok = true;
+  EXPECT_EQ(Translate(Block("A", "1,1", "", "~K500AU7~D~/K~K500B~D" + std::string(254, 'z') + "~/K"), &ok), "100:7");
+  EXPECT_FALSE(ok);
 }
 
 TEST(Translator, OutputFullDropsItemsAndFails) {

@@ -138,4 +138,21 @@ TEST_F(MemberRunTest, ARequestReleasesEverythingItOwned) {
   EXPECT_EQ(CalcRoundsRun(), 202 * 5 * 3);
 }
 
+TEST_F(MemberRunTest, NoPersonSlotPointsIntoAReleasedFamily) {
+  // The streams of a request are freed with it: the person slots that read
+  // them are reset too, so that nothing before the next request's loading
+  // (an applicant without usable input) reads freed texts.
+  familystore::PutOpen(familystore::kInputFile, 1, 0,
+                       familystore::Markup("Marc", "Tremblay", {{703, "6"}}, "12 Main St"));
+  familystore::PutOpen(familystore::kInputFile, 2, 0, familystore::Markup("Julie", "Roy", {{703, "6"}}));
+  RunList({{{'S', 2}, {'A', 1}}});
+  for (int slot = 0; slot < 2; ++slot) {
+    const PersonRecord& p = PersonSlots[slot];
+    EXPECT_EQ(p.pPersDBRec, nullptr) << slot;
+    EXPECT_EQ(p.clientNumber, 0u) << slot;
+    EXPECT_EQ(p.printQueueSlot, -1) << slot;
+    for (int t = 0; t < kIdTexts; ++t) EXPECT_STREQ(p.IdTexts[t], "") << slot << " text " << t;
+  }
+}
+
 }  // namespace

@@ -245,11 +245,23 @@ TEST_F(ProtocolTest, ProgressAndSummaryTextsGoOutOnlyWhenTheirModeAsks) {
 }
 
 TEST_F(ProtocolTest, NoFrameWithoutAnOutputPipe) {
+  // The web server's pipe stays open, but the engine has no output pipe:
+  // nothing reaches it.  Once the pipe is the output, the same calls write
+  // their frames.
+  const int out = OpenOutput();
+  const int pipeEnd = OutputPipe;
   OutputPipe = -1;
   SendHelloFrames();
   SendReturnDoneFrame(1);
-  SendEndOfRequest(false);  // must not fail
-  SUCCEED();
+  SendProgressText(true, 0, "Ann Lee");
+  SendEndOfRequest(false);
+  SendEndOfRequest(true);
+  EXPECT_EQ(Drain(out), "");
+  OutputPipe = pipeEnd;
+  SendReturnDoneFrame(1);
+  SendEndOfRequest(false);
+  EXPECT_EQ(Drain(out), std::string("\x06\x00\x03\x00\x01\x00\x00\x00\x02\x00\x62\x00", 12));
+  close(out);
 }
 
 TEST_F(ProtocolTest, ARefusedRequestDrainsTheInputAndEndsWithFrame99) {

@@ -195,21 +195,44 @@ TEST_F(RequestLoopTest, ARefusedRequestEmptiesEveryMembersOutputsAndEndsTheBatch
   EXPECT_NE(store.Get(kPrintQueueFile, 1, 0), "") << "the first request stored its print queue";
 }
 
-TEST_F(RequestLoopTest, ARefusedDependantStopsTheFamilyButItsFramesAreSent) {
+TEST_F(RequestLoopTest, ARefusedDependantIsAnsweredAloneWithTheMemberBlocks) {
+  // Members 11 and 12 are the couple, so that the client number 1 that a
+  // refused member's slot takes cannot be mistaken for the applicant's.
   {
     familystore::Store store(store_.path());
-    PutCouple(store, 0);
-    store.PutMember(3, 0, familystore::Markup("Lea", "Tremblay", {{kRelation, "4"}}));
-    store.PutMember(4, 0, familystore::Markup("Max", "Tremblay", {{kRelation, "3"}}));
+    store.PutMember(11, 0, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}}));
+    store.PutMember(12, 0, familystore::Markup("Julie", "Roy", {{kProvResidence, "1"}}));
+    // The children give their own province: only members 1 and 2 pass
+    // theirs on.
+    store.PutMember(13, 0, familystore::Markup("Lea", "Tremblay", {{kRelation, "4"}, {kProvResidence, "1"}}));
+    store.PutMember(14, 0, familystore::Markup("Max", "Tremblay", {{kRelation, "3"}, {kProvResidence, "1"}}));
   }
-  EngineProcess engine(work_.path());
-  ASSERT_TRUE(Start(engine, "refuse=0:3"));
-  ASSERT_TRUE(engine.Send(RequestOf(' ', {{'D', 3}, {'D', 4}, {'S', 2}, {'A', 1}})));
-  // Neither the other dependant nor the couple is computed; the blocks of
-  // the dependants not computed answer 0.
-  EXPECT_EQ(NextFrames(engine, 6), (Frames{"2:Lea Tremblay", "3:1", "3:2", "3:0", "3:0", "99"}));
-  ExpectNoMoreFrames(engine);
-  StopAndExpectCleanExit(engine);
+  struct Case {
+    const char* name;
+    const char* settings;
+    Frames frames;
+  } cases[] = {
+      // Refused in its first pass: neither the other dependant nor the
+      // couple is computed; the blocks of the dependants not computed
+      // answer 0, and the spouse, never computed, is not answered.
+      {"first pass", "refuse=0:13", {"2:Lea Tremblay", "3:1", "3:0", "3:0", "99"}},
+      // Refused when computed again after the couple's rounds (the Quebec
+      // children are): the spouse's outputs the refusal empties are not
+      // answered either.
+      {"re-run",
+       "refuse-rerun=0:13",
+       {"2:Lea Tremblay", "2:Max Tremblay", "2:Julie Roy", "2:Marc Tremblay", "2:Lea Tremblay", "3:1", "3:13", "3:14",
+        "99"}},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir work;
+    EngineProcess engine(work.path());
+    ASSERT_TRUE(Start(engine, c.settings)) << c.name;
+    ASSERT_TRUE(engine.Send(RequestOf(' ', {{'D', 13}, {'D', 14}, {'S', 12}, {'A', 11}}))) << c.name;
+    EXPECT_EQ(NextFrames(engine, static_cast<int>(c.frames.size())), c.frames) << c.name;
+    ExpectNoMoreFrames(engine);
+    StopAndExpectCleanExit(engine);
+  }
 }
 
 TEST_F(RequestLoopTest, AQuitRequestFoundBeforeARoundEndsTheEngineWith254) {

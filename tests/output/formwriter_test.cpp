@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "clientdata/clientctx.h"
 #include "output/formwriter.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
@@ -190,23 +191,46 @@ TEST_F(FormWriterTest, TheTenthChunkThroughTheWriterEndsTheProcess) {
   EXPECT_EQ(messages.back(), "ExtendPQ-1100-Fail");
 }
 
-TEST_F(FormWriterTest, TheActiveWriterFollowsTheOutputMode) {
+TEST_F(FormWriterTest, ThePersonsClientContextOwnsItsWriters) {
+  cClientCtx* ctx = PersonSlots[0].clientCtx;
+  ASSERT_NE(ctx, nullptr);
+  EXPECT_EQ(ctx->recordWriter, writer_) << "the queue's writer went to the context";
+  EXPECT_EQ(*ctx->writerSlot, writer_);
   EXPECT_EQ(ActiveFormWriter(), writer_);
+  // The active-writer reference follows the output mode.
   EfileOutputSlot = OpenOutputSlot(kClient, kSlotEfile, 1008);
   SetOutputMode(kModePrint);
-  EXPECT_EQ(ActiveFormWriter(), writer_);
+  EXPECT_EQ(ctx->writerSlot, &ctx->recordWriter);
   SetOutputMode(kModeX12);
   EXPECT_EQ(CurrentOutputSlot, EfileOutputSlot);
+  EXPECT_EQ(ctx->writerSlot, &ctx->x12Writer);
   EXPECT_EQ(ActiveFormWriter(), nullptr) << "no X12 writer yet";
   SetOutputMode(kModePrint);
   EXPECT_EQ(ActiveFormWriter(), writer_);
-  // A new queue replaces the writer.
+  // A new queue gives the context a new writer.
   CloseOutputSlot(slot_, 0);
   OpenQueue();
-  EXPECT_NE(PersonRecordWriter(), nullptr);
-  EXPECT_EQ(ActiveFormWriter(), PersonRecordWriter());
-  SetPersonRecordWriter(nullptr);
-  EXPECT_NE(PersonRecordWriter(), nullptr) << "none keeps the writer";
+  EXPECT_NE(ctx->recordWriter, nullptr);
+  EXPECT_EQ(PersonRecordWriter(), ctx->recordWriter);
+  EXPECT_EQ(ActiveFormWriter(), ctx->recordWriter);
+  // Each person's context holds its own writers.
+  SelectPerson(1);
+  EXPECT_EQ(PersonRecordWriter(), nullptr);
+  const int32_t spouseQueue = OpenOutputSlot(outputtest::kSpouse, kSlotPrintQueue, 1100);
+  ASSERT_GE(spouseQueue, 0);
+  EXPECT_NE(PersonSlots[1].clientCtx->recordWriter, nullptr);
+  EXPECT_NE(PersonSlots[1].clientCtx->recordWriter, ctx->recordWriter);
+  SelectPerson(0);
+  EXPECT_EQ(PersonRecordWriter(), ctx->recordWriter);
+  // The context's release takes its writers with it; a person without a
+  // context gets no writer.
+  FreePersonContexts(&PersonSlots[0]);
+  EXPECT_EQ(PersonRecordWriter(), nullptr);
+  EXPECT_EQ(ActiveFormWriter(), nullptr);
+  CloseOutputSlot(PersonSlots[0].printQueueSlot, 0);
+  PersonSlots[0].printQueueSlot = -1;
+  EXPECT_GE(OpenQueue(), 0);
+  EXPECT_EQ(PersonRecordWriter(), nullptr);
 }
 
 }  // namespace

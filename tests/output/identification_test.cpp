@@ -74,9 +74,12 @@ TEST_F(IdentificationTest, AddressTexts) {
       {"12", "100 MAIN ST", "", "OTTAWA", 6, 80, true, true, "12-100 MAIN ST, OTTAWA, ON"},
       {"", "100 MAIN ST", "PO BOX 5", "", 1, 80, true, false, "100 MAIN ST PO BOX 5"},
       {"", "100 MAIN ST", "PO BOX 5", "", 1, 80, false, false, "100 MAIN ST"},
-      // Blanks at the start of the line are dropped, so a box alone starts
-      // with the box.
-      {"", "", "RR 2", "", 1, 80, true, false, "RR 2"},
+      // A box alone keeps the blank that separates it from the street: the
+      // text starts with a blank, which counts in the width.
+      {"", "", "RR 2", "", 1, 80, true, false, " RR 2"},
+      {"", "", "RR 2", "MONTREAL", 1, 80, true, true, " RR 2, MONTREAL, QC"},
+      {"", "", "RR 2", "", 1, 4, true, false, " RR "},
+      {"", "", "RR 2", "", 1, 80, false, true, ", QC"},
       // The city flag without a city still ends with the province.
       {"", "1 RUE", "", "", 1, 80, false, true, "1 RUE, QC"},
       {"", "", "", "", 17, 80, false, true, ", "},

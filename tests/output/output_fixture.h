@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/yearparams.h"
+#include "clientdata/clientctx.h"
 #include "clientdata/family.h"
 #include "clientdata/person.h"
 #include "clientdata/personstate.h"
@@ -49,6 +50,9 @@ class OutputTest : public ::testing::Test {
     PersonSlots[0].pPersDBRec = &FamilyTable[0];
     PersonSlots[1].clientNumber = kSpouse;
     PersonSlots[1].pPersDBRec = &FamilyTable[1];
+    // Each person's client context holds the writers of its outputs.
+    MakePersonContexts(&PersonSlots[0]);
+    MakePersonContexts(&PersonSlots[1]);
     CoupleFlag = 0;
     PlanNumber = 0;
     PlanLetter = ' ';

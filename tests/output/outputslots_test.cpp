@@ -158,6 +158,36 @@ TEST_F(OutputSlotsTest, AQueueFilledThreeTimesIsStoredAsFourChunks) {
   EXPECT_EQ(messages, std::vector<std::string>(3, "ExtendPQ-1100-OK"));
 }
 
+TEST_F(OutputSlotsTest, ARecordThatFitsOnlyBehindAShortHeaderKeepsTheHeadOfTheChain) {
+  // A text too long for the room behind chunk 0's header but not for the
+  // room behind a 100-byte header splits the queue while chunk 0 holds only
+  // its page start.  The head is stored all the same, replacing what an
+  // earlier run left under 1100.
+  SetAllocLimitForTesting(16639);
+  const std::string stale = "an earlier run's queue";
+  uint32_t size = static_cast<uint32_t>(stale.size());
+  AccessDB3(kFlatStore, 1100, const_cast<char*>(stale.data()), &size, kClient, 0);
+  const int32_t slot = OpenQueue();
+  ASSERT_EQ(OutputSlots[slot].capacity, 16639u);
+  BeginPage("S01", 0, 0);
+  const std::string text(16480, 't');  // with its margin: beyond 16,639 - 170, within 16,639 - 100
+  PutText(3, text.c_str());
+  CloseOutputSlot(slot, 1);
+
+  const auto q = testsupport::DecodeStoredPrintQueue(kClient, 0);
+  ASSERT_TRUE(q.ok()) << q.Error();
+  ASSERT_EQ(q.headers.size(), 2u);
+  EXPECT_EQ(q.headers[0].headerLength, 164);
+  EXPECT_EQ(q.headers[0].continuation, 1);
+  EXPECT_EQ(q.chunks[0].size(), 170u) << "the header and the page start";
+  EXPECT_EQ(q.headers[1].continuation, 0);
+  EXPECT_EQ(q.OfTag(0xE4).size(), 1u);
+  const auto texts = q.OfTag(0x04);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, text);
+  EXPECT_EQ(q.records.back().line, "end of stream");
+}
+
 TEST_F(OutputSlotsTest, AResetAfterASplitStartsTheChainAgainFromItsHead) {
   SetAllocLimitForTesting(16639);
   int32_t slot = OpenQueue();
