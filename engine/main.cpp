@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
   } else {
     EventLog("Missing signature password not-ZU_RERODEZ");
     if (argc < 2) Refuse("no arguments; for one family run: " + kTestUsage);
-    if (argc - 1 < 6) Refuse("server mode needs six arguments: " + kServerUsage + "; for one family run: " + kTestUsage);
+    if (argc - 1 < 6)
+      Refuse("server mode needs six arguments: " + kServerUsage + "; for one family run: " + kTestUsage);
     Refuse("wrong launch password, or CALCENGINE_LAUNCH_PASSWORD is not set; the first argument must be the "
            "password that setting holds");
   }

@@ -187,7 +187,8 @@ TEST(StartDeathTest, ATestRunThatEndsBadlySaysWhyInOneLine) {
       {"errors page", kExitDone, true, true, 1,
        "^calcengine: the errors and warnings page lists an error; read it with: flatdata [^ ]+ get 10 1 2\n$"},
       {"internal error", kExitFailure, false, true, 255,
-       "^calcengine: the run ended on an internal error .exit 255.; the event log [^ ]+/log/ZK#EVENT.TXT says which\n$"},
+       "^calcengine: the run ended on an internal error .exit 255.; the event log [^ ]+/log/ZK#EVENT.TXT says "
+       "which\n$"},
       {"internal error, no log folder", kExitFailure, false, false, 255,
        "^calcengine: the run ended on an internal error .exit 255.; make the folder [^ ]+/log and run again"},
       {"orderly end", kExitDone, false, true, 0, "^$"},
