@@ -11,6 +11,9 @@
 // DIR holds the client-data store, the setup file "ZK#SETUP" (optional) and
 // the second event log; "@" before the applicant reuses an existing list
 // file instead of writing one.
+//
+// A command line the engine cannot use, and a test run that ends with
+// another code than 0, leave one line on standard error saying why.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +32,11 @@
 namespace {
 
 constexpr const char* kTestSetupFile = "ZK#SETUP";
+
+const std::string kTestUsage = "calcengine TEST[plan] DIR APPLICANT [SPOUSE [DEPENDANT ...]]";
+const std::string kServerUsage = "calcengine PASSWORD SETUP EVENT INPUT OUTPUT PARENT [W]";
+
+[[noreturn]] void Refuse(const std::string& text) { RefuseAndExit(kExitFailure, text.c_str()); }
 
 int32_t DecimalArgument(const char* text) {
   int32_t value = -1;
@@ -66,19 +74,23 @@ int main(int argc, char** argv) {
     // Test runs may fix the clock, so that they are reproducible and can
     // fall inside the filing seasons of the year.
     const char* now = std::getenv("CALCENGINE_NOW");
-    if (now && !os::SetClockOverride(now))
-      std::fprintf(stderr, "CALCENGINE_NOW ignored: expected YYYY-MM-DDTHH:MM:SS\n");
+    if (now && !os::SetClockOverride(now)) SayOnTerminal("CALCENGINE_NOW ignored: expected YYYY-MM-DDTHH:MM:SS");
   }
   SetRunDateTime();
 
-  // 2. The mode.
+  // 2. The mode.  What the terminal is told never repeats the first
+  // argument: it may be a password.
   if (testMode) {
     RunMode = 1;
   } else if (argc - 1 >= 6 && MatchesLaunchPassword(argv[1])) {
     RunMode = 0;
   } else {
     EventLog("Missing signature password not-ZU_RERODEZ");
-    ExitEngine(kExitFailure);
+    if (argc < 2) Refuse("no arguments; for one family run: " + kTestUsage);
+    if (argc - 1 < 6)
+      Refuse("server mode needs six arguments: " + kServerUsage + "; for one family run: " + kTestUsage);
+    Refuse("wrong launch password, or CALCENGINE_LAUNCH_PASSWORD is not set; the first argument must be the "
+           "password that setting holds");
   }
 
   if (RunMode == 0) {
@@ -92,19 +104,24 @@ int main(int argc, char** argv) {
     // 5. The setup stream.
     if (AccessEngineFile(kSetupFileId, kFileOpen, 0, argv[2], static_cast<uint32_t>(std::strlen(argv[2]))) != 0) {
       EventLog("Cannot init setup");
-      ExitEngine(kExitFailure);
+      Refuse("cannot read the setup stream: the second argument must be the number of an inherited descriptor "
+             "of a file");
     }
   } else {
-    // 4. Test mode: the folder, the list file and the setup file.
-    if (argc > 2) {
-      if (!SetTestDirectory(argv[2])) {
-        std::printf("Directory name too long - review command line arguments\a\n");
-        std::fflush(stdout);
-        ExitEngine(kExitFailure);
-      }
+    // 4. Test mode: the folder, the list file and the setup file.  Without
+    // a folder and an applicant there is nothing to run.
+    if (argc < 4 || argv[2][0] == 0) Refuse("TEST needs a store folder and an applicant number: " + kTestUsage);
+    if (!SetTestDirectory(argv[2])) {
+      std::printf("Directory name too long - review command line arguments\a\n");
+      std::fflush(stdout);
+      Refuse("the folder name is longer than 256 characters; give a shorter path to it");
     }
-    if (argc > 3 && argv[3][0] != '@') WriteListFile(argc, argv);
-    if (argc > 2) OpenTestSetup(argv[2]);
+    if (argv[3][0] != '@') {
+      if (!IsClientNumberArgument(argv[3]))
+        Refuse("the applicant must be a client number of 1 or more: " + kTestUsage);
+      WriteListFile(argc, argv);
+    }
+    OpenTestSetup(argv[2]);
   }
 
   // 6. The engine state.

@@ -3,20 +3,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "clientdata/family.h"
 #include "clientdata/flataccess.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/person.h"
 #include "clientdata/personstate.h"
 #include "common/eventlog.h"
 #include "engine/enginefile.h"
+#include "engine/familyload.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "engine/setup.h"
 #include "output/efile/x12state.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
+#include "platform/flatdata/flatdata_admin.h"
 #include "platform/os/os.h"
 #include "specialforms/foreignblocks.h"
 
@@ -46,7 +50,78 @@ void PutU32(unsigned char* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
+// Set once a line was said for the end of the engine, so that one end says
+// one line.
+bool g_endSaid = false;
+// Set when InitSession has run: the store of the run has been opened.
+bool g_sessionStarted = false;
+
+// The library's name for why the store of the run cannot be opened: the
+// library is asked once more with the same init record (and closed again
+// should it succeed this time).
+std::string StoreFailureName() {
+  RYLFLAT_Init_t init;
+  MakeFlatDataInit(&init);
+  const int result = RYLFLAT_Init(&init);
+  if (result == RYLFLAT_OK) {
+    RYLFLAT_Close();
+    return "it could not be opened when the run started";
+  }
+  return RylFlatCodeName(result);
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+// Why a test run ends with code (the code asked for: requested), and what to
+// do about it, for the person who started it.
+std::string TestEndText(int32_t requested, int32_t code) {
+  const std::string dir = LibraryDirectory;
+  const std::string plan = std::to_string(PlanNumber);
+  if (code == kExitQuit) return "the run was stopped by a quit request before it ended; run it again";
+  if (g_sessionStarted && !FlatDataReady())
+    return "no store in " + dir + " (" + StoreFailureName() +
+           "); make sure the folder exists and can be written, then load the family with: flatdata " + dir +
+           " put 22 KEY PLAN FILE";
+  if (requested == kExitErrorsListed && FamilyTable[0].streamSize < kMinApplicantStreamSize) {
+    if (PlanNumber < kLowestPlan || PlanNumber > kHighestPlan)
+      return "the plan letter asks for plan " + plan +
+             "; the store keeps plans 0 to 6: TEST for plan 0, TESTA to TESTF for plans 1 to 6";
+    const std::string applicant = std::to_string(FamilyTable[0].clientNumber);
+    return "applicant " + applicant + " has no stored input in " + dir + " (plan " + plan +
+           "); load it with: flatdata " + dir + " put 22 " + applicant + " " + plan + " FILE";
+  }
+  if (requested == kExitDone && code == kExitErrorsListed)
+    return "the errors and warnings page lists an error; read it with: flatdata " + dir + " get 10 1 " + plan;
+  // The event log is written only where its folder exists.
+  const std::string logDir = LogDirectory;
+  std::string text = "the run ended on an internal error (exit " + std::to_string(code & 0xFF) + "); ";
+  if (IsFolder(logDir + "/log")) return text + "the event log " + logDir + "/log/ZK#EVENT.TXT says which";
+  if (IsFolder("log")) return text + "the event log log/ZK#EVENT.TXT says which";
+  return text + "make the folder " + logDir + "/log and run again: its event log will say which";
+}
+
 }  // namespace
+
+void SayOnTerminal(const char* text) {
+  std::string line = "calcengine: ";
+  for (const char* p = text ? text : ""; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    line += (c < 0x20 || c == 0x7F) ? '?' : static_cast<char>(c);
+  }
+  line += '\n';
+  std::fflush(stdout);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+void RefuseAndExit(int32_t code, const char* text) {
+  SayOnTerminal(text);
+  g_endSaid = true;
+  ExitEngine(code);
+}
 
 bool IsTestModeArgument(const char* firstArgument) {
   if (!firstArgument) return false;
@@ -55,6 +130,8 @@ bool IsTestModeArgument(const char* firstArgument) {
     if (AsciiUpper(firstArgument[i]) != kWord[i]) return false;  // stops at the NUL too
   return true;
 }
+
+bool IsClientNumberArgument(const char* text) { return text && ArgumentNumber(text) >= 1; }
 
 char TestPlanLetter(const char* firstArgument) {
   if (!firstArgument || std::strlen(firstArgument) <= 4) return ' ';
@@ -102,7 +179,9 @@ void WriteListFile(int argc, char** argv) {
   if (!whole) {
     std::printf("Trouble creating the list file - review command line arguments\a\n");
     std::fflush(stdout);
-    ExitEngine(kExitFailure);
+    RefuseAndExit(kExitFailure,
+                  "cannot write the list file ZK#L in the current folder; run the engine from a folder you can "
+                  "write to");
   }
 }
 
@@ -127,11 +206,17 @@ int32_t InitSession() {
     if (AccessEngineFile(kListFileId, kFileErrorTotal, -1, nullptr, 0) != 0) LogErrorNumber(323);
   }
   std::snprintf(VersionText, sizeof VersionText, "%d.%d", 2005, static_cast<int>(VersionNumber) - 1000);
+  g_sessionStarted = true;
   return 0;
 }
 
 void ExitEngine(int32_t code) {
+  const int32_t requested = code;
   if (code == kExitDone && ErrorsFlag) code = kExitErrorsListed;
+  if (RunMode == 1 && code != kExitDone && !g_endSaid) {
+    g_endSaid = true;
+    SayOnTerminal(TestEndText(requested, code).c_str());
+  }
   CloseFlatData();
   ResetFamilyState(true);
   ResetPersonSlot(0);

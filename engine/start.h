@@ -17,13 +17,28 @@ int32_t InitSession();
 
 // The one exit path: closes the flat-data library, frees the family and both
 // person slots, closes the pipes and resets the event, then ends the process
-// through the standard exit.  Code 0 becomes 1 while ErrorsFlag is set.
+// through the standard exit.  Code 0 becomes 1 while ErrorsFlag is set.  In
+// test mode an end with another code than 0 first says why on standard
+// error, in one line, unless RefuseAndExit already did.
 [[noreturn]] void ExitEngine(int32_t code);
+
+// Writes "calcengine: " and text as one line on standard error, for a person
+// at a terminal; control characters are shown as '?'.  Callers never pass the
+// launch password, an access code or an e-filing identifier.
+void SayOnTerminal(const char* text);
+
+// Says text on the terminal and ends the engine with code: a command line
+// the engine cannot use.
+[[noreturn]] void RefuseAndExit(int32_t code, const char* text);
 
 // Test mode: writes the list file "ZK#L" in the current folder from the
 // command line (argv[3] the applicant, argv[4] the spouse, then up to 30
 // dependants).  A file that cannot be written whole ends the engine with -1.
 void WriteListFile(int argc, char** argv);
+
+// True when a test-mode member argument reads, as the list file reads it, as
+// a client number of 1 or more.
+bool IsClientNumberArgument(const char* text);
 
 // Reads the clock into RunClock, RunDateText and RunTimeText.
 void SetRunDateTime();

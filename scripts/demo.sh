@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the engine and its tools, loads the bundled sample families into a
 # fresh client-data store under build/demo, shows what the engine reads of
-# them and runs the engine in test mode on the store.
+# them, runs the engine in test mode on each family with the same checks,
+# and shows what it stored.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -10,68 +11,88 @@ cmake --build build -j"$(nproc)" --target calcengine flatdata makesetup streamdu
 
 store=build/demo
 rm -rf "$store"
-mkdir -p "$store"
+mkdir -p "$store/log"
 
-# Family 1 (plan 0): an Ontario couple with one child; the applicant is an
-# employee, the spouse runs a small business.  Family 2 (plan 1): a single
-# Quebec resident.  Members are numbered from 1 as the web server does.
+# The sample families: folder, plan, plan letter of the engine's first
+# argument, members in the order applicant, spouse (0: none), dependants,
+# and what the family is.  Members are numbered from 1 as the web server does.
+families=(
+  "family1|0||1 2 3|an Ontario couple with one child; the applicant is an employee, the spouse runs a small business"
+  "family2|1|A|1|a single Quebec resident"
+)
+
 echo "== Loading the sample families into $store (file 22: each member's input markup)"
-load() {  # family folder, plan
-  for f in "$1"/member*.markup; do
+for entry in "${families[@]}"; do
+  IFS='|' read -r folder plan letter members about <<<"$entry"
+  for f in tests/fixtures/sample/"$folder"/member*.markup; do
     member=$(basename "$f" .markup)
-    member=${member#member}
-    build/flatdata "$store" put 22 "$member" "$2" "$f"
+    build/flatdata "$store" put 22 "${member#member}" "$plan" "$f"
   done
-}
-load tests/fixtures/sample/family1 0
-load tests/fixtures/sample/family2 1
+done
 echo "records in the store (file number, key, plan, size):"
 build/flatdata "$store" list | sed 's/^/  /'
 
 echo
 echo "== What the engine reads: each member's markup translated into its record stream"
-echo "-- family 1 (plan 0)"
-build/streamdump "$store" 0 1 2 3 | iconv -f LATIN1 -t UTF-8
-echo "-- family 2 (plan 1)"
-build/streamdump "$store" 1 1 | iconv -f LATIN1 -t UTF-8
+for entry in "${families[@]}"; do
+  IFS='|' read -r folder plan letter members about <<<"$entry"
+  echo "-- $folder (plan $plan)"
+  # shellcheck disable=SC2086
+  build/streamdump "$store" $members "$plan"
+done
 
-echo
-echo "== Running the engine in test mode on family 1 (applicant 1, spouse 2, child 3)"
 build/makesetup "$store/ZK#SETUP" StationCode=DEMO VersionNumber=1001 TaxYear=2005 \
   EngineLanguage=E EfileChannel=1 FilerNumberText=12345
-mkdir -p "$store/log"
-run=build/demo-run
-rm -rf "$run"
-mkdir -p "$run/log"
-status=0
-(cd "$run" && CALCENGINE_NOW=2006-03-01T10:00:00 ../calcengine TEST ../demo 1 2 3) || status=$?
-echo "calcengine TEST build/demo 1 2 3: exit code $status"
-if [ -e "$run/ZK#L" ]; then
-  echo "the list file ZK#L was left behind" >&2
-  exit 1
-fi
-echo "the list file ZK#L was written and consumed"
-if [ -s "$run/log/ZK#EVENT.TXT" ]; then
-  echo "event log:"
-  sed 's/^/  /' "$run/log/ZK#EVENT.TXT"
-else
-  echo "event log: nothing to report"
-fi
-[ "$status" -eq 0 ] || exit "$status"
 
-echo
-echo "== Running the engine in test mode on family 2 (plan letter A: plan 1; applicant 1)"
-status=0
-(cd "$run" && CALCENGINE_NOW=2006-03-01T10:00:00 ../calcengine TESTA ../demo 1) || status=$?
-echo "calcengine TESTA build/demo 1: exit code $status"
-[ "$status" -eq 0 ] || exit "$status"
+# Runs the engine in test mode on one family from a folder of its own and
+# checks what every run must leave: exit code 0, no list file, and an event
+# log with nothing in it.  Then shows what the engine stored.
+run_family() {
+  local folder=$1 plan=$2 letter=$3 members=$4 about=$5
+  local run="build/demo-run/$folder"
+  rm -rf "$run"
+  mkdir -p "$run/log"
+  echo
+  echo "== Running the engine in test mode on $folder: $about"
+  build/flatdata "$store" list >"$run/before.txt"
+  local status=0
+  # shellcheck disable=SC2086
+  (cd "$run" && CALCENGINE_NOW=2006-03-01T10:00:00 ../../calcengine "TEST$letter" ../../demo $members) || status=$?
+  echo "calcengine TEST$letter $store $members: exit code $status"
+  if [ -e "$run/ZK#L" ]; then
+    echo "the list file ZK#L was left behind" >&2
+    exit 1
+  fi
+  echo "the list file ZK#L was written and consumed"
+  if [ -s "$run/log/ZK#EVENT.TXT" ]; then
+    echo "event log:"
+    sed 's/^/  /' "$run/log/ZK#EVENT.TXT"
+  else
+    echo "event log: nothing to report"
+  fi
+  [ "$status" -eq 0 ] || exit "$status"
 
-echo
-echo "== What the engine stored (file number, key, plan, size; 30 to 39: print-queue chunks)"
-build/flatdata "$store" list | sed 's/^/  /'
-for member in 1 2 3; do
-  echo "-- family 1, print queue of member $member, decoded"
-  build/pqdump "$store" "$member" 0 | sed 's/^/  /'
+  echo "what the engine stored (file number, key, plan, size; 30 to 39: print-queue chunks):"
+  local after stored
+  after=$(build/flatdata "$store" list)
+  stored=$(grep -vxF -f "$run/before.txt" <<<"$after" || true)
+  if [ -n "$stored" ]; then sed 's/^/  /' <<<"$stored"; else echo "  nothing"; fi
+  local member vars
+  for member in $members; do
+    [ "$member" != 0 ] || continue
+    echo "-- member $member: print queue, decoded"
+    build/pqdump "$store" "$member" "$plan" | sed 's/^/  /'
+    vars=$(build/flatdata "$store" vars "$member" "$plan")
+    if [ -n "$vars" ]; then
+      echo "-- member $member: result variables"
+      sed 's/^/  /' <<<"$vars"
+    else
+      echo "-- member $member: no result variables stored"
+    fi
+  done
+}
+
+for entry in "${families[@]}"; do
+  IFS='|' read -r folder plan letter members about <<<"$entry"
+  run_family "$folder" "$plan" "$letter" "$members" "$about"
 done
-echo "-- family 2, print queue of member 1, decoded"
-build/pqdump "$store" 1 1 | sed 's/^/  /'

@@ -5,8 +5,11 @@
 //   flatdata DIR list                       one line per non-empty record
 //   flatdata DIR vars KEY PLAN              the member's result variables
 //
-// Exit status: 0 done, 1 a library failure (its name on standard error),
-// 2 wrong arguments.
+// FILE is a file number of the store, KEY a client number, PLAN 0 to 6.
+// Only put makes a store; the others say so when DIR holds none.
+//
+// Exit status: 0 done, 1 no store or a library failure (its name on standard
+// error), 2 wrong arguments (a usage line that names the wrong one).
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -16,15 +19,19 @@
 
 #include "platform/flatdata/flatdata_admin.h"
 #include "platform/flatdata/rylflat.h"
+#include "tools/toolterm.h"
 
 namespace {
 
-const char kUsage[] =
-    "usage: flatdata DIR put FILE KEY PLAN [PATH] | DIR get FILE KEY PLAN | DIR list | DIR vars KEY PLAN\n";
+const char kUsage[] = "flatdata DIR put FILE KEY PLAN [PATH] | DIR get FILE KEY PLAN | DIR list | DIR vars KEY PLAN";
 
-int Usage() {
-  std::fputs(kUsage, stderr);
-  return 2;
+// The form of each command, for its usage line.
+std::string CommandUsage(const std::string& command) {
+  if (command == "put") return "flatdata DIR put FILE KEY PLAN [PATH]";
+  if (command == "get") return "flatdata DIR get FILE KEY PLAN";
+  if (command == "list") return "flatdata DIR list";
+  if (command == "vars") return "flatdata DIR vars KEY PLAN";
+  return kUsage;
 }
 
 int Failure(int code) {
@@ -53,6 +60,7 @@ bool ParseInt(const char* text, int64_t lo, int64_t hi, int64_t* out) {
 }
 
 // The library's file numbers: client input, stored outputs and print-queue chunks.
+const char kFileNumbers[] = "0, 9 to 13, 15, 22 to 24, 30 to 39";
 bool KnownFileNumber(int64_t n) {
   static const int kNumbers[] = {0, 9, 10, 11, 12, 13, 15, 22, 23, 24};
   for (int k : kNumbers)
@@ -85,32 +93,51 @@ bool ReadAll(FILE* f, std::vector<unsigned char>* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return Usage();
+  if (argc < 2) return toolterm::UsageError(kUsage, "DIR and a command are missing");
+  if (argc < 3) return toolterm::UsageError(kUsage, "the command is missing");
   std::string dir = argv[1];
   std::string command = argv[2];
+  if (command != "put" && command != "get" && command != "list" && command != "vars")
+    return toolterm::UsageError(kUsage, "unknown command " + toolterm::Quoted(argv[2]));
+
+  // The arguments after the command, in the command's order.
+  const std::string usage = CommandUsage(command);
+  std::vector<const char*> names;
+  if (command == "put" || command == "get") names = {"FILE", "KEY", "PLAN"};
+  if (command == "vars") names = {"KEY", "PLAN"};
+  const int given = argc - 3;
+  const int most = static_cast<int>(names.size()) + (command == "put" ? 1 : 0);
+  if (given < static_cast<int>(names.size()))
+    return toolterm::UsageError(usage, std::string(names[given]) + " is missing");
+  if (given > most) return toolterm::UsageError(usage, toolterm::OneTooMany(argv[3 + most]));
 
   int fileNumber = 0;
   int32_t key = 0;
   int plan = 0;
   const char* path = nullptr;
+  int at = 3;
   if (command == "put" || command == "get") {
     int64_t n;
-    if (argc < 6 || (command == "get" && argc != 6) || argc > 7) return Usage();
-    if (!ParseInt(argv[3], 0, 99, &n) || !KnownFileNumber(n)) return Usage();
+    if (!ParseInt(argv[at], 0, 99, &n) || !KnownFileNumber(n))
+      return toolterm::UsageError(usage, "FILE is wrong: " + toolterm::Quoted(argv[at]) +
+                                             " is not a file number of the store (" + kFileNumbers + ")");
     fileNumber = static_cast<int>(n);
-    if (!ParseKey(argv[4], &key) || !ParsePlan(argv[5], &plan)) return Usage();
-    if (argc == 7) path = argv[6];
-  } else if (command == "list") {
-    if (argc != 3) return Usage();
-  } else if (command == "vars") {
-    if (argc != 5 || !ParseKey(argv[3], &key) || !ParsePlan(argv[4], &plan)) return Usage();
-  } else {
-    return Usage();
+    ++at;
   }
+  if (command != "list") {
+    if (!ParseKey(argv[at], &key)) return toolterm::UsageError(usage, toolterm::WrongKey(argv[at]));
+    if (!ParsePlan(argv[at + 1], &plan)) return toolterm::UsageError(usage, toolterm::WrongPlan(argv[at + 1]));
+  }
+  if (command == "put" && given == most) path = argv[argc - 1];
 
+  // Only put makes a store; the other commands read one that is there.
   if (command == "put") {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);  // a failure shows as BADOPEN below
+  } else {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::path(dir) / RYLFLAT_DatabaseName, ec))
+      return toolterm::NoStore("flatdata", argv[1], "flatdata DIR put FILE KEY PLAN [PATH] makes one");
   }
 
   RYLFLAT_Init_t init;

@@ -6,8 +6,11 @@
 // checks it as the print side would read it, and prints one line per chunk
 // header and one per record (page code, field number, value).
 //
-// Exit status: 0 a sound queue, 1 no queue or a fault (named on standard
-// error after the lines read before it), 2 wrong arguments.
+// Client texts (names, text fields) are shown in UTF-8 (see toolterm.h).
+//
+// Exit status: 0 a sound queue, 1 no store, no queue or a fault (named on
+// standard error after the lines read before it), 2 wrong arguments (a usage
+// line that names the wrong one).
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,44 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "output/pagewriter.h"
 #include "output/printrecord_reader.h"
 #include "platform/flatdata/flatdata_admin.h"
 #include "platform/flatdata/rylflat.h"
+#include "tools/toolterm.h"
 
 namespace {
 
-int Usage() {
-  std::fputs("usage: pqdump DIR KEY PLAN\n", stderr);
-  return 2;
-}
+const char kUsage[] = "pqdump DIR KEY PLAN";
 
-bool ParseNumber(const char* text, uint64_t highest, uint64_t* out) {
-  if (!text || !*text) return false;
-  uint64_t v = 0;
-  for (const char* p = text; *p; ++p) {
-    if (*p < '0' || *p > '9') return false;
-    v = v * 10 + static_cast<uint64_t>(*p - '0');
-    if (v > highest) return false;
-  }
-  *out = v;
-  return true;
-}
-
-// Bytes outside printable ASCII as \xNN.
-std::string Printable(const char* text) {
-  std::string out;
-  for (const char* p = text; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\x%02X", c);
-      out += esc;
-    }
-  }
-  return out;
-}
+std::string Printable(const char* text) { return toolterm::Latin1ForTerminal(text, true); }
 
 class Printer : public cPrintQueueVisitor {
  public:
@@ -68,25 +44,33 @@ class Printer : public cPrintQueueVisitor {
                   Printable(h.clientCode).c_str(), h.editionCode);
   }
   void Record(uint32_t, uint32_t, const PrintRecord& record) override {
-    std::printf("  %s\n", DescribePrintRecord(record).c_str());
+    if (record.tag == kTagText) {
+      std::printf("  text %u \"%s\"\n", record.field,
+                  toolterm::Latin1ForTerminal(record.text, record.textLength, true).c_str());
+    } else {
+      std::printf("  %s\n", DescribePrintRecord(record).c_str());
+    }
   }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) return Usage();
+  if (argc < 2) return toolterm::UsageError(kUsage, "DIR, KEY and PLAN are missing");
+  if (argc < 3) return toolterm::UsageError(kUsage, "KEY and PLAN are missing");
+  if (argc < 4) return toolterm::UsageError(kUsage, "PLAN is missing");
+  if (argc > 4) return toolterm::UsageError(kUsage, toolterm::OneTooMany(argv[4]));
   const std::string dir = argv[1];
   uint64_t key, plan;
-  if (!ParseNumber(argv[2], UINT32_MAX, &key) || !ParseNumber(argv[3], 6, &plan)) return Usage();
-  if (!std::filesystem::exists(std::filesystem::path(dir) / RYLFLAT_DatabaseName)) {
-    std::fprintf(stderr, "pqdump: no client-data store in %s\n", dir.c_str());
-    return 1;
-  }
+  if (!toolterm::ParseUnsigned(argv[2], UINT32_MAX, &key))
+    return toolterm::UsageError(kUsage, toolterm::WrongKey(argv[2]));
+  if (!toolterm::ParseUnsigned(argv[3], 6, &plan)) return toolterm::UsageError(kUsage, toolterm::WrongPlan(argv[3]));
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::path(dir) / RYLFLAT_DatabaseName, ec))
+    return toolterm::NoStore("pqdump", argv[1], "give the folder the engine ran on");
 
   RYLFLAT_Init_t init;
-  if (!RylFlatInitRecord(dir, &init)) return Usage();
-  const int rc = RYLFLAT_Init(&init);
+  const int rc = RylFlatInitRecord(dir, &init) ? RYLFLAT_Init(&init) : RYLFLAT_BADINIT;
   if (rc != RYLFLAT_OK) {
     std::fprintf(stderr, "pqdump: %s\n", RylFlatCodeName(rc));
     return 1;

@@ -1,11 +1,17 @@
-// streamdump DIR PLAN KEY...: reads each member's input markup from the
-// store, translates it as the family load does, and prints the record
+// streamdump DIR KEY [KEY ...] PLAN: reads each member's input markup from
+// the store, translates it as the family load does, and prints the record
 // stream one item a line: code, dictionary name, value and companion, with
-// sections and groups indented.  Latin-1 texts are printed as they are.
+// sections and groups indented.  Latin-1 texts are shown in UTF-8 (see
+// toolterm.h).
+//
+// Exit status: 0 done, 1 no store in DIR or a library failure, 2 wrong
+// arguments (a usage line that names the wrong one).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "clientdata/dictionary.h"
@@ -14,21 +20,16 @@
 #include "engine/familyload.h"
 #include "platform/flatdata/flatdata_admin.h"
 #include "platform/flatdata/rylflat.h"
+#include "tools/toolterm.h"
 
 namespace {
 
-bool ParseNumber(const char* text, int64_t lo, int64_t hi, int64_t* out) {
-  if (!*text) return false;
-  int64_t v = 0;
-  for (const char* p = text; *p; ++p) {
-    if (*p < '0' || *p > '9') return false;
-    v = v * 10 + (*p - '0');
-    if (v > hi) return false;
-  }
-  if (v < lo) return false;
-  *out = v;
-  return true;
-}
+// The store's file number of a member's input markup.
+constexpr int kInputFile = 22;
+
+const char kUsage[] = "streamdump DIR KEY [KEY ...] PLAN";
+
+std::string Shown(const char* text) { return toolterm::Latin1ForTerminal(text, false); }
 
 const char* NameOf(uint16_t code) {
   switch (code) {
@@ -52,10 +53,11 @@ void Dump(const unsigned char* data, uint32_t length) {
     uint16_t code = item.Code();
     if (code == kItemSectionEnd || code == kItemGroupEnd) depth = depth > 0 ? depth - 1 : 0;
     std::printf("  %*s%5u %-16s", depth * 2, "", code, NameOf(code));
-    if (item.Value()) std::printf(" %s", item.Value());
-    if (item.Second()) std::printf(" | %s", item.Second());
-    if (item.SubValue()) std::printf("  [jurisdiction %d: %s]", item.SubCode() - 9950, item.SubValue());
-    if (item.Note()) std::printf("  [note: %s]", item.Note());
+    if (item.Value()) std::printf(" %s", Shown(item.Value()).c_str());
+    if (item.Second()) std::printf(" | %s", Shown(item.Second()).c_str());
+    if (item.SubValue())
+      std::printf("  [jurisdiction %d: %s]", item.SubCode() - 9950, Shown(item.SubValue()).c_str());
+    if (item.Note()) std::printf("  [note: %s]", Shown(item.Note()).c_str());
     std::printf("\n");
     if (code == kItemSectionStart || code == kItemGroupStart) ++depth;
   }
@@ -64,41 +66,44 @@ void Dump(const unsigned char* data, uint32_t length) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int64_t plan;
-  if (argc < 4 || !ParseNumber(argv[2], 0, 6, &plan)) {
-    std::fprintf(stderr, "usage: streamdump DIR PLAN KEY...\n");
-    return 2;
+  if (argc < 2) return toolterm::UsageError(kUsage, "DIR, KEY and PLAN are missing");
+  if (argc < 3) return toolterm::UsageError(kUsage, "KEY and PLAN are missing");
+  if (argc < 4) return toolterm::UsageError(kUsage, "PLAN is missing");
+  uint64_t plan;
+  if (!toolterm::ParseUnsigned(argv[argc - 1], 6, &plan))
+    return toolterm::UsageError(kUsage, toolterm::WrongPlan(argv[argc - 1]));
+  std::vector<uint32_t> keys;
+  for (int i = 2; i < argc - 1; ++i) {
+    uint64_t key;
+    if (!toolterm::ParseUnsigned(argv[i], UINT32_MAX, &key))
+      return toolterm::UsageError(kUsage, toolterm::WrongKey(argv[i]));
+    keys.push_back(static_cast<uint32_t>(key));
   }
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::path(argv[1]) / RYLFLAT_DatabaseName, ec))
+    return toolterm::NoStore("streamdump", argv[1], "load the members with flatdata DIR put 22 KEY PLAN FILE");
+
   RYLFLAT_Init_t init;
-  if (!RylFlatInitRecord(argv[1], &init)) return 2;
-  int rc = RYLFLAT_Init(&init);
+  int rc = RylFlatInitRecord(argv[1], &init) ? RYLFLAT_Init(&init) : RYLFLAT_BADINIT;
   if (rc != RYLFLAT_OK) {
-    std::fprintf(stderr, "%s\n", RylFlatCodeName(rc));
+    std::fprintf(stderr, "streamdump: %s\n", RylFlatCodeName(rc));
     return 1;
   }
   std::vector<char> markup(kMarkupBufferSize);
   std::vector<unsigned char> stream(kMaxStreamSize);
-  int status = 0;
-  for (int i = 3; i < argc; ++i) {
-    int64_t key;
-    if (!ParseNumber(argv[i], 0, UINT32_MAX, &key)) {
-      std::fprintf(stderr, "usage: streamdump DIR PLAN KEY...\n");
-      status = 2;
-      break;
-    }
+  for (const uint32_t key : keys) {
     uint32_t got = 0;
-    RYLFLAT_GetRec(nullptr, static_cast<int32_t>(key), 22, static_cast<int>(plan), markup.data(),
+    RYLFLAT_GetRec(nullptr, static_cast<int32_t>(key), kInputFile, static_cast<int>(plan), markup.data(),
                    kMarkupBufferSize - 1, &got);
     markup[got] = 0;
     cInputTranslator translator('E', 2005);
     uint32_t length = 0;
-    bool ok = translator.Translate(static_cast<uint32_t>(key), markup.data(),
-                                   static_cast<uint32_t>(strnlen(markup.data(), got)), stream.data(),
-                                   kMaxStreamSize, &length);
-    std::printf("member %lld: %u bytes of markup, %u bytes of record stream%s\n", static_cast<long long>(key), got,
-                length, ok ? "" : " (translation failed)");
+    bool ok = translator.Translate(key, markup.data(), static_cast<uint32_t>(strnlen(markup.data(), got)),
+                                   stream.data(), kMaxStreamSize, &length);
+    std::printf("member %u: %u bytes of markup, %u bytes of record stream%s\n", key, got, length,
+                ok ? "" : " (translation failed)");
     Dump(stream.data(), length);
   }
   RYLFLAT_Close();
-  return status;
+  return std::fflush(stdout) == 0 ? 0 : 1;
 }

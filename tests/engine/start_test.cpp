@@ -6,7 +6,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,47 @@ TEST(EngineFile, TheSetupStreamIsReadAtOffsetsAndItsErrorsAddUp) {
   close(fd);
   close(p[0]);
   close(p[1]);
+}
+
+// The ends of a test run that no command line reaches yet: an errors page
+// that listed an error, and an internal error.  Each says why in one line;
+// an orderly end says nothing.
+TEST(StartDeathTest, ATestRunThatEndsBadlySaysWhyInOneLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  testsupport::EventLogSandbox sandbox;
+  struct Case {
+    const char* name;
+    int32_t code;
+    bool errorsFlag;
+    bool logFolder;
+    int exitCode;
+    std::string pattern;
+  } cases[] = {
+      {"errors page", kExitDone, true, true, 1,
+       "^calcengine: the errors and warnings page lists an error; read it with: flatdata [^ ]+ get 10 1 2\n$"},
+      {"internal error", kExitFailure, false, true, 255,
+       "^calcengine: the run ended on an internal error .exit 255.; the event log [^ ]+/log/ZK#EVENT.TXT says "
+       "which\n$"},
+      {"internal error, no log folder", kExitFailure, false, false, 255,
+       "^calcengine: the run ended on an internal error .exit 255.; make the folder [^ ]+/log and run again"},
+      {"orderly end", kExitDone, false, true, 0, "^$"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          RunMode = 1;
+          PlanNumber = 2;
+          std::snprintf(LibraryDirectory, sizeof LibraryDirectory, "%s", sandbox.logDirectory().c_str());
+          ErrorsFlag = c.errorsFlag;
+          if (!c.logFolder) {
+            std::filesystem::remove_all(sandbox.logDirectory() + "/log");
+            std::filesystem::remove_all("log");
+          }
+          ExitEngine(c.code);
+        },
+        testing::ExitedWithCode(c.exitCode), c.pattern)
+        << c.name;
+  }
 }
 
 TEST(Settings, TheSettingsOfTheEngineComeFromTheEnvironment) {

@@ -109,6 +109,69 @@ TEST_F(TestModeTest, MissingOrShortFilesAreLoggedAndTheRunGoesOn) {
   }
 }
 
+// What a person at a terminal sees: every refused command line and every
+// test run that does not end with 0 leaves one line on standard error that
+// says what was wrong, and never a password, access code or e-filing
+// identifier of the settings.
+TEST_F(TestModeTest, TheCommandLineAtATerminal) {
+  familystore::Store(dir_.path()).PutMember(1, 0, familystore::Markup("Marc", "Tremblay"));
+  const testsupport::EnvList secrets = {
+      {"CALCENGINE_LAUNCH_PASSWORD", "Q777"},
+      {"CALCENGINE_EFILE_TRANSMITTER_ID", "TRXSEC"},
+      {"CALCENGINE_EFILE_FEDERAL_CHANNEL5_ID", "7654321"},
+      {"CALCENGINE_EFILE_QUEBEC_MODE5_ID", "QMSEC5"},
+      {"CALCENGINE_EFILE_QUEBEC_MODE5_SENDER", "QSSEC5"},
+      {"CALCENGINE_CERT_FEDERAL_2005", "CERTF2005"},
+      {"CALCENGINE_CERT_QUEBEC_2005", "CERTQ2005"},
+      {"CALCENGINE_CERT_QUEBEC_ALT_2005", "CERTA2005"},
+  };
+  const std::string missing = dir_.File("not-there");
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string word;  // a word of the message; empty: nothing on standard error
+    std::string calcSettings = "";
+  } cases[] = {
+      {{}, 255, "no arguments"},
+      {{"Q777", "3", "4", "5", "6"}, 255, "six arguments"},
+      {{"Q778", "3", "4", "5", "6", "7"}, 255, "launch password"},
+      {{"q777", "abc", "4", "5", "6", "7"}, 255, "setup stream"},
+      {{"TEST"}, 255, "TEST needs a store folder and an applicant number"},
+      {{"TEST", dir_.path()}, 255, "TEST needs a store folder and an applicant number"},
+      {{"TEST", "", "1"}, 255, "TEST needs a store folder and an applicant number"},
+      {{"TEST", dir_.path(), "abc"}, 255, "applicant"},
+      {{"TEST", "/" + std::string(300, 'd'), "1"}, 255, "256 characters"},
+      {{"TEST", missing, "1"}, 1, "no store in " + missing + " (BADOPEN)"},
+      {{"TEST", dir_.path(), "9"}, 1, "applicant 9 has no stored input"},
+      {{"TESTG", dir_.path(), "1"}, 1, "plan 7"},
+      {{"TEST", dir_.path(), "1"}, 254, "quit", "rounds=2;quit=1"},
+      {{"TEST", dir_.path(), "1"}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    std::string name;
+    for (const auto& a : c.args) name += (a.size() > 40 ? a.substr(0, 40) + "..." : a) + " ";
+    testsupport::EnvList env = secrets;
+    if (!c.calcSettings.empty()) env.emplace_back("CALCENGINE_TEST_CALC", c.calcSettings);
+    EngineProcess engine(work_.path());
+    ASSERT_TRUE(engine.StartArgs(c.args, env)) << name;
+    EXPECT_EQ(engine.WaitExit(), c.exitCode) << name;
+    const std::string err = engine.StdErr();
+    if (c.word.empty()) {
+      EXPECT_EQ(err, "") << name;
+      continue;
+    }
+    EXPECT_EQ(err.rfind("calcengine: ", 0), 0u) << name << err;
+    EXPECT_NE(err.find(c.word), std::string::npos) << name << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << name << err;
+    for (const auto& [setting, value] : secrets)
+      EXPECT_EQ(err.find(value), std::string::npos) << setting << " shown by " << name;
+    if (!c.args.empty() && c.args[0].rfind("TEST", 0) != 0) {
+      EXPECT_EQ(err.find(c.args[0]), std::string::npos) << "the password given is not echoed: " << err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing)) << "nothing is made for a folder that is not there";
+  }
+}
+
 TEST_F(TestModeTest, ABadCommandLineEndsTheEngineWithMinusOne) {
   // A folder name longer than the engine keeps is refused, not cut.
   {
@@ -125,7 +188,8 @@ TEST_F(TestModeTest, ABadCommandLineEndsTheEngineWithMinusOne) {
     ASSERT_TRUE(engine.StartArgs({"TEST", dir_.path(), "1", "2"}));
     EXPECT_EQ(engine.WaitExit(), 255);
     EXPECT_EQ(engine.StdOut(), "Trouble creating the list file - review command line arguments\a\n");
-    ExpectCleanStderr(engine);
+    EXPECT_NE(engine.StdErr().find("calcengine: cannot write the list file ZK#L"), std::string::npos)
+        << engine.StdErr();
   }
 }
 

@@ -53,4 +53,36 @@ TEST_F(PqdumpTest, PrintsTheChainAndNamesAFault) {
   EXPECT_EQ(testsupport::RunProgram(PqdumpPath(), {store_.path(), "7", "9"}).exitCode, 2);
 }
 
+TEST_F(PqdumpTest, ShowsClientTextsReadableAndNamesAWrongArgument) {
+  if (!std::filesystem::exists(PqdumpPath())) GTEST_SKIP() << "pqdump is not built";
+  PersonSlots[0].IdTexts[31] = "B\xE9langer";
+  PersonSlots[0].IdTexts[30] = "Ren\xE9" "e";
+  const int32_t slot = OpenQueue();
+  BeginPage("S01", 0, 0);
+  PutText(3, "MONTR\xC9" "AL \"NORD\"\x01");
+  CloseOutputSlot(slot, 1);
+
+  auto run = testsupport::RunProgram(PqdumpPath(), {store_.path(), "7", "0"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  // Latin-1 in UTF-8; quotes and control bytes stay escaped.
+  EXPECT_NE(run.out.find("\"B\xC3\xA9langer, Ren\xC3\xA9" "e\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  text 3 \"MONTR\xC3\x89" "AL \\x22NORD\\x22\\x01\"\n"), std::string::npos) << run.out;
+
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{store_.path(), "7"}, "usage: pqdump DIR KEY PLAN - PLAN is missing"},
+      {{store_.path(), "7", "9"}, "usage: pqdump DIR KEY PLAN - PLAN is wrong: '9' (plans are 0 to 6)"},
+      {{store_.path(), "-7", "0"}, "usage: pqdump DIR KEY PLAN - KEY is wrong: '-7'"},
+      {{store_.path(), "7", "0", "1"}, "usage: pqdump DIR KEY PLAN - '1' is one argument too many"},
+  };
+  for (const auto& c : cases) {
+    run = testsupport::RunProgram(PqdumpPath(), c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+  }
+}
+
 }  // namespace

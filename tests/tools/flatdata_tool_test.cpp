@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/test_support.h"
 
@@ -49,36 +51,64 @@ TEST(FlatDataTool, TwoMegabyteRecordRoundTrips) {
   EXPECT_TRUE(get.out == big) << "size " << get.out.size();
 }
 
-TEST(FlatDataTool, WrongArgumentsGiveUsageAndStatusTwo) {
+TEST(FlatDataTool, WrongArgumentsGiveAUsageLineNamingTheWrongOne) {
   TempDir dir;
-  const std::vector<std::vector<std::string>> bad = {
-      {},
-      {dir.path()},
-      {dir.path(), "frobnicate"},
-      {dir.path(), "put", "22", "1"},
-      {dir.path(), "put", "7", "1", "0"},        // not a file number of the store
-      {dir.path(), "get", "22", "x1", "0"},
-      {dir.path(), "get", "22", "1", "7"},        // plans are 0 to 6
-      {dir.path(), "get", "22", "1", "0", "extra"},
-      {dir.path(), "list", "extra"},
-      {dir.path(), "vars", "1"},
+  const struct {
+    std::vector<std::string> args;
+    std::string named;  // what the usage line says was wrong
+  } cases[] = {
+      {{}, "DIR and a command are missing"},
+      {{dir.path()}, "the command is missing"},
+      {{dir.path(), "frobnicate"}, "unknown command 'frobnicate'"},
+      {{dir.path(), "put", "22", "1"}, "PLAN is missing"},
+      {{dir.path(), "put", "7", "1", "0"}, "FILE is wrong: '7' is not a file number of the store"},
+      {{dir.path(), "get", "22", "x1", "0"}, "KEY is wrong: 'x1'"},
+      {{dir.path(), "get", "22", "1", "7"}, "PLAN is wrong: '7' (plans are 0 to 6)"},
+      {{dir.path(), "get", "22", "1", "0", "extra"}, "'extra' is one argument too many"},
+      {{dir.path(), "list", "extra"}, "'extra' is one argument too many"},
+      {{dir.path(), "vars", "1"}, "PLAN is missing"},
+      {{dir.path(), "vars", "1\n2", "0"}, "KEY is wrong: '1?2'"},
   };
-  for (const auto& args : bad) {
-    ProgramResult r = Flat(args);
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("usage: flatdata"), std::string::npos);
+  for (const auto& c : cases) {
+    ProgramResult r = Flat(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.named;
+    EXPECT_EQ(r.err.rfind("usage: flatdata ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
   }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing is made for a wrong command line";
+}
+
+TEST(FlatDataTool, ReadingAFolderWithoutAStoreSaysSoAndMakesNothing) {
+  TempDir dir;
+  const std::string missing = dir.File("not-there");
+  for (const std::string& folder : {dir.path(), missing}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{folder, "list"},
+                                                 std::vector<std::string>{folder, "get", "22", "1", "0"},
+                                                 std::vector<std::string>{folder, "vars", "1", "0"}}) {
+      ProgramResult r = Flat(args);
+      EXPECT_EQ(r.exitCode, 1) << args[1];
+      EXPECT_EQ(r.err.rfind("flatdata: no store in " + folder, 0), 0u) << r.err;
+      EXPECT_EQ(r.out, "");
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no store and no folder were made";
 }
 
 TEST(FlatDataTool, LibraryFailureNamesTheCode) {
   TempDir dir;
   testsupport::WriteFileBytes(dir.File("afile"), "x");
-  ProgramResult r = Flat({dir.File("afile"), "list"});
+  ProgramResult r = Flat({dir.File("afile"), "put", "22", "1", "0"}, "markup");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "BADOPEN\n");
-  r = Flat({std::string(300, 'd'), "list"});
+  r = Flat({std::string(300, 'd'), "put", "22", "1", "0"}, "markup");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "BADINIT\n");
+  // A store file that is not a database.
+  testsupport::WriteFileBytes(dir.File(RYLFLAT_DatabaseName), std::string(4096, 'x'));
+  r = Flat({dir.path(), "list"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "BADOPEN\n");
 }
 
 TEST(FlatDataTool, VarsListsAMembersVariables) {
