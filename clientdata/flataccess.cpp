@@ -10,6 +10,8 @@
 namespace {
 
 bool g_ready = false;
+// The library's name for why the last open failed; empty before any failure.
+const char* g_openFailure = "";
 
 struct FileMapping {
   int32_t fileId;
@@ -58,9 +60,12 @@ bool OpenFlatData() {
     g_ready = true;
     return true;
   }
+  g_openFailure = FlatDataCodeName(result);
   LogFlatDataError(result);
   return false;
 }
+
+const char* FlatDataOpenFailure() { return g_openFailure; }
 
 bool CloseFlatData() {
   g_ready = false;
@@ -69,14 +74,17 @@ bool CloseFlatData() {
 
 bool FlatDataReady() { return g_ready; }
 
-void LogFlatDataError(int code) {
+const char* FlatDataCodeName(int code) {
   static const char* const kNames[] = {"BADTXMODE", "BADINIT",   "BADCOPY",      "DESTEXISTS", "NOFILES",
                                        "BADWRITE",  "BADMALLOC", "NOSECTION",    "BADOPEN",    "BADREAD",
                                        "BADHEADER", "BADSIGNATURE", "BADSEEK",   "BADOPENTEMP"};
-  const char* name = "??";
-  if (code >= RYLFLAT_BADTXMODE && code <= RYLFLAT_BADOPENTEMP) name = kNames[code - RYLFLAT_BADTXMODE];
+  if (code >= RYLFLAT_BADTXMODE && code <= RYLFLAT_BADOPENTEMP) return kNames[code - RYLFLAT_BADTXMODE];
+  return "??";
+}
+
+void LogFlatDataError(int code) {
   char text[64];
-  std::snprintf(text, sizeof text, "RYL call %s", name);
+  std::snprintf(text, sizeof text, "RYL call %s", FlatDataCodeName(code));
   EventLog(text);
 }
 

@@ -42,6 +42,12 @@ bool FlatDataReady();
 // stream (its word at byte 5200 and the 512 bytes from 5204).
 void MakeFlatDataInit(RYLFLAT_Init_t* init);
 
+// The library's name for code ("??" when unknown).
+const char* FlatDataCodeName(int code);
+
+// The library's name for why the last OpenFlatData failed; empty when none did.
+const char* FlatDataOpenFailure();
+
 // Logs "RYL call <name>" with the library's name for code ("??" when unknown).
 void LogFlatDataError(int code);
 

@@ -20,7 +20,6 @@
 #include "output/efile/x12state.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
-#include "platform/flatdata/flatdata_admin.h"
 #include "platform/os/os.h"
 #include "specialforms/foreignblocks.h"
 
@@ -56,20 +55,6 @@ bool g_endSaid = false;
 // Set when InitSession has run: the store of the run has been opened.
 bool g_sessionStarted = false;
 
-// The library's name for why the store of the run cannot be opened: the
-// library is asked once more with the same init record (and closed again
-// should it succeed this time).
-std::string StoreFailureName() {
-  RYLFLAT_Init_t init;
-  MakeFlatDataInit(&init);
-  const int result = RYLFLAT_Init(&init);
-  if (result == RYLFLAT_OK) {
-    RYLFLAT_Close();
-    return "it could not be opened when the run started";
-  }
-  return RylFlatCodeName(result);
-}
-
 bool IsFolder(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_directory(path, ec);
@@ -82,7 +67,7 @@ std::string TestEndText(int32_t requested, int32_t code) {
   const std::string plan = std::to_string(PlanNumber);
   if (code == kExitQuit) return "the run was stopped by a quit request before it ended; run it again";
   if (g_sessionStarted && !FlatDataReady())
-    return "no store in " + dir + " (" + StoreFailureName() +
+    return "no store in " + dir + " (" + FlatDataOpenFailure() +
            "); make sure the folder exists and can be written, then load the family with: flatdata " + dir +
            " put 22 KEY PLAN FILE";
   if (requested == kExitErrorsListed && FamilyTable[0].streamSize < kMinApplicantStreamSize) {
