@@ -132,6 +132,12 @@ struct PersonRecord {
   int32_t OptimizationCounters[41];
   int32_t SituationFlags[73];
   int32_t EfileReasons[2][167];
+  // The text a note's or an optimisation's "%s" or "%i" receives, one per
+  // row of NoteCounters and OptimizationCounters (a person's name, or a
+  // member number as a one-byte text); null when the row takes none.  Names
+  // are client text: the pages escape them before they are shown.
+  const char* NoteArgs[34];
+  const char* OptimizationArgs[41];
   const char* IdTexts[kIdTexts];
   uint32_t idTextLengths[kIdTexts];
   uint8_t keyArea[kKeyAreaSize];

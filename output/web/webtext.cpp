@@ -1,0 +1,428 @@
+#include "output/web/webtext.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "clientdata/person.h"
+#include "common/eventlog.h"
+#include "engine/settings.h"
+#include "output/outputmode.h"
+#include "output/outputslots.h"
+
+namespace {
+
+// The picture after a fix, review or verify text, the same in both
+// languages; its "~d" is expanded by the second pass.
+constexpr const char* kFixPicture = "&nbsp;<img class=gifFix src='../pic/~d/fix.gif'>";
+
+// The years of "~yp", "~yt" and "~yn" (and of "~y" alone): the web pages are
+// those of the 2005 edition.
+constexpr const char* kPreviousYearText = "2004";
+constexpr const char* kTaxYearText = "2005";
+constexpr const char* kNextYearText = "2006";
+
+// The texts the codes use, English and French.
+struct WebCodeTexts {
+  const char* fix;
+  const char* review;
+  const char* verify;
+  const char* linkTitle;     // title of an edit link
+  const char* helpTitle;     // title of a help link and its picture
+  const char* webLinkTitle;  // title of the picture of an outside link
+  const char* product;       // product name when the layout code names none
+};
+
+constexpr WebCodeTexts kCodeTexts[2] = {
+    {" Click here to fix", " Click here to review your data", " Click here to verify your data", "Let&#39;s go!",
+     "Help", "Web link", "the program"},
+    {" Cliquez ici pour rectifier", " Cliquez ici pour r\xE9viser vos donn\xE9" "es",
+     " Cliquez ici pour v\xE9rifier vos donn\xE9" "es", "Allons-y!", "Aide", "Lien Web", "le programme"},
+};
+
+const WebCodeTexts& CodeTexts() { return kCodeTexts[EngineLanguage == 'F' ? 1 : 0]; }
+
+// The product name of the second layout code.
+const char* ProductName() {
+  switch (LayoutCode) {
+    case 4:
+    case 6: return "Pelma";
+    case 5:
+    case 7: return "Dravel";
+    default: return CodeTexts().product;
+  }
+}
+
+// The picture folder number: the second layout code halved.
+int PictureFolder() { return LayoutCode / 2; }
+
+// The output of one expansion.  A piece is kept only while the length
+// written, the piece and the NUL stay below the capacity; the first piece
+// that does not fit empties the output for good.
+class WebOut {
+ public:
+  WebOut(char* out, uint32_t capacity) : out_(out), capacity_(capacity) {
+    if (capacity_ > 0) out_[0] = '\0';
+  }
+
+  bool failed() const { return failed_; }
+  uint32_t length() const { return length_; }
+
+  void Put(const char* piece, size_t n) {
+    if (failed_) return;
+    if (length_ + n + 1 >= capacity_) {
+      failed_ = true;
+      if (capacity_ > 0) out_[0] = '\0';
+      length_ = 0;
+      return;
+    }
+    std::memcpy(out_ + length_, piece, n);
+    length_ += static_cast<uint32_t>(n);
+    out_[length_] = '\0';
+  }
+  void Put(const char* piece) { Put(piece, std::strlen(piece)); }
+
+  // A piece made from format (at most 255 characters).
+  template <typename... Args>
+  void Format(const char* format, Args... args) {
+    char piece[256];
+    const int n = std::snprintf(piece, sizeof piece, format, args...);
+    Put(piece, n < 0 ? 0 : (static_cast<size_t>(n) < sizeof piece ? static_cast<size_t>(n) : sizeof piece - 1));
+  }
+
+ private:
+  char* out_;
+  uint32_t capacity_;
+  uint32_t length_ = 0;
+  bool failed_ = false;
+};
+
+// The quoted part of a "~h0", "~e0" or "~w0" code at p (its opening quote):
+// [*begin, *end) are the characters between the quotes; returns the position
+// after the closing quote.  A missing closing quote ends the part at the end
+// of the text.
+const char* QuotedPart(const char* p, const char** begin, const char** end) {
+  if (*p == '\'') ++p;
+  *begin = p;
+  while (*p != '\0' && *p != '\'') ++p;
+  *end = p;
+  return *p == '\'' ? p + 1 : p;
+}
+
+}  // namespace
+
+char* WebChar(char c, char* buffer) {
+  buffer[0] = c;
+  buffer[1] = '\0';
+  return buffer;
+}
+
+int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level,
+                      const char* argument, int32_t pass) {
+  if (out == nullptr || capacity == 0) return 0;
+  WebOut w(out, capacity);
+  if (in == nullptr) return 1;
+  const WebCodeTexts& t = CodeTexts();
+  bool secondPass = false;
+  const char* p = in;
+  while (*p != '\0' && !w.failed()) {
+    if (p[0] == '%' && p[1] == 's') {
+      if (argument == nullptr || argument[0] == '\0') {
+        char line[80];
+        std::snprintf(line, sizeof line, "FilterOutBuff orphaned percent s [%.30s]", in);
+        EventLog(line);
+        w.Put("...");
+      } else {
+        w.Put(argument);
+      }
+      p += 2;
+      continue;
+    }
+    if (p[0] == '%' && p[1] == 'i') {
+      if (argument == nullptr) {
+        EventLog("FilterOutBuff orphaned percent i");
+      } else {
+        w.Format("%d", static_cast<int>(static_cast<signed char>(argument[0])));
+      }
+      p += 2;
+      continue;
+    }
+    if (p[0] != '~') {
+      char one[2];
+      w.Put(WebChar(p[0], one), 1);
+      ++p;
+      continue;
+    }
+    // A tilde code: p[1] is a character of the text or its NUL, so p[2] may
+    // be read once p[1] is known not to be the NUL.
+    const char code = p[1];
+    const char next = code != '\0' ? p[2] : '\0';
+    switch (code) {
+      case 'm':
+        w.Format("%u", member);
+        p += 2;
+        break;
+      case 's':
+        if (CoupleFlag == 1) w.Put(member == 1 ? "2" : "1");
+        else w.Put("", 0);
+        p += 2;
+        break;
+      case 'i':
+        w.Put("*");
+        p += 2;
+        break;
+      case 'f':
+      case 'r':
+      case 'v':
+        w.Format("%s %s", code == 'f' ? t.fix : code == 'r' ? t.review : t.verify, kFixPicture);
+        secondPass = true;
+        p += 2;
+        break;
+      case 'g':
+        w.Put(kFixPicture);
+        secondPass = true;
+        p += 2;
+        break;
+      case 'y':
+        if (next == 'p' || next == 't' || next == 'n') {
+          w.Put(next == 'p' ? kPreviousYearText : next == 't' ? kTaxYearText : kNextYearText);
+          p += 3;
+        } else {
+          w.Put(kTaxYearText);
+          p += 2;
+        }
+        break;
+      case 'b':
+        if (next == 'n') {
+          w.Put("<br>");
+          p += 3;
+        } else {
+          p += 1;  // the tilde is dropped
+        }
+        break;
+      case 'h':
+        if (next == '0') {
+          const char *begin, *end;
+          const char* after = QuotedPart(p + 3, &begin, &end);
+          w.Format("<a title='%s' href='javascript:void(0);' onclick=", t.helpTitle);
+          w.Put("\\\"showHelpWindow('../kb/");
+          w.Put(begin, static_cast<size_t>(end - begin));
+          w.Put("')\\\">");
+          p = after;
+        } else if (next == '1') {
+          w.Format("<img alt='%s' class=helpicon src='../pic/%d/help.gif'></a>", t.helpTitle, PictureFolder());
+          p += 3;
+        } else if (next == '2') {
+          w.Put("</a>");
+          p += 3;
+        } else {
+          p += 1;
+        }
+        break;
+      case 'e':
+        if (next == '0') {
+          const char *begin, *end;
+          const char* after = QuotedPart(p + 3, &begin, &end);
+          w.Put("<a href='../frames.asp?");
+          w.Put(begin, static_cast<size_t>(end - begin));
+          w.Format("' target='top_main' title='%s'>", t.linkTitle);
+          p = after;
+        } else if (next == 'f' || next == 'r' || next == 'v') {
+          w.Format("%s %s</a>", next == 'f' ? t.fix : next == 'r' ? t.review : t.verify, kFixPicture);
+          secondPass = true;
+          p += 3;
+        } else if (next == 'g') {
+          w.Format(" %s</a>", kFixPicture);
+          secondPass = true;
+          p += 3;
+        } else if (next == 'z') {
+          w.Put("</a>");
+          secondPass = true;
+          p += 3;
+        } else {
+          p += 1;
+        }
+        break;
+      case 'w':
+        if (next == '0') {
+          // The address with both its quotes as they stand.
+          const char* begin = p + 3;
+          const char* q = begin;
+          if (*q != '\0') ++q;
+          while (*q != '\0' && *q != '\'') ++q;
+          if (*q == '\'') ++q;
+          w.Put("<a href=");
+          w.Put(begin, static_cast<size_t>(q - begin));
+          w.Put(" target='new window'>");
+          p = q;
+        } else if (next == 'w' || next == 'u' || next == 'f' || next == 'q') {
+          const char* picture = next == 'w' ? "INET" : next == 'u' ? "INET_PELMA" : next == 'f' ? "INET_CCRA" : "INET_MRQ";
+          w.Format("<img alt='%s' class=gif%s src='../pic/%d/%s.gif'></a>", t.webLinkTitle, picture, PictureFolder(),
+                   picture);
+          p += 3;
+        } else {
+          p += 1;
+        }
+        break;
+      case 'p':
+      case 'P': {
+        const char* name = ProductName();
+        char first[2] = {name[0], '\0'};
+        if (code == 'P') first[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        w.Put(first, name[0] != '\0' ? 1 : 0);
+        if (name[0] != '\0') w.Put(name + 1);
+        p += 2;
+        break;
+      }
+      case 'd':
+        w.Format("%d", PictureFolder());
+        p += 2;
+        break;
+      default: {
+        char one[2];
+        w.Put(WebChar('~', one), 1);
+        p += 1;
+        break;
+      }
+    }
+  }
+  if (w.failed()) return 0;
+  if (pass == 0 && secondPass) {
+    const uint32_t n = w.length();
+    std::unique_ptr<char[]> copy(new (std::nothrow) char[n + 1]);
+    if (!copy) return 1;  // the first pass's output stands
+    std::memcpy(copy.get(), out, n + 1);
+    return FilterOutBuff(copy.get(), out, capacity, member, level, argument, 1);
+  }
+  return 1;
+}
+
+void WriteWebText(int32_t level, const char* text, uint32_t member, const char* argument) {
+  if (text == nullptr || text[0] == '\0') return;
+  int32_t mode;
+  int32_t* slot;
+  switch (level) {
+    case kWebLevelSummary:
+    case kWebLevelAnalysis:
+      mode = kModeWebFirst;
+      slot = &WebResAnalSlot;
+      break;
+    case kWebLevelErrors:
+    case kWebLevelWarnings:
+      mode = kModeErrorsPage;
+      slot = &WebErrWarnSlot;
+      break;
+    default: return;
+  }
+  char expanded[kWebTextSize];
+  int32_t fits = 0;
+  if (::strnlen(text, kWebTextSize) < kWebTextSize)
+    fits = FilterOutBuff(text, expanded, kWebTextSize, member, level, argument, 0);
+  SetOutputMode(mode);
+  if (fits == 0) return;  // dropped whole: the page goes on with the next text
+  const size_t n = std::strlen(expanded);
+  if (n > 0) AppendOutputBytes(*slot, expanded, static_cast<uint32_t>(n));
+}
+
+void WriteWebTextClientArg(int32_t level, const char* text, uint32_t member, const char* clientText) {
+  char escaped[kWebTextSize];
+  EscapeClientText(clientText, escaped, sizeof escaped);
+  WriteWebText(level, text, member, escaped);
+}
+
+bool EscapeClientText(const char* in, char* out, uint32_t capacity) {
+  if (out == nullptr || capacity == 0) return in == nullptr || in[0] == '\0';
+  uint32_t length = 0;
+  out[0] = '\0';
+  if (in == nullptr) return true;
+  for (; *in != '\0'; ++in) {
+    const char* replacement;
+    char one[2];
+    switch (*in) {
+      case '&': replacement = "&amp;"; break;
+      case '<': replacement = "&lt;"; break;
+      case '>': replacement = "&gt;"; break;
+      case '"': replacement = "&quot;"; break;
+      case '\'': replacement = "&#39;"; break;
+      case '~': replacement = "&#126;"; break;
+      case '%': replacement = "&#37;"; break;
+      default: replacement = WebChar(*in, one); break;
+    }
+    const size_t n = std::strlen(replacement);
+    if (length + n + 1 > capacity) {
+      out[length] = '\0';
+      return false;
+    }
+    std::memcpy(out + length, replacement, n);
+    length += static_cast<uint32_t>(n);
+  }
+  out[length] = '\0';
+  return true;
+}
+
+void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int32_t separators, char negative,
+                     int32_t dollar) {
+  if (out == nullptr || size == nullptr) return;
+  const bool french = EngineLanguage == 'F';
+  const bool isNegative = amount < 0;
+  uint64_t value = isNegative ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+  bool decimals = false;
+  uint64_t cents = 0;
+  switch (mode) {
+    case 1: value /= 100; break;
+    case 2: value = (value + 50) / 100; break;
+    case 3: break;
+    default:
+      decimals = true;
+      cents = value % 100;
+      value /= 100;
+      break;
+  }
+  const char* separator = separators != 0 ? (french ? "&nbsp;" : ",") : "";
+
+  // The integer digits, a separator before every group of three counted
+  // from the decimal mark.
+  char digits[24];
+  const int digitCount = std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(value));
+  char text[128];
+  size_t n = 0;
+  auto add = [&](const char* s) {
+    const size_t k = std::strlen(s);
+    if (n + k < sizeof text) {
+      std::memcpy(text + n, s, k);
+      n += k;
+    }
+  };
+  if (dollar != 0 && EngineLanguage == 'E') add("$&nbsp;");
+  if (isNegative) {
+    if (negative == '(') {
+      add("(");
+    } else if (negative != '\0') {
+      const char mark[2] = {negative, '\0'};
+      add(mark);
+    }
+  }
+  for (int i = 0; i < digitCount; ++i) {
+    if (i > 0 && (digitCount - i) % 3 == 0) add(separator);
+    const char digit[2] = {digits[i], '\0'};
+    add(digit);
+  }
+  if (decimals) {
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, "%s%02u", french ? "," : ".", static_cast<unsigned>(cents));
+    add(fraction);
+  }
+  if (isNegative && negative == '(') add(")");
+
+  const size_t limit = *size > 0 ? static_cast<size_t>(*size) : 0;
+  if (n > limit) n = limit;
+  std::memcpy(out, text, n);
+  if (dollar != 0 && EngineLanguage == 'F') {
+    std::memcpy(out + n, "&nbsp;$", 7);
+    n += 7;
+  }
+  out[n] = '\0';
+  *size = static_cast<int32_t>(n);
+}
