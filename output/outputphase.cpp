@@ -299,6 +299,9 @@ void OutputPersonReturns() {
 
   // A net income given directly, or a blocking input condition: no return.
   if (netGiven || p.WarningCounters[kWarnBlockingInput] != 0) federal = quebec = familyPages = false;
+  // A person who is not calculated files nothing, and is not recorded as
+  // filing (the round's end reads these bytes for its summary pages).
+  if (type == kPersonNoCalculation) federal = quebec = familyPages = false;
   p.FederalReturnDue = federal ? 1 : 0;
   p.QuebecReturnDue = quebec ? 1 : 0;
 
