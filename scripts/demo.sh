@@ -25,6 +25,10 @@ load() {  # family folder, plan
 }
 load tests/fixtures/sample/family1 0
 load tests/fixtures/sample/family2 1
+# Family 3 (plan 2): a single Quebec resident whose street carries the test
+# marker, so the run is a test run and lists its input on page N35 (the
+# Quebec access code masked).
+load tests/fixtures/sample/family3 2
 echo "records in the store (file number, key, plan, size):"
 build/flatdata "$store" list | sed 's/^/  /'
 
@@ -66,12 +70,27 @@ status=0
 echo "calcengine TESTA build/demo 1: exit code $status"
 [ "$status" -eq 0 ] || exit "$status"
 
+
+echo
+echo "== Running the engine in test mode on family 3 (plan letter B: plan 2; applicant 1, test marker)"
+status=0
+(cd "$run" && CALCENGINE_NOW=2006-03-01T10:00:00 ../calcengine TESTB ../demo 1) || status=$?
+echo "calcengine TESTB build/demo 1: exit code $status"
+[ "$status" -eq 0 ] || exit "$status"
+
 echo
 echo "== What the engine stored (file number, key, plan, size; 30 to 39: print-queue chunks)"
 build/flatdata "$store" list | sed 's/^/  /'
-for member in 1 2 3; do
-  echo "-- family 1, print queue of member $member, decoded"
-  build/pqdump "$store" "$member" 0 | sed 's/^/  /'
-done
-echo "-- family 2, print queue of member 1, decoded"
-build/pqdump "$store" 1 1 | sed 's/^/  /'
+show() {  # member key, plan, label
+  echo "-- $3, member $1: print queue, decoded"
+  build/pqdump "$store" "$1" "$2" | iconv -f LATIN1 -t UTF-8 | sed 's/^/  /'
+  echo "-- $3, member $1: results page (file 9)"
+  page=$(build/flatdata "$store" get 9 "$1" "$2" 2>/dev/null | iconv -f LATIN1 -t UTF-8 || true)
+  echo "${page:-(none stored)}" | sed 's/^/  /'
+  echo "-- $3, member $1: result variables"
+  vars=$(build/flatdata "$store" vars "$1" "$2")
+  echo "${vars:-(none stored)}" | sed 's/^/  /'
+}
+for member in 1 2 3; do show "$member" 0 "family 1"; done
+show 1 1 "family 2"
+show 1 2 "family 3"
