@@ -248,8 +248,8 @@ bool HasAnyForeignCountryBlock(const PersonRecord& p) {
 bool ResidesInQuebec(int32_t slot) { return PersonSlots[slot].IdNumbers[kIdValueProvResidence] == kProvinceQuebec; }
 bool FullYearResident(int32_t slot) { return (PersonSlots[slot].ResidencyFlags & kResidencyPartYear) == 0; }
 
-// The web pages and result variables of the applicant, then the results
-// analysis page unless the net income was given.
+// The errors and warnings page and the result variables, written for the
+// applicant in person slot 0 only.
 void WriteApplicantWebPages(int32_t slot, int32_t type) {
   if (slot == 0 && type == kPersonApplicant) StoreResultVariables(2, OutputWebErrWarn(1, 1));
 }
