@@ -13,6 +13,8 @@
 #include "common/memfile.h"
 #include "engine/memberblock.h"
 #include "output/identification.h"
+#include "output/outputphase.h"
+#include "output/pages/checklist.h"
 #include "output/outputslots.h"
 #include "engine/protocol.h"
 #include "engine/requestloop.h"
@@ -62,6 +64,22 @@ void SendRoundSummary() {
   SendSummaryText(true, static_cast<int32_t>(PersonSlots[0].clientNumber), text);
 }
 
+// The outputs of the converged calculation: each person's identification
+// page, the output phase of the applicant and then of the spouse, and the
+// checklists, which store and close the print queues.
+void WriteRoundOutputs() {
+  for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
+    SelectPerson(slot);
+    if (PersonSlots[slot].printQueueSlot >= 0) WriteIdentificationPage();
+  }
+  for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
+    SelectPerson(slot);
+    OutputPersonReturns();
+  }
+  SelectPerson(0);
+  WriteChecklistN22();
+}
+
 }  // namespace
 
 // PLACEHOLDER of the calculation rounds (see the header).
@@ -95,7 +113,11 @@ bool CalcRound(int32_t* roundCounter, int32_t mode) {
   const bool again = RoundsGoOn(roundCounter);
   if (!again) {
     ReturnJurisdiction = 0;
-    if (SummaryMode) SendRoundSummary();
+    if (SummaryMode) {
+      SendRoundSummary();
+    } else {
+      WriteRoundOutputs();
+    }
   }
   // The round's storage goes, whatever follows.
   for (int32_t slot = LastSlot(); slot >= 0; --slot) {
@@ -111,14 +133,6 @@ bool CalcRound(int32_t* roundCounter, int32_t mode) {
       SelectPerson(1);
       SaveHistBuffer();
       SelectPerson(0);
-    }
-  }
-  // After the last round each person's identification page goes on its
-  // print queue.
-  if (!again && !SummaryMode) {
-    for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
-      SelectPerson(slot);
-      if (PersonSlots[slot].printQueueSlot >= 0) WriteIdentificationPage();
     }
   }
   // Each person's print queue is stored at the end of every round.

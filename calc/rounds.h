@@ -63,9 +63,13 @@ int32_t CalcPersons(bool* abort);
 // sent instead) and a dependant's first computation is recorded in its
 // member block.  Every round ends by storing each person's open print queue.
 //
-// PLACEHOLDER of the calculation rounds: the passes, the convergence test
-// and the output phase are not built; the rounds end after the number of
-// rounds the test settings ask for (one by default).
+// After the last round (outside summary mode) it writes each person's
+// identification page, runs the output phase of the applicant and then of
+// the spouse, and writes the checklists, which store the print queues.
+//
+// PLACEHOLDER of the calculation rounds: the passes and the convergence
+// test are not built; the rounds end after the number of rounds the test
+// settings ask for (one by default).
 bool CalcRound(int32_t* roundCounter, int32_t mode);
 
 // Records the dependant computed in slot 0 in the member block it is linked

@@ -1,6 +1,7 @@
 #include "clientdata/dictionary.h"
 
 #include <cstring>
+#include <string_view>
 
 constinit cDictCache DictCache;
 
@@ -94,4 +95,12 @@ uint32_t cDictCache::GetFlagBit1(uint32_t code) {
 uint32_t cDictCache::GetFlagBit0(uint32_t code) {
   Ensure(code);
   return entry_.flags & 1;
+}
+
+bool IsSecretField(uint16_t code) {
+  const char* name = DictCache.GetName(code);
+  if (!name || name[0] == 0) return false;
+  const std::string_view n(name);
+  return (n.size() >= 3 && n.substr(n.size() - 3) == "-PW") || n.find("Access-Code") != std::string_view::npos ||
+         n.find("Password") != std::string_view::npos;
 }

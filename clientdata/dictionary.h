@@ -93,3 +93,8 @@ class cDictCache {
 
 // The engine-wide cache, made at start and never freed.
 extern cDictCache DictCache;
+
+// True when the client-data variable code holds a secret (a password or an
+// access code: a name ending in "-PW" or holding "Access-Code" or
+// "Password") whose value no listing, page or dump shows.
+bool IsSecretField(uint16_t code);

@@ -66,6 +66,8 @@ inline constexpr int kIdValueBankruptcy = 3;
 inline constexpr int kIdValueMailAddress = 8;
 inline constexpr int kIdValueEfileAddress = 17;
 inline constexpr int kIdValueEfileAuthorize = 18;
+inline constexpr int kIdValueEfileQuebec = 19;
+inline constexpr int kIdValueEfile = 20;
 inline constexpr int kIdValueElections = 21;
 inline constexpr int kIdValueAddressFam = 22;
 inline constexpr int kIdValueIndian = 26;
@@ -73,6 +75,7 @@ inline constexpr int kIdValueInstExceed = 27;
 inline constexpr int kIdValueInstalMethod = 28;
 inline constexpr int kIdValueItcRefundOV = 30;
 inline constexpr int kIdValueLanguage = 31;
+inline constexpr int kIdValueNoIncome = 34;
 inline constexpr int kIdValuePrintPhone = 35;
 inline constexpr int kIdValuePreparerCode = 36;
 inline constexpr int kIdValueProvince = 37;  // mailing address
@@ -83,7 +86,13 @@ inline constexpr int kIdValuePreAssessCode = 46;
 inline constexpr int kIdValueSex = 48;
 inline constexpr int kIdValueUsConvert = 51;
 
+// Positions of the identification amounts (inputAmounts, inputCounts): a
+// net income the user gives directly (a spouse who files elsewhere).
+inline constexpr int kIdAmountQueNetIncome = 19;  // Net-Inc-Que
+inline constexpr int kIdAmountNetIncome = 42;     // Net-Income
+
 // Positions of the identification texts (IdTexts) used by the frame.
+inline constexpr int kIdTextFirst = 0;
 inline constexpr int kIdTextApartment = 1;
 inline constexpr int kIdTextBirthDate = 6;
 inline constexpr int kIdTextCity = 12;
@@ -104,6 +113,8 @@ inline constexpr int kIdTextPoBox = 49;
 inline constexpr int32_t kPersonApplicant = 1;
 inline constexpr int32_t kPersonSpouse = 2;
 inline constexpr int32_t kPersonFamilyMember = 3;
+inline constexpr int32_t kPersonOtherMember = 4;
+inline constexpr int32_t kPersonNoCalculation = 5;
 
 // The record of one person slot, in the order of its areas.  Areas that only
 // the calculation uses are sized here and laid out by it.
@@ -160,7 +171,9 @@ struct PersonRecord {
   uint8_t flagArea[kFlagAreaSize];
   uint8_t bankruptcyStatus;
   uint8_t sectionCounts[kSectionNumbers];
-  uint8_t returnFlagBytes[2];
+  // Which returns the person files, decided by the output phase.
+  uint8_t FederalReturnDue;
+  uint8_t QuebecReturnDue;
   uint8_t ResidencyFlags;
   uint8_t EfileState[2];  // federal, Quebec
   uint8_t DisplayFlags[kDisplayFlags];  // flag n at index n - 1
@@ -177,6 +190,21 @@ struct PersonRecord {
   char bankruptDateText[kBankruptDateSize];
   uint8_t bankruptDateCode4;
   uint32_t secondStatus;
+  // ---- Read by the output phase ----
+  // Set by the form writers when the T1 General pages, and the first page
+  // of the Quebec return, are written.
+  uint8_t FederalReturnPrinted;
+  uint8_t QuebecReturnPrinted;
+  uint8_t MinTaxMarker;       // minimum tax applies
+  uint8_t MultiJurisFlag;     // income split among several jurisdictions
+  uint8_t InfirmityMarker;    // set by the infirmity section
+  uint8_t DependantMarker;    // set by the section of related persons
+  uint8_t QueCapGainsMarker;  // set by the Quebec capital gains schedule
+  int64_t QuebecAbatementAmount;      // provincial amount kept for the Quebec abatement
+  int64_t QueCarriedCapGainsAmount;   // Quebec capital gains carried into the year
+  int64_t CapitalPropertyAmounts[2];  // kept by the capital property calculation
+  int32_t ResidenceDays;              // days of the year of the residence period
+  int32_t BankruptcyDays;             // days of the year a bankruptcy return covers
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -123,8 +123,8 @@ void ResetReturnLines() {
   p.idTextLengths[kIdTextEfileAuthExpire] = static_cast<uint32_t>(strnlen(SetupOptionText, kSetupOptionTextSize));
   SetupOption3Value = SetupOptions[2];
 
-  p.returnFlagBytes[0] = 0;
-  p.returnFlagBytes[1] = 0;
+  p.FederalReturnDue = 0;
+  p.QuebecReturnDue = 0;
 }
 
 void SetupPersonFlags() {

@@ -377,7 +377,20 @@ void SetPersonalAmounts(int32_t year) {
 }
 
 void SetQuebecAmounts(int32_t year) {
-  YearValue64(year, &g_params.QueBasicPersonalAmount, 6'275'00, 6'365'00, 6'520'00);
+  YearParameters& p = g_params;
+  YearValue64(year, &p.QueBasicPersonalAmount, 6'275'00, 6'365'00, 6'520'00);
+  YearValue64(year, &p.QueFamilyFirstChild, 2'000'00, 2'049'00, 2'049'00);
+  YearValue64(year, &p.QueFamilySecondChild, 1'000'00, 1'024'00, 1'024'00);
+  YearValue64(year, &p.QueFamilyThirdChild, 1'000'00, 1'024'00, 1'024'00);
+  YearValue64(year, &p.QueFamilyFurtherChild, 1'500'00, 1'536'00, 1'536'00);
+  YearValue64(year, &p.QueFamilyInfirmChildMonth, 121'00, 161'50, 161'50);
+  YearValue64(year, &p.QueFamilyNoSpouse, 700'00, 717'00, 717'00);
+  YearValue64(year, &p.QueFamilyNoSpouseMinimum, 280'00, 287'00, 287'00);
+  YearValue64(year, &p.QueFamilyFirstChildMinimum, 561'00, 575'00, 575'00);
+  YearValue64(year, &p.QueFamilyOtherChildMinimum, 517'00, 530'00, 530'00);
+  Fixed64(year, &p.QueFamilyThresholdSpouse, 42'800'00);
+  Fixed64(year, &p.QueFamilyThresholdNoSpouse, 31'600'00);
+  FixedDouble(year, &p.QueFamilyReductionRate, 0.04);
 }
 
 void SetSalesTaxFactors(int32_t year) {

@@ -154,6 +154,22 @@ struct YearParameters {
 
   // ---- Quebec ----
   int64_t QueBasicPersonalAmount;
+  // The yearly family amount of page N53: per-child yearly amounts, the
+  // monthly amount of a child with an infirmity, the amounts of a parent
+  // without a spouse, the minimums, the income thresholds and the rate of
+  // the reduction.
+  int64_t QueFamilyFirstChild;
+  int64_t QueFamilySecondChild;
+  int64_t QueFamilyThirdChild;
+  int64_t QueFamilyFurtherChild;
+  int64_t QueFamilyInfirmChildMonth;
+  int64_t QueFamilyNoSpouse;
+  int64_t QueFamilyNoSpouseMinimum;
+  int64_t QueFamilyFirstChildMinimum;
+  int64_t QueFamilyOtherChildMinimum;
+  int64_t QueFamilyThresholdSpouse;
+  int64_t QueFamilyThresholdNoSpouse;
+  double QueFamilyReductionRate;
 
   // ---- Contributions and premiums ----
   double EIRate;

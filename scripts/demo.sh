@@ -19,6 +19,7 @@ mkdir -p "$store/log"
 families=(
   "family1|0||1 2 3|an Ontario couple with one child; the applicant is an employee, the spouse runs a small business"
   "family2|1|A|1|a single Quebec resident"
+  "family3|2|B|1|a single Quebec resident whose street carries the test marker, so the run lists its input on page N35 with the Quebec access code masked"
 )
 
 echo "== Loading the sample families into $store (file 22: each member's input markup)"
@@ -82,6 +83,9 @@ run_family() {
     [ "$member" != 0 ] || continue
     echo "-- member $member: print queue, decoded"
     build/pqdump "$store" "$member" "$plan" | sed 's/^/  /'
+    echo "-- member $member: results page (file 9)"
+    page=$(build/flatdata "$store" get 9 "$member" "$plan" 2>/dev/null | iconv -f LATIN1 -t UTF-8 || true)
+    echo "${page:-(none stored)}" | sed 's/^/  /'
     vars=$(build/flatdata "$store" vars "$member" "$plan")
     if [ -n "$vars" ]; then
       echo "-- member $member: result variables"

@@ -1,7 +1,7 @@
 // streamdump DIR KEY [KEY ...] PLAN: reads each member's input markup from
 // the store, translates it as the family load does, and prints the record
 // stream one item a line: code, dictionary name, value and companion, with
-// sections and groups indented.  Latin-1 texts are shown in UTF-8 (see
+// sections and groups indented; passwords and access codes masked.  Latin-1 texts are shown in UTF-8 (see
 // toolterm.h).
 //
 // Exit status: 0 done, 1 no store in DIR or a library failure, 2 wrong
@@ -28,6 +28,7 @@ namespace {
 constexpr int kInputFile = 22;
 
 const char kUsage[] = "streamdump DIR KEY [KEY ...] PLAN";
+const char kMaskedText[] = "********";
 
 std::string Shown(const char* text) { return toolterm::Latin1ForTerminal(text, false); }
 
@@ -53,10 +54,13 @@ void Dump(const unsigned char* data, uint32_t length) {
     uint16_t code = item.Code();
     if (code == kItemSectionEnd || code == kItemGroupEnd) depth = depth > 0 ? depth - 1 : 0;
     std::printf("  %*s%5u %-16s", depth * 2, "", code, NameOf(code));
-    if (item.Value()) std::printf(" %s", Shown(item.Value()).c_str());
-    if (item.Second()) std::printf(" | %s", Shown(item.Second()).c_str());
+    // Passwords and access codes are shown masked, as on every listing.
+    const bool secret = IsSecretField(code);
+    if (item.Value()) std::printf(" %s", secret && item.Value()[0] ? kMaskedText : Shown(item.Value()).c_str());
+    if (item.Second()) std::printf(" | %s", secret && item.Second()[0] ? kMaskedText : Shown(item.Second()).c_str());
     if (item.SubValue())
-      std::printf("  [jurisdiction %d: %s]", item.SubCode() - 9950, Shown(item.SubValue()).c_str());
+      std::printf("  [jurisdiction %d: %s]", item.SubCode() - 9950,
+                  secret && item.SubValue()[0] ? kMaskedText : Shown(item.SubValue()).c_str());
     if (item.Note()) std::printf("  [note: %s]", Shown(item.Note()).c_str());
     std::printf("\n");
     if (code == kItemSectionStart || code == kItemGroupStart) ++depth;

@@ -157,7 +157,7 @@ TEST_F(PersonSlotTest, ReturnLinesStartMarkedAndIdentificationFromTheSetupOption
   std::strcpy(SetupOptionText, "31-12-2006");
   SelectPerson(1);
   PersonRecord& p = ::PersonSlots[1];
-  p.returnFlagBytes[1] = 5;
+  p.QuebecReturnDue = 5;
   ResetReturnLines();
 
   for (int entry : kResetNotComputedEntries) EXPECT_EQ(p.results[entry], kNotComputed) << entry;
@@ -168,7 +168,7 @@ TEST_F(PersonSlotTest, ReturnLinesStartMarkedAndIdentificationFromTheSetupOption
   EXPECT_EQ(p.results[kResTotalIncome], 0) << "other lines untouched";
   EXPECT_EQ(p.stateWord, 1u);
   EXPECT_STREQ(p.extraText, "");
-  EXPECT_EQ(p.returnFlagBytes[1], 0);
+  EXPECT_EQ(p.QuebecReturnDue, 0);
 
   const struct {
     int position;

@@ -42,6 +42,20 @@ TEST(StreamdumpTool, ReadsKeysThenPlanAndShowsLatin1Readable) {
   EXPECT_EQ(r.out.find("Autre"), std::string::npos) << "member 2 is in plan 1 only";
 }
 
+TEST(StreamdumpTool, AccessCodesAreMasked) {
+  if (!std::filesystem::exists(StreamdumpPath())) GTEST_SKIP() << "streamdump is not built";
+  TempDir dir;
+  {
+    familystore::Store store(dir.path());
+    // Field 14366 is the Quebec access code.
+    store.PutMember(1, 0, "~VEfile~UT,T00E~I1,1~UR,G38~K14366~DQC-7781-SECRET~/K~/V");
+  }
+  ProgramResult r = Streamdump({dir.path(), "1", "0"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("Que-Access-Code  ********"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("SECRET"), std::string::npos) << r.out;
+}
+
 TEST(StreamdumpTool, WrongArgumentsAndAMissingStore) {
   if (!std::filesystem::exists(StreamdumpPath())) GTEST_SKIP() << "streamdump is not built";
   TempDir dir;

@@ -1,0 +1,154 @@
+// Throughput of one engine process fed through its pipes, as the web server
+// feeds it: the sample family (applicant, spouse and child, plan 0) sent
+// 1,000 times in one batch and in 1,000 batches of one request.  It reports
+// families per second and the engine's peak memory, then the same store
+// traffic alone (each member's input read and its print queue written, as
+// the engine does for one family), so that the engine's time can be set
+// against its storage floor.
+//
+// Usage: bench_enginepipe [requests]   (1,000 by default)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/flatdata/flatdata_admin.h"
+#include "platform/flatdata/rylflat.h"
+#include "tests/engine/family_store.h"
+#include "tests/support/engine_harness.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr uint32_t kMembers[] = {1, 2, 3};
+constexpr int kPrintQueueFile = 30;  // the library's file of chunk 0 of a print queue
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The peak resident size of process pid, in kB (0 when unknown).
+long PeakKb(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+std::string FamilyRequest() { return testsupport::RequestBytes(' ', {{'D', 3}, {'S', 2}, {'A', 1}}); }
+
+// Waits for count batch ends (frame 98); false when a frame did not come.
+bool AwaitBatchEnds(testsupport::EngineProcess& engine, int count) {
+  testsupport::Frame frame;
+  for (int ends = 0; ends < count;) {
+    if (!engine.ReadFrame(&frame, 60000)) return false;
+    if (frame.code == 98) ++ends;
+  }
+  return true;
+}
+
+struct RunResult {
+  double seconds = 0;
+  long peakKb = 0;
+  bool ok = false;
+};
+
+RunResult RunEngine(const std::string& work, const std::string& setup, int requests, bool oneBatch) {
+  RunResult r;
+  testsupport::EngineProcess engine(work);
+  if (!engine.StartServer(setup)) return r;
+  const auto start = Clock::now();
+  if (oneBatch) {
+    std::string bytes = testsupport::BatchBytes(static_cast<int16_t>(3 * requests));
+    for (int i = 0; i < requests; ++i) bytes += FamilyRequest();
+    if (!engine.Send(bytes) || !AwaitBatchEnds(engine, 1)) return r;
+  } else {
+    for (int i = 0; i < requests; ++i) {
+      if (!engine.Send(testsupport::BatchBytes(3) + FamilyRequest()) || !AwaitBatchEnds(engine, 1)) return r;
+    }
+  }
+  r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  r.peakKb = PeakKb(engine.pid());
+  engine.Send(testsupport::HeaderBytes(0));
+  r.ok = engine.WaitExit(60000) == 0;
+  return r;
+}
+
+// The store traffic of one family, repeated: each member's input read and
+// its print queue (of the size the engine stored) written.
+double StoreAlone(const std::string& dir, int families) {
+  RYLFLAT_Init_t init;
+  if (!RylFlatInitRecord(dir, &init) || RYLFLAT_Init(&init) != 0) return -1;
+  std::vector<std::string> queues;
+  for (uint32_t key : kMembers) {
+    std::string q = familystore::GetOpen(kPrintQueueFile, key, 0);
+    queues.push_back(q.empty() ? std::string(1000, 'x') : q);
+  }
+  std::vector<char> buffer(200000);
+  const auto start = Clock::now();
+  for (int f = 0; f < families; ++f) {
+    for (size_t m = 0; m < std::size(kMembers); ++m) {
+      uint32_t got = 0;
+      RYLFLAT_GetRec(nullptr, static_cast<int32_t>(kMembers[m]), familystore::kInputFile, 0, buffer.data(),
+                     static_cast<uint32_t>(buffer.size()), &got);
+      RYLFLAT_SetRec(nullptr, static_cast<int32_t>(kMembers[m]), kPrintQueueFile, 0, queues[m].data(),
+                     static_cast<uint32_t>(queues[m].size()));
+    }
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  RYLFLAT_Close();
+  return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int requests = argc > 1 ? std::atoi(argv[1]) : 1000;
+  if (requests < 1 || 3 * requests > 32767) {
+    std::fprintf(stderr, "requests: 1 to 10922\n");
+    return 2;
+  }
+  testsupport::TempDir store;
+  testsupport::TempDir work;
+  std::filesystem::create_directories(store.path() + "/log");
+  const std::string setup = work.File("setup.bin");
+  if (!testsupport::ServerSetup(store.path()).WriteFile(setup)) return 1;
+  {
+    familystore::Store s(store.path());
+    const std::string family = std::string(FIXTURES_DIR) + "/sample/family1/member";
+    for (uint32_t key : kMembers) s.PutMember(key, 0, ReadFile(family + std::to_string(key) + ".markup"));
+  }
+
+  std::printf("sample family 1 (3 members), %d requests\n", requests);
+  double engineSeconds[2] = {0, 0};
+  for (bool oneBatch : {true, false}) {
+    const RunResult r = RunEngine(work.path(), setup, requests, oneBatch);
+    if (!r.ok) {
+      std::fprintf(stderr, "the engine run failed\n");
+      return 1;
+    }
+    std::printf("%-22s %8.1f families/s  %8.3f s  peak memory %ld kB\n",
+                oneBatch ? "one batch:" : "one request a batch:", requests / r.seconds, r.seconds, r.peakKb);
+    engineSeconds[oneBatch ? 0 : 1] = r.seconds;
+  }
+  const double alone = StoreAlone(store.path(), requests);
+  if (alone < 0) {
+    std::fprintf(stderr, "the store did not open\n");
+    return 1;
+  }
+  std::printf("%-22s %8.1f families/s  %8.3f s  (each member's input read, its print queue written)\n",
+              "store traffic alone:", requests / alone, alone);
+  std::printf("engine time / store floor: %.1f (one batch), %.1f (one request a batch)\n", engineSeconds[0] / alone,
+              engineSeconds[1] / alone);
+  return 0;
+}

@@ -1,0 +1,24 @@
+#include "calc/calcforms.h"
+
+#include "clientdata/person.h"
+
+void AddCode(int32_t person, int32_t list, int32_t code) {
+  if (person < 0 || person > 1 || list < 0 || list >= kCodeLists || code <= 0 || code > 255) return;
+  uint8_t* codes = PersonSlots[person].codeLists[list];
+  for (int i = 0; i < kCodeListSize; ++i) {
+    if (codes[i] == code) return;
+    if (codes[i] == 0) {
+      codes[i] = static_cast<uint8_t>(code);
+      return;
+    }
+  }
+}
+
+// PLACEHOLDER of the Quebec family-income credit (see the header).
+int64_t CalcQueFamilyIncomeCredit(int32_t, int32_t) { return 0; }
+
+// PLACEHOLDER of the calculation's form pages (see the header).
+void CalcDisabilitySupports(int32_t) {}
+void CalcFedSplitIncomeTax(int32_t, int32_t) {}
+void CalcResourceDeductions(int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void CalcTuitionAmounts(int32_t, int32_t) {}

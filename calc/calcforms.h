@@ -1,0 +1,23 @@
+// Routines of the calculation that the output phase calls: the per-person
+// forms the calculation writes in print mode, the Quebec family-income
+// credit and the per-person code lists.
+#pragma once
+
+#include <cstdint>
+
+// Adds code to code list list (0..6) of person (slot 0 or 1) unless the list
+// holds it already or is full.
+void AddCode(int32_t person, int32_t list, int32_t code);
+
+// The Quebec family-income credit of person; with print 1 its page is
+// written for a Quebec resident.
+//
+// PLACEHOLDER of the Quebec family-income credit: 0, nothing written.
+int64_t CalcQueFamilyIncomeCredit(int32_t person, int32_t print);
+
+// PLACEHOLDER of the calculation's form pages: the routines below write
+// nothing yet.
+void CalcDisabilitySupports(int32_t print);
+void CalcFedSplitIncomeTax(int32_t calculate, int32_t print);
+void CalcResourceDeductions(int32_t a, int32_t b, int32_t c, int32_t print, int32_t e);
+void CalcTuitionAmounts(int32_t mode, int32_t print);

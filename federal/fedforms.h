@@ -1,0 +1,48 @@
+// The federal return's form routines that the output phase calls, and the
+// tests it makes on the person's federal data.  Flags and print arguments:
+// 1 writes the pages in print mode.
+#pragma once
+
+#include <cstdint>
+
+// PLACEHOLDER of the federal return forms: every routine below writes
+// nothing yet and leaves FederalReturnPrinted and MinTaxMarker at 0.
+void CalcDonations(int32_t print);
+void CalcFedLine254(int32_t print);
+void CalcQppContributions(int32_t print);
+// jurisdiction 0 federal, 1 Quebec.
+void CalcRespAipTax(int32_t print, int32_t jurisdiction);
+void CalcRrspDeduction(int32_t calculate, int32_t print);
+void outChildCare();
+void outDependants();
+// The family summary pages (one column per member).
+void outFamilySummary();
+void outFedITC();
+void outFedLineDetails();
+void outFedMinTax();
+void outFedS51(int32_t print);
+void outFedS93S94(int32_t print);
+// 1 the pages of the forms list, 2 the electronic header pages.
+void outFedSchedule1(uint32_t flags);
+void outForeignProperty(int32_t print);
+void outOasReturn(int32_t print);
+// The plan summary pages of the current person.
+void outPlanSummary();
+void outRetroLumpSum(int32_t print);
+void outSlipList();
+// 1 the return pages, 2 the electronic header page, 8 the transmission.
+void outT1General(uint32_t flags);
+
+// True when a section-125 record of the person is of the foreign property
+// kind; reads only.
+//
+// PLACEHOLDER of the federal return forms: false until the foreign property
+// section is read.
+bool HasForeignProperty();
+// True when the person has a section-108 record whose flag is set.
+//
+// PLACEHOLDER of the federal return forms: false until that section is read.
+bool HasSection108Flag();
+// True when a section-79 record of the person has Non-Resident 1 or 5 with
+// the OAS-return choice 1; reads only.
+bool IsNonResOasReturn();

@@ -1,0 +1,4 @@
+#include "provincial/provforms.h"
+
+// PLACEHOLDER of the provincial forms (see the header).
+void OutProvForms(int32_t, int32_t, int32_t) {}

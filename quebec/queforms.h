@@ -1,0 +1,35 @@
+// The Quebec return's form routines that the output phase calls.  Flags and
+// print arguments: 1 writes the pages in print mode.
+#pragma once
+
+#include <cstdint>
+
+// PLACEHOLDER of the Quebec return forms: every routine below writes
+// nothing yet and leaves QuebecReturnPrinted at 0.
+void CalcQueA03A04(int32_t print);
+// The Quebec short set of a person who files no Quebec return.
+void CalcQueLines476To480();
+void CalcQueRefund();
+void CalcQueTaxOnIncome();
+void CalcResidencePeriodDeduction(int32_t calculate, int32_t print);
+void outQueA01A02(int32_t print);
+void outQueA05A06(int32_t print);
+void outQueA08(int32_t print);
+void outQueA09A10(int32_t print);
+void outQueA21A33(int32_t print);
+void outQueA35(int32_t print);
+void outQueA39(int32_t print);
+void outQueA40(int32_t print);
+void outQueA41A42(int32_t print);
+void outQueA52(int32_t print);
+void outQueA68(int32_t print);
+void outQueA87(int32_t print);
+// 1 the forms list, 64 the spouse group of the transmission.
+void outQueAB0AB1(uint32_t flags);
+// 4 the forms list, 8 the transmission.
+void outQueCover(uint32_t flags);
+void outQueLineDetails();
+// 1 the forms list, 64 the spouse group of the transmission.
+void outQueResidency(uint32_t flags);
+// 1 the return pages, 2 the second set after the cover, 8 the transmission.
+void outQueReturnDetail(uint32_t flags);

@@ -1,0 +1,20 @@
+#include "specialforms/specialpages.h"
+
+// PLACEHOLDER of the special forms (see the header).
+void CalcAdoptionExpenses(int32_t) {}
+void CalcFedForeignTaxCredit(int32_t) {}
+void CalcMinTaxCarryforward(int32_t) {}
+void CalcNonResBenefitIncome(int32_t, int32_t, int32_t) {}
+void CalcNonResCreditLimit(int32_t) {}
+void CalcProvNonResCreditLimit(int32_t, int64_t* limit, int32_t) {
+  if (limit) *limit = 0;
+}
+void CalcSpouseTransfer(int32_t) {}
+void CalcWorldIncome(int32_t) {}
+void TestNinetyPercentRule(int32_t) {}
+void WriteForeignIncomeByCountry(int32_t) {}
+void WriteInvestmentIncomeStatement(int32_t) {}
+void WriteMedicalExpenseStatement(int32_t) {}
+void WriteNR5Form() {}
+void WritePartnershipSlipsFed(int32_t) {}
+void WritePartnershipSlipsQc(int32_t) {}

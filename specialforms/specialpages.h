@@ -1,0 +1,26 @@
+// Special forms and cross-border pages that the output phase calls.  Print
+// arguments: 1 writes the pages in print mode; jurisdiction 0 federal, 1
+// Quebec.
+#pragma once
+
+#include <cstdint>
+
+// PLACEHOLDER of the special forms: every routine below writes nothing yet.
+void CalcAdoptionExpenses(int32_t print);
+void CalcFedForeignTaxCredit(int32_t print);
+void CalcMinTaxCarryforward(int32_t print);
+void CalcNonResBenefitIncome(int32_t calculate, int32_t federal, int32_t print);
+void CalcNonResCreditLimit(int32_t print);
+// *limit receives the provincial credit limit.
+void CalcProvNonResCreditLimit(int32_t province, int64_t* limit, int32_t print);
+void CalcSpouseTransfer(int32_t print);
+void CalcWorldIncome(int32_t print);
+// The 90% test of Canadian to world income, last in each forms list.
+void TestNinetyPercentRule(int32_t print);
+void WriteForeignIncomeByCountry(int32_t jurisdiction);
+void WriteInvestmentIncomeStatement(int32_t jurisdiction);
+void WriteMedicalExpenseStatement(int32_t jurisdiction);
+void WriteNR5Form();
+// person: the person slot.
+void WritePartnershipSlipsFed(int32_t person);
+void WritePartnershipSlipsQc(int32_t person);

@@ -1,0 +1,9 @@
+// Capital cost allowance class pages of the person's statement set.
+#pragma once
+
+#include <cstdint>
+
+// jurisdiction 0 federal, 1 Quebec.
+//
+// PLACEHOLDER of the business statements: writes nothing yet.
+void outCcaClassPages(int32_t jurisdiction);
