@@ -107,3 +107,11 @@ inline constexpr int kQueLine399CreditsAmount = 900;
 inline constexpr int kQueLine478Refund = 359;
 inline constexpr int kQueLine479BalanceOwing = 54;
 inline constexpr int kQueLine481AmountSent = 863;
+
+// ---- T1 (federal return) lines ----
+inline constexpr int kLine484Refund = 515;
+inline constexpr int kLine485BalanceOwing = 485;
+
+// The old age security pension computed from the person's age, which the
+// web pages quote in their messages about the pension.
+inline constexpr int kResOldAgeSecurityComputed = 1547;

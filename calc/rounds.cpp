@@ -14,6 +14,9 @@
 #include "engine/memberblock.h"
 #include "output/identification.h"
 #include "output/outputslots.h"
+#include "output/web/errwarn.h"
+#include "output/web/resultvars.h"
+#include "output/web/webresults.h"
 #include "engine/protocol.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
@@ -60,6 +63,26 @@ void SendRoundSummary() {
     std::snprintf(text, sizeof text, "App:%d", static_cast<int>(applicant));
   }
   SendSummaryText(true, static_cast<int32_t>(PersonSlots[0].clientNumber), text);
+}
+
+// PLACEHOLDER of the output phase, part of the stand-in round: after the
+// last round a dependant gets its results analysis page; the couple gets
+// the errors and warnings page, the result variables and each person's
+// results analysis page.
+void WriteWebOutputs() {
+  SelectPerson(0);
+  if (PersonSlots[0].personType == kPersonFamilyMember) {
+    OutputWebResAnal(1, 1);
+    return;
+  }
+  const int32_t count = OutputWebErrWarn(1, 1);
+  StoreResultVariables(2, count);
+  OutputWebResAnal(1, 1);
+  if (CoupleFlag == 1) {
+    SelectPerson(1);
+    OutputWebResAnal(1, 1);
+  }
+  SelectPerson(0);
 }
 
 }  // namespace
@@ -121,6 +144,8 @@ bool CalcRound(int32_t* roundCounter, int32_t mode) {
       if (PersonSlots[slot].printQueueSlot >= 0) WriteIdentificationPage();
     }
   }
+  // The web pages and result variables (stand-in of the output phase).
+  if (!again && !SummaryMode) WriteWebOutputs();
   // Each person's print queue is stored at the end of every round.
   for (int32_t slot = LastSlot(); slot >= 0; --slot) {
     SelectPerson(slot);
