@@ -46,9 +46,14 @@ constexpr int32_t kNoteQuebecNotChosen = 11;
 constexpr uint8_t kEfileStateWritten = 1;
 constexpr uint8_t kEfileStateRefused = 10;
 
-// The room of a link title and of an amount on a summary line.
-constexpr int32_t kTitleCapacity = 1000;
+// The room of a link title and of an amount on a summary line: a line of
+// two columns, each with its link and amount, stays well inside the work
+// area of the web text writer, which would drop a longer line whole.
+constexpr int32_t kTitleCapacity = 700;
 constexpr int32_t kAmountTextSize = 100;
+// A link without its title takes about 100 characters, the line around the
+// two columns about 50.
+static_assert(2 * (kTitleCapacity + kAmountTextSize + 120) + 60 < static_cast<int32_t>(kWebTextSize));
 
 // ---- Markup ----
 
