@@ -63,7 +63,8 @@ std::vector<ResultMember> ResultMembers() {
       members.push_back(ResultMember{b.memberId,
                                      b.QuebecReturn != 0,
                                      {b.EfileState[0], b.EfileState[1]},
-                                     {b.NoteCounters[kNoteNoFederalReturn] != 0, b.NoteCounters[kNoteNoQuebecReturn] != 0},
+                                     {b.NoteCounters[kNoteNoFederalReturn] != 0,
+                                      b.NoteCounters[kNoteNoQuebecReturn] != 0},
                                      b.totalIncome});
     }
   }

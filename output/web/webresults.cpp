@@ -64,7 +64,8 @@ constexpr const char* kNameLine = "~YF~KRES_N1~D<b>%s</b>~/K~/Y";
 constexpr const char* kNameLineTwo = "~YF~KRES_N1~D<b>%s</b>~/K~KRES_N1S~D<b>%s</b>~/K~/Y";
 constexpr const char* kResultLine = "~YF~K%s%d~D%s%s~/K~/Y";
 constexpr const char* kResultLineTwo = "~YF~K%s%d~D%s%s~/K~K%s%dS~D%s%s~/K~/Y";
-constexpr const char* kAmountLink = "<a title='%s' href='%s'><img class=resicon src='../pic/~d/%s'>&nbsp;&nbsp;&nbsp;";
+constexpr const char* kAmountLink =
+    "<a title='%s' href='%s'><img class=resicon src='../pic/~d/%s'>&nbsp;&nbsp;&nbsp;";
 // Ends the link after the amount it explains.
 constexpr const char* kAmountLinkClose = "</a>";
 constexpr const char* kAnalysisSectionOpen = "~VRESANA~URxxx~/U~YK";
@@ -151,9 +152,8 @@ void WriteMessageList(int32_t person, int32_t* block, const int32_t* counters, c
     if (counters[i] == 0) continue;
     if (!any) {
       any = true;
-      WriteMemberTableOpen(level, block, kTitleRow,
-                           FillText(Lang(title), {ListFirstName(s), EscapedName(PersonSlots[s].IdTexts[kIdTextLastName])}),
-                           member);
+      const std::string names[2] = {ListFirstName(s), EscapedName(PersonSlots[s].IdTexts[kIdTextLastName])};
+      WriteMemberTableOpen(level, block, kTitleRow, FillText(Lang(title), {names[0], names[1]}), member);
       WritePageText(level, kRowClose);
     }
     const char* text = MessageText(table[i]);
@@ -242,33 +242,36 @@ void RaiseNetFileNotes(PersonRecord& p) {
     p.NoteCounters[byState(p.EfileState[1], kNoteQuebecTransmitted, kNoteQuebecRefused, kNoteQuebecNotChosen)] += 1;
 }
 
-// The link of one column of an entry; empty when its flags link nothing.
-std::string AmountLink(uint32_t flags, uint32_t index, const char* argument) {
+// What a link to each kind of message takes: the title of a link to the
+// section as a whole, the message table, the anchor and the picture.
+struct LinkKind {
   const BilingualText* generic;
   const MessageRow* table;
   int32_t rows;
   const char* anchor;
   const char* picture;
-  if (flags & kWebFlagNote) {
-    generic = &kNotesLinkTitle, table = DMA, rows = kDmaRows, anchor = kNotesAnchor, picture = kNotePicture;
-  } else if (flags & kWebFlagWarning) {
-    generic = &kWarningsLinkTitle, table = DMW, rows = kDmwRows, anchor = kWarningsAnchor, picture = kWarningPicture;
-  } else if (flags & kWebFlagOptimization) {
-    generic = &kOptimizationLinkTitle, table = DMO, rows = kDmoRows, anchor = kNotesAnchor,
-    picture = kOptimizationPicture;
-  } else {
-    return "";
-  }
+};
+const LinkKind kNoteLink = {&kNotesLinkTitle, DMA, kDmaRows, kNotesAnchor, kNotePicture};
+const LinkKind kWarningLink = {&kWarningsLinkTitle, DMW, kDmwRows, kWarningsAnchor, kWarningPicture};
+const LinkKind kOptimizationLink = {&kOptimizationLinkTitle, DMO, kDmoRows, kNotesAnchor, kOptimizationPicture};
+
+// The link of one column of an entry; empty when its flags link nothing.
+std::string AmountLink(uint32_t flags, uint32_t index, const char* argument) {
+  const LinkKind* kind = (flags & kWebFlagNote)           ? &kNoteLink
+                         : (flags & kWebFlagWarning)      ? &kWarningLink
+                         : (flags & kWebFlagOptimization) ? &kOptimizationLink
+                                                          : nullptr;
+  if (kind == nullptr) return "";
   std::string title;
   // An index outside the table links to the section as a whole.
-  if (index == kNoWebIndex || index > static_cast<uint32_t>(rows)) {
-    title = Lang(*generic);
+  if (index == kNoWebIndex || index > static_cast<uint32_t>(kind->rows)) {
+    title = Lang(*kind->generic);
   } else {
     char buffer[kTitleCapacity];
-    MakeTitleText(MessageText(table[index]), buffer, kTitleCapacity, argument);
+    MakeTitleText(MessageText(kind->table[index]), buffer, kTitleCapacity, argument);
     title = buffer;
   }
-  return FillText(kAmountLink, {title, anchor, picture});
+  return FillText(kAmountLink, {title, kind->anchor, kind->picture});
 }
 
 // The amount of one column as the summary shows it; empty for the empty

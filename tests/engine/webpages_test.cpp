@@ -30,7 +30,8 @@ class WebPagesRunTest : public ::testing::Test {
   void LoadFamily(const std::string& folder) {
     familystore::Store store(dir_.path());
     for (int member = 1; member <= 3; ++member) {
-      const std::string path = std::string(FIXTURES_DIR) + "/" + folder + "/member" + std::to_string(member) + ".markup";
+      const std::string path =
+          std::string(FIXTURES_DIR) + "/" + folder + "/member" + std::to_string(member) + ".markup";
       const std::string markup = testsupport::ReadFileBytes(path);
       ASSERT_FALSE(markup.empty()) << path;
       store.PutMember(static_cast<uint32_t>(member), 0, markup);

@@ -53,7 +53,8 @@ inline bool DecodeEntity(const std::string& s, size_t at, std::string* out, size
   if (s.compare(at, 2, "&#") == 0) {
     size_t i = at + 2;
     int value = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && value < 256) value = value * 10 + (s[i++] - '0');
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && value < 256)
+      value = value * 10 + (s[i++] - '0');
     if (i < s.size() && s[i] == ';' && i > at + 2 && value < 256) {
       *out += static_cast<char>(value);
       *length = i + 1 - at;
@@ -223,8 +224,8 @@ inline PageCheck CheckPage(const std::string& page) {
     if (code == '/') {
       const char what = i + 2 < page.size() ? page[i + 2] : '\0';
       if (tags.empty() || tags.back() != what) {
-        fail(std::string("~/") + what + " closes " + (tags.empty() ? std::string("nothing") : std::string(1, tags.back())) +
-             " at " + std::to_string(i));
+        const std::string open = tags.empty() ? std::string("nothing") : std::string(1, tags.back());
+        fail(std::string("~/") + what + " closes " + open + " at " + std::to_string(i));
         return check;
       }
       tags.pop_back();

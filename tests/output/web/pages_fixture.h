@@ -90,7 +90,8 @@ class WebPagesTest : public WebTextTest {
 
   // A message row as the page shows it.
   static std::string Row(const std::string& text, int number = -1) {
-    std::string row = "<tr><td valign=top width=16><br><img class=rsicon src='../pic/2/arbul.gif'></td><td class=rsMes>";
+    std::string row =
+        "<tr><td valign=top width=16><br><img class=rsicon src='../pic/2/arbul.gif'></td><td class=rsMes>";
     if (number >= 0) row += "[ " + std::to_string(number) + " ] ";
     return row + text + "</td></tr>";
   }

@@ -130,7 +130,8 @@ TEST_F(WebResultsTest, TheStoreKeepsTheLastAmountOfAFieldInItsFirstPlace) {
 }
 
 TEST_F(WebResultsTest, ASinglePersonsPageHasOneColumn) {
-  g_federal[0] = {{150, 5234000, 0, -1}, {300, kEmptyAmount, 0x1000, -1}, {236, -123456, 0x2, -1}, {150, 5234050, 0, -1}};
+  g_federal[0] = {
+      {150, 5234000, 0, -1}, {300, kEmptyAmount, 0x1000, -1}, {236, -123456, 0x2, -1}, {150, 5234050, 0, -1}};
   const std::string page = PageOf(0);
   const std::string notesTitle =
       Expand("<div class=TXmes>~bn<img class=bullicon src='../pic/~d/info.gif'> <b>Notes for Marc Tremblay</b></div>");
