@@ -250,3 +250,7 @@ inline constexpr int kResQueDonationCredit = 1935;
 // ---- Checklist and family page ----
 inline constexpr int kLine486AmountEnclosed = 536;
 inline constexpr int kResQueFamilyAmount = 1771;  // the yearly amount of page N53
+
+// The old age security pension computed from the person's age, which the
+// web pages quote in their messages about the pension.
+inline constexpr int kResOldAgeSecurityComputed = 1547;

@@ -271,6 +271,11 @@ void EmptyRefusedOutputs(PersonRecord& p) {
 }  // namespace
 
 void OutputPersonReturns() {
+  // The results analysis page fills its summaries by running these pages in
+  // web output mode.
+  WebSummaryPages = {[](int32_t flags) { outT1General(static_cast<uint32_t>(flags)); },
+                     [](int32_t flags) { outFedSchedule1(static_cast<uint32_t>(flags)); },
+                     [](int32_t flags) { outQueReturnDetail(static_cast<uint32_t>(flags)); }};
   const int32_t slot = CurrentSlot();
   PersonRecord& p = Current();
   const int32_t type = p.personType;

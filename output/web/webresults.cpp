@@ -1,7 +1,452 @@
 #include "output/web/webresults.h"
 
-// PLACEHOLDER of the web results store (see the header).
-int64_t SaveWebAmount(uint16_t, int64_t amount, uint32_t, uint32_t) { return amount; }
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
 
-// PLACEHOLDER of the results analysis page (see the header).
-void OutputWebResAnal(int32_t, int32_t) {}
+#include "calc/checkinput.h"
+#include "clientdata/fieldreader.h"
+#include "clientdata/flataccess.h"
+#include "clientdata/person.h"
+#include "common/eventlog.h"
+#include "engine/settings.h"
+#include "output/outputmode.h"
+#include "output/outputslots.h"
+#include "output/pagewriter.h"
+#include "output/web/messagetables.h"
+#include "output/web/pagemarkup.h"
+#include "output/web/webtext.h"
+
+CWebRes* CurWebRes = nullptr;
+WebSummaryRoutines WebSummaryPages = {nullptr, nullptr, nullptr};
+
+namespace {
+
+// The page routines run with this flag value in web output mode.
+constexpr int32_t kWebPageFlags = 2;
+
+// The row of WarningCounters by which the spouse files no return for an
+// estimated income: the page then has one column.
+constexpr int32_t kWarningEstimatedIncome = 56;
+
+// Person types without a federal return to file.
+constexpr int32_t kPersonOtherMember = 4;
+constexpr int32_t kPersonNotCalculated = 5;
+
+// NetFile status notes (NoteCounters rows).
+constexpr int32_t kNoteNoFederalReturn = 3;
+constexpr int32_t kNoteNoQuebecReturn = 4;
+constexpr int32_t kNoteFederalTransmitted = 6;
+constexpr int32_t kNoteQuebecTransmitted = 7;
+constexpr int32_t kNoteFederalRefused = 8;
+constexpr int32_t kNoteQuebecRefused = 9;
+constexpr int32_t kNoteFederalNotChosen = 10;
+constexpr int32_t kNoteQuebecNotChosen = 11;
+constexpr uint8_t kEfileStateWritten = 1;
+constexpr uint8_t kEfileStateRefused = 10;
+
+// The room of a link title and of an amount on a summary line: a line of
+// two columns, each with its link and amount, stays well inside the work
+// area of the web text writer, which would drop a longer line whole.
+constexpr int32_t kTitleCapacity = 700;
+constexpr int32_t kAmountTextSize = 100;
+// A link without its title takes about 100 characters, the line around the
+// two columns about 50.
+static_assert(2 * (kTitleCapacity + kAmountTextSize + 120) + 60 < static_cast<int32_t>(kWebTextSize));
+
+// ---- Markup ----
+
+constexpr const char* kFederalSectionOpen = "~VRESFED~URxxx~/U";
+constexpr const char* kQuebecSectionOpen = "~VRESQUE~URxxx~/U";
+constexpr const char* kSummaryClose = "~/V";
+constexpr const char* kNameLine = "~YF~KRES_N1~D<b>%s</b>~/K~/Y";
+constexpr const char* kNameLineTwo = "~YF~KRES_N1~D<b>%s</b>~/K~KRES_N1S~D<b>%s</b>~/K~/Y";
+constexpr const char* kResultLine = "~YF~K%s%d~D%s%s~/K~/Y";
+constexpr const char* kResultLineTwo = "~YF~K%s%d~D%s%s~/K~K%s%dS~D%s%s~/K~/Y";
+constexpr const char* kAmountLink =
+    "<a title='%s' href='%s'><img class=resicon src='../pic/~d/%s'>&nbsp;&nbsp;&nbsp;";
+// Ends the link after the amount it explains.
+constexpr const char* kAmountLinkClose = "</a>";
+constexpr const char* kAnalysisSectionOpen = "~VRESANA~URxxx~/U~YK";
+constexpr const char* kKeyedText = "~K101~I%d~D%s~/K";
+constexpr const char* kAnalysisSectionClose = "~/Y~/V";
+
+constexpr const char* kNotesAnchor = "#RESANADiv";
+constexpr const char* kWarningsAnchor = "#RESWARNDiv";
+constexpr const char* kNotePicture = "info.gif";
+constexpr const char* kWarningPicture = "warn.gif";
+constexpr const char* kOptimizationPicture = "opt.gif";
+
+// ---- Texts ----
+
+constexpr BilingualText kAnalysisHeading = {{
+    "<br><div class=rsWarHead><em>&nbsp;Veltrack notes and analysis&nbsp;</em></div>",
+    "<br><div class=rsWarHead><em>&nbsp;Notes et analyse d'Turnwise&nbsp;</em></div>  "}};
+constexpr BilingualText kOptimizationsTitle = {{
+    "<div class=TXmes>~bn<img class=bullicon src='../pic/~d/opt.gif'> <b>Optimizations for %s %s.</b> ~P has "
+    "automatically optimized your tax return in the following area(s):</div>",
+    "<div class=TXmes>~bn<img class=bullicon src='../pic/~d/opt.gif'> <b>Optimisations pour %s %s.</b> ~P a "
+    "automatiquement optimis\xE9 votre d\xE9" "claration dans les sections suivantes:</div>"}};
+constexpr BilingualText kNotesTitle = {{
+    "<div class=TXmes>~bn<img class=bullicon src='../pic/~d/info.gif'> <b>Notes for %s %s</b></div>",
+    "<div class=TXmes>~bn<img class=bullicon src='../pic/~d/info.gif'> <b>Notes pour %s %s</b></div>"}};
+constexpr BilingualText kFooter = {{
+    "<hr>This tax return was calculated at %s %s. (%s - %s)",
+    "<hr>Cette d\xE9" "claration de revenus a \xE9t\xE9 calcul\xE9" "e \xE0 %s %s. (%s - %s)"}};
+constexpr BilingualText kNotesLinkTitle = {{
+    "Click here for an explanation of this amount in the Notes section below.",
+    "Cliquez ici pour une explication de ce montant dans la section Notes ci-dessous."}};
+constexpr BilingualText kWarningsLinkTitle = {{
+    "Click here for an explanation of this amount in the Warnings section above.",
+    "Cliquez ici pour une explication de ce montant dans la section Avertissements ci-dessus."}};
+constexpr BilingualText kOptimizationLinkTitle = {{
+    "This amount has been optimized by the Veltrack refund analyzer. Click here to see details in the Veltrack "
+    "optimizations section below.",
+    "Ce montant a \xE9t\xE9 optimis\xE9 par le calculateur de remboursement Turnwise. Cliquez ici pour voir "
+    "les d\xE9tails dans la section des optimisations Turnwise, ci-dessous."}};
+
+int32_t Slot(int32_t person) { return person == 1 ? 1 : 0; }
+
+// A text field of bounded size, which need not end with a NUL.
+template <size_t N>
+std::string FieldText(const char (&field)[N]) {
+  return std::string(field, ::strnlen(field, N));
+}
+
+// The display name (first name, a blank, last name) of person slot s for
+// the name line; a spouse without a first name shows as the spouse text.
+std::string DisplayName(int32_t s) {
+  const std::string name = FieldText(PersonSlots[s].displayNames[kDisplayNameFirstLast]);
+  if (s == 1 && !name.empty() && name[0] == ' ') return Lang(kSpouseText);
+  return EscapedName(name.c_str());
+}
+
+// The first name of the title of a list: the spouse text for a spouse
+// without one.
+std::string ListFirstName(int32_t s) {
+  const char* first = PersonSlots[s].IdTexts[kIdTextFirstName];
+  if (s == 1 && (first == nullptr || first[0] == '\0')) return Lang(kSpouseText);
+  return EscapedName(first);
+}
+
+// The argument a list row gets: a name for a row with "%s" (escaped), the
+// one-byte member number of a row with "%i" as it is.
+const char* RowArgument(const char* text, const char* argument, std::string* holder) {
+  if (argument == nullptr) return nullptr;
+  if (text != nullptr && std::strstr(text, "%s") != nullptr) {
+    *holder = EscapedName(argument);
+    return holder->c_str();
+  }
+  return argument;
+}
+
+// One list of the analysis part: the rows of table whose counters are set.
+void WriteMessageList(int32_t person, int32_t* block, const int32_t* counters, const char* const* arguments,
+                      const MessageRow* table, int32_t rows, const BilingualText& title) {
+  const int32_t s = Slot(person);
+  const uint32_t member = PersonSlots[s].clientNumber;
+  constexpr int32_t level = kWebLevelAnalysis;
+  bool any = false;
+  for (int32_t i = 0; i <= rows; ++i) {
+    if (counters[i] == 0) continue;
+    if (!any) {
+      any = true;
+      const std::string names[2] = {ListFirstName(s), EscapedName(PersonSlots[s].IdTexts[kIdTextLastName])};
+      WriteMemberTableOpen(level, block, kTitleRow, FillText(Lang(title), {names[0], names[1]}), member);
+      WritePageText(level, kRowClose);
+    }
+    const char* text = MessageText(table[i]);
+    std::string holder;
+    WriteMessageRow(level, member, i, text, RowArgument(text, arguments[i], &holder));
+  }
+  if (any) WritePageText(level, kTableBlockClose);
+}
+
+// Runs a page routine of the summary, when it is set.
+void RunPage(WebPageRoutine routine) {
+  if (routine != nullptr) routine(kWebPageFlags);
+}
+
+// The name line of a summary.
+void WriteNameLine(bool twoColumns, int32_t current) {
+  const std::string name = DisplayName(current);
+  if (twoColumns) {
+    WritePageText(kWebLevelSummary, FillText(kNameLineTwo, {name, DisplayName(1 - current)}));
+  } else {
+    WritePageText(kWebLevelSummary, FillText(kNameLine, {name}));
+  }
+}
+
+// The lines of one summary: the name line, a line per entry of the store,
+// and the section end.
+void WriteSummaryLines(bool twoColumns, int32_t current, uint32_t member) {
+  WriteNameLine(twoColumns, current);
+  for (uint32_t e = 0; e < CurWebRes->Count(); ++e) WriteResultLine(member, static_cast<int32_t>(e));
+  WritePageText(kWebLevelSummary, kSummaryClose);
+}
+
+// The federal and Quebec summaries, each from the amounts its page routines
+// send to the store; the other spouse's amounts go to the second column.
+void WriteSummaries(bool twoColumns, int32_t current, uint32_t member) {
+  const int32_t other = 1 - current;
+  CurWebRes->Clear();
+  ReturnJurisdiction = 0;
+  SetOutputMode(kModeWebFirst);
+  RunPage(WebSummaryPages.t1General);
+  RunPage(WebSummaryPages.fedSchedule1);
+  if (twoColumns) {
+    SelectPerson(other);
+    SetOutputMode(kModeWebSecond);
+    RunPage(WebSummaryPages.t1General);
+    RunPage(WebSummaryPages.fedSchedule1);
+    SelectPerson(current);
+    SetOutputMode(kModeWebFirst);
+  }
+  WriteSummaryLines(twoColumns, current, member);
+
+  if (PersonSlots[current].QuebecReturn == 0) return;
+  CurWebRes->Clear();
+  ReturnJurisdiction = 1;
+  WritePageText(kWebLevelSummary, kQuebecSectionOpen);
+  SetOutputMode(kModeWebFirst);
+  RunPage(WebSummaryPages.queReturnDetail);
+  if (twoColumns) {
+    SelectPerson(other);
+    if (PersonSlots[other].QuebecReturn != 0) {
+      SetOutputMode(kModeWebSecond);
+      RunPage(WebSummaryPages.queReturnDetail);
+    }
+    SelectPerson(current);
+    SetOutputMode(kModeWebFirst);
+  }
+  WriteSummaryLines(twoColumns, current, member);
+  ReturnJurisdiction = 0;
+}
+
+// The notes that tell how the person's returns stand towards NetFile.
+void RaiseNetFileNotes(PersonRecord& p) {
+  const bool quebec = p.QuebecReturn != 0;
+  if (p.personType == kPersonOtherMember || p.personType == kPersonNotCalculated) {
+    p.NoteCounters[kNoteNoFederalReturn] += 1;
+    if (quebec) p.NoteCounters[kNoteNoQuebecReturn] += 1;
+    return;
+  }
+  if (p.personType == kPersonFamilyMember) return;
+  auto byState = [](uint8_t state, int32_t written, int32_t refused, int32_t notChosen) {
+    return state == kEfileStateWritten ? written : state == kEfileStateRefused ? refused : notChosen;
+  };
+  if (p.NoteCounters[kNoteNoFederalReturn] == 0)
+    p.NoteCounters[byState(p.EfileState[0], kNoteFederalTransmitted, kNoteFederalRefused, kNoteFederalNotChosen)] += 1;
+  if (quebec && p.NoteCounters[kNoteNoQuebecReturn] == 0)
+    p.NoteCounters[byState(p.EfileState[1], kNoteQuebecTransmitted, kNoteQuebecRefused, kNoteQuebecNotChosen)] += 1;
+}
+
+// What a link to each kind of message takes: the title of a link to the
+// section as a whole, the message table, the anchor and the picture.
+struct LinkKind {
+  const BilingualText* generic;
+  const MessageRow* table;
+  int32_t rows;
+  const char* anchor;
+  const char* picture;
+};
+const LinkKind kNoteLink = {&kNotesLinkTitle, DMA, kDmaRows, kNotesAnchor, kNotePicture};
+const LinkKind kWarningLink = {&kWarningsLinkTitle, DMW, kDmwRows, kWarningsAnchor, kWarningPicture};
+const LinkKind kOptimizationLink = {&kOptimizationLinkTitle, DMO, kDmoRows, kNotesAnchor, kOptimizationPicture};
+
+// The link of one column of an entry; empty when its flags link nothing.
+std::string AmountLink(uint32_t flags, uint32_t index, const char* argument) {
+  const LinkKind* kind = (flags & kWebFlagNote)           ? &kNoteLink
+                         : (flags & kWebFlagWarning)      ? &kWarningLink
+                         : (flags & kWebFlagOptimization) ? &kOptimizationLink
+                                                          : nullptr;
+  if (kind == nullptr) return "";
+  std::string title;
+  // An index outside the table links to the section as a whole.
+  if (index == kNoWebIndex || index > static_cast<uint32_t>(kind->rows)) {
+    title = Lang(*kind->generic);
+  } else {
+    char buffer[kTitleCapacity];
+    MakeTitleText(MessageText(kind->table[index]), buffer, kTitleCapacity, argument);
+    title = buffer;
+  }
+  return FillText(kAmountLink, {title, kind->anchor, kind->picture});
+}
+
+// The amount of one column as the summary shows it; empty for the empty
+// amount.
+std::string SummaryAmount(int64_t amount) {
+  if (amount == kEmptyAmount) return "";
+  char text[kAmountTextSize + 8];
+  int32_t size = kAmountTextSize;
+  FormatWebAmount(amount, text, &size, 0, 1, '-', 0);
+  return text;
+}
+
+}  // namespace
+
+// ---- The store ----
+
+void CWebRes::Clear() {
+  std::memset(entries_, 0, sizeof entries_);
+  for (Entry& e : entries_) e.amount[0] = e.amount[1] = kEmptyAmount;
+  count_ = 0;
+}
+
+void CWebRes::SaveData(uint32_t field, int64_t amount, uint32_t flags, uint32_t index) {
+  const int c = (flags & kFlagSecondAmount) != 0 ? 1 : 0;
+  Entry* entry = nullptr;
+  for (uint32_t i = 0; i < count_; ++i) {
+    if (entries_[i].field == field) {
+      entry = &entries_[i];
+      break;
+    }
+  }
+  if (entry == nullptr) {
+    if (count_ >= static_cast<uint32_t>(kEntries)) {
+      EventLog("Overflow in CWebRes::SaveData");
+      return;
+    }
+    entry = &entries_[count_++];
+    entry->field = field;
+  }
+  entry->amount[c] = amount;
+  entry->flags[c] = flags;
+  entry->index[c] = index;
+  const PersonRecord& p = CurrentRecord();
+  if (flags & kWebFlagNote) {
+    entry->argument[c] = index <= static_cast<uint32_t>(kDmaRows) ? p.NoteArgs[index] : nullptr;
+  } else if (flags & kWebFlagOptimization) {
+    entry->argument[c] = index <= static_cast<uint32_t>(kDmoRows) ? p.OptimizationArgs[index] : nullptr;
+  }
+}
+
+int64_t SaveWebAmount(uint16_t field, int64_t amount, uint32_t flags, uint32_t index) {
+  if (CurWebRes != nullptr) CurWebRes->SaveData(field, amount, flags, index);
+  return amount;
+}
+
+// ---- The page ----
+
+bool MakeTitleText(const char* message, char* title, int32_t capacity, const char* argument) {
+  if (title == nullptr || capacity <= 0) return false;
+  std::memset(title, 0, static_cast<size_t>(capacity));
+  if (message == nullptr) return true;
+  const std::string escapedArgument = argument != nullptr ? EscapedName(argument) : "";
+  size_t length = 0;
+  // A piece is kept whole or not at all; the NUL always fits.
+  auto put = [&](const char* piece, size_t n) {
+    if (length + n + 1 > static_cast<size_t>(capacity)) return false;
+    std::memcpy(title + length, piece, n);
+    length += n;
+    return true;
+  };
+  bool inTag = false;
+  for (int32_t i = 0; i < capacity && message[i] != '\0'; ++i) {
+    const char c = message[i];
+    if (inTag) {
+      if (c == '>') inTag = false;
+      continue;
+    }
+    if (c == '<') {
+      inTag = true;
+      continue;
+    }
+    if (c == '~') break;
+    bool fits;
+    if (c == '\'') {
+      fits = put("&#39;", 5);
+    } else if (c == '%' && i + 1 < capacity && message[i + 1] == 's') {
+      fits = put(escapedArgument.data(), escapedArgument.size());
+      ++i;
+    } else {
+      fits = put(&c, 1);
+    }
+    if (!fits) return false;
+  }
+  return true;
+}
+
+void WriteResultLine(uint32_t member, int32_t entry) {
+  if (CurWebRes == nullptr || entry < 0 || static_cast<uint32_t>(entry) >= CurWebRes->Count()) return;
+  const CWebRes::Entry& e = CurWebRes->At(static_cast<uint32_t>(entry));
+  const bool twoColumns = CoupleFlag == 1 && PersonSlots[1].WarningCounters[kWarningEstimatedIncome] == 0;
+  const int columns = twoColumns ? 2 : 1;
+  std::string link[2], amount[2];
+  bool any = false;
+  for (int c = 0; c < columns; ++c) {
+    link[c] = AmountLink(e.flags[c], e.index[c], e.argument[c]);
+    amount[c] = SummaryAmount(e.amount[c]);
+    if (!link[c].empty()) amount[c] += kAmountLinkClose;
+    any = any || !link[c].empty() || !amount[c].empty();
+  }
+  if (!any) return;
+  const std::string prefix = ReturnJurisdiction == 1 ? "Q" : "F";
+  const std::string field = NumberText(e.field);
+  if (twoColumns) {
+    WritePageText(kWebLevelSummary,
+                  FillText(kResultLineTwo, {prefix, field, link[0], amount[0], prefix, field, link[1], amount[1]}),
+                  member);
+  } else {
+    WritePageText(kWebLevelSummary, FillText(kResultLine, {prefix, field, link[0], amount[0]}), member);
+  }
+}
+
+void WriteKeyedText(const char* text, int32_t block, uint32_t member) {
+  WritePageText(kWebLevelAnalysis, FillText(kKeyedText, {NumberText(block), text != nullptr ? text : ""}), member);
+}
+
+void WriteOptimizationList(int32_t person, int32_t* block) {
+  const PersonRecord& p = PersonSlots[Slot(person)];
+  WriteMessageList(person, block, p.OptimizationCounters, p.OptimizationArgs, DMO, kDmoRows, kOptimizationsTitle);
+}
+
+void WriteNotesList(int32_t person, int32_t* block) {
+  const PersonRecord& p = PersonSlots[Slot(person)];
+  WriteMessageList(person, block, p.NoteCounters, p.NoteArgs, DMA, kDmaRows, kNotesTitle);
+}
+
+void OutputWebResAnal(int32_t summary, int32_t analysis) {
+  const int32_t current = CurrentPerson == 1 ? 1 : 0;
+  PersonRecord& person = PersonSlots[current];
+  const uint32_t member = person.clientNumber;
+  WebResAnalSlot = OpenOutputSlot(member, kSlotResultsPage, static_cast<uint32_t>(kFileResultsPage));
+  if (WebResAnalSlot < 0) {
+    EventLog("Cannot open webresanal  buffer");
+    WebResAnalSlot = -1;
+    return;
+  }
+  // The stored text begins behind the header room.
+  OutputSlots[WebResAnalSlot].savedDataStart = OutputSlots[WebResAnalSlot].writePosition;
+  const bool twoColumns = CoupleFlag == 1 && PersonSlots[1].WarningCounters[kWarningEstimatedIncome] == 0;
+
+  if (summary != 0) {
+    WritePageText(kWebLevelSummary, kFederalSectionOpen);
+    std::unique_ptr<CWebRes> store(new (std::nothrow) CWebRes);
+    CurWebRes = store.get();
+    if (CurWebRes != nullptr) {
+      WriteSummaries(twoColumns, current, member);
+      CurWebRes = nullptr;
+    }
+  }
+
+  RaiseNetFileNotes(person);
+
+  if (analysis != 0) {
+    WritePageText(kWebLevelAnalysis, kAnalysisSectionOpen);
+    int32_t block = 0;
+    WriteKeyedText(Lang(kAnalysisHeading), ++block, member);
+    WriteOptimizationList(current, &block);
+    WriteNotesList(current, &block);
+    const std::string footer = FillText(Lang(kFooter), {FieldText(RunDateText), FieldText(RunTimeText),
+                                                        FieldText(VersionText), FieldText(FilerNumberText)});
+    WriteKeyedText(footer.c_str(), ++block, member);
+    WritePageText(kWebLevelAnalysis, kAnalysisSectionClose);
+  }
+
+  CloseOutputSlot(WebResAnalSlot, 1);
+  // The slot is free again: nothing may write to this page any more.
+  WebResAnalSlot = -1;
+  SetOutputMode(kModePrint);
+}

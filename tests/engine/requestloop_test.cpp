@@ -62,9 +62,10 @@ class RequestLoopTest : public ::testing::Test {
     EXPECT_FALSE(engine.ReadFrame(&f, 200)) << "unexpected frame " << f.code;
   }
 
-  static void StopAndExpectCleanExit(EngineProcess& engine) {
+  // exitCode: 0, or 1 when the last request's errors page listed an error.
+  static void StopAndExpectCleanExit(EngineProcess& engine, int exitCode = 0) {
     ASSERT_TRUE(engine.Send(HeaderBytes(0)));
-    EXPECT_EQ(engine.WaitExit(), 0);
+    EXPECT_EQ(engine.WaitExit(), exitCode);
     std::string err = engine.StdErr();
     EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
     EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
@@ -211,18 +212,21 @@ TEST_F(RequestLoopTest, ARefusedDependantIsAnsweredAloneWithTheMemberBlocks) {
     const char* name;
     const char* settings;
     Frames frames;
+    int exitCode;  // 1 while the refusal's errors page is the last one listing an error
   } cases[] = {
       // Refused in its first pass: neither the other dependant nor the
       // couple is computed; the blocks of the dependants not computed
       // answer 0, and the spouse, never computed, is not answered.
-      {"first pass", "refuse=0:13", {"2:Lea Tremblay", "3:1", "3:0", "3:0", "99"}},
+      {"first pass", "refuse=0:13", {"2:Lea Tremblay", "3:1", "3:0", "3:0", "99"}, 1},
       // Refused when computed again after the couple's rounds (the Quebec
       // children are): the spouse's outputs the refusal empties are not
-      // answered either.
+      // answered either.  The family state is reset once more for the
+      // second dependant's re-run, which clears the errors flag.
       {"re-run",
        "refuse-rerun=0:13",
        {"2:Lea Tremblay", "2:Max Tremblay", "2:Julie Roy", "2:Marc Tremblay", "2:Lea Tremblay", "3:1", "3:13", "3:14",
-        "99"}},
+        "99"},
+       0},
   };
   for (const Case& c : cases) {
     testsupport::TempDir work;
@@ -231,7 +235,8 @@ TEST_F(RequestLoopTest, ARefusedDependantIsAnsweredAloneWithTheMemberBlocks) {
     ASSERT_TRUE(engine.Send(RequestOf(' ', {{'D', 13}, {'D', 14}, {'S', 12}, {'A', 11}}))) << c.name;
     EXPECT_EQ(NextFrames(engine, static_cast<int>(c.frames.size())), c.frames) << c.name;
     ExpectNoMoreFrames(engine);
-    StopAndExpectCleanExit(engine);
+    SCOPED_TRACE(c.name);
+    StopAndExpectCleanExit(engine, c.exitCode);
   }
 }
 

@@ -1,0 +1,71 @@
+#include "output/web/pagemarkup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "calc/checkinput.h"
+#include "engine/settings.h"
+#include "output/web/webtext.h"
+
+const BilingualText kSpouseText = {{"&lt; spouse &gt;", "&lt; conjoint &gt;"}};
+
+const char* Lang(const BilingualText& pair) { return pair.text[EngineLanguage == 'F' ? 1 : 0]; }
+
+std::string FillText(std::string_view format, std::initializer_list<std::string_view> args) {
+  std::string out;
+  out.reserve(format.size() + 64);
+  auto next = args.begin();
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size() && (format[i + 1] == 's' || format[i + 1] == 'd')) {
+      if (next != args.end()) out += *next++;
+      ++i;
+      continue;
+    }
+    out += format[i];
+  }
+  return out;
+}
+
+std::string NumberText(int64_t n) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%lld", static_cast<long long>(n));
+  return text;
+}
+
+std::string EscapedName(const char* clientText) {
+  // Room for the longest name with every character escaped.
+  char escaped[kPageNameLongest * kEscapedCharMax + 1];
+  char cut[kPageNameLongest + 1];
+  const char* text = clientText;
+  if (text != nullptr && ::strnlen(text, kPageNameLongest + 1) > kPageNameLongest) {
+    std::snprintf(cut, sizeof cut, "%s", text);
+    text = cut;
+  }
+  EscapeClientText(text, escaped, sizeof escaped);
+  return escaped;
+}
+
+void WritePageText(int32_t level, const std::string& text, uint32_t member) {
+  WriteWebText(level, text.c_str(), member, nullptr);
+}
+
+void WriteKeyedBlockOpen(int32_t level, int32_t block) {
+  WritePageText(level, FillText(kKeyedBlockOpen, {NumberText(block)}));
+}
+
+void WriteMessageRow(int32_t level, uint32_t member, int32_t number, const char* text, const char* argument) {
+  WritePageText(level, kMessageRowOpen);
+  if (DiagnosticMode != 0) WritePageText(level, FillText(kMessageNumber, {NumberText(number)}));
+  WriteWebText(level, text, member, argument);
+  WritePageText(level, kRowClose);
+}
+
+void WriteMemberTableOpen(int32_t level, int32_t* block, const char* titleRow, const std::string& title,
+                          uint32_t member) {
+  *block += 1;
+  WriteKeyedBlockOpen(level, *block);
+  WritePageText(level, kMemberTable);
+  WritePageText(level, titleRow);
+  WritePageText(level, kTitleSpacer);
+  WritePageText(level, title, member);
+}
