@@ -99,10 +99,10 @@ void ListThroughPageWriters(uint32_t number, const std::string& listed, bool lis
 
 const char* X12SegmentName(int32_t id) { return id >= 0 && id < kX12SegmentIds ? kSegmentNames[id] : nullptr; }
 
-void GuardX12Element(std::string& text) {
+void GuardX12Element(std::string& text, bool keepSubElementSeparator) {
   for (char& c : text) {
     const auto b = static_cast<unsigned char>(c);
-    if (b < 32 || c == kX12ElementSeparator || c == ':') c = ' ';
+    if (b < 32 || c == kX12ElementSeparator || (c == ':' && !keepSubElementSeparator)) c = ' ';
   }
 }
 
@@ -116,7 +116,7 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
   for (uint32_t i = 0; i < count; ++i) {
     if (i > 0 && !elements[i]) break;
     std::string element = elements[i] ? elements[i] : "";
-    if (!(fixedWidths && i == kIsaSubElementIndex)) GuardX12Element(element);
+    GuardX12Element(element, fixedWidths && i == kIsaSubElementIndex);
     if (!fixedWidths) {
       const size_t start = element.find_first_not_of(' ');
       element.erase(0, start == std::string::npos ? element.size() : start);

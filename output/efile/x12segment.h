@@ -15,7 +15,7 @@
 // Element guard: every element, before its blanks are trimmed, has "*",
 // ":" and every byte below 32 (CR and LF among them) turned into a blank, so
 // that no text can end an element or a segment early.  ISA16, the
-// sub-element separator, is the one element exempt.
+// sub-element separator itself, keeps its ":".
 #pragma once
 
 #include <cstdint>
@@ -62,8 +62,9 @@ inline constexpr uint8_t kEmitStore = 0x2;
 // The name of a segment identifier; null outside 0..18.
 const char* X12SegmentName(int32_t id);
 
-// Turns "*", ":" and every byte below 32 of text into blanks.
-void GuardX12Element(std::string& text);
+// Turns "*", ":" (unless keepSubElementSeparator) and every byte below 32
+// of text into blanks.
+void GuardX12Element(std::string& text, bool keepSubElementSeparator = false);
 
 // Composes the text of segment id from count elements (the list also ends
 // at its first null element after the first; a null first element is
