@@ -20,7 +20,7 @@ constexpr const char* kSegmentNames[kX12SegmentIds] = {"BTI", "DTM", "TIA", "N1"
                                                        "IN2", "PER", "TFS", "FGS", "ST", "SE", "REF",
                                                        "MSG", "ISA", "GS",  "GE",  "IEA"};
 
-// ISA16, the sub-element separator: the one element the guard leaves alone.
+// ISA16, the sub-element separator: the one element whose ":" stays.
 constexpr uint32_t kIsaSubElementIndex = 15;
 
 // The segment edit records: section 19, its Efile-OV (a value of the
@@ -112,6 +112,7 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
   if (!name) return false;
   *out = name;
   const bool fixedWidths = id == kSegISA;
+  if (!elements) count = 0;
   if (count > kX12MaxElements) count = kX12MaxElements;
   for (uint32_t i = 0; i < count; ++i) {
     if (i > 0 && !elements[i]) break;

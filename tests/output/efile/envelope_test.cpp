@@ -26,6 +26,7 @@ class EnvelopeTest : public EfileTest {
  protected:
   void SetUp() override {
     EfileTest::SetUp();
+    std::memcpy(savedBatchId_, BatchIdSetting, sizeof savedBatchId_);
     std::strcpy(FederalTransmitterId, "ABCDE");
     std::strcpy(QuebecSenderId, "QSEND");
     std::strcpy(BatchIdSetting, "BATCH12345");
@@ -41,11 +42,13 @@ class EnvelopeTest : public EfileTest {
   void TearDown() override {
     for (char* text : {FederalTransmitterId, QuebecSenderId, StationCode}) text[0] = 0;
     FilerNumberText[0] = 0;
-    std::strcpy(BatchIdSetting, "KERVO00000");
+    std::memcpy(BatchIdSetting, savedBatchId_, sizeof savedBatchId_);
     std::strcpy(RunTimeText, "00:00:00");
     TestTransmission = 0;
     EfileTest::TearDown();
   }
+
+  char savedBatchId_[sizeof BatchIdSetting];
 
   // Header, the filer references, one amount, trailer.
   int32_t WriteSmallTransmission(int32_t quebec) {

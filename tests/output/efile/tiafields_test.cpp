@@ -45,6 +45,7 @@ TEST_F(TiaFieldsTest, AmountsByFormJurisdictionAndFlags) {
       {"the narrowest width wins", 0, kWhole | kFlagWidth1 | kFlagWidth5, 7, "TIA*045**7", 7, "457-", 0, false},
       {"width 5", 0, kWhole | kFlagWidth5, 42, "TIA*045**00042", 42, "4542-", 0, false},
       {"over width", 0, kWhole | kFlagWidth3, 1000, "", 0, "", 0, true},
+      {"over width, dollars", 0, kFlagWidth3, 1000, "", 0, "", 0, true},
       {"every width flag is tested", 0, kWhole | kFlagWidth1 | kFlagWidth5, 12, "", 0, "", 0, true},
       {"width limits amounts too", 1, kFlagWidth2, 100, "", 0, "", 0, true},
       {"negative with a width", 1, kWhole | kFlagWidth2, -1, "", 0, "", 0, true},

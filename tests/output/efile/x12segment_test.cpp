@@ -316,6 +316,20 @@ TEST_F(X12SegmentTest, EnvelopeSegmentsAreLeftOutOfTheNumberingOutsideChannelsOn
               numbered ? Strings{"ST*813*0001"} : Strings{})
         << channel;
   }
+  // A correction below zero counts as such: the first segment, stored at
+  // count 0 while the correction is -1, is number 2.
+  testsupport::StreamBuilder second;
+  EditRecord(second, 1, 2, kEditDelete, "");
+  LoadClientData(second.Bytes(), {19});
+  ResetX12Counters();
+  FilingChannel = 2;
+  EnvelopeSegmentCount = -1;
+  EXPECT_EQ(SegmentsOf([] {
+              WriteX12Segment(kSegST, "813", "0001", nullptr);
+              WriteX12Segment(kSegDTM, "1", nullptr);
+            }),
+            Strings{"DTM*1"});
+  EXPECT_EQ(DeletedSegmentCount, 1u);
 }
 
 TEST_F(X12SegmentTest, CopiesAreConvertedAndIdentificationTextsListedAsACode) {
