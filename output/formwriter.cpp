@@ -217,6 +217,3 @@ cFormWriter* PersonRecordWriter() {
   const cClientCtx* ctx = CurrentRecord().clientCtx;
   return ctx ? ctx->recordWriter : nullptr;
 }
-
-// PLACEHOLDER of the X12 writer class (see the header).
-cFormWriter* MakeX12Writer(bool /*federal*/) { return nullptr; }

@@ -140,7 +140,7 @@ cFormWriter* ActiveFormWriter();
 // The current person's record writer; null when it has none.
 cFormWriter* PersonRecordWriter();
 
-// The X12 writer of an e-file slot (federal: file id 1008).
-//
-// PLACEHOLDER of the X12 writer class: none is made yet (null).
+// The X12 writer of an e-file slot (federal: file id 1008), made on the
+// current slot for the current person's client context
+// (output/efile/x12writer.h).
 cFormWriter* MakeX12Writer(bool federal);

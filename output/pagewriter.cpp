@@ -167,6 +167,15 @@ void BeginPage(const char code[3], uint8_t instance1, uint8_t instance2) {
   if (!s) return;
   char page[4] = {0, 0, 0, 0};
   std::memcpy(page, code, strnlen(code, 3));
+  if (ModeTarget() == Target::kX12) {
+    // A transmission is text: pages leave no record in it, they are only
+    // followed (the slot's and the person's page code and count).
+    std::memcpy(s->pageCode, page, sizeof page);
+    const int p = PersonIndex();
+    std::memcpy(PersonSlots[p].pageCode, page, sizeof page);
+    ++PersonSlots[p].pageCount;
+    return;
+  }
   const uint32_t needed = std::strncmp(page, "LFI", 4) == 0 ? kMarginPageStartLFI : kMarginPageStart;
   if (!ReserveSlotRoom(CurrentOutputSlot, needed + kMarginSpare)) return;
   if (s->pageCode[0] != 0) EndPage();
@@ -182,6 +191,10 @@ void BeginPage(const char code[3], uint8_t instance1, uint8_t instance2) {
 void EndPage() {
   OutputSlot* s = WriterSlot();
   if (!s || s->pageCode[0] == 0) return;
+  if (ModeTarget() == Target::kX12) {
+    s->pageCode[0] = 0;
+    return;
+  }
   const uint8_t end = kTagPageEnd;
   if (PutSlotBytes(*s, &end, 1)) s->pageCode[0] = 0;
 }

@@ -4,7 +4,8 @@
 // produces depends on OutputMode: in mode 0 the tagged print records below,
 // in the current slot (the person's print queue); in mode 1 X12 elements; in
 // modes 2 and 5 entries of the web results store; modes 3 and 4 take no
-// field output.  Page routines write in every mode, into the current slot.
+// field output.  Page routines write in every mode but 1, into the current
+// slot; in mode 1 they only follow the page code and count.
 //
 // Print record stream (little-endian, field numbers u16):
 //   0xE4 page start   code[3], instance1, instance2     6 bytes

@@ -1,4 +1,201 @@
 #include "output/efile/tiafields.h"
 
-// PLACEHOLDER of the TIA field output (see the header).
-int64_t PutTiaAmount(uint16_t, int64_t, uint32_t) { return 0; }
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "clientdata/fieldreader.h"
+#include "clientdata/person.h"
+#include "common/dates.h"
+#include "common/eventlog.h"
+#include "common/idtext.h"
+#include "output/efile/fixedrecord.h"
+#include "output/efile/x12segment.h"
+#include "output/efile/x12state.h"
+
+namespace {
+
+constexpr int32_t kFederalCodeDigits = 3;
+constexpr int32_t kUnpadded = 0;
+constexpr size_t kDateTextLength = 10;
+constexpr size_t kPhoneDigitsKept = 10;
+
+// The width flags from the narrowest, and the largest value each allows.
+constexpr struct {
+  uint32_t flag;
+  int digits;
+  int64_t limit;
+} kWidths[] = {{kFlagWidth1, 1, 9},
+               {kFlagWidth2, 2, 99},
+               {kFlagWidth3, 3, 999},
+               {kFlagWidth4, 4, 9999},
+               {kFlagWidth5, 5, 99999}};
+
+const char* Prefix() { return TiaCodePrefix ? TiaCodePrefix : ""; }
+
+// Puts TiaCodePrefix back when the call ends.
+class PrefixRestore {
+ public:
+  PrefixRestore() : saved_(TiaCodePrefix) {}
+  ~PrefixRestore() { TiaCodePrefix = saved_; }
+
+ private:
+  const char* saved_;
+};
+
+}  // namespace
+
+void FormatTiaCode(char* out, size_t size, const char* prefix, uint32_t number, int32_t digits) {
+  if (!out || size == 0) return;
+  if (!prefix) prefix = "";
+  if (digits >= 1 && digits <= 4) {
+    std::snprintf(out, size, "%s%0*u", prefix, static_cast<int>(digits), static_cast<unsigned>(number));
+  } else {
+    std::snprintf(out, size, "%s%u", prefix, static_cast<unsigned>(number));
+  }
+}
+
+const char* MakeTiaCode(uint32_t number, int32_t digits) {
+  static char code[64];
+  const char* prefix = Prefix();
+  if (ReturnJurisdiction == 0 && FilingChannel == 0) prefix = "";
+  FormatTiaCode(code, sizeof code, prefix, number, digits);
+  return code;
+}
+
+TiaAmountValue MakeTiaAmountValue(int64_t value, uint32_t flags, bool federal) {
+  TiaAmountValue a{};
+  a.outcome = TiaAmountValue::kLeftOut;
+  a.whole = (flags & kFlagWholeNumber) != 0;
+  const bool dollars = !a.whole && federal && (flags & kFlagFederalCents) == 0;
+  a.negative = value < 0;
+  const uint64_t magnitude = a.negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  // A marker stands for no value at all: never written and never counted
+  // as a refused negative amount.
+  if (value == 0 || magnitude == static_cast<uint64_t>(kNotComputed) ||
+      magnitude == static_cast<uint64_t>(kEmptyAmount))
+    return a;
+  if (dollars && magnitude < 100) return a;
+  if (a.negative && federal && (flags & kFlagNegativeAllowed) == 0) {
+    a.outcome = TiaAmountValue::kNegativeRefused;
+    return a;
+  }
+  int widthDigits = 0;
+  for (const auto& w : kWidths) {
+    if ((flags & w.flag) == 0) continue;
+    if (value < 0 || value > w.limit) {
+      a.outcome = TiaAmountValue::kOverWidth;
+      return a;
+    }
+    if (widthDigits == 0) widthDigits = w.digits;
+  }
+  a.outcome = TiaAmountValue::kWrite;
+  const uint64_t units = dollars ? magnitude / 100 : magnitude;
+  a.units = static_cast<int64_t>(units);
+  std::string digits = std::to_string(units);
+  if (a.whole && widthDigits > 0) {
+    // The last digits of the value plus 100000: zero-padded to the width.
+    const std::string padded = std::to_string(units + 100000);
+    digits = padded.substr(padded.size() - static_cast<size_t>(widthDigits));
+  }
+  const std::string sign = a.negative ? "-" : "";
+  // At most 20 digits and a sign: the texts always fit.
+  const std::string amount = a.whole ? sign : sign + digits;
+  std::memcpy(a.amountText, amount.c_str(), amount.size() + 1);
+  if (a.whole) {
+    std::memcpy(a.wholeText, digits.c_str(), digits.size() + 1);
+    a.result = value;
+  } else {
+    const int64_t written = dollars ? a.units * 100 : a.units;
+    a.result = a.negative ? -written : written;
+  }
+  return a;
+}
+
+int64_t PutTiaAmount(uint16_t field, int64_t value, uint32_t flags) {
+  PrefixRestore restore;
+  if (flags & kFlagPrefixT) TiaCodePrefix = "T";
+  const bool federal = ReturnJurisdiction == 0;
+  const TiaAmountValue a = MakeTiaAmountValue(value, flags, federal);
+  switch (a.outcome) {
+    case TiaAmountValue::kLeftOut: return 0;
+    case TiaAmountValue::kNegativeRefused:
+      ++CurrentRecord().EfileReasons[0][kEfileReasonNegativeAmount];
+      return 0;
+    case TiaAmountValue::kOverWidth: LogErrorNumber(kErrorTiaWidth); return 0;
+    case TiaAmountValue::kWrite: break;
+  }
+  if (federal) {
+    WriteX12Segment(kSegTIA, MakeTiaCode(field, kFederalCodeDigits), a.amountText, a.wholeText, nullptr);
+  } else {
+    WriteX12Segment(kSegTIA, MakeTiaCode(field, kUnpadded), a.whole ? a.wholeText : a.amountText, nullptr);
+  }
+  if (OpenFixedRecord) OpenFixedRecord->PutAmountItem(field, a.units, a.negative);
+  return a.result;
+}
+
+int32_t PutTiaText(uint16_t field, const char* text, uint32_t flags) {
+  if (!text) text = "";
+  const bool whole = (flags & kFlagWholeNumber) != 0;
+  const char* code = MakeTiaCode(field, whole && ReturnJurisdiction == 0 ? kFederalCodeDigits : kUnpadded);
+  if (whole) return WriteX12Segment(kSegTIA, code, "", text, nullptr);
+  return WriteX12Segment(kSegTIA, code, text, nullptr);
+}
+
+int64_t WriteTiaNumber(const char* code, int64_t value, const char* extra) {
+  const std::string tia01 = std::string(Prefix()) + (code ? code : "");
+  char number[24] = "";
+  if (value != 0) std::snprintf(number, sizeof number, "%" PRId64, value);
+  WriteX12Segment(kSegTIA, tia01.c_str(), number, extra ? extra : "", nullptr);
+  return value;
+}
+
+int64_t WriteTiaNonZero(const char* code, int64_t value, const char* extra) {
+  return value == 0 ? 0 : WriteTiaNumber(code, value, extra);
+}
+
+int32_t WriteTiaText(const char* code, const char* text, uint32_t max) {
+  if (!code || !text || code[0] == 0 || text[0] == 0) return 0;
+  std::string cut(text, strnlen(text, max));
+  BlankSpecialChars(cut.data(), nullptr, 1);
+  const std::string tia01 = std::string(Prefix()) + code;
+  return WriteX12Segment(kSegTIA, tia01.c_str(), "", cut.c_str(), nullptr) == 0 ? 1 : 0;
+}
+
+void WriteTiaText16(uint32_t number, const char* text) {
+  if (!text || text[0] == 0) return;
+  char tia01[64];
+  std::snprintf(tia01, sizeof tia01, "%s%3u", Prefix(), static_cast<unsigned>(number));
+  WriteX12Segment(kSegTIA, tia01, "", text, nullptr);
+}
+
+int32_t WriteDateSegment(const char* qualifier, const char* date) {
+  if (!date || strnlen(date, kDateTextLength + 1) != kDateTextLength) return 1;
+  const std::string ccyymmdd = FormatDateText(date, kDateYyyyMmDd);
+  return WriteX12Segment(kSegDTM, qualifier ? qualifier : "", ccyymmdd.c_str(), nullptr);
+}
+
+char* FormatPhoneDigits(const char* phone, char* out, size_t outSize, char* extension, size_t extensionSize) {
+  if (!out || outSize == 0) return out;
+  char area[kPhoneAreaSize];
+  char number[kPhoneNumberSize];
+  char ext[kPhoneExtensionSize];
+  if (phone && SplitPhoneNumber(phone, area, sizeof area, number, sizeof number, ext, sizeof ext) == 1) {
+    std::snprintf(out, outSize, "%s%s", area, number);
+    if (extension && extensionSize > 0) std::snprintf(extension, extensionSize, "%s", ext);
+  } else {
+    std::snprintf(out, outSize, "%s", "0000000000");
+    if (extension && extensionSize > 0) extension[0] = 0;
+  }
+  return out;
+}
+
+char* KeepDigits(char* out, size_t outSize, const char* text) {
+  if (!out || outSize == 0) return out;
+  size_t n = 0;
+  for (const char* p = text; p && *p && n < kPhoneDigitsKept && n + 1 < outSize; ++p)
+    if (*p >= '0' && *p <= '9') out[n++] = *p;
+  out[n] = 0;
+  return out;
+}

@@ -204,7 +204,8 @@ TEST_F(FormWriterTest, ThePersonsClientContextOwnsItsWriters) {
   SetOutputMode(kModeX12);
   EXPECT_EQ(CurrentOutputSlot, EfileOutputSlot);
   EXPECT_EQ(ctx->writerSlot, &ctx->x12Writer);
-  EXPECT_EQ(ActiveFormWriter(), nullptr) << "no X12 writer yet";
+  EXPECT_NE(ctx->x12Writer, nullptr) << "the e-file slot gave the context its X12 writer";
+  EXPECT_EQ(ActiveFormWriter(), ctx->x12Writer);
   SetOutputMode(kModePrint);
   EXPECT_EQ(ActiveFormWriter(), writer_);
   // A new queue gives the context a new writer.

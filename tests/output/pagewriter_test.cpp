@@ -234,6 +234,8 @@ TEST_F(PageWriterTest, DatesAndCertificationNumbers) {
 TEST_F(PageWriterTest, EachModeTakesOnlyItsOutput) {
   // Web modes: amounts go to the results store (which returns them), texts,
   // codes, marks and groups nowhere; pages still start in the current slot.
+  // Mode 1: amounts go to the transmission (here none is open, so nothing
+  // is stored; the whole dollars are returned) and pages leave no record.
   for (int32_t mode : {kModeWebFirst, kModeWebSecond, kModeErrorsPage, kModeX12}) {
     OutputMode = mode;  // keeps the print queue current
     int64_t amount = 0;
@@ -248,7 +250,15 @@ TEST_F(PageWriterTest, EachModeTakesOnlyItsOutput) {
       PutCodedValue(9, 1, 1);
     });
     EXPECT_EQ(bytes, "") << mode;
-    EXPECT_EQ(amount, mode == kModeWebFirst || mode == kModeWebSecond ? 250 : 0) << mode;
+    EXPECT_EQ(amount, mode == kModeWebFirst || mode == kModeWebSecond ? 250 : mode == kModeX12 ? 200 : 0) << mode;
+    if (mode == kModeX12) {
+      const uint32_t pages = CurrentPageCount();
+      EXPECT_EQ(Written([] { BeginPage("S02", 0, 0); }), "");
+      EXPECT_STREQ(CurrentPageCode(), "S02");
+      EXPECT_EQ(CurrentPageCount(), pages + 1);
+      EXPECT_EQ(Written([] { EndPage(); }), "");
+      continue;
+    }
     EXPECT_EQ(Written([] { BeginPage("S02", 0, 0); }), B("\xEF\xE4S02\x00\x00")) << mode;
   }
 }

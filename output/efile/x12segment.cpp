@@ -1,0 +1,408 @@
+#include "output/efile/x12segment.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "clientdata/fieldreader.h"
+#include "clientdata/person.h"
+#include "common/eventlog.h"
+#include "common/textbuf.h"
+#include "output/efile/x12state.h"
+#include "output/outputmode.h"
+#include "output/outputslots.h"
+#include "output/pagewriter.h"
+
+namespace {
+
+constexpr const char* kSegmentNames[kX12SegmentIds] = {"BTI", "DTM", "TIA", "N1",  "N2", "N3", "N4",
+                                                       "IN2", "PER", "TFS", "FGS", "ST", "SE", "REF",
+                                                       "MSG", "ISA", "GS",  "GE",  "IEA"};
+
+// ISA16, the sub-element separator: the one element whose ":" stays.
+constexpr uint32_t kIsaSubElementIndex = 15;
+
+// The segment edit records: section 19, its Efile-OV (a value of the
+// section's integer area), Action.eo (the segment number and, as its
+// companion, the action) and Data.eo (the segment text, first text of the
+// section's area).
+constexpr int32_t kSectionEditRecords = 19;
+constexpr uint16_t kVarEditAction = 14228;
+constexpr int kSlotEfileOV = 1;
+constexpr int kSlotEditData = 0;
+constexpr int32_t kEfileOVFederal = 1;
+constexpr int32_t kEfileOVQuebec = 4;
+
+constexpr char kSpecialChars[] = "%`~@#$^*()_+=;:\"\\!?><,|{}[]";
+constexpr size_t kSpecialExtraLongest = 15;
+
+bool InSpecialSet(unsigned char c, const char* extra, int keepDigits) {
+  if (c == 0) return false;
+  if (std::strchr(kSpecialChars, c)) return true;
+  if (extra) {
+    const size_t n = strnlen(extra, kSpecialExtraLongest);
+    if (std::memchr(extra, c, n)) return true;
+  }
+  return keepDigits == 0 && c >= '0' && c <= '9';
+}
+
+// The person's client data and e-file slot.
+class cPersonTarget : public cX12Target {
+ public:
+  void ReadEditRecords(int64_t number, std::vector<X12EditRecord>* records) override;
+  uint32_t Store(uint32_t number, const char* text, bool store, bool listText, bool listNumber,
+                 const char* tag) override {
+    return StoreX12Segment(number, text, store, listText, listNumber, tag);
+  }
+};
+
+void cPersonTarget::ReadEditRecords(int64_t number, std::vector<X12EditRecord>* records) {
+  const int32_t person = CurrentPerson == 1 ? 1 : 0;
+  if (PersonSlots[person].sectionCounts[kSectionEditRecords] == 0) return;
+  const bool federal = ReturnJurisdiction == 0;
+  // The form routine that writes this segment may be reading the client
+  // data itself: its position, its item and its output slot come back.
+  SavedSectionCtx* saved = SaveSectionCtx();
+  const FieldValue item = CurrentField;
+  const int32_t slot = CurrentOutputSlot;
+  for (int32_t mode = kSectionFirst; GetSection(person, kSectionEditRecords, mode); mode = kSectionNext) {
+    if (!EditRecordApplies(SectionValues.integers[kSlotEfileOV], federal)) continue;
+    const char* data = SectionValues.texts[kSlotEditData];
+    if (GetField(person, kVarEditAction, kFieldRestart | kFieldInSection) == 0) continue;
+    if (CurrentField.integer != number) continue;
+    X12EditRecord r{CurrentField.companionInteger, data ? data : ""};
+    CleanEditRecordText(r.data);
+    records->push_back(std::move(r));
+  }
+  if (saved) RestoreSectionCtx(&saved);
+  CurrentField = item;
+  if (CurrentOutputSlot != slot) SelectOutputSlot(slot);
+}
+
+// The listing of one segment through the global writers (output mode 0).
+void ListThroughPageWriters(uint32_t number, const std::string& listed, bool listText, bool listNumber,
+                            const char* tag) {
+  if (listNumber) PutSmallNumberAlways(kListFieldNumber, static_cast<int32_t>(number + 1));
+  if (listText) {
+    const uint16_t field = ListFieldOfTag(tag);
+    if (ListedAsCode(listed)) {
+      PutCode(field, "BY");
+    } else {
+      PutText(field, listed.c_str());
+    }
+  }
+  if (tag) PutCode(kListFieldTag, tag);
+}
+
+}  // namespace
+
+const char* X12SegmentName(int32_t id) { return id >= 0 && id < kX12SegmentIds ? kSegmentNames[id] : nullptr; }
+
+void GuardX12Element(std::string& text, bool keepSubElementSeparator) {
+  for (char& c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 32 || c == kX12ElementSeparator || (c == ':' && !keepSubElementSeparator)) c = ' ';
+  }
+}
+
+bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, std::string* out) {
+  out->clear();
+  const char* name = X12SegmentName(id);
+  if (!name) return false;
+  *out = name;
+  const bool fixedWidths = id == kSegISA;
+  if (!elements) count = 0;
+  if (count > kX12MaxElements) count = kX12MaxElements;
+  for (uint32_t i = 0; i < count; ++i) {
+    if (i > 0 && !elements[i]) break;
+    std::string element = elements[i] ? elements[i] : "";
+    GuardX12Element(element, fixedWidths && i == kIsaSubElementIndex);
+    if (!fixedWidths) {
+      const size_t start = element.find_first_not_of(' ');
+      element.erase(0, start == std::string::npos ? element.size() : start);
+    }
+    out->push_back(kX12ElementSeparator);
+    if (!element.empty() && out->size() - 1 + element.size() > kX12SegmentLimit) {
+      // Left empty rather than out: the elements behind it keep their
+      // positions.  The log names the place, never the client's text.
+      char line[64];
+      std::snprintf(line, sizeof line, "X12 element too long, left empty: %s%02u", name,
+                    static_cast<unsigned>(i + 1));
+      EventLog(line);
+      continue;
+    }
+    *out += element;
+  }
+  while (!out->empty() && out->back() == kX12ElementSeparator) out->pop_back();
+  return true;
+}
+
+int32_t WriteX12SegmentList(int32_t id, const char* const* elements, uint32_t count) {
+  if (OutputMode != kModeX12) {
+    LogErrorNumber(kErrorSegmentOutsideX12);
+    return 1;
+  }
+  std::string text;
+  if (!ComposeX12Segment(id, elements, count, &text)) return 1;
+  EmitX12Segment(&X12SegmentCount, text.c_str(), kEmitEditRecords | kEmitStore);
+  return X12StoreFailed != 0 ? 1 : 0;
+}
+
+// ---- cX12Segment ----
+
+cX12Segment::cX12Segment(int32_t id, bool trimBlanks) : flags_(kPrefixPending | (trimBlanks ? kTrimBlanks : 0)) {
+  buffer_ = static_cast<char*>(std::malloc(kStep));
+  if (!buffer_) return;
+  capacity_ = kStep;
+  buffer_[0] = 0;
+  const char* name = X12SegmentName(id);
+  if (name) Append(name, static_cast<uint32_t>(std::strlen(name)));
+}
+
+cX12Segment::~cX12Segment() { std::free(buffer_); }
+
+bool cX12Segment::Append(const char* bytes, uint32_t n) {
+  if (!buffer_) return false;
+  const uint64_t needed = static_cast<uint64_t>(length_) + n + 1;  // and the NUL
+  if (needed > capacity_) {
+    // Grown in steps of 30 bytes, as many as the text needs, in one move.
+    uint64_t size = capacity_ + (needed - capacity_ + kStep - 1) / kStep * kStep;
+    char* bigger = size <= UINT32_MAX ? static_cast<char*>(std::malloc(size)) : nullptr;
+    if (!bigger) {
+      // The text is cut at the room there is.
+      const uint32_t room = capacity_ - 1 - length_;
+      std::memcpy(buffer_ + length_, bytes, room);
+      length_ += room;
+      buffer_[length_] = 0;
+      return false;
+    }
+    std::memcpy(bigger, buffer_, length_);
+    std::free(buffer_);
+    buffer_ = bigger;
+    capacity_ = static_cast<uint32_t>(size);
+  }
+  std::memcpy(buffer_ + length_, bytes, n);
+  length_ += n;
+  buffer_[length_] = 0;
+  return true;
+}
+
+bool cX12Segment::AddSeparator() {
+  const char separator = kX12ElementSeparator;
+  if (!Append(&separator, 1)) return false;
+  if ((flags_ & kPrefixPending) && X12PrefixLetter != 0) {
+    const char letter = static_cast<char>(X12PrefixLetter);
+    if (!Append(&letter, 1)) {
+      --length_;
+      buffer_[length_] = 0;
+      return false;
+    }
+    flags_ &= ~kPrefixPending;
+  }
+  return true;
+}
+
+cX12Segment& cX12Segment::AddText(const char* text) {
+  if (!text || !AddSeparator()) return *this;
+  std::string element = text;
+  GuardX12Element(element);
+  size_t start = 0;
+  if (flags_ & kTrimBlanks) {
+    while (start < element.size() && element[start] == ' ') ++start;
+  }
+  Append(element.data() + start, static_cast<uint32_t>(element.size() - start));
+  return *this;
+}
+
+cX12Segment& cX12Segment::AddInt(uint32_t value) {
+  if (!AddSeparator()) return *this;
+  char digits[16];
+  const int n = std::snprintf(digits, sizeof digits, "%u", static_cast<unsigned>(value));
+  Append(digits, static_cast<uint32_t>(n));
+  return *this;
+}
+
+cX12Segment& cX12Segment::AddInt64(int64_t value) {
+  if (value == 0 || !AddSeparator()) return *this;
+  char digits[24];
+  const int n = std::snprintf(digits, sizeof digits, "%" PRId64, value);
+  Append(digits, static_cast<uint32_t>(n));
+  return *this;
+}
+
+char* cX12Segment::Text() {
+  if (!buffer_) return nullptr;
+  while (length_ > 1 && buffer_[length_ - 1] == kX12ElementSeparator) --length_;
+  buffer_[length_] = 0;
+  return buffer_;
+}
+
+// ---- cTiaPrefix ----
+
+cTiaPrefix::cTiaPrefix(char letter) : text_{letter, 0}, previous_(TiaCodePrefix) {
+  X12PrefixLetter = static_cast<uint8_t>(letter);
+  TiaCodePrefix = text_;
+}
+
+cTiaPrefix::~cTiaPrefix() {
+  TiaCodePrefix = previous_;
+  X12PrefixLetter = previous_ ? static_cast<uint8_t>(previous_[0]) : 0;
+}
+
+// ---- Special characters ----
+
+void BlankSpecialChars(char* text, const char* extra, int keepDigits) {
+  if (!text) return;
+  for (char* p = text; *p; ++p)
+    if (InSpecialSet(static_cast<unsigned char>(*p), extra, keepDigits)) *p = ' ';
+}
+
+bool HasSpecialChars(const char* text, const char* extra, int keepDigits) {
+  if (!text) return false;
+  for (const char* p = text; *p; ++p)
+    if (InSpecialSet(static_cast<unsigned char>(*p), extra, keepDigits)) return true;
+  return false;
+}
+
+void UnderscoresToBlanks(char* text) {
+  if (!text) return;
+  for (char* p = text; *p; ++p)
+    if (*p == '_') *p = ' ';
+}
+
+// ---- cPendingSegment ----
+
+void cPendingSegment::Set(const char* text) {
+  held_ = text != nullptr;
+  text_ = text ? text : "";
+}
+
+void cPendingSegment::Flush() {
+  if (!held_) return;
+  held_ = false;
+  const std::string text = std::move(text_);
+  text_.clear();
+  EmitX12Segment(&X12SegmentCount, text.c_str(), kEmitEditRecords | kEmitStore);
+}
+
+void cPendingSegment::Emit(const char* segmentText) {
+  if (!segmentText) return;
+  Flush();
+  EmitX12Segment(&X12SegmentCount, segmentText, kEmitEditRecords | kEmitStore);
+}
+
+void cPendingSegment::EmitWithNumber(cX12Segment& builder, uint32_t n) {
+  if (n == 0) return;
+  builder.AddInt(n);
+  Emit(builder.Text());
+}
+
+void cPendingSegment::EmitWithText(cX12Segment& builder, const char* text) {
+  if (!text || text[0] == 0) return;
+  builder.AddText(text);
+  Emit(builder.Text());
+}
+
+// ---- Emission ----
+
+void CleanEditRecordText(std::string& text) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 32) continue;
+    clean.push_back(c == '_' ? ' ' : c);
+  }
+  text = std::move(clean);
+}
+
+bool EditRecordApplies(int32_t efileOV, bool federal) {
+  return federal ? efileOV == kEfileOVFederal : efileOV == kEfileOVQuebec;
+}
+
+void ConvertX12Copies(bool federal, std::string* listed, std::string* stored) {
+  if (federal) {
+    UpperText(listed->data());
+    if (FilingChannel >= 1 && FilingChannel <= 5) {
+      UpperText(stored->data());
+    } else {
+      UpperTextCp850(stored->data());
+    }
+    return;
+  }
+  for (std::string* copy : {listed, stored})
+    for (char& c : *copy)
+      if (c == '\x7F') c = ' ';
+}
+
+bool ListedAsCode(const std::string& listed) {
+  if (listed.size() < 7) return false;
+  std::string head = listed.substr(0, 7);
+  for (char& c : head)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return head == "REF*VU*" || head == "REF*BB*";
+}
+
+uint16_t ListFieldOfTag(const char* tag) {
+  if (!tag) return kListFieldText;
+  return std::strcmp(tag, "BN") == 0 ? kListFieldDeleted : kListFieldInserted;
+}
+
+uint32_t EmitX12SegmentTo(cX12Target& target, uint32_t* counter, const char* text, uint8_t flags) {
+  if (!text) text = "";
+  // Channels 1 and 4 number every segment, the envelope's included.
+  if (FilingChannel == 1 || FilingChannel == 4) EnvelopeSegmentCount = 0;
+  uint32_t inserted = 0;
+  bool keep = true;
+  if (flags & kEmitEditRecords) {
+    // The number of this segment as the edit records count: taken once, so
+    // that a record deleting this segment does not move the aim of the
+    // records read after it.
+    const int64_t number = static_cast<int64_t>(*counter) - EnvelopeSegmentCount + DeletedSegmentCount + 1;
+    std::vector<X12EditRecord> records;
+    target.ReadEditRecords(number, &records);
+    for (const X12EditRecord& r : records) {
+      if (r.action == kEditReplace || r.action == kEditDelete) {
+        keep = false;
+        target.Store(*counter + inserted, text, false, true, false, "BN");
+        ++DeletedSegmentCount;
+      }
+      if (r.action == kEditInsertBefore || r.action == kEditReplace) {
+        if (target.Store(*counter + inserted, r.data.c_str(), true, true, true, "BO") != 0) ++inserted;
+      }
+    }
+  }
+  if ((flags & kEmitStore) && keep) {
+    if (target.Store(*counter + inserted, text, true, true, true, nullptr) != 0) ++inserted;
+  }
+  *counter += inserted;
+  return inserted;
+}
+
+uint32_t EmitX12Segment(uint32_t* counter, const char* text, uint8_t flags) {
+  cPersonTarget target;
+  return EmitX12SegmentTo(target, counter, text, flags);
+}
+
+uint32_t StoreX12Segment(uint32_t number, const char* text, bool store, bool listText, bool listNumber,
+                         const char* tag) {
+  std::string listed = text ? text : "";
+  std::string stored = listed;
+  ConvertX12Copies(ReturnJurisdiction == 0, &listed, &stored);
+  if (ListX12Segments != 0) {
+    SetOutputMode(kModePrint);
+    ListThroughPageWriters(number, listed, listText, listNumber, tag);
+    SetOutputMode(kModeX12);
+  }
+  if (!store || X12StoreFailed != 0) return 0;
+  stored.push_back(kX12SegmentTerminator);
+  const auto size = static_cast<uint32_t>(stored.size());
+  if (AppendOutputBytes(EfileOutputSlot, stored.data(), size) != 0) {
+    // A transmission missing a segment must not be sent with a count that
+    // hides it: nothing more is stored and the trailer reports the failure.
+    X12StoreFailed = 1;
+    EventLog("X12 segment not stored: transmission failed");
+    return 0;
+  }
+  return AddTransmissionBytes(ReturnJurisdiction, size);
+}
