@@ -448,8 +448,12 @@ void ZkNumberMaskedEdit::DeleteContents() {
   m_decimalIndex = 0;
 }
 
+// Besides zero, CR, LF and DEL, a character that means something in a
+// number (a digit, a sign, the point, the decimal separator) is refused: an
+// empty place would read as that character, and a place holding it as empty.
 void ZkNumberMaskedEdit::SetPromptSymbol(char c) {
-  if (c != 0 && c != '\r' && c != '\n' && c != 127) {
+  const bool meaningful = IsMaskDigit(c) || c == '+' || c == '-' || c == '.' || c == m_decimalSeparator;
+  if (c != 0 && c != '\r' && c != '\n' && c != 127 && !meaningful) {
     for (int k = 0; k < PlaceCount(); ++k) {
       MaskPos& place = *m_places[static_cast<size_t>(k)];
       if ((IsNumberPlace(k) || IsPoint(k)) && place.character == m_prompt) place.character = c;
