@@ -255,6 +255,26 @@ TEST_F(NumberEdit, CopyKeepsTheNumberAndItsSeparators) {
   EXPECT_EQ(copy.GetFirstShownPlace(), edit.GetFirstShownPlace());
 }
 
+// The prompt is never shown, but it marks empty places: a digit, a sign or
+// the point as prompt would make those characters vanish from the number
+// (12.5 would read as 125).
+TEST_F(NumberEdit, PromptSymbolThatMeansSomethingInANumberIsRefused) {
+  ZkNumberMaskedEdit edit;
+  PlaceFrench(edit, "%");
+  edit.SetText("12.5");
+  for (char c : {'.', ',', '5', '0', '-', '+', '\0', '\r', '\n', '\x7F'}) {
+    edit.SetPromptSymbol(c);
+    EXPECT_EQ(edit.GetPromptSymbol(), ' ') << c;
+  }
+  edit.SetPromptSymbol('_');
+  EXPECT_EQ(edit.GetPromptSymbol(), '_');
+  EXPECT_EQ(edit.GetInputData(false), "12.5");
+  EXPECT_EQ(edit.GetInputData(true), "_______12.5_");
+  EXPECT_EQ(edit.GetWindowText(), "12,5");
+  const Outcome o = Run(edit, "{END}{BS}{BS}3");
+  EXPECT_EQ(o.data, "123");
+}
+
 TEST_F(NumberEdit, AutoTabWhenEveryPlaceIsShown) {
   ZkNumberMaskedEdit edit;
   Place(edit, "%");
