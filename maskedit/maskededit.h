@@ -19,6 +19,9 @@ class ZkValidator;
 
 class ZkMaskedEdit : public CEdit {
  public:
+  // The mask text is not applied (the derived controls' operations do not
+  // exist yet while the base is built): masks are set with SetMask, before
+  // or after the window is created.
   explicit ZkMaskedEdit(const char* mask = "");
   ZkMaskedEdit(const ZkMaskedEdit& other);
   ~ZkMaskedEdit() override;
