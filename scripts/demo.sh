@@ -100,3 +100,8 @@ for entry in "${families[@]}"; do
   IFS='|' read -r folder plan letter members about <<<"$entry"
   run_family "$folder" "$plan" "$letter" "$members" "$about"
 done
+
+echo
+echo "== The masked edit controls (ZkMaskEdit) on the headless edit control: scripted keys, display after each"
+cmake --build build -j"$(nproc)" --target maskdemo >/dev/null
+build/maskdemo
