@@ -390,7 +390,7 @@ void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {
   if (person != 0 && person != 1) return;
   PersonRecord& r = PersonSlots[person];
   PersonAreas areas{r.IdTexts,     r.idTextLengths, r.IdNumbers, r.idNumberCounts,
-                    r.inputAmounts, r.inputCounts,   &r.idNumber, nullptr};
+                    InputAmounts(r), r.inputCounts,  &r.idNumber, nullptr};
   StoreFieldValue(CurrentField, code, SectionValues, sectionMode == 0 ? &areas : nullptr);
 }
 

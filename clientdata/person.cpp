@@ -13,7 +13,7 @@ uint32_t* CurIdNumbers = PersonSlots[0].IdNumbers;
 const char** CurIdTexts = PersonSlots[0].IdTexts;
 uint8_t* CurPersonKey = PersonSlots[0].keyArea;
 int64_t* CurWorkAmounts = PersonSlots[0].workAmounts;
-int64_t* CurInputAmounts = PersonSlots[0].inputAmounts;
+int64_t* CurInputAmounts = PersonSlots[0].results + kExtendedResultsBase;
 uint8_t* CurInputCounts = PersonSlots[0].inputCounts;
 uint8_t* CurFlagArea = PersonSlots[0].flagArea;
 int32_t CoupleFlag = 0;
@@ -35,7 +35,7 @@ void SelectPerson(int32_t slot) {
   CurIdTexts = p.IdTexts;
   CurPersonKey = p.keyArea;
   CurWorkAmounts = p.workAmounts;
-  CurInputAmounts = p.inputAmounts;
+  CurInputAmounts = InputAmounts(p);
   CurInputCounts = p.inputCounts;
   CurFlagArea = p.flagArea;
   SelectOutputSlot(p.printQueueSlot);

@@ -10,16 +10,15 @@
 #include <type_traits>
 
 #include "clientdata/family.h"
+#include "person/resultlines.h"
 
 class cClientCtx;
 class cStatementSet;
 class cMemFile;
 struct MemberBlock;
 
-inline constexpr int kResultLines = 1950;
 inline constexpr int kIdNumbers = 52;
 inline constexpr int kIdTexts = 53;
-inline constexpr int kIdAmounts = 90;
 inline constexpr int kKeyAreaSize = 736;
 inline constexpr int kSectionNumbers = 201;
 inline constexpr int kForeignCountryBlocks = 13;
@@ -86,7 +85,7 @@ inline constexpr int kIdValuePreAssessCode = 46;
 inline constexpr int kIdValueSex = 48;
 inline constexpr int kIdValueUsConvert = 51;
 
-// Positions of the identification amounts (inputAmounts, inputCounts): a
+// Positions of the identification amounts (InputAmounts, inputCounts): a
 // net income the user gives directly (a spouse who files elsewhere).
 inline constexpr int kIdAmountQueNetIncome = 19;  // Net-Inc-Que
 inline constexpr int kIdAmountNetIncome = 42;     // Net-Income
@@ -127,10 +126,13 @@ struct PersonRecord {
   cStatementSet* statementSet;
   cClientCtx* clientCtxCopy;  // the same context, where the statements look for it
   int64_t furtherAmounts[kFurtherAmounts];
-  int64_t results[kResultLines];
+  // The results: the block, then the extended results (whose first
+  // positions are the identification amounts the field reader stores), then
+  // the further results (person/resultlines.h).
+  int64_t results[kResultEntries];
+  // Per extended result position: the values the user gave (0 none).
+  uint8_t inputCounts[kExtendedResults];
   // Identification areas, filled from the items outside sections.
-  int64_t inputAmounts[kIdAmounts];
-  uint8_t inputCounts[kIdAmounts];
   double idNumber;
   uint32_t clientNumber;
   int32_t ParentIndicator;
@@ -230,6 +232,10 @@ extern int32_t CoupleFlag;
 // context.  Any other slot number is logged as internal error 630 and slot 0
 // is used; so is a stored current slot outside 0 and 1.
 void SelectPerson(int32_t slot);
+
+// The identification amounts of a slot: its extended results.
+inline int64_t* InputAmounts(PersonRecord& p) { return p.results + kExtendedResultsBase; }
+inline const int64_t* InputAmounts(const PersonRecord& p) { return p.results + kExtendedResultsBase; }
 
 // The current slot's record.
 inline PersonRecord& CurrentRecord() { return PersonSlots[CurrentPerson == 1 ? 1 : 0]; }

@@ -1,23 +1,9 @@
 #include "common/money.h"
 
 #include "clientdata/person.h"
+#include "person/resultlines.h"
 
 namespace {
-
-// Results entries the rate estimates read.
-constexpr int kResTotalIncome = 5;            // T1 line 150
-constexpr int kResLine438 = 24;               // T1 line 438
-constexpr int kResFederalBracketPercent = 38; // bracket rate of taxable income, whole percent
-constexpr int kResTotalPayable = 66;          // T1 line 435
-constexpr int kResTotalCredits = 76;          // T1 line 482
-constexpr int kResQuebecTotalIncome = 80;     // TP-1 line 199
-constexpr int kResInstalmentsPaid = 128;      // T1 line 476
-constexpr int kResTaxDeducted = 149;          // T1 line 437
-constexpr int kResQuebecBracketPercent = 248; // bracket rate of Quebec taxable income, whole percent
-constexpr int kResQuebecSurtaxBase = 393;     // compared with Quebec's surtax thresholds
-constexpr int kResQuebecTaxDeducted = 664;    // TP-1 line 451
-constexpr int kResQuebecBalance = 897;        // TP-1 line 470
-constexpr int kResQuebecInstalments = 909;    // TP-1 line 453
 
 // Identification value holding the province of residence code.
 constexpr int kIdProvinceOfResidence = 39;
@@ -64,15 +50,15 @@ double MarginalTaxRate(int32_t kind, int32_t person, const JurisdictionRateRow* 
       if (t > r.surtaxThreshold2) f = f + r.surtaxRate2 * r.factor;
     }
     f = f + r.factor;
-    return f * static_cast<double>(p.results[kResFederalBracketPercent]) * 0.01 + r.addedRate;
+    return f * static_cast<double>(p.results[kResFedBracketRatePercent]) * 0.01 + r.addedRate;
   }
   if (kind == 1) {
     const JurisdictionRateRow& q = rates[kQuebecSlot];
     double f = 1.0;
-    const int64_t base = p.results[kResQuebecSurtaxBase];
+    const int64_t base = p.results[kResQueSurtaxBase];
     if (base > q.surtaxThreshold1) f = 1.0 + q.surtaxRate1;
     if (base > q.surtaxThreshold2) f = f + q.surtaxRate2;
-    return f * static_cast<double>(p.results[kResQuebecBracketPercent]) * 0.01;
+    return f * static_cast<double>(p.results[kResQueBracketRatePercent]) * 0.01;
   }
   return 0.0;
 }
@@ -83,20 +69,20 @@ double AverageTaxRate(int32_t kind, int32_t person) {
   const int64_t* r = PersonSlots[person].results;
   int64_t n = 0;
   if (kind == 0 || kind == 2) {
-    n = r[kResTotalPayable] -
-        PositiveDiff(r[kResTotalCredits],
-                     PositiveDiff(r[kResTaxDeducted], r[kResLine438]) + r[kResInstalmentsPaid]);
+    n = r[kLine435TotalPayable] -
+        PositiveDiff(r[kLine482TotalCredits],
+                     PositiveDiff(r[kLine437TotalIncomeTax], r[kLine438FederalTransfer]) + r[kLine476InstalmentsPaid]);
   }
   if (kind == 1 || kind == 2) {
-    n = n + r[kResQuebecInstalments] + r[kResQuebecTaxDeducted] + r[kResQuebecBalance];
+    n = n + r[kQueLine453] + r[kQueLine451TaxDeducted] + r[kQueLine470];
   }
   int64_t d;
   if (kind == 0) {
-    d = r[kResTotalIncome];
+    d = r[kLine150TotalIncome];
   } else if (kind == 1) {
-    d = r[kResQuebecTotalIncome];
+    d = r[kQueLine199TotalIncome];
   } else {
-    d = (r[kResTotalIncome] + r[kResQuebecTotalIncome]) / 2;
+    d = (r[kLine150TotalIncome] + r[kQueLine199TotalIncome]) / 2;
   }
   return d > 0 ? static_cast<double>(n) / static_cast<double>(d) : 0.0;
 }

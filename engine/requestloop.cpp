@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "calc/resultlines.h"
+#include "person/resultlines.h"
 #include "calc/rounds.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "calc/resultlines.h"
+#include "person/resultlines.h"
 #include "clientdata/person.h"
 #include "common/idtext.h"
 #include "common/money.h"

@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "calc/calcforms.h"
-#include "calc/resultlines.h"
 #include "calc/rounds.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
@@ -18,15 +17,16 @@
 #include "investments/invpages.h"
 #include "output/efile/transmissions.h"
 #include "output/outputslots.h"
-#include "output/pagewriter.h"
 #include "output/pages/coverpage.h"
 #include "output/pages/inputlisting.h"
 #include "output/pages/quebecaa9.h"
+#include "output/pagewriter.h"
 #include "output/web/errwarn.h"
 #include "output/web/messagetables.h"
 #include "output/web/resultvars.h"
 #include "output/web/webresults.h"
 #include "output/yearvalues.h"
+#include "person/resultlines.h"
 #include "provincial/provforms.h"
 #include "quebec/queforms.h"
 #include "specialforms/specialpages.h"
@@ -125,13 +125,17 @@ constexpr int kEfileFederal = 0;
 constexpr int kEfileQuebec = 1;
 
 // The investment and medical statements a return needs.
-constexpr int kFedInvestmentEntries[] = {kLine120TaxableDividends, kLine121InterestIncome, kLine221CarryingCharges,
-                                         kLine122PartnershipIncome, kLine224ResourceDeductions,
-                                         kResResourcePools5To7, kEntry879};
+constexpr int kFedInvestmentEntries[] = {kLine120TaxableDividends,
+                                         kLine121InterestIncome,
+                                         kLine221CarryingCharges,
+                                         kLine122PartnershipIncome,
+                                         kLine224ResourceDeductions,
+                                         kResResourcePools5To7,
+                                         kResEntry879};
 constexpr int kFedMedicalEntries[] = {kLine332MedicalExpenses, kResFedMedicalFromSlips, kResFedMedicalSpecific2,
                                       kResFedMedicalSpecific1, kResFedMedicalSpecific3};
 constexpr int kQueInvestmentEntries[] = {kQueLine128TaxableDividends, kQueLine130InterestIncome, kQueLine231,
-                                         kEntry879};
+                                         kResEntry879};
 
 PersonRecord& Current() { return CurrentRecord(); }
 int32_t CurrentSlot() { return CurrentPerson == 1 ? 1 : 0; }
@@ -180,10 +184,9 @@ bool DecideFederal(PersonRecord& p, int32_t type, bool netGiven) {
   bool due = false;
   if (!netGiven && type != kPersonOtherMember) {
     due = AnyNonZero(r, {kLine484Refund, kLine485BalanceOwing, kLine127TaxableCapitalGains,
-                         kLine254CapitalGainsDeduction, kResProvCreditLine479, kLine422SocialBenefitsRepayment,
-                         kResRrspWorksheetT0, kResGstCreditApplyMark, kLine454RefundableItc,
-                         kLine452MedicalSupplement}) ||
-          (r[kResTotalIncome] >= kHighIncome && OtherResults[kLine326SpouseTransfer] != 0) ||
+                         kLine254CapitalGainsDeduction, kResProvCreditForLine479, kLine422SocialBenefitsRepayment,
+                         kResRrspWorksheetT0, kResGstCreditBase, kLine454RefundableItc, kLine452MedicalSupplement}) ||
+          (r[kLine150TotalIncome] >= kHighIncome && OtherResults[kLine326SpouseTransfer] != 0) ||
           (p.ResidencyFlags & kResidencyNonResidentPart) != 0 || HasSection(p, kSectionBusinessStatements) ||
           HasSection(p, kSectionCapitalProperty) || p.age >= kAgeSenior || IsNonResOasReturn();
   }
@@ -209,10 +212,10 @@ bool DecideQuebec(PersonRecord& p, int32_t slot, int32_t type, bool queNetGiven)
   const bool quebecReturn = p.QuebecReturn != 0;
   bool due = false;
   if (!queNetGiven && quebecReturn && type != kPersonOtherMember) {
-    due = r[kEntry142] != 0 || CalcQueFamilyIncomeCredit(slot, 0) != 0 ||
-          AnyNonZero(r, {kQueLine139, kQueLine460, kQueLine292, kLine162GrossBusinessIncome, kQueLine447,
-                         kQueLine462, kLine168GrossFarmingIncome, kLine170GrossFishingIncome,
-                         kLine166GrossCommissionIncome, kLine164GrossProfessionalIncome}) ||
+    due = r[kResQueLine475Less474] != 0 || CalcQueFamilyIncomeCredit(slot, 0) != 0 ||
+          AnyNonZero(r, {kQueLine139, kQueLine460, kQueLine292, kLine162GrossBusinessIncome, kQueLine447, kQueLine462,
+                         kLine168GrossFarmingIncome, kLine170GrossFishingIncome, kLine166GrossCommissionIncome,
+                         kLine164GrossProfessionalIncome}) ||
           r[kQueLine199TotalIncome] >= kHighIncome || (p.ResidencyFlags & kResidencyNonResidentPart) != 0 ||
           HasSection(p, kSectionBusinessStatements) || HasSection(p, kSectionCapitalProperty) ||
           QualifyingDependantCount != 0 || p.age >= kAgeSenior;
@@ -228,7 +231,7 @@ bool DecideQuebec(PersonRecord& p, int32_t slot, int32_t type, bool queNetGiven)
   if (resident && (type == kPersonApplicant || type == kPersonSpouse) && IdValue(p, kIdValueNoIncome) == 1)
     due = true;
   if (p.QuebecAbatementAmount > 0) due = true;
-  if (CoupleFlag == 1 && quebecReturn && r[kQueLine431] < 0 && OtherResults[kEntry269] > 0) due = true;
+  if (CoupleFlag == 1 && quebecReturn && r[kQueLine431] < 0 && OtherResults[kQueLine430] > 0) due = true;
   if ((p.ResidencyFlags & kResidencyNoQuebec) != 0) due = false;
   return due;
 }
@@ -443,7 +446,7 @@ void OutputFederalForms() {
   ReturnJurisdiction = 0;
   if (TestTransmission == 'T') outKey();
   outT1General(1);
-  r[kResForeignCreditTaxBase] = r[kResFedTaxForCredits];
+  r[kResTaxLeftForForeignCredit] = r[kLine429BasicFederalTax];
   CalcFedForeignTaxCredit(1);
   if (AnyNonZero(r, {kLine400, kResTaxOnTaxableIncome, kLine350NonRefundableCredits}) || Display(p, 3) ||
       p.MinTaxMarker != 0 || r[kLine427] > 0)
@@ -508,9 +511,9 @@ void OutputQuebecForms() {
   CalcAdoptionExpenses(1);
   CalcQueA03A04(1);
   if (AnyNonZero(r, {kQueForm21000Line27, kQueLine386, kQueForm21000Line45})) outQueA01A02(1);
-  if (AnyNonZero(r, {kEntry813, kResProvForeignTaxCredit, kEntry139, kResQueCapGainsField33, kResQueCapGainsSchedule,
-                     kEntry647}) ||
-      (r[kEntry901] != 0 && r[kEntry135] != 0) || Display(p, 6) || Display(p, 3))
+  if (AnyNonZero(r, {kResQueTaxAdjustmentsEntered, kResProvForeignTaxCredit, kQueForm25000Line60,
+                     kResQueCapGainsField33, kResQueCapGainsSchedule, kResEntry647}) ||
+      (r[kQueForm25000Line412] != 0 && r[kQueForm25000Line411] != 0) || Display(p, 6) || Display(p, 3))
     outQueA08(1);
   const bool withFamily =
       (p.personType == kPersonApplicant || p.personType == kPersonSpouse) && DependantCount > 0;
@@ -531,12 +534,13 @@ void OutputQuebecForms() {
     CalcQuebecCapitalGains(1);
   if (bankruptcy != 1 && bankruptcy != 3 &&
       (HasSection(p, kSectionQuebecA52) ||
-       (r[kEntry800] != 0 && GetField(slot, kAloneCertCode, kFieldRestart) != 0 && !HasSlipKind19(slot))))
+       (r[kQueForm22000Line20PersonLivingAlone] != 0 && GetField(slot, kAloneCertCode, kFieldRestart) != 0 &&
+        !HasSlipKind19(slot))))
     outQueA52(1);
   if (OutputYearSupported() != 0 || TestTransmission == 'T' || p.status == 2 || bankruptcy != 0) outQueCover(4);
   outQueReturnDetail(2);
   if (IdValue(p, kIdValueProvResidence) == kProvinceQuebec) CalcQueFamilyIncomeCredit(slot, 1);
-  if (r[kEntry582] != 0 || r[kEntry472] != 0) outQueA41A42(1);
+  if (r[kResTaxiRefund] != 0 || r[kResTaxiDayAmountOwnerPermits] != 0) outQueA41A42(1);
   outQueLineDetails();
   CalcQppContributions(1);
   TestNinetyPercentRule(1);
@@ -561,8 +565,9 @@ void OutputInvestmentPages(bool federal, bool quebec) {
     ReturnJurisdiction = 0;
     if (AnyNonZero(r, {kResCgTotalDeduction, kResCgSharesTaxableGains, kResCgFarmEligible}) || allCapitalGains)
       CalcFedLine254(1);
-    if (AnyNonZero(r, {kEntry924, kEntry1713, kEntry1704, kEntry1344, kEntry931, kEntry933, kEntry174, kEntry1383,
-                       kEntry843, kEntry1400, kEntry1780, kEntry637, kEntry783, kEntry1378, kEntry1376}) ||
+    if (AnyNonZero(r, {kResCgAglPastH, kResCgAglPastA, kResCgAglPastB, kResCgAglPastE, kResCgAglPastG, kResCgAglPastF,
+                       kResCgAglPastJ, kResCgAglPastC, kResCgPriorD, kResCgPriorA, kResCgPriorB, kResCgPriorE,
+                       kResCgDedPastD, kResCgPriorC, kResKind5LossLeftAfter}) ||
         HasSection(p, kSectionCapitalLosses) || allCapitalGains)
       outCapHist();
     outFedS22(1);
@@ -571,10 +576,14 @@ void OutputInvestmentPages(bool federal, bool quebec) {
   if (quebec) {
     ReturnJurisdiction = 1;
     if (r[kQueLine292] != 0 || p.QueCarriedCapGainsAmount != 0 || allCapitalGains) outQueA21A33(1);
-    if (AnyNonZero(r, {kEntry1502, kEntry1577, kEntry1566, kEntry1572, kEntry697, kEntry1376, kEntry1495}) ||
+    if (AnyNonZero(
+            r, {kResAnnualGainsLimitsEarlierYears, kResQueNclBalanceCode1, kResQueNclBalanceCodes2To4,
+                kResQueNclLeftCodes5And6, kResQueNclLeftCodes7To16, kResKind5LossLeftAfter, kResQueNclBalanceCode17}) ||
         HasSection(p, kSectionCapitalLosses) || allCapitalGains)
       outCapHist();
-    if (AnyNonZero(r, {kEntry1566, kEntry1572, kEntry1577, kQueLine290}) || allCapitalGains) outQueA40(1);
+    if (AnyNonZero(r, {kResQueNclBalanceCodes2To4, kResQueNclLeftCodes5And6, kResQueNclBalanceCode1, kQueLine290}) ||
+        allCapitalGains)
+      outQueA40(1);
     outQueA58();
   }
   ReturnJurisdiction = 0;
@@ -591,8 +600,8 @@ void CountOutputNotes() {
   // Once per request: a damaged message table is logged before any page lists its rows.
   if (p.personType == kPersonApplicant) CheckMessageTables();
 
-  if (r[kResTotalIncome] != 0 && IdValue(p, kIdValueNoIncome) == 1) {
-    if (r[kResTotalIncome] == r[kLine113OldAgeSecurity]) {
+  if (r[kLine150TotalIncome] != 0 && IdValue(p, kIdValueNoIncome) == 1) {
+    if (r[kLine150TotalIncome] == r[kLine113OldAgeSecurity]) {
       p.WarningCounters[kWarnOasOnlyIncome] += 1;
     } else {
       p.ErrorCounters[kErrorNoIncome] += 1;
@@ -670,7 +679,7 @@ void CountOutputNotes() {
       p.OptimizationCounters[kOptDonations] += 1;
       p.OptimizationArgs[kOptDonationsFed] = DisplayName(who);
     }
-    who = ExactlyOneSpouse(kResQueDonationCredit);
+    who = ExactlyOneSpouse(kQueLine389DonationCredit);
     if (who >= 0) {
       p.OptimizationCounters[kOptDonationsQue] += 1;
       p.OptimizationCounters[kOptDonations] += 1;
@@ -683,7 +692,7 @@ void CountOutputNotes() {
       p.NoteCounters[kNoteDonationsFed] = 0;
       p.OptimizationCounters[kOptDonationsFedClaimed] = 0;
     }
-    if (OtherResults[kResQueDonationCredit] != 0 && r[kResQueDonationCredit] == 0) {
+    if (OtherResults[kQueLine389DonationCredit] != 0 && r[kQueLine389DonationCredit] == 0) {
       p.NoteCounters[kNoteDonationsQue] = 0;
       p.OptimizationCounters[kOptDonationsQueClaimed] = 0;
     }

@@ -1,6 +1,6 @@
 #include "output/pages/checklist.h"
 
-#include "calc/resultlines.h"
+#include "person/resultlines.h"
 #include "clientdata/person.h"
 #include "common/idtext.h"
 #include "engine/settings.h"

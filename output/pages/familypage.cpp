@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/resultlines.h"
+#include "person/resultlines.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"

@@ -127,8 +127,8 @@ TEST_F(FieldReaderTest, StoringEveryItemFillsTheIdentificationAreas) {
   EXPECT_EQ(r.IdNumbers[39], 6u);              // a choice replaces
   EXPECT_EQ(r.IdNumbers[24], 5u);              // other numbers add up: 2 + 3
   EXPECT_EQ(r.idNumberCounts[24], 2);
-  EXPECT_EQ(r.inputAmounts[85], 10000);  // Tips; the Ontario resident's second amount is the amount
-  EXPECT_EQ(r.inputAmounts[86], 10000);
+  EXPECT_EQ(InputAmounts(r)[85], 10000);  // Tips; the Ontario resident's second amount is the amount
+  EXPECT_EQ(InputAmounts(r)[86], 10000);
   EXPECT_EQ(r.inputCounts[85], 1);
   EXPECT_DOUBLE_EQ(r.idNumber, 2.5);
   // Section variables go to the section area in mode 0 too: the last

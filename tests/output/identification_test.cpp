@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "calc/resultlines.h"
+#include "person/resultlines.h"
 #include "clientdata/dictionary.h"
 #include "clientdata/person.h"
 #include "engine/settings.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/resultlines.h"
+#include "person/resultlines.h"
 #include "calc/rounds.h"
 #include "clientdata/flataccess.h"
 #include "common/idtext.h"
@@ -258,7 +258,7 @@ TEST_F(OutputPhaseTest, CountOutputNotesNamesTheOneSpouseWhoClaims) {
 TEST_F(OutputPhaseTest, NoIncomeWithIncomeIsAnErrorUnlessTheIncomeIsTheOldAgePension) {
   PersonRecord& p = PersonSlots[0];
   p.IdNumbers[kIdValueNoIncome] = 1;
-  p.results[kResTotalIncome] = 600000;
+  p.results[kLine150TotalIncome] = 600000;
   p.results[kLine113OldAgeSecurity] = 600000;
   CountOutputNotes();
   EXPECT_EQ(p.WarningCounters[73], 1);

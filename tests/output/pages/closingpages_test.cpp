@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/resultlines.h"
+#include "person/resultlines.h"
 #include "clientdata/personkey.h"
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
@@ -272,7 +272,7 @@ TEST_F(PagesTest, WriteChecklistN22StoresEachQueue) {
   TestTransmission = 'T';
   PersonSlots[0].FederalReturnPrinted = 1;
   PersonSlots[0].FederalReturnDue = 1;
-  PersonSlots[0].results[kResTotalIncome] = 100;
+  PersonSlots[0].results[kLine150TotalIncome] = 100;
   for (int32_t s = 0; s < 2; ++s) {
     SelectPerson(s);
     OpenQueue();
