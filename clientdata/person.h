@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "clientdata/family.h"
+#include "person/diagcounters.h"
 #include "person/resultlines.h"
 
 class cClientCtx;
@@ -24,13 +25,6 @@ inline constexpr int kSectionNumbers = 201;
 inline constexpr int kForeignCountryBlocks = 13;
 inline constexpr int kCodeLists = 7;
 inline constexpr int kCodeListSize = 6;
-
-// Sizes of the counter tables, in table order (ErrorCounters, WarningCounters,
-// NoteCounters, OptimizationCounters, situation flags, federal and Quebec
-// e-filing reasons).
-inline constexpr int kCounterTables = 7;
-inline constexpr int kCounterTableSizes[kCounterTables] = {65, 112, 34, 41, 73, 167, 167};
-inline constexpr int kNoteCounterLogLines = 32;  // NoteCounters row counting event-log lines
 
 // Amount markers.
 inline constexpr int64_t kNotComputed = 999999999999LL;
@@ -138,19 +132,20 @@ struct PersonRecord {
   int32_t ParentIndicator;
   uint32_t IdNumbers[kIdNumbers];
   uint8_t idNumberCounts[kIdNumbers];
-  // The counter tables, one after the other in table order.
-  int32_t ErrorCounters[65];
-  int32_t WarningCounters[112];
-  int32_t NoteCounters[34];
-  int32_t OptimizationCounters[41];
-  int32_t SituationFlags[73];
-  int32_t EfileReasons[2][167];
+  // The counter tables, one after the other in table order
+  // (person/diagcounters.h).
+  int32_t ErrorCounters[kErrorCounterCount];
+  int32_t WarningCounters[kWarningCounterCount];
+  int32_t NoteCounters[kNoteCounterCount];
+  int32_t OptimizationCounters[kOptimizationCounterCount];
+  int32_t SituationFlags[kSituationCounterCount];
+  int32_t EfileReasons[2][kEfileReasonCount];
   // The text a note's or an optimisation's "%s" or "%i" receives, one per
   // row of NoteCounters and OptimizationCounters (a person's name, or a
   // member number as a one-byte text); null when the row takes none.  Names
   // are client text: the pages escape them before they are shown.
-  const char* NoteArgs[34];
-  const char* OptimizationArgs[41];
+  const char* NoteArgs[kNoteCounterCount];
+  const char* OptimizationArgs[kOptimizationCounterCount];
   const char* IdTexts[kIdTexts];
   uint32_t idTextLengths[kIdTexts];
   uint8_t keyArea[kKeyAreaSize];

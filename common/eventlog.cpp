@@ -74,7 +74,7 @@ void EventLog(const char* text, int32_t) {
   AppendLine("log/ZK#EVENT.TXT", line);
   std::string second = std::string(LogDirectory) + "/log/ZK#EVENT.TXT";
   AppendLine(second.c_str(), line);
-  CurrentRecord().NoteCounters[kNoteCounterLogLines] += 1;
+  CurrentRecord().NoteCounters[kNoteLogLines] += 1;
 }
 
 void LogErrorNumber(int32_t number, int32_t) {

@@ -26,6 +26,7 @@
 #include "output/web/resultvars.h"
 #include "output/web/webresults.h"
 #include "output/yearvalues.h"
+#include "person/diagcounters.h"
 #include "person/resultlines.h"
 #include "provincial/provforms.h"
 #include "quebec/queforms.h"
@@ -83,55 +84,10 @@ constexpr uint16_t kEndGroupSecond = 1299;
 constexpr int32_t kQuebecShortSetList = 4;
 constexpr int32_t kQuebecShortSetCode = 30;
 
-// Rows of the counter tables raised here.
-constexpr int kWarnDrugInsurance = 5;
-constexpr int kWarnReturnOnPaper3 = 3;
-constexpr int kWarnReturnOnPaper4 = 4;
-constexpr int kWarnProvinceDiffers = 17;
-constexpr int kWarnMultiJurisdiction = 18;
-constexpr int kWarnRelatedPartyMissing = 37;
-constexpr int kWarnChangeDate = 38;
-constexpr int kWarnChildCareSpouseElsewhere = 69;
-constexpr int kWarnOasOnlyIncome = 73;
-constexpr int kWarnBlockingInput = 93;
-constexpr int kWarnQuebecAuthorisation = 108;
-constexpr int kErrorNoIncome = 26;
-constexpr int kNoteNoFederalReturn = 3;
-constexpr int kNoteNoQuebecReturn = 4;
-constexpr int kNoteDependants = 12;
-constexpr int kNoteReturnOnPaper = 15;
-constexpr int kNoteChildCareLimit = 16;
-constexpr int kNoteChildCareClaimed = 17;
-constexpr int kNoteFedChildCareOther = 18;
-constexpr int kNoteQueChildCareOther = 19;
-constexpr int kNoteOwnMedicalFed = 20;
-constexpr int kNoteOwnMedicalQue = 21;
-constexpr int kNoteDonationsFed = 22;
-constexpr int kNoteDonationsQue = 23;
-constexpr int kOptMedical = 5;
-constexpr int kOptMedicalFed = 6;
-constexpr int kOptMedicalQue = 7;
-constexpr int kOptDonationsFedClaimed = 8;
-constexpr int kOptDonationsQueClaimed = 9;
-constexpr int kOptDonations = 10;
-constexpr int kOptDonationsFed = 11;
-constexpr int kOptDonationsQue = 12;
-constexpr int kSituationKeyValue = 45;
-constexpr int kSituationNoFedInfoPages = 27;
-constexpr int kSituationNoQueInfoPages = 43;
-constexpr int kReasonInfoPages = 15;
-constexpr int kReasonRelatedPartyMissing = 124;
-constexpr int kEfileFederal = 0;
-constexpr int kEfileQuebec = 1;
-
 // The investment and medical statements a return needs.
-constexpr int kFedInvestmentEntries[] = {kLine120TaxableDividends,
-                                         kLine121InterestIncome,
-                                         kLine221CarryingCharges,
-                                         kLine122PartnershipIncome,
-                                         kLine224ResourceDeductions,
-                                         kResResourcePools5To7,
-                                         kResEntry879};
+constexpr int kFedInvestmentEntries[] = {kLine120TaxableDividends, kLine121InterestIncome, kLine221CarryingCharges,
+                                         kLine122PartnershipIncome, kLine224ResourceDeductions,
+                                         kResResourcePools5To7,     kResEntry879};
 constexpr int kFedMedicalEntries[] = {kLine332MedicalExpenses, kResFedMedicalFromSlips, kResFedMedicalSpecific2,
                                       kResFedMedicalSpecific1, kResFedMedicalSpecific3};
 constexpr int kQueInvestmentEntries[] = {kQueLine128TaxableDividends, kQueLine130InterestIncome, kQueLine231,
@@ -424,7 +380,7 @@ void OutputPersonReturns() {
     CheckQuebecDrugInsurance();
   }
   WriteApplicantWebPages(slot, type);
-  if (p.WarningCounters[kWarnReturnOnPaper3] != 0 || PersonSlots[0].WarningCounters[kWarnReturnOnPaper4] != 0)
+  if (p.WarningCounters[kWarnSinMissingOrInvalid] != 0 || PersonSlots[0].WarningCounters[kWarnSameSinForSpouses] != 0)
     p.NoteCounters[kNoteReturnOnPaper] += 1;
   if (!netGiven) OutputWebResAnal(1, 1);
 
@@ -433,7 +389,7 @@ void OutputPersonReturns() {
     if (q.IdNumbers[kIdValueEfileQuebec] == kFilingForced || q.IdNumbers[kIdValueEfile] == kFilingForced)
       paperChosen = true;
   if (paperChosen) {
-    for (PersonRecord& q : PersonSlots) q.WarningCounters[kWarnReturnOnPaper3] = q.WarningCounters[kWarnReturnOnPaper4] = 0;
+    for (PersonRecord& q : PersonSlots) q.WarningCounters[kWarnSinMissingOrInvalid] = q.WarningCounters[kWarnSameSinForSpouses] = 0;
   }
 
   if (ErrorsFlag) EmptyRefusedOutputs(p);
@@ -604,7 +560,7 @@ void CountOutputNotes() {
     if (r[kLine150TotalIncome] == r[kLine113OldAgeSecurity]) {
       p.WarningCounters[kWarnOasOnlyIncome] += 1;
     } else {
-      p.ErrorCounters[kErrorNoIncome] += 1;
+      p.ErrorCounters[kErrNoIncome] += 1;
     }
   }
 
@@ -706,7 +662,7 @@ void CheckStatusChangeWarnings() {
   for (int32_t mode = kSectionFirst; GetSection(slot, kSectionStatusChanges, mode); mode = kSectionNext) {
     const int32_t kind = SectionValues.integers[kSlotStatusChange];
     if (kind != kStatusChangeNone && ParseDateText(SectionValues.texts[kSlotChangeDate])->valid == 0)
-      p.WarningCounters[kWarnChangeDate] += 1;
+      p.WarningCounters[kWarnChangeDateMissing] += 1;
     if (kind == 2 || kind == 3 || kind == 5) kindSeen = true;
   }
   if (kindSeen) {
@@ -714,7 +670,7 @@ void CheckStatusChangeWarnings() {
     for (int32_t mode = kSectionFirst; GetSection(slot, kSectionRelatedParties, mode); mode = kSectionNext)
       if (SectionValues.integers[kSlotRelatedParty] == kRelatedPartyFormerSpouse) formerSpouse = true;
     if (!formerSpouse) {
-      p.WarningCounters[kWarnRelatedPartyMissing] += 1;
+      p.WarningCounters[kWarnFormerSpouseMissing] += 1;
       p.EfileReasons[kEfileFederal][kReasonRelatedPartyMissing] += 1;
     }
   }

@@ -492,10 +492,10 @@ TEST_F(FieldReaderTest, SaveAndRestoreTheReadingContext) {
   EXPECT_STREQ(CurrentField.text, "Paul");
 
   // Without a block: internal error 535, nothing else.
-  const int32_t lines = CurrentRecord().NoteCounters[kNoteCounterLogLines];
+  const int32_t lines = CurrentRecord().NoteCounters[kNoteLogLines];
   RestoreSectionCtx(&saved);
   RestoreSectionCtx(nullptr);
-  EXPECT_EQ(CurrentRecord().NoteCounters[kNoteCounterLogLines], lines + 2);
+  EXPECT_EQ(CurrentRecord().NoteCounters[kNoteLogLines], lines + 2);
   EXPECT_EQ(CurrentPerson, 1);
 
   // No stream for the current person: nothing to save.
