@@ -6,9 +6,9 @@
 #include "calc/testing.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
 #include "engine/settings.h"
 #include "output/efile/x12state.h"
+#include "person/personslots.h"
 
 int32_t DiagnosticMode = 0;
 

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "clientdata/person.h"
+#include "clientdata/family.h"
 #include "clientdata/recitem.h"
 #include "common/eventlog.h"
 #include "common/numscan.h"
 #include "common/numtext.h"
+#include "person/personslots.h"
 
-int32_t ReturnJurisdiction = 0;
 FieldValue CurrentField = {};
 SectionArea SectionValues = {};
 int32_t ReaderSectionStart[2] = {0, 0};

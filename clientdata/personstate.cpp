@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "person/resultlines.h"
 #include "calc/rounds.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/fieldreader.h"
@@ -15,6 +14,7 @@
 #include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "investments/history.h"
+#include "person/resultlines.h"
 #include "specialforms/foreignblocks.h"
 
 namespace {

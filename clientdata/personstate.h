@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
 // Releases and clears a person slot: its owned memory files, client
 // context and statement set, foreign-country blocks and line-override list

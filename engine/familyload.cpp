@@ -9,13 +9,13 @@
 #include "clientdata/dictionary.h"
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
-#include "clientdata/person.h"
 #include "clientdata/translator.h"
 #include "common/eventlog.h"
 #include "engine/settings.h"
 #include "engine/start.h"
 #include "output/outputslots.h"
 #include "output/web/errwarn.h"
+#include "person/personslots.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
 #include "clientdata/recitem.h"
+#include "person/personslots.h"
 #include "tests/support/stream_builder.h"
 
 namespace {

@@ -6,19 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "person/resultlines.h"
 #include "calc/rounds.h"
-#include "common/yearparams.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/family.h"
-#include "clientdata/person.h"
 #include "clientdata/personload.h"
 #include "clientdata/personstate.h"
 #include "common/eventlog.h"
 #include "common/memfile.h"
+#include "common/yearparams.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "investments/history.h"
+#include "output/outputslots.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/stream_builder.h"
 
@@ -83,6 +84,21 @@ TEST_F(PersonSlotTest, SelectPersonPointsAtTheSlotAndRepairsBadIndexes) {
     EXPECT_EQ(CurFlagArea, p.flagArea);
     EXPECT_EQ(sandbox.Messages(), std::vector<std::string>(c.errors630, "630")) << c.slot;
   }
+}
+
+// The output and the client data hook themselves into the selection: the
+// person's print queue becomes the current output slot and its client
+// context counts into the person's own tables.
+TEST_F(PersonSlotTest, SelectingAPersonSelectsItsQueueAndBindsItsContext) {
+  PersonRecord& p = ::PersonSlots[1];
+  MakePersonContexts(&p);
+  ASSERT_NE(p.clientCtx, nullptr);
+  CurrentOutputSlot = 7;
+  SelectPerson(1);
+  EXPECT_EQ(CurrentOutputSlot, -1) << "the person's print queue (none) is selected";
+  p.clientCtx->AddCount(kCounterNotes, kNoteDependants);
+  EXPECT_EQ(p.NoteCounters[kNoteDependants], 1);
+  SelectPerson(0);
 }
 
 TEST_F(PersonSlotTest, ResetReleasesWhatTheSlotOwnsAndSetsItsStartValues) {

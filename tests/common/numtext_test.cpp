@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
 namespace {
 

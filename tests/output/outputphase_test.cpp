@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "person/resultlines.h"
 #include "calc/rounds.h"
 #include "clientdata/flataccess.h"
 #include "common/idtext.h"
 #include "output/outputphase.h"
 #include "output/web/messagetables.h"
 #include "person/diagcounters.h"
+#include "person/resultlines.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/stream_builder.h"
 

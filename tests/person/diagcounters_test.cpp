@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "clientdata/person.h"
 #include "output/web/messagetables.h"
 #include "person/diagcounters.h"
+#include "person/personslots.h"
 
 namespace {
 

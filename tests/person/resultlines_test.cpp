@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "clientdata/personstate.h"
+#include "person/personslots.h"
 #include "person/resultlines.h"
-#include "clientdata/person.h"
 
 namespace {
 

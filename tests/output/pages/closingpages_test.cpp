@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "person/resultlines.h"
 #include "clientdata/personkey.h"
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
 #include "output/pages/checklist.h"
 #include "output/pages/familypage.h"
 #include "output/pages/inputlisting.h"
+#include "person/resultlines.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/stream_builder.h"
 

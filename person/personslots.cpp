@@ -1,8 +1,6 @@
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
-#include "clientdata/clientctx.h"
 #include "common/eventlog.h"
-#include "output/outputslots.h"
 
 PersonRecord PersonSlots[2];
 
@@ -17,6 +15,20 @@ int64_t* CurInputAmounts = PersonSlots[0].results + kExtendedResultsBase;
 uint8_t* CurInputCounts = PersonSlots[0].inputCounts;
 uint8_t* CurFlagArea = PersonSlots[0].flagArea;
 int32_t CoupleFlag = 0;
+int32_t ReturnJurisdiction = 0;
+
+PersonSelectedHook SelectPersonOutputHook = nullptr;
+PersonSelectedHook SelectPersonContextHook = nullptr;
+
+namespace {
+
+// Each event-log line names the current person's client number and counts
+// in the person's notes.
+int32_t LogClientNumber() { return static_cast<int32_t>(CurrentRecord().clientNumber); }
+void CountLogLine() { CurrentRecord().NoteCounters[kNoteLogLines] += 1; }
+const bool kEventLogHooked = (EventLogClientHook = LogClientNumber, EventLogLineHook = CountLogLine, true);
+
+}  // namespace
 
 void SelectPerson(int32_t slot) {
   if (CurrentPerson != 0 && CurrentPerson != 1) {
@@ -38,6 +50,7 @@ void SelectPerson(int32_t slot) {
   CurInputAmounts = InputAmounts(p);
   CurInputCounts = p.inputCounts;
   CurFlagArea = p.flagArea;
-  SelectOutputSlot(p.printQueueSlot);
-  BindPersonContext(&p, &PersonSlots[1 - slot]);
+  PersonRecord& other = PersonSlots[1 - slot];
+  if (SelectPersonOutputHook) SelectPersonOutputHook(p, other);
+  if (SelectPersonContextHook) SelectPersonContextHook(p, other);
 }

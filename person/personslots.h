@@ -1,0 +1,254 @@
+// The per-person state: the two person slots, the current person and the
+// return being worked on.
+//
+// Slot 0 holds the applicant (or the dependant being computed), slot 1 the
+// spouse.  Calculation code works on the current person without arguments;
+// SelectPerson is the one routine that changes it.  A slot is reset by zero
+// fill, so PersonRecord stays trivially copyable: no owning members.
+//
+// This state lies below the modules that read and write it (the client-data
+// reader, the output, the calculation); it includes nothing of theirs.  What
+// those modules must do when the current person changes, or when the event
+// log writes a line, they do through the hooks they set here and in
+// common/eventlog.h.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "common/money.h"
+#include "person/diagcounters.h"
+#include "person/resultlines.h"
+
+class cClientCtx;
+class cStatementSet;
+class cMemFile;
+struct MemberBlock;
+struct PersDBRec;
+
+inline constexpr int kIdNumbers = 52;
+inline constexpr int kIdTexts = 53;
+inline constexpr int kKeyAreaSize = 736;
+inline constexpr int kSectionNumbers = 201;
+inline constexpr int kForeignCountryBlocks = 13;
+inline constexpr int kCodeLists = 7;
+inline constexpr int kCodeListSize = 6;
+
+// Sizes of the areas that only the calculation uses.
+inline constexpr int kWorkAmounts = 600;
+inline constexpr int kFurtherAmounts = 64;
+inline constexpr int kFlagAreaSize = 256;
+inline constexpr int kStatementOwnerAreaSize = 64;
+inline constexpr int kClientNumberTextSize = 16;
+inline constexpr int kDisplayNameSize = 88;
+inline constexpr int kBankruptDateSize = 11;  // a date text of 10 characters and its NUL
+inline constexpr int kOwnedFiles = 4;
+inline constexpr int kDisplayFlags = 8;
+
+// The two further amounts that start every round as not computed.
+inline constexpr int kFurtherAmountNotComputedFirst = 0;
+inline constexpr int kFurtherAmountNotComputedSecond = 1;
+
+// The owned memory files of a slot.
+inline constexpr int kHistoryFile = 0;      // next-year history buffer
+inline constexpr int kLineSourceFile = 3;   // where the amounts of return lines came from
+
+// Display names: "%s, %s" (last, first) and "%s %s" (first, last).
+inline constexpr int kDisplayNameLastFirst = 0;
+inline constexpr int kDisplayNameFirstLast = 1;
+
+// Positions of the identification values (IdNumbers) used by the frame.
+inline constexpr int kIdValueSend = 2;
+inline constexpr int kIdValueBankruptcy = 3;
+inline constexpr int kIdValueMailAddress = 8;
+inline constexpr int kIdValueEfileAddress = 17;
+inline constexpr int kIdValueEfileAuthorize = 18;
+inline constexpr int kIdValueEfileQuebec = 19;
+inline constexpr int kIdValueEfile = 20;
+inline constexpr int kIdValueElections = 21;
+inline constexpr int kIdValueAddressFam = 22;
+inline constexpr int kIdValueIndian = 26;
+inline constexpr int kIdValueInstExceed = 27;
+inline constexpr int kIdValueInstalMethod = 28;
+inline constexpr int kIdValueItcRefundOV = 30;
+inline constexpr int kIdValueLanguage = 31;
+inline constexpr int kIdValueNoIncome = 34;
+inline constexpr int kIdValuePrintPhone = 35;
+inline constexpr int kIdValuePreparerCode = 36;
+inline constexpr int kIdValueProvince = 37;  // mailing address
+inline constexpr int kIdValueProvResidence = 39;
+inline constexpr int kIdValuePensionElectOV = 43;  // CPP-Elect-OV, QPP-Elect-OV
+inline constexpr int kIdValueRelation = 45;
+inline constexpr int kIdValuePreAssessCode = 46;
+inline constexpr int kIdValueSex = 48;
+inline constexpr int kIdValueUsConvert = 51;
+
+// Positions of the identification amounts (InputAmounts, inputCounts): a
+// net income the user gives directly (a spouse who files elsewhere).
+inline constexpr int kIdAmountQueNetIncome = 19;  // Net-Inc-Que
+inline constexpr int kIdAmountNetIncome = 42;     // Net-Income
+
+// Positions of the identification texts (IdTexts) used by the frame.
+inline constexpr int kIdTextFirst = 0;
+inline constexpr int kIdTextApartment = 1;
+inline constexpr int kIdTextBirthDate = 6;
+inline constexpr int kIdTextCity = 12;
+inline constexpr int kIdTextCountry = 17;  // Country.a
+inline constexpr int kIdTextImmigrationDate = 19;
+inline constexpr int kIdTextEfileAuthExpire = 24;
+inline constexpr int kIdTextFax = 27;
+inline constexpr int kIdTextFirstName = 30;
+inline constexpr int kIdTextLastName = 31;
+inline constexpr int kIdTextPostCode = 37;
+inline constexpr int kIdTextPhone = 38;
+inline constexpr int kIdTextSignDate = 44;
+inline constexpr int kIdTextSin = 45;
+inline constexpr int kIdTextStreet = 48;
+inline constexpr int kIdTextPoBox = 49;
+
+// Person types.
+inline constexpr int32_t kPersonApplicant = 1;
+inline constexpr int32_t kPersonSpouse = 2;
+inline constexpr int32_t kPersonFamilyMember = 3;
+inline constexpr int32_t kPersonOtherMember = 4;
+inline constexpr int32_t kPersonNoCalculation = 5;
+
+// The record of one person slot, in the order of its areas.  Areas that only
+// the calculation uses are sized here and laid out by it.
+struct PersonRecord {
+  double capitalGainsInclusion[4];  // the year's inclusion fraction
+  double UsConversionFactor;
+  double ProrationFactor;  // 1.0 unless the residence calculations set it
+  int64_t workAmounts[kWorkAmounts];
+  cClientCtx* clientCtx;  // made for every round, released after it
+  cStatementSet* statementSet;
+  cClientCtx* clientCtxCopy;  // the same context, where the statements look for it
+  int64_t furtherAmounts[kFurtherAmounts];
+  // The results: the block, then the extended results (whose first
+  // positions are the identification amounts the field reader stores), then
+  // the further results (person/resultlines.h).
+  int64_t results[kResultEntries];
+  // Per extended result position: the values the user gave (0 none).
+  uint8_t inputCounts[kExtendedResults];
+  // Identification areas, filled from the items outside sections.
+  double idNumber;
+  uint32_t clientNumber;
+  int32_t ParentIndicator;
+  uint32_t IdNumbers[kIdNumbers];
+  uint8_t idNumberCounts[kIdNumbers];
+  // The counter tables, one after the other in table order
+  // (person/diagcounters.h).
+  int32_t ErrorCounters[kErrorCounterCount];
+  int32_t WarningCounters[kWarningCounterCount];
+  int32_t NoteCounters[kNoteCounterCount];
+  int32_t OptimizationCounters[kOptimizationCounterCount];
+  int32_t SituationFlags[kSituationCounterCount];
+  int32_t EfileReasons[2][kEfileReasonCount];
+  // The text a note's or an optimisation's "%s" or "%i" receives, one per
+  // row of NoteCounters and OptimizationCounters (a person's name, or a
+  // member number as a one-byte text); null when the row takes none.  Names
+  // are client text: the pages escape them before they are shown.
+  const char* NoteArgs[kNoteCounterCount];
+  const char* OptimizationArgs[kOptimizationCounterCount];
+  const char* IdTexts[kIdTexts];
+  uint32_t idTextLengths[kIdTexts];
+  uint8_t keyArea[kKeyAreaSize];
+  int32_t age;
+  int32_t personType;  // 1 applicant, 2 spouse, 3 other family member
+  uint32_t FirstYearFlags[2];  // federal, Quebec
+  int32_t printQueueSlot;  // output slot of the print queue; -1 when none
+  cMemFile* ownedFiles[kOwnedFiles];  // history buffer, two work files, line sources
+  uint32_t status;  // 2 after a status change, else 0
+  uint32_t QuebecReturn;
+  uint32_t stateWord;
+  uint8_t statementOwnerArea[kStatementOwnerAreaSize];
+  PersDBRec* pPersDBRec;  // the family entry whose stream this person reads
+  MemberBlock* memberBlock;  // the block of the dependant being computed
+  uint8_t flagBytes[4];
+  uint8_t sameAddress;
+  char clientNumberText[kClientNumberTextSize];
+  uint8_t codeLists[kCodeLists][kCodeListSize];
+  char displayNames[2][kDisplayNameSize];
+  uint8_t flagArea[kFlagAreaSize];
+  uint8_t bankruptcyStatus;
+  uint8_t sectionCounts[kSectionNumbers];
+  // Which returns the person files, decided by the output phase.
+  uint8_t FederalReturnDue;
+  uint8_t QuebecReturnDue;
+  uint8_t ResidencyFlags;
+  uint8_t EfileState[2];  // federal, Quebec
+  uint8_t DisplayFlags[kDisplayFlags];  // flag n at index n - 1
+  void* foreignCountryBlocks[kForeignCountryBlocks];  // owned by the special forms
+  const char* extraText;  // the text of input item 10005 (family claims, cover page)
+  cMemFile* moreHistoryBuffers[3];  // next-year history buffers 1 to 3 (buffer 0: ownedFiles[0])
+  uint8_t preBankruptMark;  // 0 nothing written, 0xFF header written, else the open information code
+  char pageCode[4];         // code of the page the writers opened last for the person
+  uint32_t pageCount;       // pages opened on the person's print queue
+  // The date of the bankruptcy event (BankruptDate, else Proposal-Date; at
+  // most 10 characters, empty when none) and whether its companion code was
+  // 4, for the client context and the record of the pre-bankruptcy amounts;
+  // a second status kept by the calculation for the client context.
+  char bankruptDateText[kBankruptDateSize];
+  uint8_t bankruptDateCode4;
+  uint32_t secondStatus;
+  // ---- Read by the output phase ----
+  // Set by the form writers when the T1 General pages, and the first page
+  // of the Quebec return, are written.
+  uint8_t FederalReturnPrinted;
+  uint8_t QuebecReturnPrinted;
+  uint8_t MinTaxMarker;       // minimum tax applies
+  uint8_t MultiJurisFlag;     // income split among several jurisdictions
+  uint8_t InfirmityMarker;    // set by the infirmity section
+  uint8_t DependantMarker;    // set by the section of related persons
+  uint8_t QueCapGainsMarker;  // set by the Quebec capital gains schedule
+  int64_t QuebecAbatementAmount;      // provincial amount kept for the Quebec abatement
+  int64_t QueCarriedCapGainsAmount;   // Quebec capital gains carried into the year
+  int64_t CapitalPropertyAmounts[2];  // kept by the capital property calculation
+  int32_t ResidenceDays;              // days of the year of the residence period
+  int32_t BankruptcyDays;             // days of the year a bankruptcy return covers
+};
+static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
+
+extern PersonRecord PersonSlots[2];
+
+// Current-person state, set only by SelectPerson.
+extern int32_t CurrentPerson;
+extern int64_t* CurResults;
+extern int64_t* OtherResults;
+extern uint32_t* CurIdNumbers;
+extern const char** CurIdTexts;
+extern uint8_t* CurPersonKey;
+extern int64_t* CurWorkAmounts;
+extern int64_t* CurInputAmounts;
+extern uint8_t* CurInputCounts;
+extern uint8_t* CurFlagArea;
+
+// 0 for a single applicant, 1 when a spouse is present (the last slot number).
+extern int32_t CoupleFlag;
+
+// 0 while the federal return is computed or written, 1 for the Quebec
+// return.  While it is 1, every client-data item read gives its
+// jurisdiction sub-value in place of its first value.
+extern int32_t ReturnJurisdiction;
+
+// What the upper layers do when a slot becomes current, called by
+// SelectPerson in this order once the pointers point at the slot: the
+// output makes the person's print queue the current output slot, the client
+// data binds the person (and the other slot) into its client context.  Each
+// is set once by the module that owns it; a hook left null does nothing.
+using PersonSelectedHook = void (*)(PersonRecord& person, PersonRecord& other);
+extern PersonSelectedHook SelectPersonOutputHook;
+extern PersonSelectedHook SelectPersonContextHook;
+
+// Makes slot (0 or 1) current: points the current-person pointers at it,
+// then runs the output hook and the client-context hook.  Any other slot
+// number is logged as internal error 630 and slot 0 is used; so is a stored
+// current slot outside 0 and 1.
+void SelectPerson(int32_t slot);
+
+// The identification amounts of a slot: its extended results.
+inline int64_t* InputAmounts(PersonRecord& p) { return p.results + kExtendedResultsBase; }
+inline const int64_t* InputAmounts(const PersonRecord& p) { return p.results + kExtendedResultsBase; }
+
+// The current slot's record.
+inline PersonRecord& CurrentRecord() { return PersonSlots[CurrentPerson == 1 ? 1 : 0]; }
