@@ -1404,8 +1404,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFixedDonationAmountChoice22, 1051, kFormNone, 0) \
   /* fixed donation amount for choice 22, Quebec */ \
   ENTRY(kResFixedDonationAmountChoice221052, 1052, kFormNone, 0) \
-  /* child benefit national supplement figure (step 9) */ \
-  ENTRY(kResChildBenefitSupplement, 1053, kFormNone, 0) \
+  ENTRY(kResChildBenefitSupplement, 1053, kFormNone, 0) /* child benefit national supplement figure */ \
   ENTRY(kResFedHistNet1995, 1054, kFormNone, 0) /* federal history net gains 1995 */ \
   /* federal instalment amount 3 of 6 (instalment calculation) */ \
   ENTRY(kResFedInstalment2, 1055, kFormNone, 0) \
@@ -1414,8 +1413,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueForm24000Line15InvestIncome, 1058, 24000, 15) /* form 24000 line 15 investment income */ \
   ENTRY(kResExemptEmploymentCount, 1059, kFormNone, 0) /* exempt-employment count (codes 5, 7-10) */ \
   ENTRY(kResRrspRoomEndYear, 1060, kFormNone, 0) /* RRSP room at the end of the year */ \
-  /* Indian exempt income entry cleared in step 2 */ \
-  ENTRY(kResIndianExemptIncomeClearedStep, 1061, kFormNone, 0) \
+  ENTRY(kResIndianExemptIncomeCleared, 1061, kFormNone, 0) /* Indian exempt income entry cleared */ \
   /* federal professional net income from partnership slips */ \
   ENTRY(kResFedProfessionalNetIncomePartnership, 1062, kFormNone, 0) \
   ENTRY(kResFedHistNet8591, 1063, kFormNone, 0) /* federal history net gains 1985-1991 (period row 20) */ \
@@ -1525,7 +1523,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* federal foreign income of kind 2 (interest and investment income) */ \
   ENTRY(kResFedForeignIncomeKind2, 1140, kFormNone, 0) \
   ENTRY(kResItcBaseKind15, 1141, kFormNone, 0) /* ITC base, kind 15 (form line 6717, rate 0.15) */ \
-  ENTRY(kResItcAmount, 1142, kFormNone, 0) /* investment tax credit amount stored by ITC step 7 */ \
+  ENTRY(kResItcAmount, 1142, kFormNone, 0) /* investment tax credit amount stored */ \
   /* federal RPP past service before 1990 carried forward */ \
   ENTRY(kResFedRppPastServiceBefore, 1143, kFormNone, 0) \
   ENTRY(kResWorldIncomeMark, 1144, kFormNone, 0) /* world-income mark entry */ \
@@ -2079,7 +2077,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResRepaidAmountCode27, 1589, kFormNone, 0) /* repaid amount code 27 */ \
   ENTRY(kForm19000Line6810, 1590, 19000, 6810) /* form 19000 line 6810 amount */ \
   ENTRY(kResE5DeductionsLossYear, 1591, kFormNone, 0) /* E5 deductions part of loss of year */ \
-  ENTRY(kResEntry1592, 1592, kFormNone, 0) /* set to 0 (step 26) */ \
+  ENTRY(kResEntry1592, 1592, kFormNone, 0) /* set to 0 */ \
   /* provincial tuition transfer limit (Prov-Tr-Limit) */ \
   ENTRY(kResProvTuitionTransferLimit, 1593, kFormNone, 0) \
   /* provincial tuition available for transfer to spouse or parent */ \
@@ -2291,8 +2289,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResBusinessStatementsTotalType1759, 1759, kFormNone, 0) /* business statements total by type */ \
   ENTRY(kResQueMinTaxSrc116, 1760, kFormNone, 0) /* Quebec minimum tax line 116 source */ \
   ENTRY(kLine262, 1761, kFormT1, 262) /* T1 line 262 amount */ \
-  /* investment tax credit figure stored by ITC step 7 */ \
-  ENTRY(kResInvestTaxCreditFigureStored, 1762, kFormNone, 0) \
+  ENTRY(kResInvestTaxCreditFigureStored, 1762, kFormNone, 0) /* investment tax credit figure stored */ \
   ENTRY(kResCountChildrenDisability, 1763, kFormNone, 0) /* count of children with disability (child care) */ \
   /* child care expenses, children with disability */ \
   ENTRY(kResChildCareExpensesChildrenDisability, 1764, kFormNone, 0) \
@@ -2314,8 +2311,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueMinTaxSrc138A, 1779, kFormNone, 0) /* Quebec minimum tax line 138, slip/foreign part */ \
   ENTRY(kResCgPriorB, 1780, kFormNone, 0) /* prior capital gains deduction B (history) */ \
   ENTRY(kResRrspTransfer, 1781, kFormNone, 0) /* amounts transferred into an RRSP */ \
-  /* investment tax credit figure stored by ITC step 7 */ \
-  ENTRY(kResInvestTaxCreditFigureStored1782, 1782, kFormNone, 0) \
+  ENTRY(kResInvestTaxCreditFigureStored1782, 1782, kFormNone, 0) /* investment tax credit figure stored */ \
   ENTRY(kResQueLoggingTax, 1783, kFormNone, 0) /* Quebec logging tax (capped at entry 1468) */ \
   ENTRY(kResQueMinTaxSrc138B, 1784, kFormNone, 0) /* Quebec minimum tax line 138, net income stage part */ \
   ENTRY(kResQueMinTaxSrc144, 1785, kFormNone, 0) /* Quebec minimum tax line 160 term */ \
@@ -2340,7 +2336,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResComponentQueChildCareLine1802, 1802, kFormNone, 0) \
   ENTRY(kResOtherDeductionsComponent1803, 1803, kFormNone, 0) /* other deductions component (line 232) */ \
   ENTRY(kResQueMinTaxSrc180, 1804, kFormNone, 0) /* Quebec minimum tax add-back term (page A39) */ \
-  ENTRY(kResItcFigure1805, 1805, kFormNone, 0) /* investment tax credit figure stored by ITC step 7 */ \
+  ENTRY(kResItcFigure1805, 1805, kFormNone, 0) /* investment tax credit figure stored */ \
   ENTRY(kResQueMinTaxSrc181, 1806, kFormNone, 0) /* Quebec minimum tax add-back term (page A39) */ \
   ENTRY(kResQueMinTaxSrc205, 1807, kFormNone, 0) /* Quebec minimum tax add-back term (page A39) */ \
   /* Quebec logging tax carried forward (LogTaxCF.p) */ \
@@ -2359,7 +2355,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueInterestInvestIncome, 1820, kFormNone, 0) /* Quebec interest and investment income */ \
   /* Quebec minimum tax line 85 (Amount.cgs of kind-25 disposition) */ \
   ENTRY(kResQueMinTaxSrc85, 1821, kFormNone, 0) \
-  ENTRY(kResItcFigure1822, 1822, kFormNone, 0) /* investment tax credit figure stored by ITC step 7 */ \
+  ENTRY(kResItcFigure1822, 1822, kFormNone, 0) /* investment tax credit figure stored */ \
   ENTRY(kResQueMinTaxSrcCopy, 1823, kFormNone, 0) /* value copied into QueMinTaxCopy */ \
   ENTRY(kResQueMinTaxYear0, 1824, kFormNone, 0) /* this year's Quebec minimum tax balance (line 58) */ \
   ENTRY(kResQueNetIncomeForFtc, 1825, kFormNone, 0) /* net income starting the TP-772 income base */ \
@@ -2422,7 +2418,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResSupportPaidCode11Second, 1874, kFormNone, 0) /* support paid code 11, second amount */ \
   ENTRY(kResRentalNetFed, 1875, kFormNone, 0) /* foreign rental net income, federal (kind 6) */ \
   ENTRY(kResRentalNetQue, 1876, kFormNone, 0) /* foreign rental net income, Quebec (kind 6) */ \
-  ENTRY(kResEntry1877, 1877, kFormNone, 0) /* set to 0 (step 14) */ \
+  ENTRY(kResEntry1877, 1877, kFormNone, 0) /* set to 0 */ \
   ENTRY(kResEntry1878, 1878, kFormNone, 0) /* code 7 of line 154 codes */ \
   ENTRY(kLine231ClergyResidenceDeduction, 1879, kFormT1, 231) /* clergy residence deduction */ \
   ENTRY(kResRrspSlipMark264, 1880, kFormNone, 0) /* mark for field 264 (RRSP slips) */ \
@@ -2765,6 +2761,15 @@ inline constexpr ResultEntryInfo kResultRegistry[] = {
 #undef CALCENGINE_RESULT_ROW
 #undef CALCENGINE_RESULT_ALIAS_ROW
 inline constexpr int kResultRegistrySize = static_cast<int>(sizeof kResultRegistry / sizeof kResultRegistry[0]);
+
+// Every entry lies inside the person's own results, so no name reaches into
+// the record's other areas or into the other slot.
+constexpr bool ResultEntriesInRange() {
+  for (const ResultEntryInfo& info : kResultRegistry)
+    if (info.entry < 0 || info.entry >= kResultEntries) return false;
+  return true;
+}
+static_assert(ResultEntriesInRange(), "a results entry lies outside the results");
 
 // The entries ResetReturnLines sets at the start of a round, in the order it
 // sets them: not computed (999,999,999,999), then empty (1,000,000,000,001:
