@@ -2511,19 +2511,28 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* ---- Extended results (entries 1950 to 2099: extended result N is entry 1950 + N). */ \
   /* The identification amounts by dictionary position, then amounts of the calculation. */ \
   ENTRY(kExtLegalFees, 1950, kFormNone, 0) /* identification amount Legal-Fees */ \
+  ENTRY(kExtLegalFeesSecond, 1951, kFormNone, 0) /* second value of the identification amount Legal-Fees */ \
+  ENTRY(kExtAmtOv, 1952, kFormNone, 0) /* identification amount AMT-OV */ \
+  ENTRY(kExtAmtOvSecond, 1953, kFormNone, 0) /* second value of the identification amount AMT-OV */ \
   ENTRY(kExtClergy, 1955, kFormNone, 0) /* identification amount Clergy */ \
   ENTRY(kExtCnilOtherIncome, 1956, kFormNone, 0) /* CNIL other income */ \
   ENTRY(kExtCnilOtherExpense, 1957, kFormNone, 0) /* CNIL other expense */ \
   ENTRY(kExtDeathAllow, 1960, kFormNone, 0) /* identification amount Death-Allow */ \
+  ENTRY(kExtDeathAllowSecond, 1961, kFormNone, 0) /* second value of the identification amount Death-Allow */ \
   ENTRY(kExtOthInvExp, 1962, kFormNone, 0) /* carrying-charge total of the slips */ \
+  ENTRY(kExtOthInvExpSecond, 1963, kFormNone, 0) /* second value of the identification amount Oth-Inv-Exp */ \
   ENTRY(kExtDividends, 1966, kFormNone, 0) /* taxable dividends of the slips, grossed up */ \
   ENTRY(kExtDividendsSecond, 1967, kFormNone, 0) /* further Quebec dividend amount of the slips */ \
-  ENTRY(kExtDividendUS, 1968, kFormNone, 0) /* actual dividends of the slips */ \
+  ENTRY(kExtDividendUs, 1968, kFormNone, 0) /* actual dividends of the slips */ \
   /* total income entered for Quebec (used when option byte 19 set) */ \
   ENTRY(kExtTotalIncomeEnteredQueOption, 1969, kFormNone, 0) \
+  ENTRY(kExtFed48PctSurtax, 1973, kFormNone, 0) /* identification amount Fed48%Surtax */ \
+  ENTRY(kExtGainShareHist, 1974, kFormNone, 0) /* identification amount GainShare-Hist */ \
   ENTRY(kExtGasRebate, 1975, kFormNone, 0) /* identification amount Gas-Rebate */ \
   ENTRY(kExtGrants, 1976, kFormNone, 0) /* identification amount Grants (scholarships) */ \
   ENTRY(kExtGSTrebateInc, 1977, kFormNone, 0) /* identification amount GSTrebateInc */ \
+  /* second value of the identification amount GSTrebateInc */ \
+  ENTRY(kExtGSTrebateIncSecond, 1978, kFormNone, 0) \
   ENTRY(kExtIntCarCharge, 1980, kFormNone, 0) /* carrying-charge total of the slips */ \
   ENTRY(kExtLabourAdj, 1981, kFormNone, 0) /* identification amount Labour-Adj */ \
   ENTRY(kExtLoanIncome, 1982, kFormNone, 0) /* identification amount Loan-Income */ \
@@ -2535,35 +2544,53 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* medical claim override, Quebec (Medical-OV second value) */ \
   ENTRY(kExtMedicalClaimOverrideQueMedical, 1990, kFormNone, 0) \
   ENTRY(kExtNetIncome, 1992, kFormNone, 0) /* total and net income entered (used when option byte 42 set) */ \
-  ENTRY(kExtNonRes, 1993, kFormNone, 0) /* identification amount NonRes-IT */ \
-  ENTRY(kExtOAPOV, 1995, kFormNone, 0) /* identification amount OAP-OV (OAS entered) */ \
+  ENTRY(kExtNonResIt, 1993, kFormNone, 0) /* identification amount NonRes-IT */ \
+  ENTRY(kExtNrPartYr, 1994, kFormNone, 0) /* identification amount NR-Part-Yr */ \
+  ENTRY(kExtOapOv, 1995, kFormNone, 0) /* identification amount OAP-OV (OAS entered) */ \
   ENTRY(kExtOntarioFund, 1996, kFormNone, 0) /* identification amount Ontario-Fund (refund given up) */ \
   ENTRY(kExtOthPropExp, 1997, kFormNone, 0) /* identification amount Oth-Prop-Exp (CNIL item D) */ \
   /* item D of form 19000 line 6808: the identification amount Oth-Prop-Exp */ \
   ALIAS(kResCnil6808ItemD, kExtOthPropExp, kFormNone, 0) \
+  ENTRY(kExtOthPropExpSecond, 1998, kFormNone, 0) /* second value of the identification amount Oth-Prop-Exp */ \
   ENTRY(kExtOthPropInc, 1999, kFormNone, 0) /* identification amount Oth-Prop-Inc */ \
+  ENTRY(kExtOthPropIncSecond, 2000, kFormNone, 0) /* second value of the identification amount Oth-Prop-Inc */ \
+  ENTRY(kExtOthCreditQ, 2002, kFormNone, 0) /* identification amount Oth-CreditQ */ \
   ENTRY(kExtOtherDeduction, 2003, kFormNone, 0) /* identification amount Other-Deduction */ \
+  /* second value of the identification amount Other-Deduction */ \
+  ENTRY(kExtOtherDeductionSecond, 2004, kFormNone, 0) \
   ENTRY(kExtOthEmployInc, 2005, kFormNone, 0) /* identification amount OthEmployInc (first value) */ \
   ENTRY(kExtOthEmployIncSecond, 2006, kFormNone, 0) /* second value of OthEmployInc */ \
-  ENTRY(kExtOtherFIT, 2007, kFormNone, 0) /* identification amount Other-FIT */ \
+  ENTRY(kExtOtherFit, 2007, kFormNone, 0) /* identification amount Other-FIT */ \
   ENTRY(kExtOtherIncome, 2008, kFormNone, 0) /* identification amount Other-Income */ \
+  /* second value of the identification amount Other-Income */ \
+  ENTRY(kExtOtherIncomeSecond, 2009, kFormNone, 0) \
   ENTRY(kExtOtherInvest, 2010, kFormNone, 0) /* interest total of the slips, federal */ \
   ENTRY(kExtOtherInvestSecond, 2011, kFormNone, 0) /* interest total of the slips, Quebec */ \
+  ENTRY(kExtOtherPit, 2012, kFormNone, 0) /* identification amount Other-PIT */ \
+  ENTRY(kExtPensAdjDed, 2016, kFormNone, 0) /* identification amount Pens-Adj-Ded */ \
   /* eligible pension income entered directly (used when option byte 67 set) */ \
-  ENTRY(kExtPensDedOV, 2017, kFormNone, 0) \
+  ENTRY(kExtPensDedOv, 2017, kFormNone, 0) \
+  ENTRY(kExtPensDedOvSecond, 2018, kFormNone, 0) /* second value of the identification amount Pens-Ded-OV */ \
   ENTRY(kExtPolitical, 2019, kFormNone, 0) /* amount added into extended entry 109 by CalcSections */ \
-  ENTRY(kExtPovertyOV, 2020, kFormNone, 0) /* identification amount Poverty-OV */ \
+  ENTRY(kExtPovertyOv, 2020, kFormNone, 0) /* identification amount Poverty-OV */ \
+  ENTRY(kExtPSTCrOV, 2021, kFormNone, 0) /* identification amount PSTCrOV */ \
   ENTRY(kExtRespHist, 2022, kFormNone, 0) /* AIP transfers already used against the lifetime limit */ \
+  ENTRY(kExtRespHistSecond, 2023, kFormNone, 0) /* second value of the identification amount RESP-Hist */ \
   ENTRY(kExtRoyalties, 2024, kFormNone, 0) /* amount added to entry 990 during preparation */ \
+  ENTRY(kExtRrifContr, 2025, kFormNone, 0) /* identification amount RRIF-Contr */ \
   ENTRY(kExtSafetyDeposit, 2026, kFormNone, 0) /* carrying-charge total of the slips */ \
   ENTRY(kExtSaskPenPlan, 2027, kFormNone, 0) /* SPP contributions (capped at 600.00) */ \
   /* identification amount Support-Paid (extended entry 80); a dependant's copy is its eligible-dependant \
      cap */ \
   ENTRY(kExtSupportPaid, 2030, kFormNone, 0) \
   ENTRY(kExtLegalT4, 2031, kFormNone, 0) /* identification amount Legal-T4 */ \
+  ENTRY(kExtTaxAdjOVQ, 2033, kFormNone, 0) /* identification amount TaxAdjOVQ */ \
+  ENTRY(kExtTaxAdjOVQSecond, 2034, kFormNone, 0) /* second value of the identification amount TaxAdjOVQ */ \
   ENTRY(kExtTips, 2035, kFormNone, 0) /* identification amount Tips */ \
   ENTRY(kExtTipsSecond, 2036, kFormNone, 0) /* second value of Tips */ \
   ENTRY(kExtQSTrebateInc, 2037, kFormNone, 0) /* identification amount QSTrebateInc */ \
+  /* second value of the identification amount QSTrebateInc */ \
+  ENTRY(kExtQSTrebateIncSecond, 2038, kFormNone, 0) \
   ENTRY(kExtTaxAdjOVF, 2039, kFormNone, 0) /* tax on split income entered by the person */ \
   /* political contributions by jurisdiction: 19 entries, one per jurisdiction code j at this entry + j */ \
   ENTRY(kExtPoliticalByJurisdiction, 2059, kFormNone, 0) \
