@@ -83,6 +83,7 @@ TEST(ResultRegistry, SettledEntriesKeepTheirNumbers) {
       {kResPensionTreatyDeduction, 1549},
       {kLine339GiftedPropertyGains, 1223},
       {kResCppSpecialMethodCount, 1456},
+      {kResForeignPropertyCount, 2246},
       {kResForeignAdjustment8Rated, 314},
       {kQueLine254TotalDeductions, 81},
       {kQueLine274Deductions, 81},
