@@ -1,6 +1,6 @@
 #include "calc/calcforms.h"
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
 void AddCode(int32_t person, int32_t list, int32_t code) {
   if (person < 0 || person > 1 || list < 0 || list >= kCodeLists || code <= 0 || code > 255) return;

@@ -6,16 +6,17 @@
 #include "calc/testing.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
 #include "engine/settings.h"
 #include "output/efile/x12state.h"
+#include "person/personslots.h"
 
 int32_t DiagnosticMode = 0;
 
 namespace {
 
 constexpr uint16_t kStreetCode = 1016;
-constexpr int kErrorRefusedByTestSettings = 0;
+// The stand-in refuses a client with the first error row.
+constexpr int kErrorRefusedByTestSettings = kErrRelationshipFamilyHeadMissing;
 
 // The diagnostic modes by their word, in the order they are looked for.
 constexpr std::string_view kDiagnosticWords[] = {"ERR1",  "ERR2", "WARN1", "WARN2", "WARN3", "WARN4",

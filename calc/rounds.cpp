@@ -4,23 +4,23 @@
 #include <new>
 
 #include "calc/checkinput.h"
-#include "calc/resultlines.h"
 #include "calc/testing.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
-#include "clientdata/person.h"
 #include "clientdata/personstate.h"
 #include "common/memfile.h"
 #include "engine/memberblock.h"
-#include "output/identification.h"
-#include "output/outputphase.h"
-#include "output/pages/checklist.h"
-#include "output/outputslots.h"
 #include "engine/protocol.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "engine/start.h"
 #include "investments/history.h"
+#include "output/identification.h"
+#include "output/outputphase.h"
+#include "output/outputslots.h"
+#include "output/pages/checklist.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 #include "specialforms/foreignblocks.h"
 
 int64_t ConvergenceTable[2][kConvergenceEntries][2];
@@ -54,10 +54,10 @@ bool RoundsGoOn(int32_t* roundCounter) {
 // total income of the applicant and of the spouse.
 void SendRoundSummary() {
   char text[64];
-  int32_t applicant = static_cast<int32_t>(PersonSlots[0].results[kResTotalIncome]);
+  int32_t applicant = static_cast<int32_t>(PersonSlots[0].results[kLine150TotalIncome]);
   if (CoupleFlag == 1) {
     std::snprintf(text, sizeof text, "App:%d Sps:%d", static_cast<int>(applicant),
-                  static_cast<int>(static_cast<int32_t>(PersonSlots[1].results[kResTotalIncome])));
+                  static_cast<int>(static_cast<int32_t>(PersonSlots[1].results[kLine150TotalIncome])));
   } else {
     std::snprintf(text, sizeof text, "App:%d", static_cast<int>(applicant));
   }

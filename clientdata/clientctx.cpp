@@ -6,10 +6,10 @@
 
 #include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
-#include "clientdata/person.h"
 #include "engine/settings.h"
 #include "output/formwriter.h"
 #include "output/valuelist.h"
+#include "person/personslots.h"
 
 namespace {
 
@@ -165,3 +165,11 @@ void FreePersonContexts(PersonRecord* person) {
   person->clientCtx = nullptr;
   person->clientCtxCopy = nullptr;
 }
+
+namespace {
+
+// Selecting a person binds it, and the other slot, into its client context.
+void BindSelectedPerson(PersonRecord& person, PersonRecord& other) { BindPersonContext(&person, &other); }
+const bool kPersonContextHooked = (SelectPersonContextHook = BindSelectedPerson, true);
+
+}  // namespace

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
 // A handler Walk calls; it takes no arguments and reads the document.
 using DocHandler = std::function<void()>;

@@ -19,7 +19,7 @@ inline constexpr uint32_t kDictIdentification = 0x10;   // person's identificati
 
 // Sizes of the section reader's areas, which bound the slots of section
 // variables (flag kDictSectionVariable).  Variables kept in the person's
-// identification areas fit the areas of clientdata/person.h (kIdAmounts,
+// identification areas fit the areas of person/personslots.h (kIdAmounts,
 // kIdNumbers, kIdTexts and the one number).
 inline constexpr int kSectionAreaTexts = 14;
 inline constexpr int kSectionAreaAmounts = 172;

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "clientdata/person.h"
+#include "clientdata/family.h"
 #include "clientdata/recitem.h"
 #include "common/eventlog.h"
 #include "common/numscan.h"
 #include "common/numtext.h"
+#include "person/personslots.h"
 
-int32_t ReturnJurisdiction = 0;
 FieldValue CurrentField = {};
 SectionArea SectionValues = {};
 int32_t ReaderSectionStart[2] = {0, 0};
@@ -390,7 +390,7 @@ void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {
   if (person != 0 && person != 1) return;
   PersonRecord& r = PersonSlots[person];
   PersonAreas areas{r.IdTexts,     r.idTextLengths, r.IdNumbers, r.idNumberCounts,
-                    r.inputAmounts, r.inputCounts,   &r.idNumber, nullptr};
+                    InputAmounts(r), r.inputCounts,  &r.idNumber, nullptr};
   StoreFieldValue(CurrentField, code, SectionValues, sectionMode == 0 ? &areas : nullptr);
 }
 

@@ -21,11 +21,7 @@
 
 #include "clientdata/dictionary.h"
 #include "common/jurisdictionrates.h"
-
-// 0 while the federal return is computed or written, 1 for the Quebec
-// return.  While it is 1, every item read gives its jurisdiction sub-value in
-// place of its first value.
-extern int32_t ReturnJurisdiction;
+#include "person/personslots.h"  // ReturnJurisdiction
 
 // kJurisdictionSlots: 19 entries by ProvinceCode, 0 federal (common/jurisdictionrates.h).
 inline constexpr int kFieldTextCopy = 256;     // 255 characters and the NUL

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
 #include "clientdata/recitem.h"
 #include "common/eventlog.h"
 #include "common/money.h"
 #include "investments/history.h"
+#include "person/personslots.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
 // Written by the provincial tax calculation, and raised by each provincial
 // tax routine; both 0: the federal credit limit of a non-resident applies.

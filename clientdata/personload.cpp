@@ -9,10 +9,9 @@
 #include "clientdata/clientdoc.h"
 #include "clientdata/dictionary.h"
 #include "clientdata/family.h"
-#include "clientdata/flataccess.h"
 #include "clientdata/fieldreader.h"
+#include "clientdata/flataccess.h"
 #include "clientdata/lineoverride.h"
-#include "clientdata/person.h"
 #include "clientdata/personstate.h"
 #include "clientdata/recitem.h"
 #include "common/dates.h"
@@ -22,6 +21,7 @@
 #include "engine/settings.h"
 #include "investments/capgains.h"
 #include "output/outputslots.h"
+#include "person/personslots.h"
 #include "specialforms/foreigncredit.h"
 
 HouseholdRecord HouseholdRecords[2];

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "calc/resultlines.h"
 #include "calc/rounds.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/fieldreader.h"
@@ -15,6 +14,7 @@
 #include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "investments/history.h"
+#include "person/resultlines.h"
 #include "specialforms/foreignblocks.h"
 
 namespace {
@@ -31,8 +31,11 @@ constexpr uint16_t kSetupFlagBankruptcy = 0x40;
 constexpr int64_t kManitobaShareWhole = 100;
 constexpr uint8_t kDisplayFlagDefault = 3;
 
-// Backups of both slots' results blocks and code lists.
+// Backups of both slots' results blocks and further results (the extended
+// results hold the identification amounts and are not backed up), and of
+// their code lists.
 int64_t BackupResultsArea[2][kResultLines];
+int64_t BackupFurtherArea[2][kFurtherResults];
 uint8_t BackupCodeLists[2][kCodeLists][kCodeListSize];
 
 bool HasText(const char* text) { return text && *text != '\0'; }
@@ -162,11 +165,14 @@ void BackupResults(int32_t mode) {
   if (mode != 0 && mode != 1) return;
   for (int slot = 0; slot < 2; ++slot) {
     PersonRecord& p = PersonSlots[slot];
+    int64_t* further = p.results + kFurtherResultsBase;
     if (mode == 1) {
-      std::memcpy(BackupResultsArea[slot], p.results, sizeof p.results);
+      std::memcpy(BackupResultsArea[slot], p.results, sizeof BackupResultsArea[slot]);
+      std::memcpy(BackupFurtherArea[slot], further, sizeof BackupFurtherArea[slot]);
       std::memcpy(BackupCodeLists[slot], p.codeLists, sizeof p.codeLists);
     } else {
-      std::memcpy(p.results, BackupResultsArea[slot], sizeof p.results);
+      std::memcpy(p.results, BackupResultsArea[slot], sizeof BackupResultsArea[slot]);
+      std::memcpy(further, BackupFurtherArea[slot], sizeof BackupFurtherArea[slot]);
       std::memcpy(p.codeLists, BackupCodeLists[slot], sizeof p.codeLists);
     }
   }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
 // Releases and clears a person slot: its owned memory files, client
 // context and statement set, foreign-country blocks and line-override list
@@ -31,8 +31,9 @@ void ResetReturnLines();
 // the US dollar conversion factor.
 void SetupPersonFlags();
 
-// 1 saves both slots' results blocks and code lists; 0 puts the saved ones
-// back; other modes do nothing.
+// 1 saves both slots' results blocks, further results and code lists; 0 puts
+// the saved ones back; other modes do nothing.  The extended results (the
+// identification amounts) are not saved.
 void BackupResults(int32_t mode);
 
 // Stores value at target unless value is the empty marker.

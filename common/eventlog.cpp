@@ -5,7 +5,6 @@
 #include <cstring>
 #include <new>
 
-#include "clientdata/person.h"
 #include "engine/settings.h"
 #include "platform/os/os.h"
 
@@ -51,6 +50,9 @@ uint32_t g_allocLimit = 0;
 
 }  // namespace
 
+int32_t (*EventLogClientHook)() = nullptr;
+void (*EventLogLineHook)() = nullptr;
+
 std::string FormatEventLine(const char* text) {
   os::LocalTime now = os::Now();
   char date[16], time[16];
@@ -60,7 +62,7 @@ std::string FormatEventLine(const char* text) {
   // The date text is MM/DD/YY: the line shows it as YY/MM/DD.
   std::snprintf(line, kLineBuffer - 2, "~D=%.2s/%.2s/%.2s-%.5s ~U=%-4s ~Y=%d ~V=%d ~T=1 ~C=%-7d ~F=%s ~M=calcs:%s",
                 date + 6, date, date + 3, time, StationCode, static_cast<int>(TaxYear),
-                static_cast<int>(VersionNumber), static_cast<int32_t>(CurrentRecord().clientNumber),
+                static_cast<int>(VersionNumber), EventLogClientHook ? EventLogClientHook() : 0,
                 LogDirectory, text ? text : "");
   for (char* p = line; *p; ++p) {
     unsigned char c = static_cast<unsigned char>(*p);
@@ -74,7 +76,7 @@ void EventLog(const char* text, int32_t) {
   AppendLine("log/ZK#EVENT.TXT", line);
   std::string second = std::string(LogDirectory) + "/log/ZK#EVENT.TXT";
   AppendLine(second.c_str(), line);
-  CurrentRecord().NoteCounters[kNoteCounterLogLines] += 1;
+  if (EventLogLineHook) EventLogLineHook();
 }
 
 void LogErrorNumber(int32_t number, int32_t) {

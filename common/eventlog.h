@@ -10,8 +10,16 @@
 #include <string>
 
 // Writes one line with text to both log files and counts it in the current
-// person's NoteCounters.
+// person's NoteCounters (through EventLogLineHook).
 void EventLog(const char* text, int32_t unused = 0);
+
+// What the event log takes from, and tells, the current person; set by the
+// per-person state (person/personslots.cpp), which lies above this layer.
+// EventLogClientHook gives the current person's client number for the ~C
+// field of a line (0 without the hook); EventLogLineHook counts a written
+// line.
+extern int32_t (*EventLogClientHook)();
+extern void (*EventLogLineHook)();
 
 // Logs an internal error by its number ("%d").
 void LogErrorNumber(int32_t number, int32_t unused = 0);

@@ -1,31 +1,5 @@
 #include "common/money.h"
 
-#include "clientdata/person.h"
-
-namespace {
-
-// Results entries the rate estimates read.
-constexpr int kResTotalIncome = 5;            // T1 line 150
-constexpr int kResLine438 = 24;               // T1 line 438
-constexpr int kResFederalBracketPercent = 38; // bracket rate of taxable income, whole percent
-constexpr int kResTotalPayable = 66;          // T1 line 435
-constexpr int kResTotalCredits = 76;          // T1 line 482
-constexpr int kResQuebecTotalIncome = 80;     // TP-1 line 199
-constexpr int kResInstalmentsPaid = 128;      // T1 line 476
-constexpr int kResTaxDeducted = 149;          // T1 line 437
-constexpr int kResQuebecBracketPercent = 248; // bracket rate of Quebec taxable income, whole percent
-constexpr int kResQuebecSurtaxBase = 393;     // compared with Quebec's surtax thresholds
-constexpr int kResQuebecTaxDeducted = 664;    // TP-1 line 451
-constexpr int kResQuebecBalance = 897;        // TP-1 line 470
-constexpr int kResQuebecInstalments = 909;    // TP-1 line 453
-
-// Identification value holding the province of residence code.
-constexpr int kIdProvinceOfResidence = 39;
-
-constexpr int kQuebecSlot = 1;
-
-}  // namespace
-
 int64_t MinAmountOf(int32_t n, const int64_t* values) {
   int64_t m = kNotComputed;
   for (int32_t i = 0; i < n; ++i) {
@@ -46,57 +20,4 @@ void SplitToEqualize(const int64_t* a, const int64_t* b, int64_t* outA, int64_t*
     *outA = (total - d) / 2 + d;
     *outB = total - *outA;
   }
-}
-
-double MarginalTaxRate(int32_t kind, int32_t person, const JurisdictionRateRow* rates,
-                       const int64_t* allocations) {
-  if (person != 0 && person != 1) return 0.0;
-  const PersonRecord& p = PersonSlots[person];
-  if (kind == 0) {
-    // An unknown province code has no row: only the federal part counts.
-    const uint32_t code = p.IdNumbers[kIdProvinceOfResidence];
-    const uint32_t j = code < static_cast<uint32_t>(kJurisdictionSlots) ? code : 0;
-    const JurisdictionRateRow& r = rates[j];
-    double f = 1.0;
-    if (j != kQuebecSlot) {
-      const int64_t t = ApplyRate(allocations[j], r.factor);
-      if (t > r.surtaxThreshold1) f = 1.0 + r.surtaxRate1 * r.factor;
-      if (t > r.surtaxThreshold2) f = f + r.surtaxRate2 * r.factor;
-    }
-    f = f + r.factor;
-    return f * static_cast<double>(p.results[kResFederalBracketPercent]) * 0.01 + r.addedRate;
-  }
-  if (kind == 1) {
-    const JurisdictionRateRow& q = rates[kQuebecSlot];
-    double f = 1.0;
-    const int64_t base = p.results[kResQuebecSurtaxBase];
-    if (base > q.surtaxThreshold1) f = 1.0 + q.surtaxRate1;
-    if (base > q.surtaxThreshold2) f = f + q.surtaxRate2;
-    return f * static_cast<double>(p.results[kResQuebecBracketPercent]) * 0.01;
-  }
-  return 0.0;
-}
-
-double AverageTaxRate(int32_t kind, int32_t person) {
-  if (person != 0 && person != 1) return 0.0;
-  if (kind < 0 || kind > 2) return 0.0;
-  const int64_t* r = PersonSlots[person].results;
-  int64_t n = 0;
-  if (kind == 0 || kind == 2) {
-    n = r[kResTotalPayable] -
-        PositiveDiff(r[kResTotalCredits],
-                     PositiveDiff(r[kResTaxDeducted], r[kResLine438]) + r[kResInstalmentsPaid]);
-  }
-  if (kind == 1 || kind == 2) {
-    n = n + r[kResQuebecInstalments] + r[kResQuebecTaxDeducted] + r[kResQuebecBalance];
-  }
-  int64_t d;
-  if (kind == 0) {
-    d = r[kResTotalIncome];
-  } else if (kind == 1) {
-    d = r[kResQuebecTotalIncome];
-  } else {
-    d = (r[kResTotalIncome] + r[kResQuebecTotalIncome]) / 2;
-  }
-  return d > 0 ? static_cast<double>(n) / static_cast<double>(d) : 0.0;
 }

@@ -14,6 +14,11 @@
 
 #include "common/jurisdictionrates.h"
 
+// Amount markers: an amount not computed yet, and an amount the user may
+// enter that was left empty (told apart from an entered 0).
+inline constexpr int64_t kNotComputed = 999999999999LL;
+inline constexpr int64_t kEmptyAmount = 1000000000001LL;
+
 // A product or quotient above this magnitude is saturated, not rounded.
 inline constexpr double kRateLimit = 999999999999.0;
 // What a saturated product or quotient becomes, with its sign (thirteen
@@ -96,17 +101,3 @@ void SplitToEqualize(const int64_t* a, const int64_t* b, int64_t* outA, int64_t*
 inline int64_t MakeAmount(uint32_t low, int32_t high) {
   return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | low);
 }
-
-// The rate at which the next dollar of the person in slot person (0 or 1) is
-// taxed, as a fraction: kind 0 federal with the provincial part, kind 1
-// Quebec.  rates is the jurisdiction table (kJurisdictionSlots rows, by
-// province code): the tax year's YearParams.JurisdictionRates.  allocations
-// is the person's tax allocated to each jurisdiction slot.  Another kind or
-// slot gives 0.0.
-double MarginalTaxRate(int32_t kind, int32_t person, const JurisdictionRateRow* rates,
-                       const int64_t* allocations);
-
-// The person's tax as a fraction of income: kind 0 federal, 1 Quebec, 2 both
-// (over the mean of the two incomes).  0.0 when that income is not positive,
-// or for another kind or slot.
-double AverageTaxRate(int32_t kind, int32_t person);

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clientdata/person.h"
 #include "common/dates.h"
 #include "common/eventlog.h"
+#include "common/money.h"
 #include "engine/settings.h"
 
 namespace {

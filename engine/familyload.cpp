@@ -9,18 +9,17 @@
 #include "clientdata/dictionary.h"
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
-#include "clientdata/person.h"
 #include "clientdata/translator.h"
 #include "common/eventlog.h"
 #include "engine/settings.h"
 #include "engine/start.h"
 #include "output/outputslots.h"
 #include "output/web/errwarn.h"
+#include "person/personslots.h"
 
 namespace {
 
 // ErrorCounters row of an applicant without usable input.
-constexpr int kErrorNoInput = 19;
 constexpr uint16_t kFirstNameCode = 103;
 constexpr uint16_t kLastNameCode = 102;
 constexpr uint16_t kSinCode = 107;
@@ -37,7 +36,7 @@ void SetIdText(PersonRecord& person, uint16_t code, const char* text) {
 // process ends with 1.
 [[noreturn]] void RefuseApplicantWithoutInput() {
   PersonRecord& slot0 = PersonSlots[0];
-  slot0.ErrorCounters[kErrorNoInput] += 1;
+  slot0.ErrorCounters[kErrNoInput] += 1;
   slot0.clientNumber = 1;
   SetIdText(slot0, kFirstNameCode, "?");
   SetIdText(slot0, kLastNameCode, "?");

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "person/diagcounters.h"
+
 class cMemFile;
 struct PersDBRec;
 
@@ -47,10 +49,10 @@ struct MemberBlock {
   uint8_t pageFlags;  // 0x08: counted by the family page
   uint32_t QuebecReturn;
   uint8_t EfileState[2];
-  int32_t ErrorCounters[65];
-  int32_t WarningCounters[112];
-  int32_t NoteCounters[34];
-  int32_t EfileReasons[2][167];
+  int32_t ErrorCounters[kErrorCounterCount];
+  int32_t WarningCounters[kWarningCounterCount];
+  int32_t NoteCounters[kNoteCounterCount];
+  int32_t EfileReasons[2][kEfileReasonCount];
   int64_t totalIncome;  // T1 line 150
   int64_t balances[2];  // what the net refund box subtracts for the dependant
 };

@@ -3,14 +3,12 @@
 #include <cstring>
 #include <new>
 
-#include "calc/resultlines.h"
 #include "calc/rounds.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/flataccess.h"
-#include "clientdata/person.h"
 #include "clientdata/personload.h"
 #include "clientdata/personstate.h"
 #include "clientdata/recitem.h"
@@ -19,13 +17,15 @@
 #include "common/memfile.h"
 #include "engine/familyload.h"
 #include "engine/memberblock.h"
-#include "output/outputslots.h"
-#include "output/web/resultvars.h"
 #include "engine/protocol.h"
 #include "engine/settings.h"
 #include "engine/start.h"
 #include "output/efile/x12state.h"
+#include "output/outputslots.h"
 #include "output/web/errwarn.h"
+#include "output/web/resultvars.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 
 MemberBlock* MemberBlocks = nullptr;
 int32_t MemberCount = 0;

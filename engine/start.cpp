@@ -9,7 +9,6 @@
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
 #include "clientdata/lineoverride.h"
-#include "clientdata/person.h"
 #include "clientdata/personstate.h"
 #include "common/eventlog.h"
 #include "engine/enginefile.h"
@@ -20,6 +19,7 @@
 #include "output/efile/x12state.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
+#include "person/personslots.h"
 #include "platform/os/os.h"
 #include "specialforms/foreignblocks.h"
 

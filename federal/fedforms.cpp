@@ -1,7 +1,7 @@
 #include "federal/fedforms.h"
 
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <new>
 
-#include "clientdata/person.h"
 #include "clientdata/recitem.h"
 #include "common/memfile.h"
+#include "person/personslots.h"
 
 int32_t SelectedHistBuffer = 0;
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "clientdata/clientctx.h"
-#include "clientdata/person.h"
 #include "common/eventlog.h"
+#include "person/personslots.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <cstring>
 #include <string>
 
-#include "calc/resultlines.h"
-#include "clientdata/person.h"
 #include "common/idtext.h"
 #include "common/money.h"
 #include "common/textbuf.h"
 #include "engine/settings.h"
 #include "output/idfields.h"
 #include "output/pagewriter.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 
 const char* const ProvinceAbbrevTable[kProvinceAbbrevCount] = {
     "",   "QC", "NL", "PE", "NS", "NB",  "ON", "MB", "SK", "AB",

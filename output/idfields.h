@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
 // Client-data codes.
 inline constexpr uint32_t kVarLastName = 102;

@@ -1,7 +1,7 @@
 #include "output/linespage.h"
 
-#include "clientdata/person.h"
 #include "output/pagewriter.h"
+#include "person/personslots.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "output/outputmode.h"
 
-#include "clientdata/person.h"
 #include "output/outputslots.h"
+#include "person/personslots.h"
 
 int32_t OutputMode = kModePrint;
 int32_t EfileOutputSlot = -1;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "clientdata/fieldreader.h"  // ReturnJurisdiction
+#include "person/personslots.h"  // ReturnJurisdiction
 
 // 0 print records into the current person's print queue (the mode of the
 // calculation passes); 1 X12 813 elements into the e-file slot; 2 and 5 the

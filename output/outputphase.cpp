@@ -4,12 +4,10 @@
 #include <initializer_list>
 
 #include "calc/calcforms.h"
-#include "calc/resultlines.h"
 #include "calc/rounds.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/flataccess.h"
-#include "clientdata/person.h"
 #include "clientdata/personkey.h"
 #include "common/dates.h"
 #include "common/idtext.h"
@@ -18,15 +16,18 @@
 #include "investments/invpages.h"
 #include "output/efile/transmissions.h"
 #include "output/outputslots.h"
-#include "output/pagewriter.h"
 #include "output/pages/coverpage.h"
 #include "output/pages/inputlisting.h"
 #include "output/pages/quebecaa9.h"
+#include "output/pagewriter.h"
 #include "output/web/errwarn.h"
 #include "output/web/messagetables.h"
 #include "output/web/resultvars.h"
 #include "output/web/webresults.h"
 #include "output/yearvalues.h"
+#include "person/diagcounters.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 #include "provincial/provforms.h"
 #include "quebec/queforms.h"
 #include "specialforms/specialpages.h"
@@ -83,55 +84,14 @@ constexpr uint16_t kEndGroupSecond = 1299;
 constexpr int32_t kQuebecShortSetList = 4;
 constexpr int32_t kQuebecShortSetCode = 30;
 
-// Rows of the counter tables raised here.
-constexpr int kWarnDrugInsurance = 5;
-constexpr int kWarnReturnOnPaper3 = 3;
-constexpr int kWarnReturnOnPaper4 = 4;
-constexpr int kWarnProvinceDiffers = 17;
-constexpr int kWarnMultiJurisdiction = 18;
-constexpr int kWarnRelatedPartyMissing = 37;
-constexpr int kWarnChangeDate = 38;
-constexpr int kWarnChildCareSpouseElsewhere = 69;
-constexpr int kWarnOasOnlyIncome = 73;
-constexpr int kWarnBlockingInput = 93;
-constexpr int kWarnQuebecAuthorisation = 108;
-constexpr int kErrorNoIncome = 26;
-constexpr int kNoteNoFederalReturn = 3;
-constexpr int kNoteNoQuebecReturn = 4;
-constexpr int kNoteDependants = 12;
-constexpr int kNoteReturnOnPaper = 15;
-constexpr int kNoteChildCareLimit = 16;
-constexpr int kNoteChildCareClaimed = 17;
-constexpr int kNoteFedChildCareOther = 18;
-constexpr int kNoteQueChildCareOther = 19;
-constexpr int kNoteOwnMedicalFed = 20;
-constexpr int kNoteOwnMedicalQue = 21;
-constexpr int kNoteDonationsFed = 22;
-constexpr int kNoteDonationsQue = 23;
-constexpr int kOptMedical = 5;
-constexpr int kOptMedicalFed = 6;
-constexpr int kOptMedicalQue = 7;
-constexpr int kOptDonationsFedClaimed = 8;
-constexpr int kOptDonationsQueClaimed = 9;
-constexpr int kOptDonations = 10;
-constexpr int kOptDonationsFed = 11;
-constexpr int kOptDonationsQue = 12;
-constexpr int kSituationKeyValue = 45;
-constexpr int kSituationNoFedInfoPages = 27;
-constexpr int kSituationNoQueInfoPages = 43;
-constexpr int kReasonInfoPages = 15;
-constexpr int kReasonRelatedPartyMissing = 124;
-constexpr int kEfileFederal = 0;
-constexpr int kEfileQuebec = 1;
-
 // The investment and medical statements a return needs.
 constexpr int kFedInvestmentEntries[] = {kLine120TaxableDividends, kLine121InterestIncome, kLine221CarryingCharges,
                                          kLine122PartnershipIncome, kLine224ResourceDeductions,
-                                         kResResourcePools5To7, kEntry879};
+                                         kResResourcePools5To7,     kResEntry879};
 constexpr int kFedMedicalEntries[] = {kLine332MedicalExpenses, kResFedMedicalFromSlips, kResFedMedicalSpecific2,
                                       kResFedMedicalSpecific1, kResFedMedicalSpecific3};
 constexpr int kQueInvestmentEntries[] = {kQueLine128TaxableDividends, kQueLine130InterestIncome, kQueLine231,
-                                         kEntry879};
+                                         kResEntry879};
 
 PersonRecord& Current() { return CurrentRecord(); }
 int32_t CurrentSlot() { return CurrentPerson == 1 ? 1 : 0; }
@@ -180,10 +140,9 @@ bool DecideFederal(PersonRecord& p, int32_t type, bool netGiven) {
   bool due = false;
   if (!netGiven && type != kPersonOtherMember) {
     due = AnyNonZero(r, {kLine484Refund, kLine485BalanceOwing, kLine127TaxableCapitalGains,
-                         kLine254CapitalGainsDeduction, kResProvCreditLine479, kLine422SocialBenefitsRepayment,
-                         kResRrspWorksheetT0, kResGstCreditApplyMark, kLine454RefundableItc,
-                         kLine452MedicalSupplement}) ||
-          (r[kResTotalIncome] >= kHighIncome && OtherResults[kLine326SpouseTransfer] != 0) ||
+                         kLine254CapitalGainsDeduction, kResProvCreditForLine479, kLine422SocialBenefitsRepayment,
+                         kResRrspWorksheetT0, kResGstCreditBase, kLine454RefundableItc, kLine452MedicalSupplement}) ||
+          (r[kLine150TotalIncome] >= kHighIncome && OtherResults[kLine326SpouseTransfer] != 0) ||
           (p.ResidencyFlags & kResidencyNonResidentPart) != 0 || HasSection(p, kSectionBusinessStatements) ||
           HasSection(p, kSectionCapitalProperty) || p.age >= kAgeSenior || IsNonResOasReturn();
   }
@@ -209,10 +168,10 @@ bool DecideQuebec(PersonRecord& p, int32_t slot, int32_t type, bool queNetGiven)
   const bool quebecReturn = p.QuebecReturn != 0;
   bool due = false;
   if (!queNetGiven && quebecReturn && type != kPersonOtherMember) {
-    due = r[kEntry142] != 0 || CalcQueFamilyIncomeCredit(slot, 0) != 0 ||
-          AnyNonZero(r, {kQueLine139, kQueLine460, kQueLine292, kLine162GrossBusinessIncome, kQueLine447,
-                         kQueLine462, kLine168GrossFarmingIncome, kLine170GrossFishingIncome,
-                         kLine166GrossCommissionIncome, kLine164GrossProfessionalIncome}) ||
+    due = r[kResQueLine475Less474] != 0 || CalcQueFamilyIncomeCredit(slot, 0) != 0 ||
+          AnyNonZero(r, {kQueLine139, kQueLine460, kQueLine292, kLine162GrossBusinessIncome, kQueLine447, kQueLine462,
+                         kLine168GrossFarmingIncome, kLine170GrossFishingIncome, kLine166GrossCommissionIncome,
+                         kLine164GrossProfessionalIncome}) ||
           r[kQueLine199TotalIncome] >= kHighIncome || (p.ResidencyFlags & kResidencyNonResidentPart) != 0 ||
           HasSection(p, kSectionBusinessStatements) || HasSection(p, kSectionCapitalProperty) ||
           QualifyingDependantCount != 0 || p.age >= kAgeSenior;
@@ -228,7 +187,7 @@ bool DecideQuebec(PersonRecord& p, int32_t slot, int32_t type, bool queNetGiven)
   if (resident && (type == kPersonApplicant || type == kPersonSpouse) && IdValue(p, kIdValueNoIncome) == 1)
     due = true;
   if (p.QuebecAbatementAmount > 0) due = true;
-  if (CoupleFlag == 1 && quebecReturn && r[kQueLine431] < 0 && OtherResults[kEntry269] > 0) due = true;
+  if (CoupleFlag == 1 && quebecReturn && r[kQueLine431] < 0 && OtherResults[kQueLine430] > 0) due = true;
   if ((p.ResidencyFlags & kResidencyNoQuebec) != 0) due = false;
   return due;
 }
@@ -426,7 +385,7 @@ void OutputPersonReturns() {
     CheckQuebecDrugInsurance();
   }
   WriteApplicantWebPages(slot, type);
-  if (p.WarningCounters[kWarnReturnOnPaper3] != 0 || PersonSlots[0].WarningCounters[kWarnReturnOnPaper4] != 0)
+  if (p.WarningCounters[kWarnSinMissingOrInvalid] != 0 || PersonSlots[0].WarningCounters[kWarnSameSinForSpouses] != 0)
     p.NoteCounters[kNoteReturnOnPaper] += 1;
   if (!netGiven) OutputWebResAnal(1, 1);
 
@@ -435,7 +394,7 @@ void OutputPersonReturns() {
     if (q.IdNumbers[kIdValueEfileQuebec] == kFilingForced || q.IdNumbers[kIdValueEfile] == kFilingForced)
       paperChosen = true;
   if (paperChosen) {
-    for (PersonRecord& q : PersonSlots) q.WarningCounters[kWarnReturnOnPaper3] = q.WarningCounters[kWarnReturnOnPaper4] = 0;
+    for (PersonRecord& q : PersonSlots) q.WarningCounters[kWarnSinMissingOrInvalid] = q.WarningCounters[kWarnSameSinForSpouses] = 0;
   }
 
   if (ErrorsFlag) EmptyRefusedOutputs(p);
@@ -448,7 +407,7 @@ void OutputFederalForms() {
   ReturnJurisdiction = 0;
   if (TestTransmission == 'T') outKey();
   outT1General(1);
-  r[kResForeignCreditTaxBase] = r[kResFedTaxForCredits];
+  r[kResTaxLeftForForeignCredit] = r[kLine429BasicFederalTax];
   CalcFedForeignTaxCredit(1);
   if (AnyNonZero(r, {kLine400, kResTaxOnTaxableIncome, kLine350NonRefundableCredits}) || Display(p, 3) ||
       p.MinTaxMarker != 0 || r[kLine427] > 0)
@@ -513,9 +472,9 @@ void OutputQuebecForms() {
   CalcAdoptionExpenses(1);
   CalcQueA03A04(1);
   if (AnyNonZero(r, {kQueForm21000Line27, kQueLine386, kQueForm21000Line45})) outQueA01A02(1);
-  if (AnyNonZero(r, {kEntry813, kResProvForeignTaxCredit, kEntry139, kResQueCapGainsField33, kResQueCapGainsSchedule,
-                     kEntry647}) ||
-      (r[kEntry901] != 0 && r[kEntry135] != 0) || Display(p, 6) || Display(p, 3))
+  if (AnyNonZero(r, {kResQueTaxAdjustmentsEntered, kResProvForeignTaxCredit, kQueForm25000Line60,
+                     kResQueCapGainsField33, kResQueCapGainsSchedule, kResEntry647}) ||
+      (r[kQueForm25000Line412] != 0 && r[kQueForm25000Line411] != 0) || Display(p, 6) || Display(p, 3))
     outQueA08(1);
   const bool withFamily =
       (p.personType == kPersonApplicant || p.personType == kPersonSpouse) && DependantCount > 0;
@@ -536,12 +495,13 @@ void OutputQuebecForms() {
     CalcQuebecCapitalGains(1);
   if (bankruptcy != 1 && bankruptcy != 3 &&
       (HasSection(p, kSectionQuebecA52) ||
-       (r[kEntry800] != 0 && GetField(slot, kAloneCertCode, kFieldRestart) != 0 && !HasSlipKind19(slot))))
+       (r[kQueForm22000Line20PersonLivingAlone] != 0 && GetField(slot, kAloneCertCode, kFieldRestart) != 0 &&
+        !HasSlipKind19(slot))))
     outQueA52(1);
   if (OutputYearSupported() != 0 || TestTransmission == 'T' || p.status == 2 || bankruptcy != 0) outQueCover(4);
   outQueReturnDetail(2);
   if (IdValue(p, kIdValueProvResidence) == kProvinceQuebec) CalcQueFamilyIncomeCredit(slot, 1);
-  if (r[kEntry582] != 0 || r[kEntry472] != 0) outQueA41A42(1);
+  if (r[kResTaxiRefund] != 0 || r[kResTaxiDayAmountOwnerPermits] != 0) outQueA41A42(1);
   outQueLineDetails();
   CalcQppContributions(1);
   TestNinetyPercentRule(1);
@@ -566,8 +526,9 @@ void OutputInvestmentPages(bool federal, bool quebec) {
     ReturnJurisdiction = 0;
     if (AnyNonZero(r, {kResCgTotalDeduction, kResCgSharesTaxableGains, kResCgFarmEligible}) || allCapitalGains)
       CalcFedLine254(1);
-    if (AnyNonZero(r, {kEntry924, kEntry1713, kEntry1704, kEntry1344, kEntry931, kEntry933, kEntry174, kEntry1383,
-                       kEntry843, kEntry1400, kEntry1780, kEntry637, kEntry783, kEntry1378, kEntry1376}) ||
+    if (AnyNonZero(r, {kResCgAglPastH, kResCgAglPastA, kResCgAglPastB, kResCgAglPastE, kResCgAglPastG, kResCgAglPastF,
+                       kResCgAglPastJ, kResCgAglPastC, kResCgPriorD, kResCgPriorA, kResCgPriorB, kResCgPriorE,
+                       kResCgDedPastD, kResCgPriorC, kResKind5LossLeftAfter}) ||
         HasSection(p, kSectionCapitalLosses) || allCapitalGains)
       outCapHist();
     outFedS22(1);
@@ -576,10 +537,14 @@ void OutputInvestmentPages(bool federal, bool quebec) {
   if (quebec) {
     ReturnJurisdiction = 1;
     if (r[kQueLine292] != 0 || p.QueCarriedCapGainsAmount != 0 || allCapitalGains) outQueA21A33(1);
-    if (AnyNonZero(r, {kEntry1502, kEntry1577, kEntry1566, kEntry1572, kEntry697, kEntry1376, kEntry1495}) ||
+    if (AnyNonZero(
+            r, {kResAnnualGainsLimitsEarlierYears, kResQueNclBalanceCode1, kResQueNclBalanceCodes2To4,
+                kResQueNclLeftCodes5And6, kResQueNclLeftCodes7To16, kResKind5LossLeftAfter, kResQueNclBalanceCode17}) ||
         HasSection(p, kSectionCapitalLosses) || allCapitalGains)
       outCapHist();
-    if (AnyNonZero(r, {kEntry1566, kEntry1572, kEntry1577, kQueLine290}) || allCapitalGains) outQueA40(1);
+    if (AnyNonZero(r, {kResQueNclBalanceCodes2To4, kResQueNclLeftCodes5And6, kResQueNclBalanceCode1, kQueLine290}) ||
+        allCapitalGains)
+      outQueA40(1);
     outQueA58();
   }
   ReturnJurisdiction = 0;
@@ -596,11 +561,11 @@ void CountOutputNotes() {
   // Once per request: a damaged message table is logged before any page lists its rows.
   if (p.personType == kPersonApplicant) CheckMessageTables();
 
-  if (r[kResTotalIncome] != 0 && IdValue(p, kIdValueNoIncome) == 1) {
-    if (r[kResTotalIncome] == r[kLine113OldAgeSecurity]) {
+  if (r[kLine150TotalIncome] != 0 && IdValue(p, kIdValueNoIncome) == 1) {
+    if (r[kLine150TotalIncome] == r[kLine113OldAgeSecurity]) {
       p.WarningCounters[kWarnOasOnlyIncome] += 1;
     } else {
-      p.ErrorCounters[kErrorNoIncome] += 1;
+      p.ErrorCounters[kErrNoIncome] += 1;
     }
   }
 
@@ -675,7 +640,7 @@ void CountOutputNotes() {
       p.OptimizationCounters[kOptDonations] += 1;
       p.OptimizationArgs[kOptDonationsFed] = DisplayName(who);
     }
-    who = ExactlyOneSpouse(kResQueDonationCredit);
+    who = ExactlyOneSpouse(kQueLine389DonationCredit);
     if (who >= 0) {
       p.OptimizationCounters[kOptDonationsQue] += 1;
       p.OptimizationCounters[kOptDonations] += 1;
@@ -688,7 +653,7 @@ void CountOutputNotes() {
       p.NoteCounters[kNoteDonationsFed] = 0;
       p.OptimizationCounters[kOptDonationsFedClaimed] = 0;
     }
-    if (OtherResults[kResQueDonationCredit] != 0 && r[kResQueDonationCredit] == 0) {
+    if (OtherResults[kQueLine389DonationCredit] != 0 && r[kQueLine389DonationCredit] == 0) {
       p.NoteCounters[kNoteDonationsQue] = 0;
       p.OptimizationCounters[kOptDonationsQueClaimed] = 0;
     }
@@ -702,7 +667,7 @@ void CheckStatusChangeWarnings() {
   for (int32_t mode = kSectionFirst; GetSection(slot, kSectionStatusChanges, mode); mode = kSectionNext) {
     const int32_t kind = SectionValues.integers[kSlotStatusChange];
     if (kind != kStatusChangeNone && ParseDateText(SectionValues.texts[kSlotChangeDate])->valid == 0)
-      p.WarningCounters[kWarnChangeDate] += 1;
+      p.WarningCounters[kWarnChangeDateMissing] += 1;
     if (kind == 2 || kind == 3 || kind == 5) kindSeen = true;
   }
   if (kindSeen) {
@@ -710,7 +675,7 @@ void CheckStatusChangeWarnings() {
     for (int32_t mode = kSectionFirst; GetSection(slot, kSectionRelatedParties, mode); mode = kSectionNext)
       if (SectionValues.integers[kSlotRelatedParty] == kRelatedPartyFormerSpouse) formerSpouse = true;
     if (!formerSpouse) {
-      p.WarningCounters[kWarnRelatedPartyMissing] += 1;
+      p.WarningCounters[kWarnFormerSpouseMissing] += 1;
       p.EfileReasons[kEfileFederal][kReasonRelatedPartyMissing] += 1;
     }
   }

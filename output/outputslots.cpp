@@ -6,7 +6,6 @@
 #include "clientdata/clientctx.h"
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
-#include "clientdata/person.h"
 #include "common/eventlog.h"
 #include "engine/settings.h"
 #include "engine/start.h"
@@ -16,6 +15,7 @@
 #include "output/outputmode.h"
 #include "output/pagewriter.h"
 #include "output/yearvalues.h"
+#include "person/personslots.h"
 
 OutputSlot OutputSlots[kOutputSlotCount];
 int32_t CurrentOutputSlot = -1;
@@ -433,3 +433,11 @@ OutputSlot* ResolveSlotRef(const OutputSlotRef& ref) {
   if (!Usable(ref.slot) || OutputSlots[ref.slot].serial != ref.serial) return nullptr;
   return &OutputSlots[ref.slot];
 }
+
+namespace {
+
+// Selecting a person makes its print queue the current output slot.
+void SelectPersonQueue(PersonRecord& person, PersonRecord&) { SelectOutputSlot(person.printQueueSlot); }
+const bool kPersonQueueHooked = (SelectPersonOutputHook = SelectPersonQueue, true);
+
+}  // namespace

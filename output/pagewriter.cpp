@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clientdata/person.h"
 #include "common/eventlog.h"
 #include "common/textbuf.h"
 #include "engine/settings.h"
@@ -18,6 +17,7 @@
 #include "output/outputslots.h"
 #include "output/web/webresults.h"
 #include "output/yearvalues.h"
+#include "person/personslots.h"
 
 uint32_t OpenGroupId = 0;
 

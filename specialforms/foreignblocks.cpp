@@ -1,7 +1,7 @@
 #include "specialforms/foreignblocks.h"
 
-#include "clientdata/person.h"
 #include "common/eventlog.h"
+#include "person/personslots.h"
 
 // PLACEHOLDER of the special forms (see the header).
 void FreeForeignCountryBlocks(int32_t slot, bool release) {

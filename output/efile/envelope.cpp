@@ -4,7 +4,7 @@
 #include <string>
 
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "common/dates.h"
 #include "common/idtext.h"
 #include "engine/settings.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "common/dates.h"
 #include "common/eventlog.h"
 #include "common/idtext.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "common/eventlog.h"
 #include "common/textbuf.h"
 #include "output/efile/x12state.h"

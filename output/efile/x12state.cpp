@@ -1,6 +1,6 @@
 #include "output/efile/x12state.h"
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
 const char* TiaCodePrefix = "";
 uint8_t X12PrefixLetter = 0;

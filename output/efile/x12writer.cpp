@@ -8,7 +8,7 @@
 
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "common/eventlog.h"
 #include "output/efile/fixedrecord.h"
 #include "output/efile/tiafields.h"

@@ -1,12 +1,12 @@
 #include "output/pages/checklist.h"
 
-#include "calc/resultlines.h"
-#include "clientdata/person.h"
 #include "common/idtext.h"
 #include "engine/settings.h"
 #include "output/linespage.h"
 #include "output/outputslots.h"
 #include "output/pagewriter.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 
 namespace {
 

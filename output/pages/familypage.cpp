@@ -3,11 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/resultlines.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
-#include "clientdata/person.h"
 #include "clientdata/personkey.h"
 #include "common/dates.h"
 #include "common/money.h"
@@ -15,6 +13,8 @@
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
 #include "output/pagewriter.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 
 namespace {
 

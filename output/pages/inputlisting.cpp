@@ -7,13 +7,13 @@
 #include "clientdata/dictionary.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
 #include "clientdata/recitem.h"
 #include "common/eventlog.h"
 #include "common/numtext.h"
 #include "common/yearparams.h"
 #include "engine/settings.h"
 #include "output/pagewriter.h"
+#include "person/personslots.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "calc/checkinput.h"
-#include "calc/resultlines.h"
+#include "person/resultlines.h"
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "common/eventlog.h"
 #include "common/money.h"
 #include "engine/memberblock.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "calc/checkinput.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "common/eventlog.h"
 #include "engine/settings.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/resultlines.h"
+#include "person/resultlines.h"
 #include "clientdata/family.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
@@ -53,7 +53,7 @@ std::vector<ResultMember> ResultMembers() {
                         p.QuebecReturn != 0,
                         {p.EfileState[0], p.EfileState[1]},
                         {p.NoteCounters[kNoteNoFederalReturn] != 0, p.NoteCounters[kNoteNoQuebecReturn] != 0},
-                        p.results[kResTotalIncome]};
+                        p.results[kLine150TotalIncome]};
   };
   members.push_back(fromSlot(PersonSlots[0]));
   if (CoupleFlag == 1) members.push_back(fromSlot(PersonSlots[1]));

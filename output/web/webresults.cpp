@@ -8,7 +8,7 @@
 #include "calc/checkinput.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/flataccess.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "common/eventlog.h"
 #include "engine/settings.h"
 #include "output/outputmode.h"

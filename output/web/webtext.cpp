@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "common/eventlog.h"
 #include "engine/settings.h"
 #include "output/outputmode.h"

@@ -9,10 +9,10 @@
 #include "calc/checkinput.h"
 #include "calc/testing.h"
 #include "clientdata/family.h"
-#include "clientdata/person.h"
 #include "clientdata/personstate.h"
 #include "engine/settings.h"
 #include "output/efile/x12state.h"
+#include "person/personslots.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
-#include "clientdata/person.h"
 #include "clientdata/personstate.h"
 #include "engine/settings.h"
+#include "person/personslots.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "tests/support/stream_builder.h"
 
 namespace {

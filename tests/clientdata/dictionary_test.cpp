@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
 namespace {
 

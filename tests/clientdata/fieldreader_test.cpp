@@ -6,8 +6,8 @@
 
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
 #include "clientdata/recitem.h"
+#include "person/personslots.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
@@ -127,8 +127,8 @@ TEST_F(FieldReaderTest, StoringEveryItemFillsTheIdentificationAreas) {
   EXPECT_EQ(r.IdNumbers[39], 6u);              // a choice replaces
   EXPECT_EQ(r.IdNumbers[24], 5u);              // other numbers add up: 2 + 3
   EXPECT_EQ(r.idNumberCounts[24], 2);
-  EXPECT_EQ(r.inputAmounts[85], 10000);  // Tips; the Ontario resident's second amount is the amount
-  EXPECT_EQ(r.inputAmounts[86], 10000);
+  EXPECT_EQ(InputAmounts(r)[85], 10000);  // Tips; the Ontario resident's second amount is the amount
+  EXPECT_EQ(InputAmounts(r)[86], 10000);
   EXPECT_EQ(r.inputCounts[85], 1);
   EXPECT_DOUBLE_EQ(r.idNumber, 2.5);
   // Section variables go to the section area in mode 0 too: the last
@@ -492,10 +492,10 @@ TEST_F(FieldReaderTest, SaveAndRestoreTheReadingContext) {
   EXPECT_STREQ(CurrentField.text, "Paul");
 
   // Without a block: internal error 535, nothing else.
-  const int32_t lines = CurrentRecord().NoteCounters[kNoteCounterLogLines];
+  const int32_t lines = CurrentRecord().NoteCounters[kNoteLogLines];
   RestoreSectionCtx(&saved);
   RestoreSectionCtx(nullptr);
-  EXPECT_EQ(CurrentRecord().NoteCounters[kNoteCounterLogLines], lines + 2);
+  EXPECT_EQ(CurrentRecord().NoteCounters[kNoteLogLines], lines + 2);
   EXPECT_EQ(CurrentPerson, 1);
 
   // No stream for the current person: nothing to save.

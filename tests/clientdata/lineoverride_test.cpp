@@ -8,7 +8,7 @@
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "tests/support/stream_builder.h"
 
 namespace {

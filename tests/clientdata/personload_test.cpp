@@ -7,7 +7,6 @@
 
 #include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
-#include "clientdata/person.h"
 #include "clientdata/personload.h"
 #include "clientdata/personstate.h"
 #include "clientdata/translator.h"
@@ -15,6 +14,7 @@
 #include "engine/familyload.h"
 #include "engine/settings.h"
 #include "output/outputslots.h"
+#include "person/personslots.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -6,19 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "calc/resultlines.h"
 #include "calc/rounds.h"
-#include "common/yearparams.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/family.h"
-#include "clientdata/person.h"
 #include "clientdata/personload.h"
 #include "clientdata/personstate.h"
 #include "common/eventlog.h"
 #include "common/memfile.h"
+#include "common/yearparams.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "investments/history.h"
+#include "output/outputslots.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/stream_builder.h"
 
@@ -78,11 +79,26 @@ TEST_F(PersonSlotTest, SelectPersonPointsAtTheSlotAndRepairsBadIndexes) {
     EXPECT_EQ(CurIdTexts, p.IdTexts);
     EXPECT_EQ(CurPersonKey, p.keyArea);
     EXPECT_EQ(CurWorkAmounts, p.workAmounts);
-    EXPECT_EQ(CurInputAmounts, p.inputAmounts);
+    EXPECT_EQ(CurInputAmounts, InputAmounts(p));
     EXPECT_EQ(CurInputCounts, p.inputCounts);
     EXPECT_EQ(CurFlagArea, p.flagArea);
     EXPECT_EQ(sandbox.Messages(), std::vector<std::string>(c.errors630, "630")) << c.slot;
   }
+}
+
+// The output and the client data hook themselves into the selection: the
+// person's print queue becomes the current output slot and its client
+// context counts into the person's own tables.
+TEST_F(PersonSlotTest, SelectingAPersonSelectsItsQueueAndBindsItsContext) {
+  PersonRecord& p = ::PersonSlots[1];
+  MakePersonContexts(&p);
+  ASSERT_NE(p.clientCtx, nullptr);
+  CurrentOutputSlot = 7;
+  SelectPerson(1);
+  EXPECT_EQ(CurrentOutputSlot, -1) << "the person's print queue (none) is selected";
+  p.clientCtx->AddCount(kCounterNotes, kNoteDependants);
+  EXPECT_EQ(p.NoteCounters[kNoteDependants], 1);
+  SelectPerson(0);
 }
 
 TEST_F(PersonSlotTest, ResetReleasesWhatTheSlotOwnsAndSetsItsStartValues) {
@@ -93,7 +109,7 @@ TEST_F(PersonSlotTest, ResetReleasesWhatTheSlotOwnsAndSetsItsStartValues) {
   }
   p.foreignCountryBlocks[4] = AllocBlock(32, 32, nullptr, 0);
   MakePersonContexts(&p);
-  p.results[kResTotalIncome] = 123;
+  p.results[kLine150TotalIncome] = 123;
   p.ErrorCounters[3] = 2;
   p.IdTexts[kIdTextLastName] = nullptr;
   p.printQueueSlot = 2;
@@ -108,7 +124,7 @@ TEST_F(PersonSlotTest, ResetReleasesWhatTheSlotOwnsAndSetsItsStartValues) {
   EXPECT_EQ(p.printQueueSlot, -1);
   EXPECT_EQ(p.ProrationFactor, 1.0);
   for (double fraction : p.capitalGainsInclusion) EXPECT_EQ(fraction, 0.5);
-  EXPECT_EQ(p.results[kResTotalIncome], 0);
+  EXPECT_EQ(p.results[kLine150TotalIncome], 0);
   EXPECT_EQ(p.ErrorCounters[3], 0);
   EXPECT_EQ(SelectedHistBuffer, 0);
 
@@ -165,7 +181,7 @@ TEST_F(PersonSlotTest, ReturnLinesStartMarkedAndIdentificationFromTheSetupOption
   EXPECT_EQ(p.furtherAmounts[kFurtherAmountNotComputedFirst], kNotComputed);
   EXPECT_EQ(p.furtherAmounts[kFurtherAmountNotComputedSecond], kNotComputed);
   EXPECT_EQ(p.results[kResManitobaSchoolTaxShare], 100);
-  EXPECT_EQ(p.results[kResTotalIncome], 0) << "other lines untouched";
+  EXPECT_EQ(p.results[kLine150TotalIncome], 0) << "other lines untouched";
   EXPECT_EQ(p.stateWord, 1u);
   EXPECT_STREQ(p.extraText, "");
   EXPECT_EQ(p.QuebecReturnDue, 0);
@@ -250,7 +266,7 @@ TEST_F(PersonSlotTest, PersonFlagsComeFromTheIdentificationAndDisplayOverrides) 
 
 TEST_F(PersonSlotTest, BackupRestoresBothSlotsExactly) {
   for (int s = 0; s < 2; ++s) {
-    for (int i = 0; i < kResultLines; ++i) ::PersonSlots[s].results[i] = s * 100000 + i;
+    for (int i = 0; i < kResultEntries; ++i) ::PersonSlots[s].results[i] = s * 100000 + i;
     ::PersonSlots[s].codeLists[6][5] = static_cast<uint8_t>(s + 1);
   }
   BackupResults(1);
@@ -264,8 +280,13 @@ TEST_F(PersonSlotTest, BackupRestoresBothSlotsExactly) {
   for (int s = 0; s < 2; ++s)
     EXPECT_EQ(std::memcmp(&::PersonSlots[s], &scribbled[s], sizeof scribbled[s]), 0) << "other modes change nothing";
   BackupResults(0);
+  // The block and the further results come back; the extended results hold
+  // the identification amounts, which the passes leave alone.
   for (int s = 0; s < 2; ++s) {
-    for (int i = 0; i < kResultLines; ++i) ASSERT_EQ(::PersonSlots[s].results[i], s * 100000 + i);
+    for (int i = 0; i < kResultEntries; ++i) {
+      const bool extended = i >= kExtendedResultsBase && i < kFurtherResultsBase;
+      ASSERT_EQ(::PersonSlots[s].results[i], extended ? scribbled[s].results[i] : s * 100000 + i) << i;
+    }
     EXPECT_EQ(::PersonSlots[s].codeLists[6][5], s + 1);
   }
 }

@@ -8,11 +8,11 @@
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
-#include "clientdata/person.h"
 #include "clientdata/personstate.h"
 #include "clientdata/recitem.h"
 #include "common/memfile.h"
 #include "investments/history.h"
+#include "person/personslots.h"
 #include "tests/support/stream_builder.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "clientdata/person.h"
 #include "common/eventlog.h"
 #include "engine/settings.h"
+#include "person/personslots.h"
 #include "platform/os/os.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/test_support.h"

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <limits>
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
+#include "person/taxrates.h"
 
 namespace {
 

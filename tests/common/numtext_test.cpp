@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
 namespace {
 
@@ -107,10 +107,10 @@ TEST(NumTextTest, FormatRateByCode) {
 }
 
 TEST(NumTextTest, FormatRateLogsAnUnknownCode) {
-  const int32_t before = CurrentRecord().NoteCounters[kNoteCounterLogLines];
+  const int32_t before = CurrentRecord().NoteCounters[kNoteLogLines];
   EXPECT_STREQ(FormatRate(0.15, 11), "15.00");
   EXPECT_STREQ(FormatRate(0.15, -1), "15.00");
-  EXPECT_EQ(CurrentRecord().NoteCounters[kNoteCounterLogLines], before + 2);
+  EXPECT_EQ(CurrentRecord().NoteCounters[kNoteLogLines], before + 2);
 }
 
 TEST(NumTextTest, FormatRateAndIntToTextReuseOneBuffer) {

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "clientdata/person.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "engine/settings.h"
+#include "person/personslots.h"
+#include "person/taxrates.h"
 #include "tests/support/engine_harness.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
-#include "clientdata/person.h"
 #include "engine/familyload.h"
 #include "engine/settings.h"
-#include "tests/support/test_support.h"
+#include "person/personslots.h"
 #include "tests/support/stream_builder.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "tests/fuzz/driver/fuzz_checks.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "tests/fuzz/driver/fuzz_checks.h"
 
 namespace {
@@ -88,7 +88,7 @@ std::vector<int64_t> Exercise(const uint8_t* data, size_t size, uint8_t after, b
     if (code == 9998 && sections.size() < 20) sections.push_back(CurrentField.integer);
     ++items;
   }
-  for (int i = 0; i < 90; ++i) out.push_back(PersonSlots[0].inputAmounts[i]);
+  for (int i = 0; i < kIdAmounts; ++i) out.push_back(InputAmounts(PersonSlots[0])[i]);
   for (int i = 0; i < 52; ++i) out.push_back(PersonSlots[0].IdNumbers[i]);
 
   Rng rng{control * 2654435761u + len};

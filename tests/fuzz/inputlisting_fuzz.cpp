@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "clientdata/family.h"
-#include "clientdata/person.h"
 #include "output/outputslots.h"
 #include "output/pages/inputlisting.h"
 #include "output/printrecord_reader.h"
+#include "person/personslots.h"
 #include "tests/fuzz/driver/fuzz_checks.h"
 
 using fuzzcheck::Check;

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "clientdata/person.h"
 #include "engine/settings.h"
 #include "output/web/webtext.h"
+#include "person/personslots.h"
 #include "tests/fuzz/driver/fuzz_checks.h"
 
 namespace {

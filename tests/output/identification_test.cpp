@@ -7,15 +7,15 @@
 #include <cstring>
 #include <string>
 
-#include "calc/resultlines.h"
 #include "clientdata/dictionary.h"
-#include "clientdata/person.h"
 #include "engine/settings.h"
-#include "output/idfields.h"
 #include "output/identification.h"
+#include "output/idfields.h"
 #include "output/linespage.h"
 #include "output/outputslots.h"
 #include "output/pagewriter.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/stream_builder.h"
 

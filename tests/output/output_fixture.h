@@ -8,17 +8,17 @@
 #include <cstring>
 #include <string>
 
-#include "common/yearparams.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/family.h"
-#include "clientdata/person.h"
 #include "clientdata/personstate.h"
 #include "common/eventlog.h"
+#include "common/yearparams.h"
 #include "engine/settings.h"
 #include "output/efile/x12state.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
 #include "output/pagewriter.h"
+#include "person/personslots.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/printrecord_decoder.h"
 #include "tests/support/test_support.h"

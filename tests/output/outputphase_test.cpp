@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/resultlines.h"
 #include "calc/rounds.h"
 #include "clientdata/flataccess.h"
 #include "common/idtext.h"
 #include "output/outputphase.h"
+#include "output/web/messagetables.h"
+#include "person/diagcounters.h"
+#include "person/resultlines.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/stream_builder.h"
 
@@ -258,7 +260,7 @@ TEST_F(OutputPhaseTest, CountOutputNotesNamesTheOneSpouseWhoClaims) {
 TEST_F(OutputPhaseTest, NoIncomeWithIncomeIsAnErrorUnlessTheIncomeIsTheOldAgePension) {
   PersonRecord& p = PersonSlots[0];
   p.IdNumbers[kIdValueNoIncome] = 1;
-  p.results[kResTotalIncome] = 600000;
+  p.results[kLine150TotalIncome] = 600000;
   p.results[kLine113OldAgeSecurity] = 600000;
   CountOutputNotes();
   EXPECT_EQ(p.WarningCounters[73], 1);
@@ -283,6 +285,35 @@ TEST_F(OutputPhaseTest, StatusAndDrugInsuranceWarnings) {
   p.sectionCounts[93] = 1;
   CheckQuebecDrugInsurance();
   EXPECT_EQ(p.WarningCounters[5], 1) << "insured: no further warning";
+}
+
+// A separation whose date is not a date and that names no former spouse
+// raises the two warnings whose messages say so, and the federal e-file
+// reason with the same text.
+TEST_F(OutputPhaseTest, StatusChangeWarningsRaiseTheRowsThatNameThem) {
+  FamilyTable[0].stream = nullptr;  // the fixture's own stream is not on the heap
+  testsupport::SetEntryStream(FamilyTable[0], testsupport::StreamBuilder()
+                                                  .Item(9998, "51")
+                                                  .Item(12100, "2")
+                                                  .Item(12101, "soon")
+                                                  .Item(9999, "")
+                                                  .Bytes());
+  PersonRecord& p = PersonSlots[0];
+  p.sectionCounts[51] = 1;  // as the input loading counts the instances
+  CheckStatusChangeWarnings();
+  EXPECT_EQ(p.WarningCounters[kWarnChangeDateMissing], 1);
+  EXPECT_EQ(p.WarningCounters[kWarnFormerSpouseMissing], 1);
+  EXPECT_EQ(p.EfileReasons[kEfileFederal][kReasonRelatedPartyMissing], 1);
+  EXPECT_NE(std::string(DMW[kWarnChangeDateMissing].text[0]).find("did not enter the date of the change"),
+            std::string::npos);
+  EXPECT_NE(std::string(DMW[kWarnFormerSpouseMissing].text[0]).find("former spouse"), std::string::npos);
+  EXPECT_EQ(std::string(DMW[kWarnFormerSpouseMissing].text[0]).substr(0, 60),
+            std::string(DMF[kReasonRelatedPartyMissing].text[0]).substr(0, 60));
+  int32_t raised = 0;
+  for (int32_t count : p.WarningCounters) raised += count;
+  EXPECT_EQ(raised, 2) << "no other warning";
+  std::free(FamilyTable[0].stream);
+  FamilyTable[0].stream = nullptr;
 }
 
 }  // namespace

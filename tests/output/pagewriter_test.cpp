@@ -11,11 +11,11 @@
 #include <limits>
 #include <string>
 
-#include "clientdata/person.h"
 #include "engine/settings.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
 #include "output/pagewriter.h"
+#include "person/personslots.h"
 #include "tests/output/output_fixture.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "calc/resultlines.h"
 #include "clientdata/personkey.h"
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
 #include "output/pages/checklist.h"
 #include "output/pages/familypage.h"
 #include "output/pages/inputlisting.h"
+#include "person/resultlines.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/stream_builder.h"
 
@@ -272,7 +272,7 @@ TEST_F(PagesTest, WriteChecklistN22StoresEachQueue) {
   TestTransmission = 'T';
   PersonSlots[0].FederalReturnPrinted = 1;
   PersonSlots[0].FederalReturnDue = 1;
-  PersonSlots[0].results[kResTotalIncome] = 100;
+  PersonSlots[0].results[kLine150TotalIncome] = 100;
   for (int32_t s = 0; s < 2; ++s) {
     SelectPerson(s);
     OpenQueue();

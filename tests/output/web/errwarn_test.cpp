@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "calc/resultlines.h"
+#include "person/resultlines.h"
 #include "output/outputslots.h"
 #include "output/web/errwarn.h"
 #include "tests/output/web/pages_fixture.h"

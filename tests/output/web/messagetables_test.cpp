@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/checkinput.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "engine/memberblock.h"
 #include "output/web/messagetables.h"
 #include "output/web/webtext.h"

@@ -14,7 +14,7 @@
 #include "calc/checkinput.h"
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"

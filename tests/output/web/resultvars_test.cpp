@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/resultlines.h"
+#include "person/resultlines.h"
 #include "output/web/resultvars.h"
 #include "platform/flatdata/flatdata_admin.h"
 #include "tests/output/web/pages_fixture.h"
@@ -37,7 +37,7 @@ TEST_F(ResultVariablesTest, FiveVariablesForEveryMember) {
   StoreResultVariables(0, 3);
   EXPECT_TRUE(Vars(outputtest::kClient).empty()) << "mode 0 stores nothing";
 
-  PersonSlots[0].results[kResTotalIncome] = 2500001;
+  PersonSlots[0].results[kLine150TotalIncome] = 2500001;
   StoreResultVariables(2, 3);
   EXPECT_EQ(Vars(outputtest::kClient),
             (std::vector<std::string>{"rese=0", "resw=3", "brad=1", "netf_f=2", "netf_q=1"}));
@@ -67,7 +67,7 @@ TEST_F(ResultVariablesTest, TotalIncomeAboveTheThresholdSetsBrad) {
       {2500001, true, -53, "1"}, {2500001, false, -52, "1"},
   };
   for (const Case& c : cases) {
-    PersonSlots[0].results[kResTotalIncome] = c.income;
+    PersonSlots[0].results[kLine150TotalIncome] = c.income;
     PreparerFlag = c.preparer;
     EditionCode = c.edition;
     StoreResultVariables(2, 0);

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "clientdata/person.h"
+#include "person/personslots.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
 #include "output/web/webtext.h"

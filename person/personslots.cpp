@@ -1,8 +1,6 @@
-#include "clientdata/person.h"
+#include "person/personslots.h"
 
-#include "clientdata/clientctx.h"
 #include "common/eventlog.h"
-#include "output/outputslots.h"
 
 PersonRecord PersonSlots[2];
 
@@ -13,10 +11,24 @@ uint32_t* CurIdNumbers = PersonSlots[0].IdNumbers;
 const char** CurIdTexts = PersonSlots[0].IdTexts;
 uint8_t* CurPersonKey = PersonSlots[0].keyArea;
 int64_t* CurWorkAmounts = PersonSlots[0].workAmounts;
-int64_t* CurInputAmounts = PersonSlots[0].inputAmounts;
+int64_t* CurInputAmounts = PersonSlots[0].results + kExtendedResultsBase;
 uint8_t* CurInputCounts = PersonSlots[0].inputCounts;
 uint8_t* CurFlagArea = PersonSlots[0].flagArea;
 int32_t CoupleFlag = 0;
+int32_t ReturnJurisdiction = 0;
+
+PersonSelectedHook SelectPersonOutputHook = nullptr;
+PersonSelectedHook SelectPersonContextHook = nullptr;
+
+namespace {
+
+// Each event-log line names the current person's client number and counts
+// in the person's notes.
+int32_t LogClientNumber() { return static_cast<int32_t>(CurrentRecord().clientNumber); }
+void CountLogLine() { CurrentRecord().NoteCounters[kNoteLogLines] += 1; }
+const bool kEventLogHooked = (EventLogClientHook = LogClientNumber, EventLogLineHook = CountLogLine, true);
+
+}  // namespace
 
 void SelectPerson(int32_t slot) {
   if (CurrentPerson != 0 && CurrentPerson != 1) {
@@ -35,9 +47,10 @@ void SelectPerson(int32_t slot) {
   CurIdTexts = p.IdTexts;
   CurPersonKey = p.keyArea;
   CurWorkAmounts = p.workAmounts;
-  CurInputAmounts = p.inputAmounts;
+  CurInputAmounts = InputAmounts(p);
   CurInputCounts = p.inputCounts;
   CurFlagArea = p.flagArea;
-  SelectOutputSlot(p.printQueueSlot);
-  BindPersonContext(&p, &PersonSlots[1 - slot]);
+  PersonRecord& other = PersonSlots[1 - slot];
+  if (SelectPersonOutputHook) SelectPersonOutputHook(p, other);
+  if (SelectPersonContextHook) SelectPersonContextHook(p, other);
 }

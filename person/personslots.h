@@ -1,41 +1,38 @@
-// The two person slots and the current-person pointers.
+// The per-person state: the two person slots, the current person and the
+// return being worked on.
 //
 // Slot 0 holds the applicant (or the dependant being computed), slot 1 the
 // spouse.  Calculation code works on the current person without arguments;
 // SelectPerson is the one routine that changes it.  A slot is reset by zero
 // fill, so PersonRecord stays trivially copyable: no owning members.
+//
+// This state lies below the modules that read and write it (the client-data
+// reader, the output, the calculation); it includes nothing of theirs.  What
+// those modules must do when the current person changes, or when the event
+// log writes a line, they do through the hooks they set here and in
+// common/eventlog.h.
 #pragma once
 
 #include <cstdint>
 #include <type_traits>
 
-#include "clientdata/family.h"
+#include "common/money.h"
+#include "person/diagcounters.h"
+#include "person/resultlines.h"
 
 class cClientCtx;
 class cStatementSet;
 class cMemFile;
 struct MemberBlock;
+struct PersDBRec;
 
-inline constexpr int kResultLines = 1950;
 inline constexpr int kIdNumbers = 52;
 inline constexpr int kIdTexts = 53;
-inline constexpr int kIdAmounts = 90;
 inline constexpr int kKeyAreaSize = 736;
 inline constexpr int kSectionNumbers = 201;
 inline constexpr int kForeignCountryBlocks = 13;
 inline constexpr int kCodeLists = 7;
 inline constexpr int kCodeListSize = 6;
-
-// Sizes of the counter tables, in table order (ErrorCounters, WarningCounters,
-// NoteCounters, OptimizationCounters, situation flags, federal and Quebec
-// e-filing reasons).
-inline constexpr int kCounterTables = 7;
-inline constexpr int kCounterTableSizes[kCounterTables] = {65, 112, 34, 41, 73, 167, 167};
-inline constexpr int kNoteCounterLogLines = 32;  // NoteCounters row counting event-log lines
-
-// Amount markers.
-inline constexpr int64_t kNotComputed = 999999999999LL;
-inline constexpr int64_t kEmptyAmount = 1000000000001LL;
 
 // Sizes of the areas that only the calculation uses.
 inline constexpr int kWorkAmounts = 600;
@@ -66,8 +63,8 @@ inline constexpr int kIdValueBankruptcy = 3;
 inline constexpr int kIdValueMailAddress = 8;
 inline constexpr int kIdValueEfileAddress = 17;
 inline constexpr int kIdValueEfileAuthorize = 18;
-inline constexpr int kIdValueEfileQuebec = 19;  // filing choice of the Quebec return (Efile-Quebec)
-inline constexpr int kIdValueEfile = 20;        // filing choice of the federal return (Efile)
+inline constexpr int kIdValueEfileQuebec = 19;
+inline constexpr int kIdValueEfile = 20;
 inline constexpr int kIdValueElections = 21;
 inline constexpr int kIdValueAddressFam = 22;
 inline constexpr int kIdValueIndian = 26;
@@ -86,7 +83,7 @@ inline constexpr int kIdValuePreAssessCode = 46;
 inline constexpr int kIdValueSex = 48;
 inline constexpr int kIdValueUsConvert = 51;
 
-// Positions of the identification amounts (inputAmounts, inputCounts): a
+// Positions of the identification amounts (InputAmounts, inputCounts): a
 // net income the user gives directly (a spouse who files elsewhere).
 inline constexpr int kIdAmountQueNetIncome = 19;  // Net-Inc-Que
 inline constexpr int kIdAmountNetIncome = 42;     // Net-Income
@@ -127,28 +124,32 @@ struct PersonRecord {
   cStatementSet* statementSet;
   cClientCtx* clientCtxCopy;  // the same context, where the statements look for it
   int64_t furtherAmounts[kFurtherAmounts];
-  int64_t results[kResultLines];
+  // The results: the block, then the extended results (whose first
+  // positions are the identification amounts the field reader stores), then
+  // the further results (person/resultlines.h).
+  int64_t results[kResultEntries];
+  // Per extended result position: the values the user gave (0 none).
+  uint8_t inputCounts[kExtendedResults];
   // Identification areas, filled from the items outside sections.
-  int64_t inputAmounts[kIdAmounts];
-  uint8_t inputCounts[kIdAmounts];
   double idNumber;
   uint32_t clientNumber;
   int32_t ParentIndicator;
   uint32_t IdNumbers[kIdNumbers];
   uint8_t idNumberCounts[kIdNumbers];
-  // The counter tables, one after the other in table order.
-  int32_t ErrorCounters[65];
-  int32_t WarningCounters[112];
-  int32_t NoteCounters[34];
-  int32_t OptimizationCounters[41];
-  int32_t SituationFlags[73];
-  int32_t EfileReasons[2][167];
+  // The counter tables, one after the other in table order
+  // (person/diagcounters.h).
+  int32_t ErrorCounters[kErrorCounterCount];
+  int32_t WarningCounters[kWarningCounterCount];
+  int32_t NoteCounters[kNoteCounterCount];
+  int32_t OptimizationCounters[kOptimizationCounterCount];
+  int32_t SituationFlags[kSituationCounterCount];
+  int32_t EfileReasons[2][kEfileReasonCount];
   // The text a note's or an optimisation's "%s" or "%i" receives, one per
   // row of NoteCounters and OptimizationCounters (a person's name, or a
   // member number as a one-byte text); null when the row takes none.  Names
   // are client text: the pages escape them before they are shown.
-  const char* NoteArgs[34];
-  const char* OptimizationArgs[41];
+  const char* NoteArgs[kNoteCounterCount];
+  const char* OptimizationArgs[kOptimizationCounterCount];
   const char* IdTexts[kIdTexts];
   uint32_t idTextLengths[kIdTexts];
   uint8_t keyArea[kKeyAreaSize];
@@ -225,11 +226,29 @@ extern uint8_t* CurFlagArea;
 // 0 for a single applicant, 1 when a spouse is present (the last slot number).
 extern int32_t CoupleFlag;
 
+// 0 while the federal return is computed or written, 1 for the Quebec
+// return.  While it is 1, every client-data item read gives its
+// jurisdiction sub-value in place of its first value.
+extern int32_t ReturnJurisdiction;
+
+// What the upper layers do when a slot becomes current, called by
+// SelectPerson in this order once the pointers point at the slot: the
+// output makes the person's print queue the current output slot, the client
+// data binds the person (and the other slot) into its client context.  Each
+// is set once by the module that owns it; a hook left null does nothing.
+using PersonSelectedHook = void (*)(PersonRecord& person, PersonRecord& other);
+extern PersonSelectedHook SelectPersonOutputHook;
+extern PersonSelectedHook SelectPersonContextHook;
+
 // Makes slot (0 or 1) current: points the current-person pointers at it,
-// makes its print queue the current output slot and binds it into its client
-// context.  Any other slot number is logged as internal error 630 and slot 0
-// is used; so is a stored current slot outside 0 and 1.
+// then runs the output hook and the client-context hook.  Any other slot
+// number is logged as internal error 630 and slot 0 is used; so is a stored
+// current slot outside 0 and 1.
 void SelectPerson(int32_t slot);
+
+// The identification amounts of a slot: its extended results.
+inline int64_t* InputAmounts(PersonRecord& p) { return p.results + kExtendedResultsBase; }
+inline const int64_t* InputAmounts(const PersonRecord& p) { return p.results + kExtendedResultsBase; }
 
 // The current slot's record.
 inline PersonRecord& CurrentRecord() { return PersonSlots[CurrentPerson == 1 ? 1 : 0]; }
