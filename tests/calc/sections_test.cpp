@@ -113,3 +113,58 @@ TEST_F(SectionsTest, CarChargeCarryForwardsGoByTheirCode) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShareIdentificationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
+    std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
+    FamilyTable[1] = PersDBRec{};
+    testsupport::SetEntryStream(FamilyTable[1], StreamItem(100, "1"));
+    FamilyTable[1].clientNumber = 20;
+    CoupleFlag = 1;
+    SelectPerson(0);
+  }
+  void TearDown() override {
+    std::free(FamilyTable[1].stream);
+    FamilyTable[1] = PersDBRec{};
+    std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
+    std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
+    CoupleFlag = 0;
+  }
+};
+
+TEST_F(ShareIdentificationTest, ASpouseWithoutAProvinceTakesTheApplicants) {
+  PersonRecord& applicant = PersonSlots[0];
+  PersonRecord& spouse = PersonSlots[1];
+  applicant.IdNumbers[kIdValueProvResidence] = 6;
+  applicant.IdNumbers[kIdValueSex] = 1;
+  applicant.IdTexts[kIdTextStreet] = "12 rue Principale";
+  applicant.IdTexts[kIdTextCity] = "Laval";
+  ShareCoupleIdentification();
+  EXPECT_EQ(spouse.IdNumbers[kIdValueProvResidence], 6u);
+  EXPECT_EQ(spouse.IdNumbers[kIdValueSex], 2u);
+  EXPECT_STREQ(spouse.IdTexts[kIdTextStreet], "12 rue Principale");
+  EXPECT_STREQ(spouse.IdTexts[kIdTextCity], "Laval");
+  EXPECT_EQ(applicant.IdNumbers[kIdValueSex], 1u);
+
+  // A spouse with a province and an address of its own keeps them.
+  spouse.IdNumbers[kIdValueProvResidence] = 9;
+  spouse.IdTexts[kIdTextStreet] = "1 Main St";
+  spouse.IdTexts[kIdTextCity] = nullptr;
+  ShareCoupleIdentification();
+  EXPECT_EQ(spouse.IdNumbers[kIdValueProvResidence], 9u);
+  EXPECT_STREQ(spouse.IdTexts[kIdTextStreet], "1 Main St");
+  EXPECT_EQ(spouse.IdTexts[kIdTextCity], nullptr);
+
+  // Without client data of the spouse nothing is shared.
+  std::free(FamilyTable[1].stream);
+  FamilyTable[1].stream = nullptr;
+  spouse.IdNumbers[kIdValueProvResidence] = 0;
+  ShareCoupleIdentification();
+  EXPECT_EQ(spouse.IdNumbers[kIdValueProvResidence], 0u);
+}
+
+}  // namespace
