@@ -168,3 +168,41 @@ TEST_F(ShareIdentificationTest, ASpouseWithoutAProvinceTakesTheApplicants) {
 }
 
 }  // namespace
+
+namespace {
+
+// The joint claim of a couple follows the last deciding marital status
+// change of a person living as a couple whose status changed.
+TEST_F(SectionsTest, TheLastStatusChangeDecidesTheJointClaim) {
+  const struct {
+    const char* first;
+    const char* second;
+    uint8_t expected;
+  } cases[] = {{"4", "12", 0}, {"12", "4", 1}, {"7", "4", 1}};
+  for (const auto& c : cases) {
+    FamilyTable[1] = PersDBRec{};
+    testsupport::SetEntryStream(FamilyTable[1], StreamItem(100, "1"));
+    PersonRecord& p = Run(Section(51, StreamItem(12100, c.first)) + Section(51, StreamItem(12100, c.second)),
+                          [](PersonRecord& q) {
+                            q.sectionCounts[51] = 2;
+                            q.personType = kPersonApplicant;
+                          });
+    std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
+    PersonSlots[1].pPersDBRec = &FamilyTable[1];
+    PersonSlots[1].personType = kPersonSpouse;
+    PersonSlots[1].printQueueSlot = -1;
+    p.status = 2;
+    p.coupleCategory = 2;
+    CoupleFlag = 1;
+    bool abort = false;
+    ASSERT_EQ(CalcPersons(&abort), 1);
+    EXPECT_EQ(PersonSlots[0].jointClaim, c.expected) << c.first << " " << c.second;
+    EXPECT_EQ(PersonSlots[1].jointClaim, c.expected) << c.first << " " << c.second;
+    std::free(FamilyTable[1].stream);
+    FamilyTable[1] = PersDBRec{};
+    std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
+    CoupleFlag = 0;
+  }
+}
+
+}  // namespace
