@@ -1,9 +1,12 @@
 #include "calc/rounds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
 #include "calc/checkinput.h"
+#include "calc/fedpass.h"
+#include "calc/roundsteps.h"
 #include "calc/testing.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
@@ -14,6 +17,8 @@
 #include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "engine/start.h"
+#include "federal/roundforms.h"
+#include "investments/yearend.h"
 #include "investments/history.h"
 #include "output/identification.h"
 #include "output/outputphase.h"
@@ -21,9 +26,12 @@
 #include "output/pages/checklist.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "quebec/quepass.h"
 #include "specialforms/foreignblocks.h"
+#include "specialforms/sectionforms.h"
+#include "statements/statementset.h"
 
-int64_t ConvergenceTable[2][kConvergenceEntries][2];
+int64_t RoundCarryTable[2][kRoundCarryEntries][2];
 int64_t FamilyRoundValues[kFamilyRoundValues];
 int32_t FamilyIndexValues[kFamilyIndexValues] = {-1, -1, -1};
 int64_t FamilyFurtherValues[kFamilyFurtherValues];
@@ -31,42 +39,53 @@ int64_t FamilyChildCareTable[kChildCareRows][kChildCareColumns];
 int32_t ChildCareRowCount = 0;
 int32_t LastPass = 0;
 int32_t QualifyingDependantCount = 0;
-uint8_t DependantsPresent = 0;
+uint8_t HasFamilyMembers = 0;
 uint8_t InfirmityFamilyFlag = 0;
 int32_t SetupOption3Value = 0;
+
+RoundSteps RoundStepTable = {FedPass, QuePass, CompleteRoundPersons, CalcInstalments};
+
+void RestoreRoundSteps() { RoundStepTable = RoundSteps{FedPass, QuePass, CompleteRoundPersons, CalcInstalments}; }
 
 namespace {
 
 constexpr int32_t kProvinceBritishColumbia = 10;
 constexpr uint32_t kMedicalFileSize = 2048;
+constexpr int kSectionEmploymentExpenses = 141;
 
 // The slots of the round: 0, and 1 for a couple.
 int32_t LastSlot() { return CoupleFlag == 1 ? 1 : 0; }
 
-// The convergence test of the stand-in: the rounds end after the number of
-// rounds the test settings ask for, and never after more than the limit.
-bool RoundsGoOn(int32_t* roundCounter) {
-  *roundCounter += 1;
-  return *roundCounter < CalcKnobs().rounds && *roundCounter < kMaxRounds;
+void Call(void (*step)()) {
+  if (step) step();
 }
 
 // Under the summary option the outputs are replaced by one frame with the
-// total income of the applicant and of the spouse.
+// total income of the applicant and of the spouse (the low 32 bits of the
+// cents).
 void SendRoundSummary() {
   char text[64];
-  int32_t applicant = static_cast<int32_t>(PersonSlots[0].results[kLine150TotalIncome]);
+  const int32_t applicant = static_cast<int32_t>(PersonSlots[0].results[kLine150TotalIncome]);
   if (CoupleFlag == 1) {
-    std::snprintf(text, sizeof text, "App:%d Sps:%d", static_cast<int>(applicant),
-                  static_cast<int>(static_cast<int32_t>(PersonSlots[1].results[kLine150TotalIncome])));
+    const int32_t spouse = static_cast<int32_t>(PersonSlots[1].results[kLine150TotalIncome]);
+    std::snprintf(text, sizeof text, "App:%d Sps:%d", static_cast<int>(applicant), static_cast<int>(spouse));
   } else {
     std::snprintf(text, sizeof text, "App:%d", static_cast<int>(applicant));
   }
   SendSummaryText(true, static_cast<int32_t>(PersonSlots[0].clientNumber), text);
 }
 
-// The outputs of the converged calculation: each person's identification
-// page, the output phase of the applicant and then of the spouse, and the
-// checklists, which store and close the print queues.
+// True when the slot's federal or Quebec return was produced by the output
+// phase.
+bool ReturnProduced(int32_t slot) {
+  const PersonRecord& p = PersonSlots[slot];
+  return p.FederalReturnDue != 0 || p.QuebecReturnDue != 0;
+}
+
+// The outputs of the settled calculation: each person's identification
+// page, the output phase of the applicant and then of the spouse, the
+// minimum-tax carry-forward and the return totals of each person whose
+// return was produced, and the checklist, which stores the print queues.
 void WriteRoundOutputs() {
   for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
     SelectPerson(slot);
@@ -76,58 +95,142 @@ void WriteRoundOutputs() {
     SelectPerson(slot);
     OutputPersonReturns();
   }
+  for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
+    SelectPerson(slot);
+    if (ReturnProduced(slot)) BuildMinTaxCarryForward();
+  }
+  for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
+    SelectPerson(slot);
+    if (ReturnProduced(slot)) outReturnTotals();
+  }
   SelectPerson(0);
   WriteChecklistN22();
 }
 
-}  // namespace
-
-// PLACEHOLDER of the calculation rounds (see the header).
-int32_t CalcPersons(bool* abort) {
-  if (QuitFlag.load() != 0) ExitEngine(kExitQuit);
-  if (CoupleFlag == 1) ShareCoupleAddress();
-  bool refused = false;
-  for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
-    SelectPerson(slot);
-    if (CheckInput(slot) == 0) refused = true;  // every slot is checked
-  }
-  if (refused) {
-    if (abort) *abort = true;
-    SelectPerson(0);
-    return 0;
-  }
-  for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
-    SelectPerson(slot);
-    SetupPersonFlags();
-    ReturnJurisdiction = 0;
-  }
+// The output phase of the round whose amounts settled.
+void RunOutputPhase() {
   SelectPerson(0);
-  DependantsPresent = PersonSlots[0].personType != kPersonFamilyMember && MemberCount > 0 ? 1 : 0;
-  return 1;
+  BuildCarryForwards();
+  if (CoupleFlag == 1) {
+    SelectPerson(1);
+    BuildCarryForwards();
+    SelectPerson(0);
+  }
+  CalcFamilyDonations();
+  ReturnJurisdiction = 0;
+  if (SummaryMode) {
+    SendRoundSummary();
+    return;
+  }
+  WriteRoundOutputs();
 }
 
-// PLACEHOLDER of the calculation rounds (see the header).
-bool CalcRound(int32_t* roundCounter, int32_t mode) {
-  SetRunDateTime();
-  SelectPerson(0);
-  const bool again = RoundsGoOn(roundCounter);
-  if (!again) {
-    ReturnJurisdiction = 0;
-    if (SummaryMode) {
-      SendRoundSummary();
-    } else {
-      WriteRoundOutputs();
-    }
-  }
-  // The round's storage goes, whatever follows.
+// Releases what a round holds: the capital cost allowance classes, the
+// foreign-country blocks and the lists of user line overrides.
+void ReleaseRoundStorage() {
+  FreeCcaClasses(0);
+  if (CoupleFlag == 1) FreeCcaClasses(1);
   for (int32_t slot = LastSlot(); slot >= 0; --slot) {
     FreeForeignCountryBlocks(slot, true);
     SetupLineOV(slot, 0);
   }
   SelectPerson(0);
-  if (!again && mode == 0 && PersonSlots[0].personType == kPersonFamilyMember) RecordDependantMember();
-  SelectPerson(0);
+}
+
+// The amounts of the slot that the convergence test computes itself.
+void FillCarryCurrentValues(int32_t slot, int32_t roundCount) {
+  const PersonRecord& p = PersonSlots[slot];
+  const int64_t* r = p.results;
+  int64_t(*e)[2] = RoundCarryTable[slot];
+  e[kCarryStatementBalance][kCarryCurrent] =
+      std::max<int64_t>(r[kResQueReconciliationAddition] - r[kResBusinessStatementsTotalSubtractedConvergence], 0);
+  e[kCarryQueCapitalGains][kCarryCurrent] = r[kResQueCapGainsSchedule];
+  if (p.sectionCounts[kSectionEmploymentExpenses] != 0) {
+    if (roundCount == 0) {
+      e[kCarryEmplExpensesBase][kCarryCurrent] =
+          std::max<int64_t>(r[kLine234NetIncomeBefore], 0) + r[kResEmploymentExpensesDeductionAmount];
+      e[kCarryEmplExpensesQueBase][kCarryCurrent] = r[kResQueEmploymentExpensesAmountLeft] + r[kQueLine275NetIncome];
+    } else {
+      e[kCarryEmplExpensesBase][kCarryCurrent] = e[kCarryEmplExpensesBase][kCarryPrevious];
+      e[kCarryEmplExpensesQueBase][kCarryCurrent] = e[kCarryEmplExpensesQueBase][kCarryPrevious];
+    }
+  }
+  e[kCarryResourceCredits][kCarryCurrent] = r[kResBritishColumbiaMiningExplorationCredit500] +
+                                            r[kResQueStatementCca] + r[kResEntry788] +
+                                            r[kResProvCreditAmountTrackedConvergence];
+}
+
+// Whether entry of slot changed in a way that asks for another round.
+bool CarryEntryCounts(int32_t slot, int entry) {
+  const int64_t* pair = RoundCarryTable[slot][entry];
+  if (pair[kCarryCurrent] == pair[kCarryPrevious]) return false;  // every threshold is zero cents
+  if (entry == kCarryProvCredits) return PersonSlots[slot].results[kLine326SpouseTransfer] == 0;
+  // The flag's previous value stays 0; the difference is judged on the flag
+  // of the slot selected when the test runs (the last one the instalment
+  // step treated).  The round limit bounds the rounds it asks for.
+  if (entry == kCarryQueAge55To64) return RoundCarryTable[CurrentPerson == 1 ? 1 : 0][entry][kCarryCurrent] != 0;
+  return true;
+}
+
+// Moves the previous values of the slot after a changed round: damped for
+// the foreign-country entries whose block exists, copied for the others.
+void AdvanceCarryTable(int32_t slot) {
+  const PersonRecord& p = PersonSlots[slot];
+  int64_t(*e)[2] = RoundCarryTable[slot];
+  for (int entry = kCarryForeignFirst; entry <= kCarryForeignLast; ++entry) {
+    if (!p.foreignCountryBlocks[entry - kCarryForeignFirst]) continue;
+    const int64_t current = e[entry][kCarryCurrent];
+    e[entry][kCarryPrevious] = current + ApplyRate(current - e[entry][kCarryPrevious], kCarryDamping);
+  }
+  for (int entry : {kCarryStatementBalance, kCarryEmplExpensesBase, kCarryEmplExpensesQueBase, kCarryProvCredits,
+                    kCarryQueCapitalGains, kCarryResourceCredits})
+    e[entry][kCarryPrevious] = e[entry][kCarryCurrent];
+}
+
+}  // namespace
+
+bool CheckRounds(int32_t* roundCount) {
+  int32_t unused = 0;
+  if (!roundCount) roundCount = &unused;
+  for (int32_t slot = 0; slot <= LastSlot(); ++slot) FillCarryCurrentValues(slot, *roundCount);
+  bool changed = false;
+  for (int32_t slot = 0; slot <= LastSlot() && !changed; ++slot)
+    for (int entry = 0; entry < kRoundCarryEntries && !changed; ++entry) changed = CarryEntryCounts(slot, entry);
+  if (changed)
+    for (int32_t slot = 0; slot <= LastSlot(); ++slot) AdvanceCarryTable(slot);
+  *roundCount += 1;
+  return changed && *roundCount < kMaxRounds;
+}
+
+bool CalcRound(int32_t* roundCount, int32_t rerun) {
+  int32_t unused = 0;
+  if (!roundCount) roundCount = &unused;
+  SetRunDateTime();
+  bool again = false;
+  const bool otherMember = CurrentRecord().personType == kPersonOtherMember;
+  if (otherMember) {
+    // A member whose return is not computed in this round: no passes, no
+    // outputs.
+    *roundCount += 1;
+  } else {
+    SelectPerson(0);
+    Call(RoundStepTable.fedPass);
+    if (PersonSlots[0].QuebecReturn != 0 || (CoupleFlag == 1 && PersonSlots[1].QuebecReturn != 0))
+      Call(RoundStepTable.quePass);
+    SelectPerson(0);
+    Call(RoundStepTable.completeRoundPersons);
+    Call(RoundStepTable.calcInstalments);
+    again = CheckRounds(roundCount);
+    if (!again && TestSettingsHoldRound(*roundCount)) again = true;
+    if (!again) RunOutputPhase();
+    ReleaseRoundStorage();
+  }
   if (!again) {
+    const int32_t type = CurrentRecord().personType;
+    if (rerun == 0 && (type == kPersonFamilyMember || type == kPersonOtherMember)) RecordDependantMember(MemberCount);
+  }
+  SelectPerson(0);
+  if (!again && PersonSlots[0].personType != kPersonOtherMember) {
     SaveHistBuffer();
     if (CoupleFlag == 1) {
       SelectPerson(1);
@@ -135,20 +238,20 @@ bool CalcRound(int32_t* roundCounter, int32_t mode) {
       SelectPerson(0);
     }
   }
-  // Each person's print queue is stored at the end of every round.
+  // Each person's print queue is stored at the end of every round; a queue
+  // that could not be stored keeps its slot.
   for (int32_t slot = LastSlot(); slot >= 0; --slot) {
     SelectPerson(slot);
     PersonRecord& p = PersonSlots[slot];
     if (p.printQueueSlot >= 0 && CloseOutputSlot(p.printQueueSlot, 1) == 0) p.printQueueSlot = -1;
   }
   SelectPerson(0);
-  const int32_t quitAfter = CalcKnobs().quitAfterRound;
-  if (CountCalcRound() == quitAfter && quitAfter > 0) QuitFlag.store(1);
+  TestSettingsAfterRound();
   return again;
 }
 
 // PLACEHOLDER of the dependant member record (see the header).
-void RecordDependantMember() {
+void RecordDependantMember(int32_t) {
   PersonRecord& p = PersonSlots[0];
   MemberBlock* block = p.memberBlock;
   if (!block) return;
@@ -165,18 +268,5 @@ void RecordDependantMember() {
     block->MemberMedicalFile = new (std::nothrow) cMemFile();
     if (block->MemberMedicalFile) block->MemberMedicalFile->Open(kMedicalFileSize);
   }
-  const CalcTestKnobs& knobs = CalcKnobs();
-  for (int32_t i = 0; i < knobs.blockCount; ++i) {
-    const CalcTestKnobs::BlockValues& v = knobs.blocks[i];
-    if (v.client != p.clientNumber) continue;
-    block->amountA = v.amountA;
-    block->amountB = v.amountB;
-    block->amountC = v.amountC;
-    block->quebecFlagA = v.quebecFlagA;
-    block->quebecFlagB = v.quebecFlagB;
-    block->flagC = v.flagC;
-  }
+  ApplyTestMemberBlock(*block, p.clientNumber);
 }
-
-// PLACEHOLDER of the calculation rounds (see the header).
-void ShareCoupleAddress() {}

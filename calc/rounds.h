@@ -9,13 +9,44 @@
 // ---- Round state ----
 
 // For each person slot, 21 amounts that pass from one round to the next as
-// (previous, current) pairs.  The request loop clears the table before the
-// couple's first round and before each dependant's first round.
-inline constexpr int kConvergenceEntries = 21;
-extern int64_t ConvergenceTable[2][kConvergenceEntries][2];
+// {previous, current} pairs: the previous value is what the modules of the
+// next round read, the current value is this round's.  The request loop
+// clears the table, with the round counter, before the couple's first round
+// and before each dependant's first round.
+inline constexpr int kRoundCarryEntries = 21;
+inline constexpr int kCarryPrevious = 0;
+inline constexpr int kCarryCurrent = 1;
+extern int64_t RoundCarryTable[2][kRoundCarryEntries][2];
+
+// The entries of the table.
+inline constexpr int kCarryForeignFirst = 0;        // 0-12: foreign-country blocks 1-13
+inline constexpr int kCarryForeignLast = 12;
+inline constexpr int kCarryStatementBalance = 13;   // for the pension contribution modules
+inline constexpr int kCarryEmplExpensesBase = 14;   // copied into the employment expenses base
+inline constexpr int kCarryEmplExpensesQueBase = 15;
+inline constexpr int kCarryProvCredits = 16;        // provincial non-refundable credits
+inline constexpr int kCarryQueCapitalGains = 17;
+inline constexpr int kCarryQueAge55To64 = 18;       // a flag; its previous value stays 0
+inline constexpr int kCarryResourceCredits = 19;
+inline constexpr int kCarryReserved = 20;
+
+// The damped update of the foreign-country entries after a changed round.
+inline constexpr double kCarryDamping = 0.28;
 
 // Rounds of one computation: the first and at most 10 repeats.
 inline constexpr int32_t kMaxRounds = 11;
+
+// The steps of a round that other modules compute.  CalcRound calls them
+// through this table so that tests can put stubs in their place; the table
+// starts with the real routines and RestoreRoundSteps puts them back.
+struct RoundSteps {
+  void (*fedPass)();
+  void (*quePass)();
+  void (*completeRoundPersons)();
+  void (*calcInstalments)();
+};
+extern RoundSteps RoundStepTable;
+void RestoreRoundSteps();
 
 // ---- Family-level state, cleared with the family state of a request ----
 
@@ -37,8 +68,10 @@ extern int32_t ChildCareRowCount;
 extern int32_t LastPass;
 // Dependants under 19 with the qualifying amount and flag.
 extern int32_t QualifyingDependantCount;
-// 1 while the applicant or the spouse is computed and a member block is in use.
-extern uint8_t DependantsPresent;
+// 1 when slot 0 is the applicant or the spouse and the family has at least
+// one dependant in a member block; the passes run their family-member steps
+// only then.
+extern uint8_t HasFamilyMembers;
 // Kept by the infirmity section routine for the family.
 extern uint8_t InfirmityFamilyFlag;
 // The engine value that mirrors setup option 3; set with the return lines.
@@ -48,40 +81,43 @@ extern int32_t SetupOption3Value;
 
 // Prepares a round for the person slots in use (slot 0, and slot 1 when
 // CoupleFlag is set): ends the process with -2 when the watchdog asked to
-// quit; shares the couple's address; runs the input checks of every slot
-// and, when any refuses, sets *abort and returns 0 without calculating;
-// otherwise sets up each slot's person flags and returns 1.
-//
-// PLACEHOLDER of the calculation rounds: the support payments, the section
-// calculations and the statements are not built yet.
+// quit; shares the couple's identification; reads the spouse data; runs the
+// input checks of every slot and, when any refuses, sets *abort and returns
+// 0 without calculating; otherwise prepares each slot (person flags,
+// sections, statements, the carried employment expenses bases, the first
+// federal and Quebec stages), settles the couple's claim designations and
+// returns 1.
 int32_t CalcPersons(bool* abort);
 
-// Runs one round and returns whether another is needed; *roundCounter
-// counts the rounds of the computation.  mode 0: the couple, or a
-// dependant's first computation; 1: a dependant's re-run.  When no round
-// follows, the outputs are written (in summary mode the summary frame is
-// sent instead) and a dependant's first computation is recorded in its
-// member block.  Every round ends by storing each person's open print queue.
-//
-// After the last round (outside summary mode) it writes each person's
-// identification page, runs the output phase of the applicant and then of
-// the spouse, and writes the checklists, which store the print queues.
-//
-// PLACEHOLDER of the calculation rounds: the passes and the convergence
-// test are not built; the rounds end after the number of rounds the test
-// settings ask for (one by default).
-bool CalcRound(int32_t* roundCounter, int32_t mode);
+// Runs one round and returns whether another is needed.  *roundCount counts
+// the rounds of the computation (the caller sets it to 0 with the round
+// carry table).  rerun is 0 for the couple's rounds and a dependant's first
+// computation, 1 for a dependant computed again after the couple's rounds.
+// The round that settles (or the 11th) runs the output phase, or under the
+// summary option sends the summary frame instead.  Every round ends with the
+// round tail: the round's storage is released and each person's print
+// queue is stored.  Leaves slot 0 selected.
+bool CalcRound(int32_t* roundCount, int32_t rerun);
 
-// Records the dependant computed in slot 0 in the member block it is linked
-// to: its identity, its family entry and the amounts and flags the couple's
-// rounds and the re-run selection read.
+// The convergence test of a round: fills the entries of the round carry
+// table that it computes itself, tells whether any entry changed, moves the
+// previous values after a changed round (damped for the foreign-country
+// entries) and counts the round.  False once the round limit is reached.
+bool CheckRounds(int32_t* roundCount);
+
+// Records the dependant computed in slot 0 in its member block (member is
+// the block number).
 //
 // PLACEHOLDER of the dependant member record: only the fields the request
 // loop reads are filled, and the medical file is made empty.
-void RecordDependantMember();
+void RecordDependantMember(int32_t member);
 
-// With a spouse present, completes each spouse's address and residence from
-// the other's.
-//
-// PLACEHOLDER of the calculation rounds: nothing is shared yet.
-void ShareCoupleAddress();
+// With a spouse present, completes each spouse's identification (country,
+// province, address block, phone, fax, language, sex) from the other's
+// where its own is missing.
+void ShareCoupleIdentification();
+
+// The section dispatch of the selected person: turns its client data,
+// section by section and in a fixed order, into figures of the results
+// before the passes.  Leaves ReturnJurisdiction at 0.
+void CalcSections();

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "calc/rounds.h"
+#include "engine/memberblock.h"
+#include "engine/settings.h"
 
 namespace {
 
@@ -79,5 +81,26 @@ CalcTestKnobs& CalcKnobs() {
 
 int32_t CalcRoundsRun() { return g_roundsRun; }
 
-// Counts a round of the stand-in; used by calc/rounds.cpp only.
-int32_t CountCalcRound() { return ++g_roundsRun; }
+bool TestSettingsHoldRound(int32_t roundCount) {
+  return roundCount < CalcKnobs().rounds && roundCount < kMaxRounds;
+}
+
+void TestSettingsAfterRound() {
+  ++g_roundsRun;
+  const int32_t quitAfter = CalcKnobs().quitAfterRound;
+  if (quitAfter > 0 && g_roundsRun == quitAfter) QuitFlag.store(1);
+}
+
+void ApplyTestMemberBlock(MemberBlock& block, uint32_t client) {
+  const CalcTestKnobs& knobs = CalcKnobs();
+  for (int32_t i = 0; i < knobs.blockCount; ++i) {
+    const CalcTestKnobs::BlockValues& v = knobs.blocks[i];
+    if (v.client != client) continue;
+    block.amountA = v.amountA;
+    block.amountB = v.amountB;
+    block.amountC = v.amountC;
+    block.quebecFlagA = v.quebecFlagA;
+    block.quebecFlagB = v.quebecFlagB;
+    block.flagC = v.flagC;
+  }
+}

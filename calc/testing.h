@@ -1,12 +1,12 @@
 // Settings of the stand-in calculation, for tests only.
 //
-// Until the calculation rounds are built, CalcPersons and CalcRound stand in
-// for them (calc/rounds.h).  Tests steer the stand-in through these settings:
-// in-process with CalcKnobs(), and for an engine started as the web server
-// would start it through the environment variable CALCENGINE_TEST_CALC,
-// which the stand-in reads once, at its first round, and nothing else reads.
+// Until the passes and the input checks compute real figures, tests of the
+// request loop steer the rounds through these settings: in-process with
+// CalcKnobs(), and for an engine started as the web server would start it
+// through the environment variable CALCENGINE_TEST_CALC, which is read once,
+// at the first use, and nothing else reads.
 // The text is a list of settings separated by ';':
-//   rounds=N                 every computation converges after N rounds (1..11)
+//   rounds=N                 every computation runs at least N rounds (1..11)
 //   refuse=PLAN:CLIENT       the input checks refuse that member of that plan
 //   refuse-rerun=PLAN:CLIENT the same, only when the member is computed again
 //                            after the couple's rounds
@@ -43,7 +43,15 @@ CalcTestKnobs& CalcKnobs();
 // the round count of the quit setting.
 void SetCalcKnobs(const char* text);
 
-// Rounds run by the stand-in since the settings were last set; the stand-in
-// counts each of its rounds with CountCalcRound.
+// Rounds run since the settings were last set.
 int32_t CalcRoundsRun();
-int32_t CountCalcRound();
+
+struct MemberBlock;
+
+// Used by the rounds only.
+// True when the settings ask for another round after roundCount rounds.
+bool TestSettingsHoldRound(int32_t roundCount);
+// Counts a round and raises the quit request the settings ask for.
+void TestSettingsAfterRound();
+// Puts the amounts and flags the settings give for client into block.
+void ApplyTestMemberBlock(MemberBlock& block, uint32_t client);

@@ -435,7 +435,7 @@ void SnapshotHousehold() {
   }
   uint32_t& language = PersonSlots[0].IdNumbers[kIdValueLanguage];
   if (language != 1 && language != 2) language = EngineLanguage == 'F' ? 2 : 1;
-  ShareCoupleAddress();
+  ShareCoupleIdentification();
   for (int32_t slot = 0; slot <= (spouse ? 1 : 0); ++slot) {
     const PersonRecord& p = PersonSlots[slot];
     HouseholdRecord& r = HouseholdRecords[slot];

@@ -88,7 +88,7 @@ void ResetFamilyState(bool full) {
   std::memset(FamilyRoundValues, 0, sizeof FamilyRoundValues);
   QualifyingDependantCount = 0;
   ChildCareRowCount = 0;
-  DependantsPresent = 0;
+  HasFamilyMembers = 0;
   InfirmityFamilyFlag = 0;
   for (int32_t& index : FamilyIndexValues) index = -1;
   std::memset(FamilyChildCareTable, 0, sizeof FamilyChildCareTable);

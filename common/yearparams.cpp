@@ -343,6 +343,13 @@ void SetFederalAmounts(int32_t year) {
   Fixed64(year, &p.MedSpecificFedCap, 10'000'00);
   Fixed64(year, &p.MedSpecificFedCap2, 5'000'00);
   Fixed64(year, &p.MedSpecificFedCap3, 2'000'00);
+  Fixed64(year, &p.MedSpecificQueCap, 10'000'00);
+  Fixed64(year, &p.MedSpecificQueCap2, 5'000'00);
+  Fixed64(year, &p.MedSpecificQueCap3, 2'000'00);
+  YearValue64(year, &p.MedSpecificQueCap5, 0, 200'00, 200'00);
+  YearValue64(year, &p.MedSpecificCap1, 11'124'00, 11'335'00, 11'584'00);
+  YearValue64(year, &p.MedSpecificCap2, 5'562'00, 5'667'00, 5'792'00);
+  YearValue64(year, &p.MedSpecificCap3, 2'225'00, 2'267'00, 2'317'00);
   Fixed64(year, &p.EducationAmountFullTime, 400'00);
   Fixed64(year, &p.TuitionTransferMax, 5'000'00);
   Fixed64(year, &p.EducationAmountPartTime, 120'00);

@@ -144,6 +144,13 @@ struct YearParameters {
   int64_t MedSpecificFedCap;          // the three limits of the medical section loader
   int64_t MedSpecificFedCap2;
   int64_t MedSpecificFedCap3;
+  int64_t MedSpecificQueCap;          // the same limits on the Quebec amounts
+  int64_t MedSpecificQueCap2;
+  int64_t MedSpecificQueCap3;
+  int64_t MedSpecificQueCap5;
+  int64_t MedSpecificCap1;            // indexed limits above which nothing is kept
+  int64_t MedSpecificCap2;
+  int64_t MedSpecificCap3;
   int64_t EducationAmountFullTime;    // per month
   int64_t TuitionTransferMax;
   int64_t EducationAmountPartTime;    // per month

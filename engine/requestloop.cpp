@@ -215,7 +215,7 @@ bool RunRequest() {
     }
   }
 
-  std::memset(ConvergenceTable, 0, sizeof ConvergenceTable);
+  std::memset(RoundCarryTable, 0, sizeof RoundCarryTable);
   int32_t roundCounter = 0;
   bool again = true;
   ScratchPair = &RequestScratch;
@@ -286,7 +286,7 @@ bool RunRequest() {
 }  // namespace
 
 void RunMember(int32_t i, bool rerun, bool* abort) {
-  std::memset(ConvergenceTable, 0, sizeof ConvergenceTable);
+  std::memset(RoundCarryTable, 0, sizeof RoundCarryTable);
   int32_t roundCounter = 0;
   bool again = true;
   if (!abort || *abort || i < 0 || static_cast<uint32_t>(i) >= DependantCount) return;

@@ -206,6 +206,18 @@ struct PersonRecord {
   int64_t CapitalPropertyAmounts[2];  // kept by the capital property calculation
   int32_t ResidenceDays;              // days of the year of the residence period
   int32_t BankruptcyDays;             // days of the year a bankruptcy return covers
+  // ---- Kept by the round preparation ----
+  uint8_t coupleCategory;        // 2 for a person living as a couple, else 1
+  uint8_t jointClaim;            // the couple claims jointly (0 or 1)
+  uint8_t FedClaimDesignation;   // 1 this person claims, 2 the other person
+  uint8_t QueClaimDesignation;   // the same for the Quebec family income credit
+  uint8_t optimiserState[2];     // the optimiser's two state bytes
+  uint8_t statementTypeFlags[6];  // statement types in use, flag n at index n - 1
+  uint8_t FedDisability;         // federal disability flag
+  uint8_t QueDisability;         // Quebec disability flag
+  int64_t capitalGainsTotals[2];  // the statements' gain totals, for the capital gains forms
+  int64_t PovertyOV;              // Poverty-OV: amount of a vow of perpetual poverty
+  int64_t capGainsReserve;        // reserve amount carried by the capital gains setup
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/checkinput.h"
+#include "calc/rounds.h"
 #include "calc/testing.h"
 #include "clientdata/family.h"
 #include "engine/enginefile.h"
@@ -53,6 +54,16 @@ void RunOnOwnThread(const std::function<void()>& work) {
   worker.join();
 }
 
+int g_fedPasses = 0;
+
+// A federal pass whose Quebec capital gains amount moves in the first two
+// rounds of each computation and settles in the third.
+void ThreeRoundFedPass() {
+  ++g_fedPasses;
+  const int64_t previous = RoundCarryTable[0][kCarryQueCapitalGains][kCarryPrevious];
+  PersonSlots[0].results[kResQueCapGainsSchedule] = previous < 2 ? previous + 1 : 2;
+}
+
 class MemberRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,6 +77,7 @@ class MemberRunTest : public ::testing::Test {
   }
   void TearDown() override {
     SetCalcKnobs(nullptr);
+    RestoreRoundSteps();
     RunMode = 0;
   }
 
@@ -122,7 +134,8 @@ TEST_F(MemberRunTest, ARequestReleasesEverythingItOwned) {
   familystore::PutOpen(familystore::kInputFile, 3, 0, familystore::Markup("Lea", "Tremblay", {{705, "4"}}));
   familystore::PutOpen(familystore::kInputFile, 4, 0, familystore::Markup("Max", "Tremblay", {{705, "3"}}));
   // Several rounds per computation and re-runs of the Quebec children.
-  SetCalcKnobs("rounds=3");
+  RoundStepTable.fedPass = ThreeRoundFedPass;
+  g_fedPasses = 0;
   const Records family = {{'D', 3}, {'D', 4}, {'S', 2}, {'A', 1}};
   // First-use allocations of the libraries and of the threads.
   for (int i = 0; i < 2; ++i) RunOnOwnThread([&] { RunList({family}); });
@@ -135,7 +148,7 @@ TEST_F(MemberRunTest, ARequestReleasesEverythingItOwned) {
   EXPECT_EQ(FamilyTable[0].document, nullptr);
   // The two dependants, the couple, and both children again (Quebec
   // children are re-run): five computations of three rounds each.
-  EXPECT_EQ(CalcRoundsRun(), 202 * 5 * 3);
+  EXPECT_EQ(g_fedPasses, 202 * 5 * 3);
 }
 
 TEST_F(MemberRunTest, NoPersonSlotPointsIntoAReleasedFamily) {

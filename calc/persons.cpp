@@ -1,0 +1,235 @@
+// The preparation of a round: the couple's shared identification, the input
+// checks and the per-person steps before the passes.
+#include <cstdint>
+
+#include "calc/checkinput.h"
+#include "calc/roundsteps.h"
+#include "calc/rounds.h"
+#include "clientdata/family.h"
+#include "clientdata/fieldreader.h"
+#include "clientdata/lineoverride.h"
+#include "clientdata/personstate.h"
+#include "engine/requestloop.h"
+#include "engine/settings.h"
+#include "engine/start.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
+#include "quebec/quepass.h"
+#include "statements/statementset.h"
+
+namespace {
+
+constexpr int kSectionSpouseData = 3;
+constexpr int kSectionStatusChanges = 51;
+constexpr int kSectionEmploymentExpenses = 141;
+constexpr int kSectionDues = 156;
+constexpr int kSlotStatusChange = 5;  // StatusChange, section 51
+constexpr uint16_t kMultiJurisOV = 12835;
+constexpr int32_t kJurisdictionQuebec = 1;
+constexpr uint8_t kResidencyNonResidentMask = 0x0c;
+constexpr uint32_t kStatusChanged = 2;
+constexpr uint8_t kCoupleLiving = 2;
+constexpr int32_t kStatusJointClaim = 4;
+constexpr int32_t kStatusSeparateClaim = 12;
+constexpr uint8_t kThisPerson = 1;
+constexpr uint8_t kOtherPerson = 2;
+constexpr uint8_t kOptimiserSettled = 'e';
+constexpr int32_t kFormFederal = 0;
+
+// The identification positions the couple shares.
+constexpr int kIdValueStatus = kIdValueAddressFam;  // 22
+constexpr int kIdValue49 = 49;
+constexpr uint32_t kIdSex1 = 1;
+
+int32_t LastSlot() { return CoupleFlag == 1 ? 1 : 0; }
+
+bool Has(const PersonRecord& p, int section) { return p.sectionCounts[section] != 0; }
+
+bool EmptyText(const PersonRecord& p, int position) {
+  const char* t = p.IdTexts[position];
+  return !t || *t == '\0';
+}
+
+void CopyText(PersonRecord& to, const PersonRecord& from, int position) {
+  to.IdTexts[position] = from.IdTexts[position];
+  to.idTextLengths[position] = from.idTextLengths[position];
+}
+
+bool StatusOneOrThree(uint32_t value) { return value == 1 || value == 3; }
+
+// Copies the partner's identification items into person where the person's
+// are missing; override is the status override of the slot selected when
+// the step runs.
+void ShareInto(PersonRecord& person, const PersonRecord& partner, bool override) {
+  if ((EmptyText(person, kIdTextCountry) && EmptyText(person, kIdTextStreet)) || override)
+    CopyText(person, partner, kIdTextCountry);
+  if (person.IdNumbers[kIdValueProvince] == 0 || override)
+    person.IdNumbers[kIdValueProvince] = partner.IdNumbers[kIdValueProvince];
+  if (person.IdNumbers[kIdValueProvResidence] == 0)
+    person.IdNumbers[kIdValueProvResidence] = partner.IdNumbers[kIdValueProvResidence];
+  if (person.IdNumbers[kIdValue49] == 0) person.IdNumbers[kIdValue49] = partner.IdNumbers[kIdValue49];
+  if (person.IdNumbers[kIdValueLanguage] == 0)
+    person.IdNumbers[kIdValueLanguage] = partner.IdNumbers[kIdValueLanguage];
+  constexpr int kAddressBlock[] = {kIdTextStreet, kIdTextPoBox, kIdTextApartment, kIdTextCity, kIdTextPostCode};
+  bool addressEmpty = true;
+  for (int position : kAddressBlock) addressEmpty = addressEmpty && EmptyText(person, position);
+  if (addressEmpty || StatusOneOrThree(person.IdNumbers[kIdValueStatus]))
+    for (int position : kAddressBlock) CopyText(person, partner, position);
+  if (EmptyText(person, kIdTextPhone) || override) CopyText(person, partner, kIdTextPhone);
+  if (EmptyText(person, kIdTextFax) || override) CopyText(person, partner, kIdTextFax);
+  if (person.IdNumbers[kIdValueSex] == 0) person.IdNumbers[kIdValueSex] = partner.IdNumbers[kIdValueSex] == kIdSex1 ? 2 : 1;
+}
+
+// The statement types in use become the person's six statement-type flags.
+void SetStatementTypeFlags(PersonRecord& p) {
+  constexpr int32_t kSingleTypes[] = {1, 2, 3, 4};
+  for (int i = 0; i < 4; ++i)
+    if (AddTypeTotals(kSingleTypes[i], 0, nullptr, nullptr, nullptr)) p.statementTypeFlags[i] = 1;
+  for (int32_t type : {17, 18, 8, 5}) {
+    if (AddTypeTotals(type, 0, nullptr, nullptr, nullptr)) {
+      p.statementTypeFlags[4] = 1;
+      break;
+    }
+  }
+  if (AddTypeTotals(7, 0, nullptr, nullptr, nullptr)) p.statementTypeFlags[5] = 1;
+}
+
+// A non-resident files no Quebec return through the multi-jurisdiction
+// override; anyone else with a Quebec share does.
+void QuebecFromMultiJurisdiction(int32_t slot, PersonRecord& p) {
+  if ((p.ResidencyFlags & kResidencyNonResidentMask) != 0) return;
+  for (int32_t mode = kFieldRestart; GetField(slot, kMultiJurisOV, mode) != 0; mode = kFieldNext)
+    if (CurrentField.companionChoice == kJurisdictionQuebec) p.QuebecReturn = 1;
+}
+
+void PreparePerson(int32_t slot) {
+  SelectPerson(slot);
+  PersonRecord& p = PersonSlots[slot];
+  int64_t* r = p.results;
+  SetupPersonFlags();
+  SetupMaritalStatus();
+  CalcSections();
+  CalcStatements(0x401, 0);
+  SetStatementTypeFlags(p);
+  int64_t gains[2] = {0, 0};
+  StatementGainTotals(&gains[0], &gains[1]);
+  p.capitalGainsTotals[0] += gains[0];
+  p.capitalGainsTotals[1] += gains[1];
+  QuebecFromMultiJurisdiction(slot, p);
+  // The employment expenses bases of the previous round.
+  r[kResCopyRoundCarry14] = RoundCarryTable[slot][kCarryEmplExpensesBase][kCarryPrevious];
+  r[kResCopyRoundCarry15] = RoundCarryTable[slot][kCarryEmplExpensesQueBase][kCarryPrevious];
+  if (Has(p, kSectionEmploymentExpenses)) EmplExpenses(1, 1, 0, 0);
+  ReturnJurisdiction = 0;
+  if (Has(p, kSectionDues)) CalcDuesRebates();
+  ReturnJurisdiction = 0;
+  r[kResEarnedIncomePartB] += r[kExtRoyalties];
+  LoadUnionDues();
+  PrepareFedIncomeLines();
+  CalcFedBenefitLines(0);
+  if (p.QuebecReturn != 0) {
+    ReturnJurisdiction = 1;
+    CalcQueSupportedPersons();
+    CalcQueIncome(1);
+    ReturnJurisdiction = 0;
+  }
+  if (p.personType == kPersonApplicant && p.status != 0) {
+    p.optimiserState[0] = kOptimiserSettled;
+    p.optimiserState[1] = kOptimiserSettled;
+    p.FedClaimDesignation = kOtherPerson;
+    p.QueClaimDesignation = kOtherPerson;
+  }
+}
+
+void SetJointClaims() {
+  for (int32_t slot = 0; slot <= 1; ++slot) {
+    PersonRecord& p = PersonSlots[slot];
+    const PersonRecord& other = PersonSlots[1 - slot];
+    if (other.status != 0 || p.status != 0)
+      p.jointClaim = 0;
+    else
+      p.jointClaim = p.coupleCategory == kCoupleLiving ? 1 : 0;
+  }
+  // A marital status change decides it; the last deciding entry wins.
+  for (int32_t slot = 0; slot <= 1; ++slot) {
+    const PersonRecord& p = PersonSlots[slot];
+    if (p.coupleCategory != kCoupleLiving || p.status != kStatusChanged) continue;
+    for (int32_t mode = kSectionFirst; GetSection(slot, kSectionStatusChanges, mode); mode = kSectionNext) {
+      const int32_t value = SectionValues.integers[kSlotStatusChange];
+      if (value == kStatusJointClaim) PersonSlots[0].jointClaim = PersonSlots[1].jointClaim = 1;
+      if (value == kStatusSeparateClaim) PersonSlots[0].jointClaim = PersonSlots[1].jointClaim = 0;
+    }
+  }
+}
+
+// Only one spouse can hold a claim designation: when both say "this
+// person", the applicant keeps it and the spouse is warned.
+void SettleDesignation(uint8_t PersonRecord::*designation, int warningRow) {
+  PersonRecord& applicant = PersonSlots[0];
+  PersonRecord& spouse = PersonSlots[1];
+  if (applicant.*designation == kThisPerson && spouse.*designation == kThisPerson) {
+    spouse.WarningCounters[warningRow] += 1;
+    spouse.*designation = kOtherPerson;
+  }
+  if (applicant.*designation == kThisPerson)
+    spouse.*designation = kOtherPerson;
+  else if (spouse.*designation == kThisPerson)
+    applicant.*designation = kOtherPerson;
+}
+
+}  // namespace
+
+void ShareCoupleIdentification() {
+  const PersDBRec& spouseEntry = FamilyTable[1];
+  if (!spouseEntry.stream) return;
+  const bool override = StatusOneOrThree(CurrentRecord().IdNumbers[kIdValueStatus]);
+  ShareInto(PersonSlots[0], PersonSlots[1], override);
+  if (spouseEntry.clientNumber > 0) ShareInto(PersonSlots[1], PersonSlots[0], override);
+}
+
+int32_t CalcPersons(bool* abort) {
+  if (QuitFlag.load() != 0) ExitEngine(kExitQuit);
+  if (CoupleFlag == 1) ShareCoupleIdentification();
+  for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
+    SelectPerson(slot);
+    if (Has(PersonSlots[slot], kSectionSpouseData)) LoadRelatedPartySect();
+  }
+  bool refused = false;
+  for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
+    SelectPerson(slot);
+    if (CheckInput(slot) == 0) refused = true;  // every slot is checked
+  }
+  if (refused) {
+    if (abort) *abort = true;
+    SelectPerson(0);
+    return 0;
+  }
+  CheckEligibleDependantClaims();
+  for (int32_t slot = 0; slot <= LastSlot(); ++slot) PreparePerson(slot);
+
+  if (CoupleFlag != 1) {
+    // Overrides in the absent spouse's list still land in its results.
+    SelectPerson(1);
+    int64_t* r = PersonSlots[1].results;
+    GetLineOverride(kFormFederal, 113, &r[kLine113OldAgeSecurity], -1);
+    GetLineOverride(kFormFederal, 300, &r[kLine300BasicPersonal], -1);
+    GetLineOverride(kFormFederal, 316, &r[kLine316Disability], -1);
+    SelectPerson(0);
+  }
+  SetJointClaims();
+
+  SelectPerson(0);
+  PersonRecord& first = PersonSlots[0];
+  if (first.personType == kPersonOtherMember &&
+      (first.FedDisability != 0 || first.QueDisability != 0 || first.results[kLine113OldAgeSecurity] > 0))
+    first.personType = kPersonFamilyMember;
+  if (first.personType == kPersonApplicant && MemberCount > 0) OrderFamilyMembers();
+  if (CoupleFlag == 1) {
+    SettleDesignation(&PersonRecord::FedClaimDesignation, kWarnSpouseAppliedGstCreditCra);
+    SettleDesignation(&PersonRecord::QueClaimDesignation, kWarnSpouseAppliedGstCreditCra34);
+  }
+  HasFamilyMembers =
+      (first.personType == kPersonApplicant || first.personType == kPersonSpouse) && MemberCount >= 1 ? 1 : 0;
+  SelectPerson(0);
+  return 1;
+}

@@ -1,0 +1,10 @@
+#include "investments/yearend.h"
+
+#include "person/personslots.h"
+
+// PLACEHOLDER of the year-end steps (see the header).
+void CalcInstalments() { SelectPerson(CoupleFlag == 1 ? 1 : 0); }
+void BuildCarryForwards() {}
+void BuildMinTaxCarryForward() {}
+void CalcCapGainsDeduction(int32_t) {}
+void outEmigrantProperty() {}

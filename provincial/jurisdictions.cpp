@@ -1,0 +1,4 @@
+#include "provincial/jurisdictions.h"
+
+// PLACEHOLDER of the jurisdiction allocation (see the header).
+void AllocateToJurisdictions(int32_t, int64_t, uint16_t, uint32_t, int32_t, void*) {}

@@ -1,0 +1,26 @@
+// The special forms that the section dispatch and the output phase of the
+// rounds run for the sections a person has.
+#pragma once
+
+#include <cstdint>
+
+// PLACEHOLDER of the special forms: the routines below compute and write
+// nothing yet.
+
+// Donations and gifts of every family member, once per set of rounds.
+void CalcFamilyDonations();
+// Declarations of conditions of employment (section 94), federal and Quebec.
+void WriteT2200(int32_t flags);
+void WriteTP643(int32_t flags);
+// Meals and lodging of transport employees (section 24); out may be null.
+void CalcMealsLodgingTL2(int32_t flags, int32_t mode, int64_t* out);
+void CalcMealsLodgingQc(int32_t flags, int32_t mode);
+// Sections 103, 111, 153 and 125 of the current person.
+void WriteAdjustmentRequest();
+void WriteIncomeAveraging();
+void CalcInfertilityCredit();
+void WriteT1142();
+void WriteT1141();
+// Reads the current foreign income entry (section 26) into the person's
+// foreign-country blocks.
+void CalcForeignIncome();

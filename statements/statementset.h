@@ -1,0 +1,28 @@
+// The business, professional, farming, fishing and rental statements of a
+// person as the round preparation and the round tail use them.
+#pragma once
+
+#include <cstdint>
+
+// PLACEHOLDER of the business statements: the routines below compute
+// nothing yet; AddTypeTotals reports no type in use and CountStatements no
+// statement.
+
+// Runs every statement of the current person through the statement
+// calculation and sums the results by statement type.
+void CalcStatements(uint32_t flags, uint32_t reconciliation);
+// True when statement type (below 25) is in use, adding its amounts of
+// column (0 or 1) to the three accumulators that are not null.
+bool AddTypeTotals(int32_t type, int32_t column, int64_t* a, int64_t* b, int64_t* c);
+// The statement set's two gain totals of the current person.
+void StatementGainTotals(int64_t* first, int64_t* second);
+// The employment expenses statement of the current person.
+void EmplExpenses(int32_t flags, int32_t mode, int32_t a, int32_t b);
+// GST and QST rebates on union and professional dues (section 156).
+void CalcDuesRebates();
+// Builds the current person's list of capital cost allowance classes.
+void CollectCcaClasses();
+// Frees the list of capital cost allowance classes of the slot's statements.
+void FreeCcaClasses(int32_t slot);
+// Counts the current person's statement records by type; true when any.
+bool CountStatements();
