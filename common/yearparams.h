@@ -216,6 +216,7 @@ struct YearParameters {
   int64_t QueAdoptionCreditMax;
   double QueInfertilityCreditRate;
   int64_t QueInfertilityCreditMax;
+  double QuebecTaxTransferRate;       // federal tax of slips outside Quebec moved to Quebec
   double QuebecAbatementRate;         // of basic federal tax, stored negative
   double FirstNationsAbatementRate;   // Yukon First Nations abatement
   double NonResidentSurtaxRate;       // surtax on income not earned in a province

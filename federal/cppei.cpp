@@ -339,7 +339,7 @@ void CalcCppEiContributions(int32_t flags) {
   r[kLine448CppOverpayment] = line448;
 
   // ---- Employment insurance ----
-  int64_t I = r[kResInsurableEarningsComponent] + r[kResT4FCompanionCode2Amounts];
+  int64_t I = r[kResInsurableEarningsComponent] + r[kResT4FCompanionCode2Amounts] + r[kResT4EiInsurableEarnings];
   PreBankruptAmount(0, kAdd, kEiInformation, kKeepInsurable, &I, keep);
   int64_t IE = Min(I, y.EIMaxInsurable);
   if (IE <= kInsurableFloor) IE = 0;

@@ -1,0 +1,232 @@
+#include "investments/t4slips.h"
+
+#include <cstdint>
+
+#include "clientdata/fieldreader.h"
+#include "common/money.h"
+#include "common/yearparams.h"
+#include "person/personslots.h"
+
+namespace {
+
+constexpr int32_t kEmploymentSection = 1;
+constexpr uint32_t kQuebecCode = 1;
+constexpr int32_t kForeignEmployment = 17;  // Prov-Employ: outside Canada
+constexpr uint16_t kReleve22 = 12851;
+
+// Amount slots of the section-1 record.
+enum AmountSlot {
+  kForeignExpert = 0, kIfcDed = 1, kMirabel = 2, kBoard = 3, kCharity = 4, kCommission = 5, kCppDed = 6,
+  kCppEarn = 7, kDues = 8, kFit = 14, kT4 = 15, kReleve1 = 16, kInsurBenQ = 18, kMedicalInsQ = 19, kPaT4 = 24,
+  kPit = 25, kQppDed = 26, kQppEarn = 27, kRpp = 29, kTaxTransfQue = 30, kEicDed = 33, kEicEarn = 34,
+};
+// Integer slots.
+constexpr int kExemptSlot = 0;
+constexpr int kProvEmploySlot = 2;
+
+// Exempt.t4 values.
+constexpr int32_t kExemptBoth = 1;
+constexpr int32_t kExemptPension = 2;
+constexpr int32_t kExemptEi = 3;
+
+// The totals of one pass.
+struct PassTotals {
+  int64_t E, charity, commission, insurable, eiDed, rpp, dues, pensionDed, pensionable, board, insurBenQ,
+      medicalInsQ, pa;
+};
+
+bool Entered(int slot) { return SectionValues.amountCounts[slot] != 0; }
+int64_t Amount(int slot) { return SectionValues.amounts[slot]; }
+
+struct SlipState {
+  PassTotals totals[2];
+  int64_t federalTax;
+  int64_t cppTotal;
+  int64_t quebecTax;
+  int64_t quebecBase;
+};
+
+// One pass over the loaded record; returns E of the pass.
+int64_t RunPass(PersonRecord& p, int pass, bool quebecReturn, SlipState& st) {
+  const int32_t exempt = SectionValues.integerCounts[kExemptSlot] ? SectionValues.integers[kExemptSlot] : 0;
+  const int64_t t4 = Amount(kT4);
+  const int64_t QE = Entered(kReleve1) ? Amount(kReleve1) : t4;
+  const int64_t E = pass == 0 ? t4 : QE;
+
+  // Zero entries of the earnings boxes count as not entered.
+  bool eicEarn = Entered(kEicEarn);
+  bool qppEarn = Entered(kQppEarn);
+  bool cppEarn = Entered(kCppEarn);
+  if (eicEarn && Amount(kEicEarn) == 0 && exempt != kExemptBoth && exempt != kExemptEi) {
+    p.WarningCounters[kWarn000EiInsurableEarnings] += 1;
+    eicEarn = false;
+  }
+  if (qppEarn && Amount(kQppEarn) == 0 && exempt != kExemptBoth && exempt != kExemptPension) {
+    qppEarn = false;
+    p.WarningCounters[kWarn000QppPensionableEarnings] += 1;
+  }
+  if (cppEarn && Amount(kCppEarn) == 0 && exempt != kExemptBoth && exempt != kExemptPension) {
+    cppEarn = false;
+    p.WarningCounters[kWarn000CppPensionableEarnings] += 1;
+  }
+  const int64_t cppEarnAmount = cppEarn ? Amount(kCppEarn) : 0;
+  const int64_t qppEarnAmount = qppEarn ? Amount(kQppEarn) : 0;
+  const int64_t eicEarnAmount = eicEarn ? Amount(kEicEarn) : 0;
+
+  if ((exempt == kExemptBoth || exempt == kExemptPension) && (cppEarnAmount != 0 || qppEarnAmount != 0)) {
+    p.WarningCounters[kWarnDiscrepancyT4BetweenBox26] += 1;
+  }
+  if ((exempt == kExemptBoth || exempt == kExemptEi) && eicEarnAmount != 0) {
+    p.WarningCounters[kWarnDiscrepancyT4BetweenBox24] += 1;
+  }
+  if (Amount(kCommission) > t4) p.ErrorCounters[kErrCommissionIncomeBox42T4] += 1;
+  if (Amount(kPit) > QE && !(Entered(kMedicalInsQ) && Amount(kMedicalInsQ) > 0)) {
+    p.EfileReasons[kEfileFederal][kReasonAmountQuebecIncomeDeductedGreater] += 1;
+  }
+
+  int64_t I = eicEarn ? eicEarnAmount : t4;
+  int64_t P = qppEarn ? qppEarnAmount : (cppEarn ? cppEarnAmount : t4);
+  const int64_t pensionDed = Amount(kCppDed) + Amount(kQppDed);
+  if (pensionDed > P) {
+    p.WarningCounters[kWarnCppQppCanadaQuebecPension13] += 1;
+    p.EfileReasons[kEfileFederal][kReasonCppQppCanadaQuebecPension] += 1;
+    p.EfileReasons[kEfileQuebec][kReasonCppQppCanadaQuebecPension] += 1;
+  }
+  if (Amount(kEicDed) > I) {
+    p.WarningCounters[kWarnEiEmploymentInsurancePremiumsExceeding] += 1;
+    p.EfileReasons[kEfileFederal][kReasonEiEmploymentInsurancePremiumsExceed] += 1;
+  }
+  if (p.IdNumbers[kIdValueProvResidence] == kQuebecCode) {
+    if (!qppEarn && !cppEarn && Entered(kReleve1)) P = Amount(kReleve1);
+    if (P > QE) p.WarningCounters[kWarnPensionableEarningsT4ExceedAmount] += 1;
+  } else if (P > E) {
+    p.WarningCounters[kWarnPensionableEarningsT4ExceedAmount] += 1;
+  }
+  if (exempt == kExemptBoth) P = I = 0;
+  if (exempt == kExemptPension) P = 0;
+  if (exempt == kExemptEi) I = 0;
+
+  PassTotals& t = st.totals[pass];
+  t.E += E;
+  t.charity += Amount(kCharity);
+  t.commission += Amount(kCommission);
+  t.insurable += I;
+  t.eiDed += Amount(kEicDed);
+  t.rpp += Amount(kRpp);
+  t.dues += Amount(kDues);
+  t.pensionDed += pensionDed;
+  t.pensionable += P;
+  t.board += Amount(kBoard);
+  t.insurBenQ += Amount(kInsurBenQ);
+  t.medicalInsQ += Amount(kMedicalInsQ);
+  t.pa += Amount(kPaT4);
+
+  int64_t* r = CurResults;
+  if (pass == 0) {
+    r[kResT4DuesDetailFed] += Amount(kDues);
+    st.federalTax += Amount(kFit);
+    st.cppTotal += Amount(kCppDed);
+    if (Amount(kRpp) != 0 && !Entered(kPaT4)) p.EfileReasons[kEfileFederal][kReasonAmountRppRegisteredPensionPlan] += 1;
+  } else {
+    r[kResT4DuesDetailQue] += Amount(kDues);
+  }
+  if (Entered(kPit) && (pass == 1 || !quebecReturn)) {
+    st.quebecTax += Amount(kPit);
+    st.quebecBase += QE;
+  }
+  return E;
+}
+
+}  // namespace
+
+void T4Slips() {
+  PersonRecord& p = CurrentRecord();
+  int64_t* r = CurResults;
+  const int32_t person = CurrentPerson;
+  const bool quebecReturn = p.QuebecReturn != 0;
+  const bool quebecResident = p.IdNumbers[kIdValueProvResidence] == kQuebecCode;
+
+  ReturnJurisdiction = 0;
+  bool any = false;
+  for (int32_t mode = kSectionFirst; GetSection(person, kEmploymentSection, mode); mode = kSectionNext) {
+    any = true;
+    if (SectionValues.integerCounts[kProvEmploySlot] && SectionValues.integers[kProvEmploySlot] == kForeignEmployment) {
+      r[kResForeignEmploymentEntries] += 1;
+    }
+  }
+  if (!any) return;
+
+  SlipState st{};
+  for (int32_t mode = kSectionFirst; GetSection(person, kEmploymentSection, mode); mode = kSectionNext) {
+    p.SituationFlags[kCountSlipRecords] += 1;
+    if (quebecReturn) p.SituationFlags[kCountQueEmploymentSlips] += 1;
+    int64_t lastE = RunPass(p, 0, quebecReturn, st);
+    if (quebecReturn) {
+      ReturnJurisdiction = 1;
+      GetSection(person, kEmploymentSection, kSectionCurrent);
+      lastE = RunPass(p, 1, quebecReturn, st);
+    }
+
+    // Federal tax of a slip from outside Quebec moved to a Quebec resident's
+    // Quebec return.
+    const bool provGiven = SectionValues.integerCounts[kProvEmploySlot] != 0;
+    const int32_t prov = SectionValues.integers[kProvEmploySlot];
+    if (quebecResident && provGiven && prov != static_cast<int32_t>(kQuebecCode)) {
+      int64_t transfer = ApplyRate(Amount(kFit), YearParams.QuebecTaxTransferRate);
+      if (Entered(kTaxTransfQue) && Amount(kTaxTransfQue) < transfer) transfer = Amount(kTaxTransfQue);
+      r[kLine438FederalTransfer] += transfer;
+    }
+    r[kResOutsideQuebecSlipIncome] += lastE;
+
+    // RL-22 entries by their sub-code.
+    int32_t fieldMode = kFieldRestart | kFieldInSection;
+    while (GetField(person, kReleve22, fieldMode)) {
+      fieldMode = kFieldNext | kFieldInSection;
+      if (CurrentField.companionChoice == 1) r[kResRl22Code1Total] += CurrentField.amount;
+      if (CurrentField.companionChoice == 2) r[kResRl22Code2Total] += CurrentField.amount;
+    }
+
+    // Quebec deductions.
+    r[kResT4IfcMirabelDeduction] += Amount(kIfcDed) + Amount(kMirabel);
+    r[kResForeignExpertDeduction] += Amount(kForeignExpert);
+
+    T4Footnotes(0);
+
+    // Exemption warnings, on the values of the last pass.
+    const int32_t exempt = SectionValues.integerCounts[kExemptSlot] ? SectionValues.integers[kExemptSlot] : 0;
+    if (exempt == kExemptEi && Amount(kEicDed) > 0) p.WarningCounters[kWarnIndicatedT4PageExemptPaying] += 1;
+    if (exempt == kExemptPension && Amount(kCppDed) > 0) p.WarningCounters[kWarnIndicatedT4PageExemptPaying96] += 1;
+    if (exempt == kExemptPension && Amount(kQppDed) > 0) p.WarningCounters[kWarnIndicatedT4PageExemptPaying97] += 1;
+    if (exempt == kExemptBoth && (Amount(kCppDed) > 0 || Amount(kQppDed) > 0 || Amount(kEicDed) > 0)) {
+      p.WarningCounters[kWarnIndicatedT4PageExemptPaying98] += 1;
+    }
+    ReturnJurisdiction = 0;
+  }
+
+  const PassTotals& f = st.totals[0];
+  const PassTotals& q = st.totals[1];
+  r[kLine101EmploymentIncome] += f.E;
+  r[kResQuebecSlipEmploymentIncome] += q.E;
+  r[kLine102CommissionsIncluded] += f.commission;
+  r[kQueLine100] += q.commission;
+  r[kResT4EiInsurableEarnings] += f.insurable;
+  r[kResT4EiPremiums] += f.eiDed;
+  r[kResT4RppContributions] += f.rpp;
+  r[kResT4RppContributionsQue] += q.rpp;
+  r[kLine212UnionDues] += f.dues;
+  r[kQueLine373UnionProfessionalDues] += q.dues;
+  r[kResT4CppQppContributions] += f.pensionDed;
+  r[kResT4CppContributions] += st.cppTotal;
+  r[kLine206PensionAdjustment] += f.pa;
+  r[kResT4PensionableEarnings] += quebecResident ? q.pensionable : f.pensionable;
+  r[kResT4BoardTotal] += f.board;
+  r[kResT4InsurBenQTotal] += f.insurBenQ;
+  r[kResT4MedicalInsQTotal] += q.medicalInsQ;
+  r[kLine437TotalIncomeTax] += st.federalTax;
+  r[kQueLine451TaxDeducted] += st.quebecTax;
+  r[kResQuebecIncomeOfNonResident] += st.quebecBase;
+  ReturnJurisdiction = 0;
+}
+
+// PLACEHOLDER of the slip footnotes: books nothing yet.
+void T4Footnotes(int) { ReturnJurisdiction = 0; }
