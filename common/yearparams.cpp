@@ -460,6 +460,7 @@ void SetRemainingItems(int32_t year) {
   FixedDouble(year, &p.QueInfertilityCreditRate, 0.30);
   Fixed64(year, &p.QueInfertilityCreditMax, 6'000'00);
   YearValueDouble(year, &p.QuebecTaxTransferRate, 0.40, 0.45, 0.45);
+  Fixed64(year, &p.T4Footnote20Limit, 1'000'00);
   FixedDouble(year, &p.QuebecAbatementRate, -0.165);
   FixedDouble(year, &p.FirstNationsAbatementRate, 0.75);
   FixedDouble(year, &p.NonResidentSurtaxRate, 0.48);

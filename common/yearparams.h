@@ -217,6 +217,7 @@ struct YearParameters {
   double QueInfertilityCreditRate;
   int64_t QueInfertilityCreditMax;
   double QuebecTaxTransferRate;       // federal tax of slips outside Quebec moved to Quebec
+  int64_t T4Footnote20Limit;          // employment slip footnote 20 counted at most
   double QuebecAbatementRate;         // of basic federal tax, stored negative
   double FirstNationsAbatementRate;   // Yukon First Nations abatement
   double NonResidentSurtaxRate;       // surtax on income not earned in a province

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calc/calcforms.h"
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
 #include "common/yearparams.h"
@@ -13,6 +14,9 @@ constexpr int32_t kEmploymentSection = 1;
 constexpr uint32_t kQuebecCode = 1;
 constexpr int32_t kForeignEmployment = 17;  // Prov-Employ: outside Canada
 constexpr uint16_t kReleve22 = 12851;
+constexpr uint16_t kFootnotes = 12512;    // Footnotes.t4, by footnote code
+constexpr uint16_t kOtherTaxBen = 12125;  // OtherTaxBen, two amounts
+constexpr int32_t kCodeList6 = 6;
 
 // Amount slots of the section-1 record.
 enum AmountSlot {
@@ -190,7 +194,15 @@ void T4Slips() {
     r[kResT4IfcMirabelDeduction] += Amount(kIfcDed) + Amount(kMirabel);
     r[kResForeignExpertDeduction] += Amount(kForeignExpert);
 
+    // Footnotes: this slip's footnote-36 amounts are compared with its
+    // income before the earlier slips' amounts are added back.
+    const int64_t kept244 = r[kLine244];
+    r[kLine244] = 0;
     T4Footnotes(0);
+    if (r[kLine244] > 0 && r[kLine244] > lastE) {
+      p.EfileReasons[kEfileFederal][kReasonT4IncomeOrderClaimDeduction] += 1;
+    }
+    r[kLine244] += kept244;
 
     // Exemption warnings, on the values of the last pass.
     const int32_t exempt = SectionValues.integerCounts[kExemptSlot] ? SectionValues.integers[kExemptSlot] : 0;
@@ -228,5 +240,97 @@ void T4Slips() {
   ReturnJurisdiction = 0;
 }
 
-// PLACEHOLDER of the slip footnotes: books nothing yet.
-void T4Footnotes(int) { ReturnJurisdiction = 0; }
+// The footnote entries of the loaded record, by their footnote code: F the
+// federal amount, Q the Quebec amount (0 without a Quebec return).
+void T4Footnotes(int) {
+  ReturnJurisdiction = 0;
+  PersonRecord& p = CurrentRecord();
+  int64_t* r = CurResults;
+  const int32_t person = CurrentPerson;
+  const bool quebecReturn = p.QuebecReturn != 0;
+  const int64_t t4 = Amount(kT4);
+  const int64_t QE = Entered(kReleve1) ? Amount(kReleve1) : t4;
+
+  // The other taxable benefits that footnote 26 is compared with.
+  int64_t otherFed = t4;
+  int64_t otherQue = QE;
+  if (GetField(person, kOtherTaxBen, kFieldRestart | kFieldInSection)) {
+    otherFed = CurrentField.amount;
+    otherQue = CurrentField.secondAmount;
+  }
+
+  bool noIncome = true;
+  int32_t mode = kFieldRestart | kFieldInSection;
+  while (GetField(person, kFootnotes, mode)) {
+    mode = kFieldNext | kFieldInSection;
+    const int64_t F = CurrentField.amount;
+    const int64_t Q = quebecReturn ? CurrentField.secondAmount : 0;
+    switch (CurrentField.companionChoice) {
+      case 1:
+        r[kResT4FootnoteCode1Fed] += F;
+        r[kResT4FootnoteCode1Que] += Q;
+        if (F != 0) noIncome = false;
+        break;
+      case 2: r[kResT4FootnoteCode2Fed] += F; break;
+      case 3: r[kResT4FootnoteCode3Fed] += F; break;
+      case 4:
+        r[kResT4FootnoteCode4Que] += Q;
+        if (Q != 0) AddCode(person, kCodeList6, 5);
+        break;
+      case 5: r[kResT4FootnoteCode5Fed] += F; break;
+      case 7: r[kResT4FootnoteCode7Que] += Q; break;
+      case 9: r[kResT4FootnoteCode9Que] += Q; break;
+      case 11:
+        r[kResT4FootnoteCode11Fed] += F;
+        r[kResT4FootnoteCode11Que] += Q;
+        break;
+      case 12:
+        r[kResT4FootnoteCode12Fed] += F;
+        r[kResT4FootnoteCode12Que] += Q;
+        break;
+      case 14: r[kResT4FootnoteCode14Fed] += F; break;
+      case 17: r[kResT4FootnoteCode17Fed] += F; break;
+      case 19: r[kResT4FootnoteCode19Fed] += F; break;
+      case 20: r[kResT4FootnoteCode20Fed] += F < YearParams.T4Footnote20Limit ? F : YearParams.T4Footnote20Limit; break;
+      case 21:
+        r[kResT4FootnoteCode21Fed] += F;
+        if (F != 0) AddCode(person, kCodeList6, 4);
+        break;
+      case 22: r[kResT4FootnoteCode22Fed] += F; break;
+      case 23:
+        r[kResT4FootnoteCode23Que] += Q;
+        if (Q != 0) AddCode(person, kCodeList6, 19);
+        break;
+      case 26:
+        r[kResT4FootnoteCode26Fed] += PositiveDiff(F, otherFed);
+        r[kResT4FootnoteCode26Que] += PositiveDiff(Q, otherQue);
+        break;
+      case 29:
+        r[kResT4FootnoteCode29Fed] += F;
+        if (F != 0) noIncome = false;
+        break;
+      case 33: r[kResT4FootnoteCode33Fed] += F; break;
+      case 36: {
+        // The Canadian forces and police deduction; on the Quebec side less
+        // the pension contributions of the same income.
+        r[kLine244] += F;
+        int64_t rppPart = 0;
+        if (Entered(kRpp) && QE != 0) {
+          const double share = QE > Q ? static_cast<double>(Q) / static_cast<double>(QE) : 1.0;
+          rppPart = ApplyRate(Amount(kRpp), share);
+        }
+        r[kResT4FootnoteCode36Que] += Q - rppPart;
+        break;
+      }
+      case 64:
+        r[kLine248Deduction] += F;
+        r[kResQueMinTaxSrc156] += Q;
+        break;
+      default: break;
+    }
+  }
+  if (noIncome && t4 == 0 && !(Amount(kMedicalInsQ) > 0)) {
+    if (Amount(kFit) != 0) p.EfileReasons[kEfileFederal][kReasonFederalIncomeDeductedNoCorresponding] += 1;
+    if (Amount(kPit) != 0) p.EfileReasons[kEfileFederal][kReasonQuebecIncomeDeductedNoCorresponding] += 1;
+  }
+}

@@ -137,6 +137,42 @@ TEST_F(T4SlipsTest, QuebecResidentWithAnRl1AndASlipFromOutsideQuebec) {
   EXPECT_EQ(ReturnJurisdiction, 0);
 }
 
+TEST_F(T4SlipsTest, FootnoteCodes) {
+  // Code 20 is capped at 1,000.00; code 36 goes to line 244 and, on the
+  // Quebec side, less the pension contributions of the same income:
+  // 4,000 of the RL-1's 8,000 carries half of the 1,000.00 of RPP.
+  Load(Slip(StreamItem(15079, "20000.00 Firm") + StreamItem(14232, "8000.00") + StreamItem(13100, "1000.00") +
+            StreamItem(12512, "1500.00 20") + StreamItem(12512, "400.00 20") +
+            StreamItem(12512, "2500.00 36") +
+            StreamItem(9951, "4000.00")),
+       1);
+  CurResults[kLine244] = 100'00;
+  T4Slips();
+  EXPECT_EQ(R(kResT4FootnoteCode20Fed), 1'400'00);
+  EXPECT_EQ(R(kLine244), 2'600'00);
+  EXPECT_EQ(R(kResT4FootnoteCode36Que), 3'500'00);
+  EXPECT_EQ(PersonSlots[0].EfileReasons[kEfileFederal][kReasonT4IncomeOrderClaimDeduction], 0);
+}
+
+TEST_F(T4SlipsTest, Footnote36AboveTheSlipsIncomeIsReported) {
+  Load(Slip(StreamItem(15079, "3000.00 Firm") + StreamItem(12512, "5000.00 36")));
+  CurResults[kLine244] = 100'00;
+  T4Slips();
+  EXPECT_EQ(R(kLine244), 5'100'00);
+  EXPECT_EQ(PersonSlots[0].EfileReasons[kEfileFederal][kReasonT4IncomeOrderClaimDeduction], 1);
+}
+
+TEST_F(T4SlipsTest, TaxWithoutIncome) {
+  Load(Slip(StreamItem(15079, "0.00 Firm") + StreamItem(13134, "100.00")));
+  T4Slips();
+  EXPECT_EQ(PersonSlots[0].EfileReasons[kEfileFederal][kReasonFederalIncomeDeductedNoCorresponding], 1);
+  TearDown();
+  SetUp();
+  Load(Slip(StreamItem(15079, "0.00 Firm") + StreamItem(13134, "100.00") + StreamItem(12512, "50.00 1")));
+  T4Slips();
+  EXPECT_EQ(PersonSlots[0].EfileReasons[kEfileFederal][kReasonFederalIncomeDeductedNoCorresponding], 0);
+}
+
 TEST_F(T4SlipsTest, NoSlipsChangeNothing) {
   Load("");
   T4Slips();
