@@ -1,11 +1,13 @@
 #include "investments/t4slips.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "calc/calcforms.h"
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "output/pagewriter.h"
 #include "person/personslots.h"
 
 namespace {
@@ -17,6 +19,21 @@ constexpr uint16_t kReleve22 = 12851;
 constexpr uint16_t kFootnotes = 12512;    // Footnotes.t4, by footnote code
 constexpr uint16_t kOtherTaxBen = 12125;  // OtherTaxBen, two amounts
 constexpr int32_t kCodeList6 = 6;
+constexpr uint16_t kT4Field = 15079;
+constexpr uint16_t kProvEmployField = 12469;
+constexpr uint16_t kFootnoteList = 54;
+
+// Page N09: one group per slip, its fields numbered by whether the person
+// files a Quebec return.
+struct PageLayout {
+  uint16_t group;
+  uint16_t passBase[2];
+  uint16_t employer, province, totalsMark, footCode, footAmount, footMark, footQuebec;
+};
+constexpr PageLayout kWithQuebec = {1000, {100, 200}, 150, 153, 152, 114, 115, 116, 215};
+constexpr PageLayout kFederalOnly = {1200, {300, 0}, 350, 353, 352, 314, 315, 316, 215};
+const PageLayout& Layout(bool quebecReturn) { return quebecReturn ? kWithQuebec : kFederalOnly; }
+constexpr int kTextSize = 300;
 
 // Amount slots of the section-1 record.
 enum AmountSlot {
@@ -49,6 +66,36 @@ struct SlipState {
   int64_t quebecTax;
   int64_t quebecBase;
 };
+
+// The amount fields k = 1..13 of a pass; k 5 is the income tax of the pass,
+// k 6 and 12 belong to pass 0 only, k 13 to pass 1 only.
+void PutPassFields(uint16_t base, int pass, const PassTotals& a, int64_t tax) {
+  const int64_t k[14] = {0, a.E, a.pensionDed, a.eiDed, a.rpp, tax, pass == 0 ? a.insurable : 0, a.pensionable,
+                         a.medicalInsQ, a.commission, a.dues, a.charity, pass == 0 ? a.pa : 0,
+                         pass == 1 ? a.insurBenQ : 0};
+  for (uint16_t i = 1; i <= 13; ++i) PutAmount(static_cast<uint16_t>(base + i), k[i]);
+}
+
+// The employer and province texts of the slip group.
+void PutSlipTexts(const PageLayout& l, int32_t person, const PersonRecord& p) {
+  char text[kTextSize];
+  if (GetField(person, kT4Field, kFieldRestart | kFieldInSection) && CurrentField.companion &&
+      CurrentField.companionLength > 0) {
+    std::snprintf(text, sizeof text, "~DWM :-   %.*s", static_cast<int>(CurrentField.companionLength > 200 ? 200 : CurrentField.companionLength),
+                  CurrentField.companion);
+    PutText(l.employer, text);
+  }
+  if (GetField(person, kProvEmployField, kFieldRestart | kFieldInSection)) {
+    if (CurrentField.label && CurrentField.label[0] != '\0') {
+      std::snprintf(text, sizeof text, "~DBI :-   %.200s", CurrentField.label);
+    } else {
+      std::snprintf(text, sizeof text, "~DBI :-   ~E1/%d", static_cast<int>(CurrentField.integer));
+    }
+  } else {
+    std::snprintf(text, sizeof text, "~DBI :-   ~E1/%d", static_cast<int>(p.IdNumbers[kIdValueProvResidence]));
+  }
+  PutText(l.province, text);
+}
 
 // One pass over the loaded record; returns E of the pass.
 int64_t RunPass(PersonRecord& p, int pass, bool quebecReturn, SlipState& st) {
@@ -110,6 +157,15 @@ int64_t RunPass(PersonRecord& p, int pass, bool quebecReturn, SlipState& st) {
   if (exempt == kExemptPension) P = 0;
   if (exempt == kExemptEi) I = 0;
 
+  PassTotals slip{E, Amount(kCharity), Amount(kCommission), I, Amount(kEicDed), Amount(kRpp), Amount(kDues),
+                  pensionDed, P, Amount(kBoard), Amount(kInsurBenQ), Amount(kMedicalInsQ), Amount(kPaT4)};
+  const PageLayout& layout = Layout(quebecReturn);
+  if (pass == 0) {
+    BeginGroup(layout.group);
+    PutSlipTexts(layout, CurrentPerson, p);
+  }
+  PutPassFields(layout.passBase[pass], pass, slip, pass == 0 ? Amount(kFit) : Amount(kPit));
+
   PassTotals& t = st.totals[pass];
   t.E += E;
   t.charity += Amount(kCharity);
@@ -159,9 +215,13 @@ void T4Slips() {
     }
   }
   if (!any) return;
+  BeginPage("N09", 0, 0);
+  const PageLayout& layout = Layout(quebecReturn);
+  int32_t records = 0;
 
   SlipState st{};
   for (int32_t mode = kSectionFirst; GetSection(person, kEmploymentSection, mode); mode = kSectionNext) {
+    ++records;
     p.SituationFlags[kCountSlipRecords] += 1;
     if (quebecReturn) p.SituationFlags[kCountQueEmploymentSlips] += 1;
     int64_t lastE = RunPass(p, 0, quebecReturn, st);
@@ -198,7 +258,7 @@ void T4Slips() {
     // income before the earlier slips' amounts are added back.
     const int64_t kept244 = r[kLine244];
     r[kLine244] = 0;
-    T4Footnotes(0);
+    T4Footnotes(1);
     if (r[kLine244] > 0 && r[kLine244] > lastE) {
       p.EfileReasons[kEfileFederal][kReasonT4IncomeOrderClaimDeduction] += 1;
     }
@@ -212,11 +272,19 @@ void T4Slips() {
     if (exempt == kExemptBoth && (Amount(kCppDed) > 0 || Amount(kQppDed) > 0 || Amount(kEicDed) > 0)) {
       p.WarningCounters[kWarnIndicatedT4PageExemptPaying98] += 1;
     }
+    EndGroup(layout.group);
     ReturnJurisdiction = 0;
   }
 
   const PassTotals& f = st.totals[0];
   const PassTotals& q = st.totals[1];
+  if (records > 1) {
+    BeginGroup(layout.group);
+    PutCode(layout.totalsMark, "WN");
+    PutPassFields(layout.passBase[0], 0, f, st.federalTax);
+    if (quebecReturn) PutPassFields(layout.passBase[1], 1, q, st.quebecTax);
+    EndGroup(layout.group);
+  }
   r[kLine101EmploymentIncome] += f.E;
   r[kResQuebecSlipEmploymentIncome] += q.E;
   r[kLine102CommissionsIncluded] += f.commission;
@@ -242,7 +310,7 @@ void T4Slips() {
 
 // The footnote entries of the loaded record, by their footnote code: F the
 // federal amount, Q the Quebec amount (0 without a Quebec return).
-void T4Footnotes(int) {
+void T4Footnotes(int page) {
   ReturnJurisdiction = 0;
   PersonRecord& p = CurrentRecord();
   int64_t* r = CurResults;
@@ -265,6 +333,13 @@ void T4Footnotes(int) {
     mode = kFieldNext | kFieldInSection;
     const int64_t F = CurrentField.amount;
     const int64_t Q = quebecReturn ? CurrentField.secondAmount : 0;
+    if (page == 1) {
+      const PageLayout& l = Layout(quebecReturn);
+      PutCode(l.footMark, "WO");
+      PutCodedValue(l.footCode, kFootnoteList, static_cast<uint16_t>(CurrentField.companionChoice));
+      PutAmountAlways(l.footAmount, F);
+      PutAmount(l.footQuebec, Q);
+    }
     switch (CurrentField.companionChoice) {
       case 1:
         r[kResT4FootnoteCode1Fed] += F;
