@@ -37,8 +37,8 @@ class BasicFederalTax : public ::testing::Test {
 // at the rates of the year (at the maximum from 41,100 and 39,000 up).
 //
 // By hand: CPP = (min(E, 41,100) - 3,500) x 4.95%; EI = min(E, 39,000) x
-// 1.95%.  Line 335 = 8,648 (basic personal amount) + line 308 + line 312 +
-// 1,000 (employment amount); line 338 = 15% of line 335 = line 350.  Tax on
+// 1.95%.  Line 335 = 8,648 (basic personal amount) + line 308 + line 312
+// (2005 has no employment amount); line 338 = 15% of line 335 = line 350.  Tax on
 // taxable income E: 15% to 35,595, 22% to 71,190, 26% to 115,739, 29%
 // above (5,339.25 on the first bracket, 7,830.90 on the second, 11,582.74
 // on the third).  Line 429 = tax - line 350.
@@ -49,15 +49,15 @@ struct EarnerCase {
 
 TEST_F(BasicFederalTax, SingleOntarioEarner) {
   const EarnerCase cases[] = {
-      // 16,500 x 4.95% = 816.75; 20,000 x 1.95% = 390.00; 10,854.75 x 15% =
-      // 1,628.21; 20,000 x 15% = 3,000.00.
-      {20'000'00, 816'75, 390'00, 10'854'75, 1'628'21, 3'000'00, 1'371'79},
-      // 12,269.70 x 15% = 1,840.46; 5,339.25 + 9,405 x 22% = 7,408.35.
-      {45'000'00, 1'861'20, 760'50, 12'269'70, 1'840'46, 7'408'35, 5'567'89},
+      // 16,500 x 4.95% = 816.75; 20,000 x 1.95% = 390.00; 9,854.75 x 15% =
+      // 1,478.21; 20,000 x 15% = 3,000.00.
+      {20'000'00, 816'75, 390'00, 9'854'75, 1'478'21, 3'000'00, 1'521'79},
+      // 11,269.70 x 15% = 1,690.46; 5,339.25 + 9,405 x 22% = 7,408.35.
+      {45'000'00, 1'861'20, 760'50, 11'269'70, 1'690'46, 7'408'35, 5'717'89},
       // 5,339.25 + 7,830.90 + 18,810 x 26% = 18,060.75.
-      {90'000'00, 1'861'20, 760'50, 12'269'70, 1'840'46, 18'060'75, 16'220'29},
+      {90'000'00, 1'861'20, 760'50, 11'269'70, 1'690'46, 18'060'75, 16'370'29},
       // 24,752.89 + 34,261 x 29% = 34,688.58.
-      {150'000'00, 1'861'20, 760'50, 12'269'70, 1'840'46, 34'688'58, 32'848'12},
+      {150'000'00, 1'861'20, 760'50, 11'269'70, 1'690'46, 34'688'58, 32'998'12},
   };
   for (const EarnerCase& c : cases) {
     SetUp();
@@ -72,8 +72,8 @@ TEST_F(BasicFederalTax, SingleOntarioEarner) {
     EXPECT_EQ(R(kLine312EiPremiumsAllowed), c.line312) << c.employment;
     EXPECT_EQ(R(kLine448CppOverpayment), 0) << c.employment;
     EXPECT_EQ(R(kLine450EiOverpayment), 0) << c.employment;
-    const int64_t line335 = YearParams.BasicPersonalAmount + R(kLine308CppQppContributions) +
-                            R(kLine312EiPremiumsAllowed) + 1'000'00;
+    const int64_t line335 =
+        YearParams.BasicPersonalAmount + R(kLine308CppQppContributions) + R(kLine312EiPremiumsAllowed);
     EXPECT_EQ(line335, c.line335) << c.employment;
     Give(c.tax, c.line338);
     CalcBasicFederalTax();
