@@ -466,6 +466,14 @@ void SetRemainingItems(int32_t year) {
   Fixed64(year, &p.QueAdoptionCreditMax, 6'000'00);
   FixedDouble(year, &p.QueInfertilityCreditRate, 0.30);
   Fixed64(year, &p.QueInfertilityCreditMax, 6'000'00);
+  YearValueDouble(year, &p.QuebecTaxTransferRate, 0.40, 0.45, 0.45);
+  Fixed64(year, &p.T4Footnote20Limit, 1'000'00);
+  FixedDouble(year, &p.QuebecAbatementRate, -0.165);
+  FixedDouble(year, &p.FirstNationsAbatementRate, 0.75);
+  FixedDouble(year, &p.NonResidentSurtaxRate, 0.48);
+  FixedDouble(year, &p.OntarioDividendCreditRate, 0.0513);
+  FixedDouble(year, &p.OntarioOverseasCreditShare, 0.385);
+  FixedDouble(year, &p.OntarioMinTaxFactor, 0.375);
 }
 
 }  // namespace

@@ -223,6 +223,14 @@ struct YearParameters {
   int64_t QueAdoptionCreditMax;
   double QueInfertilityCreditRate;
   int64_t QueInfertilityCreditMax;
+  double QuebecTaxTransferRate;       // federal tax of slips outside Quebec moved to Quebec
+  int64_t T4Footnote20Limit;          // employment slip footnote 20 counted at most
+  double QuebecAbatementRate;         // of basic federal tax, stored negative
+  double FirstNationsAbatementRate;   // Yukon First Nations abatement
+  double NonResidentSurtaxRate;       // surtax on income not earned in a province
+  double OntarioDividendCreditRate;   // Ontario minimum tax carry-over: dividend credit
+  double OntarioOverseasCreditShare;  // its share of the overseas employment credit
+  double OntarioMinTaxFactor;         // Ontario share of the federal carry-over
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

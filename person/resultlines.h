@@ -2760,7 +2760,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueQuarterlyInstalment3, 2244, kFormNone, 0) /* Quebec quarterly instalment amount (worksheet) */ \
   ENTRY(kResMinTaxTaxAfterCredits, 2245, kFormNone, 0) /* tax after credits (minimum tax row 119) */ \
   /* count of foreign property records of kind 2 (section 125) on the e-file pages */ \
-  ENTRY(kResForeignPropertyCount, 2246, kFormNone, 0)
+  ENTRY(kResForeignPropertyCount, 2246, kFormNone, 0) \
+  /* copy of T1 line 429 that the federal foreign tax credit reads */ \
+  ENTRY(kResBasicFederalTaxForForeignCredit, 2247, kFormNone, 0)
 
 #define CALCENGINE_RESULT_CONSTANT(name, entry, form, line) inline constexpr int name = entry;
 #define CALCENGINE_RESULT_ALIAS_CONSTANT(name, of, form, line) inline constexpr int name = of;

@@ -3,7 +3,6 @@
 // PLACEHOLDER of the special forms (see the header).
 void CalcAdoptionExpenses(int32_t) {}
 void CalcFedForeignTaxCredit(int32_t) {}
-void CalcMinTaxCarryforward(int32_t) {}
 void CalcNonResBenefitIncome(int32_t, int32_t, int32_t) {}
 void CalcNonResCreditLimit(int32_t) {}
 void CalcProvNonResCreditLimit(int32_t, int64_t* limit, int32_t) {

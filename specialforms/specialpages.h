@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
+#include "specialforms/ontmintax.h"
+
 // PLACEHOLDER of the special forms: every routine below writes nothing yet.
 void CalcAdoptionExpenses(int32_t print);
 void CalcFedForeignTaxCredit(int32_t print);
-void CalcMinTaxCarryforward(int32_t print);
 void CalcNonResBenefitIncome(int32_t calculate, int32_t federal, int32_t print);
 void CalcNonResCreditLimit(int32_t print);
 // *limit receives the provincial credit limit.

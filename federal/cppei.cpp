@@ -1,0 +1,447 @@
+#include "federal/cppei.h"
+
+#include <initializer_list>
+
+#include "clientdata/fieldreader.h"
+#include "clientdata/lineoverride.h"
+#include "common/dates.h"
+#include "common/money.h"
+#include "common/yearparams.h"
+#include "output/pagewriter.h"
+#include "person/personslots.h"
+
+namespace {
+
+constexpr uint32_t kQuebecCode = 1;
+constexpr int32_t kEmploymentSlipSection = 1;
+
+// Identification values read here (positions of IdNumbers).
+constexpr int kIdValueMonthOV = 10;       // CPP/QPP-Month-OV
+constexpr int kIdValuePensionMethod = 42;  // CPP/QPP-Method
+
+// Contribution methods that contribute on elected or special earnings.
+constexpr uint32_t kMethodElectedTwoEmployers = 12;
+constexpr uint32_t kMethodSpecial = 14;
+
+// Bankruptcy values: the return before the bankruptcy, the one after it,
+// and a discharged bankrupt with no overpayment.
+constexpr uint32_t kPreBankruptReturn = 1;
+constexpr uint32_t kPostBankruptReturn = 2;
+constexpr uint32_t kBankruptNoRefund = 3;
+
+// Variables of the user's worksheet amounts, and their companion codes.
+constexpr uint16_t kQppEarnOV = 12326;
+constexpr uint16_t kCppEarnOV = 12327;
+enum EarnOverride { kOvPensionable, kOvElected, kOvSelfEmployed, kOvExemption, kOvDeducted, kOvCount };
+
+// Pre-bankruptcy information codes: the CPP worksheet and the EI one, and
+// the amounts they keep.
+constexpr int32_t kCppInformation = 3;
+constexpr int32_t kEiInformation = 5;
+constexpr int32_t kKeepPensionable = 1;
+constexpr int32_t kKeepElected = 2;
+constexpr int32_t kKeepSelfEmployed = 4;
+constexpr int32_t kKeepInsurable = 6;
+constexpr int32_t kKeepDeducted = 7;
+constexpr int32_t kKeepLine308 = 8;
+constexpr int32_t kKeepLine421 = 9;
+constexpr int32_t kKeepQppOverpayment = 11;
+constexpr int32_t kKeepLine312 = 12;
+constexpr int32_t kKeepPremiums = 17;
+constexpr int32_t kAdd = 1;
+constexpr int32_t kSubtractFloor = 3;
+
+// Insurable earnings at or below which no premium counts (a fixed amount).
+constexpr int64_t kInsurableFloor = 2'000'00;
+// An overpayment or a contribution shortfall below a dollar is ignored.
+constexpr int64_t kOneDollar = 1'00;
+// Twice the employee contributions within this of the total on the
+// contributory earnings are taken as that total.
+constexpr int64_t kContributionTolerance = 2'00;
+
+constexpr int32_t kQuebecForm = 20000;
+
+struct Overrides {
+  bool given[kOvCount];
+  int64_t amount[kOvCount];
+};
+
+// The user's worksheet amounts: the Quebec variable first, then the federal
+// one, a later item of a code replacing an earlier one.
+Overrides ReadEarnOverrides() {
+  Overrides ov{};
+  for (uint16_t code : {kQppEarnOV, kCppEarnOV}) {
+    int32_t mode = kFieldRestart;
+    while (GetField(CurrentPerson, code, mode)) {
+      mode = 0;
+      int slot = -1;
+      switch (CurrentField.companionChoice) {
+        case 0: case 1: slot = kOvPensionable; break;
+        case 2: slot = kOvElected; break;
+        case 4: slot = kOvSelfEmployed; break;
+        case 6: slot = kOvExemption; break;
+        case 7: slot = kOvDeducted; break;
+        default: break;
+      }
+      if (slot >= 0) {
+        ov.given[slot] = true;
+        ov.amount[slot] = CurrentField.amount;
+      }
+    }
+  }
+  return ov;
+}
+
+int32_t BirthMonth() {
+  const char* birth = CurIdTexts ? CurIdTexts[kIdTextBirthDate] : nullptr;
+  const DateTextInfo* d = ParseDateText(birth);
+  return d->valid ? d->month : 0;
+}
+
+double Clamp01(double x) { return x < 0.0 ? 0.0 : (x > 1.0 ? 1.0 : x); }
+
+int64_t Max0(int64_t x) { return x > 0 ? x : 0; }
+int64_t Min(int64_t a, int64_t b) { return a < b ? a : b; }
+
+}  // namespace
+
+void CalcPensionableMonths(double* fraction, double* selfEmployedFraction) {
+  PersonRecord& p = CurrentRecord();
+  int64_t* r = CurResults;
+  const bool quebecResident = p.IdNumbers[kIdValueProvResidence] == kQuebecCode;
+  // PLACEHOLDER of the employment slips: the plan follows the province of
+  // residence until the slip walker gives each slip's province of
+  // employment.
+  const bool qppContributor = quebecResident;
+  const bool cppContributor = !qppContributor;
+
+  // PLACEHOLDER of the status-change section: every return is a full-year
+  // return (kind 0) until that section is read.
+  const int32_t returnKind = 0;
+  const int32_t changeMonth = 12;
+
+  const int32_t age = p.age;
+  const int32_t birthMonth = BirthMonth();
+  int32_t kept1 = 0;
+  int32_t kept2 = 0;
+  for (int32_t m = 1; m <= 12; ++m) {
+    bool out = age < 18 || (age == 18 && m <= birthMonth) ||
+               (cppContributor && (age > 70 || (age == 70 && m > birthMonth)));
+    if (!out) ++kept2;
+    if (returnKind == 1 || (returnKind == 2 && m > changeMonth)) out = true;
+    if (!out) ++kept1;
+  }
+  double f = kept1 / 12.0;
+  double s = kept2 / 12.0;
+
+  // Months of pension receipt (retirement or disability pension).
+  int64_t months276 = r[kResPensionMonths];
+  int64_t months1032 = r[kResPensionMonthsSecond];
+  const bool has276 = cppContributor && months276 >= 0 && months276 <= 12;
+  const bool has1032 = months1032 >= 0 && months1032 <= 12;
+  if ((has276 && months276 != 0) || (has1032 && months1032 != 0)) {
+    const int64_t x = (has276 ? months276 : 0) + (has1032 ? months1032 : 0);
+    const int64_t lost = returnKind == 2 ? 12 - changeMonth : 0;
+    f = static_cast<double>(12 - lost - x) / 12.0;
+    s = static_cast<double>(12 - x) / 12.0;
+  }
+  if (r[kLine152] != 0 || r[kResEntry1867] != 0) {
+    const int64_t total = (months276 > 0 && months276 <= 12 ? months276 : 0) +
+                          (months1032 > 0 && months1032 <= 12 ? months1032 : 0);
+    r[kResMonthsPensionReceiptTotal] = Min(total, 12);
+  }
+
+  // The months the user gave.
+  if (p.idNumberCounts[kIdValueMonthOV] != 0 && p.IdNumbers[kIdValueMonthOV] <= 12) {
+    f = s = p.IdNumbers[kIdValueMonthOV] / 12.0;
+  }
+  *fraction = Clamp01(f);
+  *selfEmployedFraction = Clamp01(s);
+
+  // The mark for a person contributing to the other province's plan while
+  // 70 or older or receiving a pension.
+  r[kResSelfEmploymentProrationFractions] = 0;
+  const bool pensioner = age >= 70 || (has276 && months276 != 0) || (has1032 && months1032 != 0);
+  if (pensioner) {
+    if (quebecResident && cppContributor) r[kResSelfEmploymentProrationFractions] = 1;
+    if (!quebecResident && qppContributor) r[kResSelfEmploymentProrationFractions] = 2;
+  }
+}
+
+void CalcCppEiContributions(int32_t flags) {
+  PersonRecord& p = CurrentRecord();
+  int64_t* r = CurResults;
+  const YearParameters& y = YearParams;
+  const bool q = p.IdNumbers[kIdValueProvResidence] == kQuebecCode;
+  const uint32_t bankruptcy = p.IdNumbers[kIdValueBankruptcy];
+  const bool preBankrupt = bankruptcy == kPreBankruptReturn;
+  const bool postBankrupt = bankruptcy == kPostBankruptReturn;
+  const int32_t keep = (flags & kCppEiPrint) != 0 && !q ? 1 : 0;
+  const bool elected = p.IdNumbers[kIdValuePensionElectOV] == 1;
+  const bool nonResident = (p.ResidencyFlags & 0x1) != 0;
+  const int32_t age = p.age;
+
+  // ---- Contributions ----
+  double f = 0.0;
+  double s = 0.0;
+  CalcPensionableMonths(&f, &s);
+  const Overrides ov = ReadEarnOverrides();
+
+  // T1 line 371: self-employment earnings, prorated.
+  int64_t S = 0;
+  int64_t SE = 0;
+  if (!ov.given[kOvSelfEmployed]) {
+    if (q) {
+      // PLACEHOLDER of the business statements: the self-employment total
+      // of the round stands for the carried total, and nothing is left out
+      // for Quebec page A66, until those routines exist.
+      S = r[kResSelfEmploymentIncome] - r[kResExemptSelfEmploymentIncomeTotal] + r[kResEntry396];
+    } else {
+      S = r[kLine122PartnershipIncome] + r[kResSelfEmploymentIncome];
+    }
+    if (elected) S += r[kResExemptSelfEmploymentIncomeTotal];
+    if (q) S = Max0(S);
+    SE = ApplyRate(S, s);
+    if (nonResident) SE = 0;
+    PreBankruptAmount(0, kAdd, kCppInformation, kKeepSelfEmployed, &SE, keep);
+    if (preBankrupt) SE = 0;
+  } else {
+    SE = S = ov.amount[kOvSelfEmployed];
+  }
+  GetLineOverride(0, 371, &SE);
+  GetLineOverride(0, 371, &S);
+
+  // Elected employment earnings (T1 line 373).
+  int64_t E2 = 0;
+  if (!ov.given[kOvElected]) {
+    if (elected) {
+      int64_t sum = r[kResEmploymentIncomeComponent] + r[kResEntry953] + r[kResEmploymentOtherSlipAmount] +
+                    r[kExtQSTrebateInc] + r[kExtGSTrebateInc];
+      if (q) {
+        sum += r[kResEmploymentOtherSlipAmount1282] + r[kExtTipsSecond] + r[kExtOthEmployIncSecond];
+      } else {
+        sum += r[kResOtherEmploymentIncomeComponent1276] + r[kExtTips] + r[kExtOthEmployInc];
+      }
+      E2 = ApplyRate(Max0(sum - r[kResAmountDeductedEmploymentIncomeLine]), s);
+    }
+    if (nonResident) E2 = 0;
+    PreBankruptAmount(0, kAdd, kCppInformation, kKeepElected, &E2, keep);
+    if (preBankrupt) E2 = 0;
+  } else {
+    E2 = ov.amount[kOvElected];
+  }
+  GetLineOverride(0, 373, &E2);
+
+  const int64_t T = Max0(SE + E2);
+
+  // Pensionable employment earnings.
+  int64_t PE = q ? Min(Max0(r[kResEmploymentOtherSlipAmount765] + r[kResPensionableEmploymentEarnings] -
+                             r[kResEmploymentEarningsSubtractedQuePensionable]),
+                       y.PensionMaxEarnings)
+                 : Min(r[kResPensionableEmploymentEarnings], y.PensionMaxEarnings);
+  PreBankruptAmount(0, kAdd, kCppInformation, kKeepPensionable, &PE, keep);
+  PE = ov.given[kOvPensionable] ? ov.amount[kOvPensionable] : Min(PE, y.PensionMaxEarnings);
+
+  int64_t TE = Min(PE + T, y.PensionMaxEarnings);
+
+  const uint32_t method = p.IdNumbers[kIdValuePensionMethod];
+  const bool methodFlag = method == kMethodElectedTwoEmployers || method == kMethodSpecial;
+  if (methodFlag) r[kResCppSpecialMethodCount] += 1;
+  if (E2 != 0) r[kResCppSpecialMethodCount] += 1;
+  if (method == kMethodElectedTwoEmployers && p.sectionCounts[kEmploymentSlipSection] < 2) {
+    p.EfileReasons[kEfileFederal][kReasonElectedPayUnderdeductedCppContributions] += 1;
+  }
+
+  const int64_t fullExemption = ApplyRate(y.PensionBasicExemption, f);
+  const int64_t maxContributory = ApplyRate(y.PensionMaxContributory, f);
+  const int64_t BE = ov.given[kOvExemption] ? ov.amount[kOvExemption] : fullExemption;
+  const int64_t CE = Min(Max0(TE - BE), maxContributory);
+  int64_t CT = ApplyRate(CE, 2 * y.CppRate);
+
+  int64_t D = ov.given[kOvDeducted] ? ov.amount[kOvDeducted] : r[kResT4FCompanionCodes34];
+  PreBankruptAmount(0, kAdd, kCppInformation, kKeepDeducted, &D, keep);
+  if (ov.given[kOvDeducted]) D = ov.amount[kOvDeducted];
+
+  // The employee's own contributions: what was deducted plus what is still
+  // owed on the pensionable earnings.
+  const int64_t CEE = Min(Max0(PE - fullExemption), maxContributory);
+  int64_t O = Max0(ApplyRate(CEE, y.CppRate) - D);
+  if (O < kOneDollar) O = 0;
+  int64_t W = D + (methodFlag ? 0 : O);
+  if (q && postBankrupt) {
+    W = r[kResT4FCompanionCodes34];
+    PreBankruptAmount(0, kAdd, kCppInformation, kKeepDeducted, &W, 0);
+  }
+
+  if (T == 0 && AbsAmount(CT - 2 * W) <= kContributionTolerance) CT = 2 * W;
+  int64_t C = Max0(CT - 2 * W);
+  if (!methodFlag && SE + E2 == 0) C = 0;
+  int64_t OP = Max0(D - ApplyRate(Min(y.PensionMaxContributory, CE), y.CppRate));
+
+  const bool excluded = age < 18 || (!q && age > 70);
+  if (excluded) TE = PE = SE = E2 = 0;
+
+  // T1 line 421: contributions payable on self-employment and other earnings.
+  PreBankruptAmount(0, kSubtractFloor, kCppInformation, kKeepLine421, &C, keep);
+  if (!q) r[kLine421CppContributionsPayable] = C;
+
+  // T1 line 308: contributions through employment.
+  int64_t line308 = methodFlag ? Max0(W - OP) : postBankrupt ? Min(ApplyRate(CT, 0.5), W) : Max0(W - (OP + O));
+  if (preBankrupt) OP = 0;
+  if (postBankrupt && methodFlag) PreBankruptAmount(0, kSubtractFloor, kCppInformation, kKeepLine308, &line308, 0);
+  PreBankruptAmount(0, kSubtractFloor, kCppInformation, kKeepLine308, &line308, keep);
+  GetLineOverride(0, 308, &line308);
+  r[kLine308CppQppContributions] = line308;
+
+  // T1 lines 310 and 222: half of the contributions on self-employment.
+  int64_t half = ApplyRate(C, 0.5);
+  int64_t line421 = r[kLine421CppContributionsPayable];
+  GetLineOverride(0, 421, &line421);
+  r[kLine421CppContributionsPayable] = line421;
+  GetLineOverride(0, 310, &half);
+  GetLineOverride(0, 222, &half);
+  r[kLine222CppQppContributions] = half;
+  r[kResContributoryEarnings] = excluded ? 0 : CE;
+
+  // T1 lines 371 and 373.
+  r[kLine371SelfEmploymentEarnings] = SE;
+  r[kResSelfEmploymentEarningsBeforeProration] = S;
+  int64_t fullYear = s == 0.0 ? 0 : DivideByRate(SE, s);
+  GetLineOverride(0, 373, &fullYear);
+  r[kLine373SelfEmploymentEarnings] = fullYear;
+  if (method == kMethodElectedTwoEmployers) r[kResMarkCppContributionMethod12] = 1;
+
+  // The pensionable-earnings base is raised, never lowered.
+  if (p.sectionCounts[kEmploymentSlipSection] > 0) {
+    const bool nominal = age < 18 || (age == 18 && line308 == 0) || (!q && age > 70);
+    int64_t& base = r[kResPensionableEarningsBase];
+    if (nominal) {
+      if (base < kOneDollar) base = kOneDollar;
+    } else if (PE > base) {
+      base = PE;
+    }
+  }
+
+  // T1 line 448: CPP overpayment; a Quebec resident's goes to TP-1 line 452.
+  if (preBankrupt || bankruptcy == kBankruptNoRefund) {
+    r[kLine448CppOverpayment] = 0;
+    r[kQueLine452QppOverpayment] = 0;
+  } else if (q) {
+    int64_t qpp = OP;
+    PreBankruptAmount(0, kSubtractFloor, kCppInformation, kKeepQppOverpayment, &qpp, 0);
+    GetLineOverride(kQuebecForm, 452, &qpp);
+    r[kQueLine452QppOverpayment] = qpp;
+  } else {
+    r[kLine448CppOverpayment] = OP;
+  }
+  int64_t line448 = r[kLine448CppOverpayment];
+  GetLineOverride(0, 448, &line448);
+  r[kLine448CppOverpayment] = line448;
+
+  // ---- Employment insurance ----
+  int64_t I = r[kResInsurableEarningsComponent] + r[kResT4FCompanionCode2Amounts] + r[kResT4EiInsurableEarnings];
+  PreBankruptAmount(0, kAdd, kEiInformation, kKeepInsurable, &I, keep);
+  int64_t IE = Min(I, y.EIMaxInsurable);
+  if (IE <= kInsurableFloor) IE = 0;
+  int64_t P = r[kResT4FCompanionCode1Amounts];
+  PreBankruptAmount(0, kAdd, kEiInformation, kKeepPremiums, &P, keep);
+  const int64_t A = Max0(IE - y.EIMinInsurable);
+  const int64_t B = Max0(P - A);
+  const int64_t R = Min(ApplyRate(IE, y.EIRate), y.EIMaxPremium);
+  const int64_t V = Max0(P - R);
+  const int64_t eiOverpayment = preBankrupt ? 0 : (B > V ? B : V);
+
+  // T1 line 450: the overpayment is computed afresh on every pass, so that
+  // an override that adds to it is applied once, not once per pass.
+  int64_t line450 = eiOverpayment > kOneDollar ? eiOverpayment : 0;
+
+  // T1 line 312: EI premiums allowed.
+  int64_t line312 = 0;
+  if (preBankrupt) {
+    line312 = Min(P, R);
+    PreBankruptAmount(0, kAdd, kEiInformation, kKeepLine312, &line312, keep);
+  } else if (postBankrupt) {
+    line312 = Min(Min(A, P), R);
+    PreBankruptAmount(0, kSubtractFloor, kEiInformation, kKeepLine312, &line312, 0);
+  } else {
+    line312 = Min(Min(A, P), R);
+  }
+  int64_t que352 = line312;
+  GetLineOverride(kQuebecForm, 352, &que352);
+  r[kQueLine352EiPremiums] = que352;
+  GetLineOverride(0, 450, &line450);
+  r[kLine450EiOverpayment] = line450;
+  GetLineOverride(0, 312, &line312);
+  r[kLine312EiPremiumsAllowed] = line312;
+
+  if ((flags & kCppEiPrint) == 0) return;
+
+  // ---- Pages ----
+  // PLACEHOLDER of the client context: the person's pension page flag is
+  // taken as clear and the page counts of the context are not raised until
+  // the context keeps them.
+  const bool pensionPageFlag = false;
+  if (PE != 0 || C != 0 || OP != 0) {
+    const bool noSelfEmployment = SE == 0 && E2 == 0;
+    if (!noSelfEmployment || pensionPageFlag || line308 != 0) {
+      BeginPage(q ? "S06" : "S08", 0, noSelfEmployment ? 1 : 0);
+      if (!q) PutAmount(3, T);
+      PutAmount(371, SE);
+      PutAmount(373, E2);
+      if (q) {
+        const int64_t field4 = Min(Min(DivideByRate(D, y.CppRate) + fullExemption,
+                                       ApplyRate(y.PensionMaxEarnings, f)),
+                                   PE);
+        PutAmount(4, field4);
+        PutAmountAlways(5, Min(field4 + SE + E2, ApplyRate(y.PensionMaxEarnings, f)));
+      } else {
+        PutAmount(4, PE);
+        PutAmountAlways(5, TE);
+      }
+      PutAmountAlways(6, BE);
+      PutAmountAlways(7, CE);
+      PutAmount(8, CT);
+      PutAmount(14, W);
+      PutAmount(9, 2 * W);
+      PutAmount2(10, 15, Max0(CT - 2 * W));
+      PutAmount(11, r[kLine222CppQppContributions]);
+      if (postBankrupt) {
+        BeginGroup(2000);
+        int64_t stored308 = 0;
+        PreBankruptAmount(0, kAdd, kCppInformation, kKeepLine308, &stored308, 0);
+        int64_t stored421 = 0;
+        PreBankruptAmount(0, kAdd, kCppInformation, kKeepLine421, &stored421, 0);
+        PutAmount(201, Min(ApplyRate(CT, 0.5), W));
+        PutAmount(202, stored308);
+        PutAmountAlways(203, line308);
+        PutAmount(101, C);
+        PutAmount(102, stored421);
+        PutAmount(103, r[kLine421CppContributionsPayable]);
+        PutAmountAlways(104, r[kLine222CppQppContributions]);
+        EndGroup(2000);
+      }
+    }
+  }
+  const bool cppPart = !q && OP != 0;
+  if ((cppPart && SE == 0) || pensionPageFlag || eiOverpayment != 0) {
+    BeginPage("S24", 0, 0);
+    if (cppPart) {
+      PutAmount(1, TE);
+      PutAmount(2, BE);
+      PutAmount(3, CE);
+      PutAmount(4, 2 * W / 2);
+      PutAmount(5, ApplyRate(Min(y.PensionMaxContributory, CE), y.CppRate));
+      PutAmount(6, OP);
+    }
+    if (eiOverpayment != 0) {
+      PutAmount(11, IE);
+      PutAmount(12, P);
+      PutAmount(13, A);
+      PutAmount(14, B);
+      PutAmount(15, P);
+      PutAmount(16, R);
+      PutAmount(17, V);
+      PutAmount(18, eiOverpayment);
+    }
+  }
+}

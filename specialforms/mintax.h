@@ -1,0 +1,16 @@
+// The federal minimum tax worksheet and the overseas employment tax credit,
+// as the basic federal tax chain calls them.  Flags: 0 computes only.
+#pragma once
+
+#include <cstdint>
+
+// T1 line 426: the overseas employment tax credit.
+//
+// PLACEHOLDER of the overseas employment credit: leaves line 426 as it is.
+void CalcOverseasCredits();
+
+// PLACEHOLDER of the minimum tax worksheet: the three routines below leave
+// every result as it is (no minimum tax arises).
+void CalcMinTaxForeignCredit(int32_t flags);
+void CalcMinTaxRows96To107(int32_t flags);
+void CalcMinTaxRows108To129(int32_t flags);

@@ -1,0 +1,189 @@
+// CPP contributions and EI premiums.  Expected amounts are computed by hand
+// from the 2005 figures: maximum pensionable earnings $41,100.00, basic
+// exemption $3,500.00 (maximum contributory earnings $37,600.00), employee
+// rate 4.95% (maximum $1,861.20); EI maximum insurable earnings $39,000.00,
+// rate 1.95% (maximum $760.50), no premium allowed on the first $2,000.00.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "clientdata/family.h"
+#include "clientdata/lineoverride.h"
+#include "common/yearparams.h"
+#include "federal/cppei.h"
+#include "person/personslots.h"
+#include "tests/support/stream_builder.h"
+
+namespace {
+
+constexpr int kIdValueMethod = 42;
+
+class CppEi : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitYearParameters(2005);
+    std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = 6;  // Ontario
+    PersonSlots[0].age = 40;
+    ReturnJurisdiction = 0;
+    SelectPerson(0);
+  }
+  void TearDown() override {
+    SetupLineOV(0, 0);
+    std::free(FamilyTable[0].stream);
+    FamilyTable[0] = PersDBRec{};
+    std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
+  }
+  // The user's line overrides, as the client data gives them.
+  void GiveOverrides(const std::string& stream) {
+    std::free(FamilyTable[0].stream);
+    FamilyTable[0] = PersDBRec{};
+    testsupport::SetEntryStream(FamilyTable[0], stream);
+    PersonSlots[0].pPersDBRec = &FamilyTable[0];
+    SelectPerson(0);
+    SetupLineOV(0, 1);
+  }
+  int64_t R(int entry) const { return CurResults[entry]; }
+};
+
+struct CppCase {
+  const char* name;
+  int64_t pensionable;   // pensionable earnings of the slips
+  int64_t deducted;      // contributions deducted on the slips
+  int64_t selfEmployed;  // self-employment total
+  uint32_t method;
+  int64_t line308, line448, line421, line222, contributory;
+};
+
+TEST_F(CppEi, ContributionCases) {
+  const CppCase cases[] = {
+      // 41,100 - 3,500 = 37,600 x 4.95% = 1,861.20 deducted exactly.
+      {"at the maximum", 50'000'00, 1'861'20, 0, 0, 1'861'20, 0, 0, 0, 37'600'00},
+      // 1,900.00 - 1,861.20 = 38.80 overpaid.
+      {"over-deducted", 50'000'00, 1'900'00, 0, 0, 1'861'20, 38'80, 0, 0, 37'600'00},
+      // Two slips each at the maximum: 3,722.40 deducted, 1,861.20 back.
+      {"two slips at the maximum", 82'200'00, 3'722'40, 0, 0, 1'861'20, 1'861'20, 0, 0, 37'600'00},
+      // 20,000 - 3,500 = 16,500 x 9.9% = 1,633.50; half of it on 222/310.
+      {"self-employment only", 0, 0, 20'000'00, 0, 0, 0, 1'633'50, 816'75, 16'500'00},
+      // 20,000 - 3,500 = 16,500 x 4.95% = 816.75 owed, 500.00 deducted: the
+      // shortfall of 316.75 is not claimed on line 308.
+      {"under-deducted", 20'000'00, 500'00, 0, 0, 500'00, 0, 0, 0, 16'500'00},
+      // A shortfall under a dollar is ignored: 0.70 short of 1,861.20.
+      {"shortfall under a dollar", 41'100'00, 1'860'50, 0, 0, 1'860'50, 0, 0, 0, 37'600'00},
+      // Special method: 3,722.40 total less twice 1,800.00 = 122.40 on 421.
+      {"special method", 41'100'00, 1'800'00, 0, 14, 1'800'00, 0, 122'40, 61'20, 37'600'00},
+      // Special method, twice the deducted 1,860.50 within 2.00 of the
+      // 3,722.40 total: taken as equal, nothing on 421.
+      {"special method within tolerance", 41'100'00, 1'860'50, 0, 14, 1'860'50, 0, 0, 0, 37'600'00},
+  };
+  for (const CppCase& c : cases) {
+    SetUp();
+    PersonSlots[0].IdNumbers[kIdValueMethod] = c.method;
+    CurResults[kResPensionableEmploymentEarnings] = c.pensionable;
+    CurResults[kResT4FCompanionCodes34] = c.deducted;
+    CurResults[kResSelfEmploymentIncome] = c.selfEmployed;
+    CalcCppEiContributions(0);
+    EXPECT_EQ(R(kLine308CppQppContributions), c.line308) << c.name;
+    EXPECT_EQ(R(kLine448CppOverpayment), c.line448) << c.name;
+    EXPECT_EQ(R(kLine421CppContributionsPayable), c.line421) << c.name;
+    EXPECT_EQ(R(kLine222CppQppContributions), c.line222) << c.name;
+    EXPECT_EQ(R(kResContributoryEarnings), c.contributory) << c.name;
+  }
+}
+
+TEST_F(CppEi, EighteenInTheYearContributesFromTheMonthAfterTheBirthday) {
+  // Born in July, 18 at the end of the year: August to December, 5/12.
+  // Exemption 3,500 x 5/12 = 1,458.33; ceiling 37,600 x 5/12 = 15,666.67.
+  static const char* birth = "15-07-1987";
+  PersonSlots[0].age = 18;
+  PersonSlots[0].IdTexts[kIdTextBirthDate] = birth;
+  double f = 0.0, s = 0.0;
+  CalcPensionableMonths(&f, &s);
+  EXPECT_DOUBLE_EQ(f, 5.0 / 12.0);
+  EXPECT_DOUBLE_EQ(s, 5.0 / 12.0);
+  // (10,000 - 1,458.33) x 4.95% = 422.81 owed, and deducted.
+  CurResults[kResPensionableEmploymentEarnings] = 10'000'00;
+  CurResults[kResT4FCompanionCodes34] = 422'81;
+  CalcCppEiContributions(0);
+  EXPECT_EQ(R(kResContributoryEarnings), 10'000'00 - 1'458'33);
+  EXPECT_EQ(R(kLine308CppQppContributions), 422'81);
+  EXPECT_EQ(R(kLine448CppOverpayment), 0);
+}
+
+TEST_F(CppEi, QuebecResidentOverpaymentGoesToTheQuebecReturn) {
+  PersonSlots[0].IdNumbers[kIdValueProvResidence] = 1;
+  CurResults[kResPensionableEmploymentEarnings] = 50'000'00;
+  CurResults[kResT4FCompanionCodes34] = 1'900'00;
+  CalcCppEiContributions(0);
+  EXPECT_EQ(R(kQueLine452QppOverpayment), 38'80);
+  EXPECT_EQ(R(kLine448CppOverpayment), 0);
+  EXPECT_EQ(R(kLine308CppQppContributions), 1'861'20);
+}
+
+TEST_F(CppEi, UnderEighteenContributesNothing) {
+  PersonSlots[0].age = 16;
+  CurResults[kResPensionableEmploymentEarnings] = 10'000'00;
+  CurResults[kResT4FCompanionCodes34] = 300'00;
+  CalcCppEiContributions(0);
+  EXPECT_EQ(R(kLine308CppQppContributions), 0);
+  EXPECT_EQ(R(kLine448CppOverpayment), 300'00);
+}
+
+struct EiCase {
+  const char* name;
+  int64_t insurable;
+  int64_t deducted;
+  int64_t line312, line450;
+};
+
+TEST_F(CppEi, PremiumCases) {
+  const EiCase cases[] = {
+      // At or below 2,000 of insurable earnings nothing is allowed: all back.
+      {"below the floor", 1'900'00, 37'05, 0, 37'05},
+      // 2,010 x 1.95% = 39.20 required; only the 10.00 above 2,000 allowed.
+      {"just above the floor", 2'010'00, 39'20, 10'00, 29'20},
+      {"at the maximum", 45'000'00, 760'50, 760'50, 0},
+      // Two slips each at the maximum: 1,521.00 deducted, 760.50 back.
+      {"two slips at the maximum", 78'000'00, 1'521'00, 760'50, 760'50},
+      // An overpayment of exactly a dollar is not refunded.
+      {"a dollar over", 39'000'00, 761'50, 760'50, 0},
+      {"a dollar and a cent over", 39'000'00, 761'51, 760'50, 1'01},
+      // 20,000 x 1.95% = 390.00.
+      {"part year", 20'000'00, 390'00, 390'00, 0},
+  };
+  for (const EiCase& c : cases) {
+    SetUp();
+    CurResults[kResInsurableEarningsComponent] = c.insurable;
+    CurResults[kResT4FCompanionCode1Amounts] = c.deducted;
+    CalcCppEiContributions(0);
+    EXPECT_EQ(R(kLine312EiPremiumsAllowed), c.line312) << c.name;
+    EXPECT_EQ(R(kQueLine352EiPremiums), c.line312) << c.name;
+    EXPECT_EQ(R(kLine450EiOverpayment), c.line450) << c.name;
+  }
+}
+
+TEST_F(CppEi, AnOverrideAddedToLine450IsAppliedOncePerPass) {
+  // The user adds 10.00 to line 450; the pass runs several times a round.
+  GiveOverrides(testsupport::StreamItem(100, "1") + testsupport::StreamItem(14208, "10.00 -450"));
+  CurResults[kResInsurableEarningsComponent] = 1'900'00;
+  CurResults[kResT4FCompanionCode1Amounts] = 37'05;
+  for (int pass = 1; pass <= 3; ++pass) {
+    CalcCppEiContributions(0);
+    EXPECT_EQ(R(kLine450EiOverpayment), 47'05) << "pass " << pass;
+  }
+}
+
+TEST_F(CppEi, WorksheetAmountsGivenByTheUserReplaceTheComputedOnes) {
+  // Code 7 replaces the contributions deducted: 2,000.00 on 41,100 gives
+  // 2,000.00 - 1,861.20 = 138.80 back.
+  GiveOverrides(testsupport::StreamItem(100, "1") + testsupport::StreamItem(12327, "2000.00 7"));
+  CurResults[kResPensionableEmploymentEarnings] = 41'100'00;
+  CurResults[kResT4FCompanionCodes34] = 1'861'20;
+  CalcCppEiContributions(0);
+  EXPECT_EQ(R(kLine448CppOverpayment), 138'80);
+  EXPECT_EQ(R(kLine308CppQppContributions), 1'861'20);
+}
+
+}  // namespace
