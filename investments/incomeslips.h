@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-// PLACEHOLDER of the income slips: the routines below compute nothing yet.
+// The employment slips of section 1 (T4Slips) live in investments/t4slips.h.
+#include "investments/t4slips.h"
 
-// The employment slips of section 1 of the current person.
-void T4Slips();
+// PLACEHOLDER of the section-92 slip walker: computes nothing yet.
 // The income of the current section-92 slip at the share given.
 void SlipIncome(int32_t flags, double share);
