@@ -216,30 +216,18 @@ bool ZkMaskedEdit::SetTextColorFocus(COLORREF color) {
   return Repaint();
 }
 
-bool ZkMaskedEdit::SetBackgroundColor(COLORREF color) {
-  m_normalBack = color;
-  m_normalBrush.DeleteObject();
-  m_normalBrush.CreateSolidBrush(color);
+// A background colour of one state and the brush that paints it.
+bool ZkMaskedEdit::SetBackground(COLORREF& back, CBrush& brush, COLORREF color) {
+  back = color;
+  brush.DeleteObject();
+  brush.CreateSolidBrush(color);
   return Repaint();
 }
-bool ZkMaskedEdit::SetBackgroundColorError(COLORREF color) {
-  m_errorBack = color;
-  m_errorBrush.DeleteObject();
-  m_errorBrush.CreateSolidBrush(color);
-  return Repaint();
-}
-bool ZkMaskedEdit::SetBackgroundColorWarning(COLORREF color) {
-  m_warningBack = color;
-  m_warningBrush.DeleteObject();
-  m_warningBrush.CreateSolidBrush(color);
-  return Repaint();
-}
-bool ZkMaskedEdit::SetBackgroundColorFocus(COLORREF color) {
-  m_focusBack = color;
-  m_focusBrush.DeleteObject();
-  m_focusBrush.CreateSolidBrush(color);
-  return Repaint();
-}
+
+bool ZkMaskedEdit::SetBackgroundColor(COLORREF color) { return SetBackground(m_normalBack, m_normalBrush, color); }
+bool ZkMaskedEdit::SetBackgroundColorError(COLORREF color) { return SetBackground(m_errorBack, m_errorBrush, color); }
+bool ZkMaskedEdit::SetBackgroundColorWarning(COLORREF color) { return SetBackground(m_warningBack, m_warningBrush, color); }
+bool ZkMaskedEdit::SetBackgroundColorFocus(COLORREF color) { return SetBackground(m_focusBack, m_focusBrush, color); }
 
 bool ZkMaskedEdit::SetValidator(ZkValidator* validator) {
   m_validator = validator;

@@ -143,6 +143,7 @@ class ZkMaskedEdit : public CEdit {
  private:
   void MakeBrushes();
   bool Repaint();
+  bool SetBackground(COLORREF& back, CBrush& brush, COLORREF color);
   // Backspace: steps back from the caret until an input place is deleted.
   void StepBack(int from, int to);
 };
