@@ -14,6 +14,11 @@ namespace {
 
 constexpr uint32_t kQuebecCode = 1;
 constexpr int32_t kEmploymentSlipSection = 1;
+// Integer slot of the employment slip record that holds its province of
+// employment (Prov-Employ: 1 Quebec, 0 the province of residence).
+constexpr int kProvEmploySlot = 2;
+// Amount slot of the slip's employment income (T4).
+constexpr int kT4AmountSlot = 15;
 
 // Identification values read here (positions of IdNumbers).
 constexpr int kIdValueMonthOV = 10;       // CPP/QPP-Month-OV
@@ -103,16 +108,35 @@ double Clamp01(double x) { return x < 0.0 ? 0.0 : (x > 1.0 ? 1.0 : x); }
 int64_t Max0(int64_t x) { return x > 0 ? x : 0; }
 int64_t Min(int64_t a, int64_t b) { return a < b ? a : b; }
 
+
+// The plan of the current person's contributions: each employment slip
+// contributes to the plan of its province of employment (a slip that names
+// none, to the plan of the province of residence; a slip after the first
+// with no employment income, to the Canada Pension Plan).  Slips that all
+// agree decide; slips that differ, or no slips, leave it to the province of
+// residence.  True for the Quebec Pension Plan.
+bool ContributesToQpp(bool quebecResident) {
+  int32_t slips = 0;
+  bool anyQuebec = false;
+  bool anyOther = false;
+  for (int32_t mode = kSectionFirst; GetSection(CurrentPerson, kEmploymentSlipSection, mode); mode = kSectionNext) {
+    const bool named = SectionValues.integerCounts[kProvEmploySlot] != 0 && SectionValues.integers[kProvEmploySlot] != 0;
+    bool quebec = named ? SectionValues.integers[kProvEmploySlot] == static_cast<int32_t>(kQuebecCode) : quebecResident;
+    if (slips > 0 && SectionValues.amounts[kT4AmountSlot] == 0) quebec = false;
+    (quebec ? anyQuebec : anyOther) = true;
+    ++slips;
+  }
+  if (slips == 0 || (anyQuebec && anyOther)) return quebecResident;
+  return anyQuebec;
+}
+
 }  // namespace
 
 void CalcPensionableMonths(double* fraction, double* selfEmployedFraction) {
   PersonRecord& p = CurrentRecord();
   int64_t* r = CurResults;
   const bool quebecResident = p.IdNumbers[kIdValueProvResidence] == kQuebecCode;
-  // PLACEHOLDER of the employment slips: the plan follows the province of
-  // residence until the slip walker gives each slip's province of
-  // employment.
-  const bool qppContributor = quebecResident;
+  const bool qppContributor = ContributesToQpp(quebecResident);
   const bool cppContributor = !qppContributor;
 
   // PLACEHOLDER of the status-change section: every return is a full-year

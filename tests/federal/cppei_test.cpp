@@ -122,6 +122,47 @@ TEST_F(CppEi, QuebecResidentOverpaymentGoesToTheQuebecReturn) {
   EXPECT_EQ(R(kLine308CppQppContributions), 1'861'20);
 }
 
+// The plan follows the slips' province of employment: a pensioner of 72
+// residing in Quebec is marked 1 when his slips make him a CPP contributor,
+// and not when they leave him in the QPP.
+TEST_F(CppEi, ThePlanFollowsTheSlipsProvinceOfEmployment) {
+  using testsupport::StreamItem;
+  auto slip = [](const char* province, const char* income) {
+    std::string items = StreamItem(9998, "1") + StreamItem(15079, std::string(income) + " Employer");
+    if (province) items += StreamItem(12469, province);
+    return items + StreamItem(9999, "");
+  };
+  const struct {
+    const char* what;
+    std::string slips;
+    uint32_t residence;
+    int64_t mark;
+  } cases[] = {
+      {"one slip in Ontario", slip("6", "20000.00"), 1, 1},
+      {"one slip in Quebec", slip("1", "20000.00"), 1, 0},
+      {"no province: the residence decides", slip(nullptr, "20000.00"), 1, 0},
+      {"slips that differ: the residence decides", slip("6", "20000.00") + slip("1", "5000.00"), 1, 0},
+      {"a later slip without income counts as not Quebec", slip("6", "20000.00") + slip("1", "0.00"), 1, 1},
+      {"an Ontario resident with a Quebec slip", slip("1", "20000.00"), 6, 2},
+      {"no slips: the residence decides", "", 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::free(FamilyTable[0].stream);
+    FamilyTable[0] = PersDBRec{};
+    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + c.slips);
+    std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
+    PersonRecord& p = PersonSlots[0];
+    p.pPersDBRec = &FamilyTable[0];
+    p.IdNumbers[kIdValueProvResidence] = c.residence;
+    p.age = 72;
+    for (size_t at = 0; (at = c.slips.find(StreamItem(9998, "1"), at)) != std::string::npos; ++at) p.sectionCounts[1]++;
+    SelectPerson(0);
+    CalcCppEiContributions(0);
+    EXPECT_EQ(R(kResSelfEmploymentProrationFractions), c.mark);
+  }
+}
+
 TEST_F(CppEi, UnderEighteenContributesNothing) {
   PersonSlots[0].age = 16;
   CurResults[kResPensionableEmploymentEarnings] = 10'000'00;
