@@ -17,6 +17,8 @@ constexpr int32_t kEmploymentSlipSection = 1;
 // Integer slot of the employment slip record that holds its province of
 // employment (Prov-Employ: 1 Quebec, 0 the province of residence).
 constexpr int kProvEmploySlot = 2;
+// Integer slot of the slip's exemption kind (Exempt.t4).
+constexpr int kExemptSlot = 0;
 // Amount slot of the slip's employment income (T4).
 constexpr int kT4AmountSlot = 15;
 
@@ -128,6 +130,18 @@ bool ContributesToQpp(bool quebecResident) {
   }
   if (slips == 0 || (anyQuebec && anyOther)) return quebecResident;
   return anyQuebec;
+}
+
+// True when an employment slip of the current person is exempt from
+// pension contributions (Exempt.t4 kind 1, both plans and EI, or 2, the
+// pension plan alone).
+bool HasExemptPensionSlip() {
+  for (int32_t mode = kSectionFirst; GetSection(CurrentPerson, kEmploymentSlipSection, mode); mode = kSectionNext) {
+    if (SectionValues.integerCounts[kExemptSlot] == 0) continue;
+    const int32_t kind = SectionValues.integers[kExemptSlot];
+    if (kind == 1 || kind == 2) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -344,6 +358,8 @@ void CalcCppEiContributions(int32_t flags) {
     } else if (PE > base) {
       base = PE;
     }
+    // A slip exempt from contributions (kind 1 or 2) still marks the base.
+    if (HasExemptPensionSlip() && base < kOneDollar) base = kOneDollar;
   }
 
   // T1 line 448: CPP overpayment; a Quebec resident's goes to TP-1 line 452.

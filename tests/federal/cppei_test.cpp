@@ -163,6 +163,32 @@ TEST_F(CppEi, ThePlanFollowsTheSlipsProvinceOfEmployment) {
   }
 }
 
+// A slip exempt from pension contributions marks the pensionable-earnings
+// base with $1.00 even when no earnings are pensionable.
+TEST_F(CppEi, AnExemptSlipMarksThePensionableBase) {
+  using testsupport::StreamItem;
+  const struct {
+    const char* exempt;
+    int64_t base;
+  } cases[] = {{"1", 1'00}, {"2", 1'00}, {"3", 0}, {nullptr, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exempt ? c.exempt : "none");
+    std::string slip = StreamItem(9998, "1") + StreamItem(15079, "20000.00 Employer");
+    if (c.exempt) slip += StreamItem(14317, c.exempt);
+    slip += StreamItem(9999, "");
+    std::free(FamilyTable[0].stream);
+    FamilyTable[0] = PersDBRec{};
+    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + slip);
+    PersonRecord& p = PersonSlots[0];
+    p.pPersDBRec = &FamilyTable[0];
+    p.sectionCounts[1] = 1;
+    p.results[kResPensionableEarningsBase] = 0;
+    SelectPerson(0);
+    CalcCppEiContributions(0);
+    EXPECT_EQ(R(kResPensionableEarningsBase), c.base);
+  }
+}
+
 TEST_F(CppEi, UnderEighteenContributesNothing) {
   PersonSlots[0].age = 16;
   CurResults[kResPensionableEmploymentEarnings] = 10'000'00;
