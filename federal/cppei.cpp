@@ -7,20 +7,13 @@
 #include "common/dates.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "investments/t4slips.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
 
 namespace {
 
 constexpr uint32_t kQuebecCode = 1;
-constexpr int32_t kEmploymentSlipSection = 1;
-// Integer slot of the employment slip record that holds its province of
-// employment (Prov-Employ: 1 Quebec, 0 the province of residence).
-constexpr int kProvEmploySlot = 2;
-// Integer slot of the slip's exemption kind (Exempt.t4).
-constexpr int kExemptSlot = 0;
-// Amount slot of the slip's employment income (T4).
-constexpr int kT4AmountSlot = 15;
 
 // Identification values read here (positions of IdNumbers).
 constexpr int kIdValueMonthOV = 10;       // CPP/QPP-Month-OV
@@ -122,9 +115,9 @@ bool ContributesToQpp(bool quebecResident) {
   bool anyQuebec = false;
   bool anyOther = false;
   for (int32_t mode = kSectionFirst; GetSection(CurrentPerson, kEmploymentSlipSection, mode); mode = kSectionNext) {
-    const bool named = SectionValues.integerCounts[kProvEmploySlot] != 0 && SectionValues.integers[kProvEmploySlot] != 0;
-    bool quebec = named ? SectionValues.integers[kProvEmploySlot] == static_cast<int32_t>(kQuebecCode) : quebecResident;
-    if (slips > 0 && SectionValues.amounts[kT4AmountSlot] == 0) quebec = false;
+    const bool named = SectionValues.integerCounts[kSlipProvEmploySlot] != 0 && SectionValues.integers[kSlipProvEmploySlot] != 0;
+    bool quebec = named ? SectionValues.integers[kSlipProvEmploySlot] == static_cast<int32_t>(kQuebecCode) : quebecResident;
+    if (slips > 0 && SectionValues.amounts[kSlipT4AmountSlot] == 0) quebec = false;
     (quebec ? anyQuebec : anyOther) = true;
     ++slips;
   }
@@ -137,8 +130,8 @@ bool ContributesToQpp(bool quebecResident) {
 // pension plan alone).
 bool HasExemptPensionSlip() {
   for (int32_t mode = kSectionFirst; GetSection(CurrentPerson, kEmploymentSlipSection, mode); mode = kSectionNext) {
-    if (SectionValues.integerCounts[kExemptSlot] == 0) continue;
-    const int32_t kind = SectionValues.integers[kExemptSlot];
+    if (SectionValues.integerCounts[kSlipExemptSlot] == 0) continue;
+    const int32_t kind = SectionValues.integers[kSlipExemptSlot];
     if (kind == 1 || kind == 2) return true;
   }
   return false;

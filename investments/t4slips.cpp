@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kEmploymentSection = 1;
 constexpr uint32_t kQuebecCode = 1;
 constexpr int32_t kForeignEmployment = 17;  // Prov-Employ: outside Canada
 constexpr uint16_t kReleve22 = 12851;
@@ -38,12 +37,9 @@ constexpr int kTextSize = 300;
 // Amount slots of the section-1 record.
 enum AmountSlot {
   kForeignExpert = 0, kIfcDed = 1, kMirabel = 2, kBoard = 3, kCharity = 4, kCommission = 5, kCppDed = 6,
-  kCppEarn = 7, kDues = 8, kFit = 14, kT4 = 15, kReleve1 = 16, kInsurBenQ = 18, kMedicalInsQ = 19, kPaT4 = 24,
+  kCppEarn = 7, kDues = 8, kFit = 14, kT4 = kSlipT4AmountSlot, kReleve1 = 16, kInsurBenQ = 18, kMedicalInsQ = 19, kPaT4 = 24,
   kPit = 25, kQppDed = 26, kQppEarn = 27, kRpp = 29, kTaxTransfQue = 30, kEicDed = 33, kEicEarn = 34,
 };
-// Integer slots.
-constexpr int kExemptSlot = 0;
-constexpr int kProvEmploySlot = 2;
 
 // Exempt.t4 values.
 constexpr int32_t kExemptBoth = 1;
@@ -99,7 +95,7 @@ void PutSlipTexts(const PageLayout& l, int32_t person, const PersonRecord& p) {
 
 // One pass over the loaded record; returns E of the pass.
 int64_t RunPass(PersonRecord& p, int pass, bool quebecReturn, SlipState& st) {
-  const int32_t exempt = SectionValues.integerCounts[kExemptSlot] ? SectionValues.integers[kExemptSlot] : 0;
+  const int32_t exempt = SectionValues.integerCounts[kSlipExemptSlot] ? SectionValues.integers[kSlipExemptSlot] : 0;
   const int64_t t4 = Amount(kT4);
   const int64_t QE = Entered(kReleve1) ? Amount(kReleve1) : t4;
   const int64_t E = pass == 0 ? t4 : QE;
@@ -208,9 +204,9 @@ void T4Slips() {
 
   ReturnJurisdiction = 0;
   bool any = false;
-  for (int32_t mode = kSectionFirst; GetSection(person, kEmploymentSection, mode); mode = kSectionNext) {
+  for (int32_t mode = kSectionFirst; GetSection(person, kEmploymentSlipSection, mode); mode = kSectionNext) {
     any = true;
-    if (SectionValues.integerCounts[kProvEmploySlot] && SectionValues.integers[kProvEmploySlot] == kForeignEmployment) {
+    if (SectionValues.integerCounts[kSlipProvEmploySlot] && SectionValues.integers[kSlipProvEmploySlot] == kForeignEmployment) {
       r[kResForeignEmploymentEntries] += 1;
     }
   }
@@ -220,21 +216,21 @@ void T4Slips() {
   int32_t records = 0;
 
   SlipState st{};
-  for (int32_t mode = kSectionFirst; GetSection(person, kEmploymentSection, mode); mode = kSectionNext) {
+  for (int32_t mode = kSectionFirst; GetSection(person, kEmploymentSlipSection, mode); mode = kSectionNext) {
     ++records;
     p.SituationFlags[kCountSlipRecords] += 1;
     if (quebecReturn) p.SituationFlags[kCountQueEmploymentSlips] += 1;
     int64_t lastE = RunPass(p, 0, quebecReturn, st);
     if (quebecReturn) {
       ReturnJurisdiction = 1;
-      GetSection(person, kEmploymentSection, kSectionCurrent);
+      GetSection(person, kEmploymentSlipSection, kSectionCurrent);
       lastE = RunPass(p, 1, quebecReturn, st);
     }
 
     // Federal tax of a slip from outside Quebec moved to a Quebec resident's
     // Quebec return.
-    const bool provGiven = SectionValues.integerCounts[kProvEmploySlot] != 0;
-    const int32_t prov = SectionValues.integers[kProvEmploySlot];
+    const bool provGiven = SectionValues.integerCounts[kSlipProvEmploySlot] != 0;
+    const int32_t prov = SectionValues.integers[kSlipProvEmploySlot];
     if (quebecResident && provGiven && prov != static_cast<int32_t>(kQuebecCode)) {
       int64_t transfer = ApplyRate(Amount(kFit), YearParams.QuebecTaxTransferRate);
       if (Entered(kTaxTransfQue) && Amount(kTaxTransfQue) < transfer) transfer = Amount(kTaxTransfQue);
@@ -265,7 +261,7 @@ void T4Slips() {
     r[kLine244] += kept244;
 
     // Exemption warnings, on the values of the last pass.
-    const int32_t exempt = SectionValues.integerCounts[kExemptSlot] ? SectionValues.integers[kExemptSlot] : 0;
+    const int32_t exempt = SectionValues.integerCounts[kSlipExemptSlot] ? SectionValues.integers[kSlipExemptSlot] : 0;
     if (exempt == kExemptEi && Amount(kEicDed) > 0) p.WarningCounters[kWarnIndicatedT4PageExemptPaying] += 1;
     if (exempt == kExemptPension && Amount(kCppDed) > 0) p.WarningCounters[kWarnIndicatedT4PageExemptPaying96] += 1;
     if (exempt == kExemptPension && Amount(kQppDed) > 0) p.WarningCounters[kWarnIndicatedT4PageExemptPaying97] += 1;

@@ -78,7 +78,6 @@ constexpr uint8_t kResidencyPartYear = 0x1d;
 constexpr int32_t kStatusChangeNone = 10;
 constexpr int32_t kRelatedPartyFormerSpouse = 2;
 constexpr int32_t kSlipKind19 = 19;
-constexpr uint8_t kEfileStateRefused = 10;
 constexpr uint16_t kEndGroupFirst = 1000;
 constexpr uint16_t kEndGroupSecond = 1299;
 constexpr int32_t kQuebecShortSetList = 4;

@@ -115,6 +115,11 @@ inline constexpr int32_t kPersonNoCalculation = 5;
 
 // The record of one person slot, in the order of its areas.  Areas that only
 // the calculation uses are sized here and laid out by it.
+// Values of a return's e-filing state (PersonRecord::EfileState).
+inline constexpr uint8_t kEfileStateWritten = 1;    // transmission written
+inline constexpr uint8_t kEfileStateAccepted = 6;   // already transmitted and accepted
+inline constexpr uint8_t kEfileStateRefused = 10;   // filing refused
+
 struct PersonRecord {
   double capitalGainsInclusion[4];  // the year's inclusion fraction
   double UsConversionFactor;
@@ -176,7 +181,7 @@ struct PersonRecord {
   uint8_t FederalReturnDue;
   uint8_t QuebecReturnDue;
   uint8_t ResidencyFlags;
-  uint8_t EfileState[2];  // federal, Quebec
+  uint8_t EfileState[2];  // federal, Quebec: kEfileState* values
   uint8_t DisplayFlags[kDisplayFlags];  // flag n at index n - 1
   void* foreignCountryBlocks[kForeignCountryBlocks];  // owned by the special forms
   const char* extraText;  // the text of input item 10005 (family claims, cover page)

@@ -28,7 +28,6 @@ constexpr int32_t kErrorOldAgeSecurity = 36;      // quotes the computed pension
 constexpr int32_t kWarningOldAgeSecurity = 73;    // quotes the computed pension
 constexpr int32_t kWarningEstimatedIncome = 56;   // the spouse files no return for an estimated income
 
-constexpr uint8_t kEfileStateRefused = 10;
 constexpr uint32_t kFilingChoiceKeepOutputs = 6;  // a filing choice under which errors do not refuse
 // The e-filing channels whose federal refusal names the on-line service.
 constexpr uint8_t kChannelOnlineA = 2;

@@ -26,11 +26,6 @@ constexpr int16_t kPreparerEdition = -52;
 constexpr int32_t kNoteNoFederalReturn = 3;
 constexpr int32_t kNoteNoQuebecReturn = 4;
 
-// EfileState values.
-constexpr uint8_t kEfileStateWritten = 1;
-constexpr uint8_t kEfileStateAccepted = 6;
-constexpr uint8_t kEfileStateRefused = 10;
-
 // Stored NetFile statuses that a computed run leaves in place.
 constexpr int64_t kStatusKeptFirst = 5;
 constexpr int64_t kStatusKeptSecond = 6;

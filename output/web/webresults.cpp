@@ -43,8 +43,6 @@ constexpr int32_t kNoteFederalRefused = 8;
 constexpr int32_t kNoteQuebecRefused = 9;
 constexpr int32_t kNoteFederalNotChosen = 10;
 constexpr int32_t kNoteQuebecNotChosen = 11;
-constexpr uint8_t kEfileStateWritten = 1;
-constexpr uint8_t kEfileStateRefused = 10;
 
 // The room of a link title and of an amount on a summary line: a line of
 // two columns, each with its link and amount, stays well inside the work
