@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "calc/checkinput.h"
-#include "calc/roundsteps.h"
 #include "calc/rounds.h"
+#include "calc/roundsteps.h"
+#include "calc/yearsetup.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
@@ -12,6 +13,8 @@
 #include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "engine/start.h"
+#include "federal/fedincome.h"
+#include "federal/incomeprep.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/quepass.h"

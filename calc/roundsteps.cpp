@@ -5,10 +5,6 @@
 // PLACEHOLDER of the calculation steps (see the header).
 void LoadRelatedPartySect() {}
 void CheckEligibleDependantClaims() {}
-void SetupMaritalStatus() {}
-void LoadUnionDues() {}
-void PrepareFedIncomeLines() {}
-void CalcFedBenefitLines(int32_t) {}
 void OrderFamilyMembers() {}
 void LoadAmtCarryForward() {}
 void CalcPartnershipSlip(int32_t) {}

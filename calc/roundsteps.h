@@ -13,13 +13,6 @@
 void LoadRelatedPartySect();
 // Checks the eligible-dependant and single-parent claims of both persons.
 void CheckEligibleDependantClaims();
-// The current person's marital status flags, the couple category among them.
-void SetupMaritalStatus();
-// Union dues and the federal income lines of the current person.
-void LoadUnionDues();
-void PrepareFedIncomeLines();
-// The federal benefit lines of both persons (mode 0 or 1).
-void CalcFedBenefitLines(int32_t mode);
 // Orders the family's member blocks.
 void OrderFamilyMembers();
 // Minimum-tax carry-over of section 187.

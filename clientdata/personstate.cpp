@@ -73,7 +73,8 @@ void ResetPersonSlot(int32_t slot) {
   SetupLineOV(slot, 0);
   std::memset(&p, 0, sizeof p);
   for (const char*& text : p.IdTexts) text = "";
-  p.ProrationFactor = 1.0;
+  p.ProrationFactor1 = 1.0;
+  p.ProrationFactor2 = 1.0;
   p.printQueueSlot = -1;
   for (double& fraction : p.capitalGainsInclusion) fraction = YearInclusionFraction();
   SelectHistBuffer(0);

@@ -246,7 +246,7 @@ void CalcCppEiContributions(int32_t flags) {
   int64_t E2 = 0;
   if (!ov.given[kOvElected]) {
     if (elected) {
-      int64_t sum = r[kResEmploymentIncomeComponent] + r[kResEntry953] + r[kResEmploymentOtherSlipAmount] +
+      int64_t sum = r[kResEmploymentIncomeComponent] + r[kResClergyDeduction] + r[kResEmploymentOtherSlipAmount] +
                     r[kExtQSTrebateInc] + r[kExtGSTrebateInc];
       if (q) {
         sum += r[kResEmploymentOtherSlipAmount1282] + r[kExtTipsSecond] + r[kExtOthEmployIncSecond];

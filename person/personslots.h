@@ -123,7 +123,12 @@ inline constexpr uint8_t kEfileStateRefused = 10;   // filing refused
 struct PersonRecord {
   double capitalGainsInclusion[4];  // the year's inclusion fraction
   double UsConversionFactor;
-  double ProrationFactor;  // 1.0 unless the residence calculations set it
+  // The two proration factors of the year, 1.0 for a full-year return:
+  // factor 1 is the part of the year the person was resident, factor 2 the
+  // part of the year a bankruptcy return covers.  Their product scales the
+  // year's credit amounts.
+  double ProrationFactor1;
+  double ProrationFactor2;
   int64_t workAmounts[kWorkAmounts];
   cClientCtx* clientCtx;  // made for every round, released after it
   cStatementSet* statementSet;
@@ -223,6 +228,13 @@ struct PersonRecord {
   int64_t capitalGainsTotals[2];  // the statements' gain totals, for the capital gains forms
   int64_t PovertyOV;              // Poverty-OV: amount of a vow of perpetual poverty
   int64_t capGainsReserve;        // reserve amount carried by the capital gains setup
+  // ---- Kept by the person year setup and the federal pass ----
+  uint8_t EligibleDependantMark;  // may claim the eligible-dependant amount (line 305)
+  uint8_t SingleParentMark;       // single parent for the Quebec return
+  uint8_t SpouseEnteredMark;      // separated from a spouse in the year
+  uint8_t MedicalSupplementFlag;  // eligible for the refundable medical expense supplement
+  double FedDonationLimitRate;    // share of net income that gifts may reach, federal
+  double QueDonationLimitRate;    // the same, Quebec
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -106,7 +106,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFedBracketTaxOnExcess, 39, kFormNone, 0) \
   ENTRY(kResFedBracketTax, 40, kFormNone, 0) /* federal bracket tax */ \
   ENTRY(kLine425DividendTaxCredit, 41, kFormT1, 425) /* federal dividend tax credit */ \
-  ENTRY(kResEntry42, 42, kFormNone, 0) /* line 417 less entry 739 */ \
+  ENTRY(kResNetTaxBeforeLessDeducted, 42, kFormNone, 0) /* line 417 less entry 739 */ \
   /* net capital loss balance, period F current rate (federal) */ \
   ENTRY(kResNclBalanceCurrent, 43, kFormNone, 0) \
   ENTRY(kLine434, 44, kFormT1, 434) /* T1 line 434 = T1 line 429 + T1 line 430 */ \
@@ -128,7 +128,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResReturnTotalsPageField28, 59, kFormNone, 0) /* return totals page field 28 (Quebec) */ \
   /* Saskatchewan tax left when exploration credit exceeds tax */ \
   ENTRY(kResSaskatchewanTaxLeftExplorationCredit, 60, kFormNone, 0) \
-  ENTRY(kResEntry61, 61, kFormNone, 0) /* copy of T1 line 113 */ \
+  ENTRY(kResLine113Copy, 61, kFormNone, 0) /* copy of T1 line 113 */ \
   ENTRY(kResRentPaid, 62, kFormNone, 0) /* rent paid entry */ \
   ENTRY(kLine234NetIncomeBefore, 63, kFormT1, 234) /* net income before adjustments */ \
   ENTRY(kResHbpWithdrawalB, 64, kFormNone, 0) /* HBP withdrawal of the tax year, second */ \
@@ -151,7 +151,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kLine482TotalCredits, 76, kFormT1, 482) /* total credits */ \
   ENTRY(kResEntry77, 77, kFormNone, 0) /* pension plan amount in total 633 */ \
   ENTRY(kResEntry78, 78, kFormNone, 0) /* other deduction in entry 302 (TP-1 line 250) */ \
-  ENTRY(kResEntry79, 79, kFormNone, 0) /* basic federal tax less entry 1340 and 418 */ \
+  ENTRY(kResBasicTaxLessCredits, 79, kFormNone, 0) /* basic federal tax less entry 1340 and 418 */ \
   ENTRY(kQueLine199TotalIncome, 80, kFormTP1, 199) /* Quebec total income */ \
   /* Quebec total deductions (TP-1 line 254; the override of line 274 applies to it) */ \
   ENTRY(kQueLine254TotalDeductions, 81, kFormTP1, 254) \
@@ -359,7 +359,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCountSpouseTransferPagesWritten, 231, kFormNone, 0) /* count of spouse-transfer pages written */ \
   /* car charge carry-forward, companion code 3 (CarCharge-CF) */ \
   ENTRY(kResCarChargeCarryForwardCompanion, 232, kFormNone, 0) \
-  ENTRY(kResEntry233, 233, kFormNone, 0) /* total income less entry 645 and 262 */ \
+  ENTRY(kResTotalIncomeLessPensions, 233, kFormNone, 0) /* total income less entry 645 and 262 */ \
   ENTRY(kQueLine250OtherDeductions, 234, kFormTP1, 250) /* TP-1 line 250 other deductions */ \
   ENTRY(kResAmountSpouseTransferSchedule235, 235, kFormNone, 0) /* amount of spouse-transfer schedule */ \
   /* business income line 24 = entry 435 + entry 434 */ \
@@ -446,7 +446,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* provincial labour-sponsored credit for jurisdiction 9 */ \
   ENTRY(kResProvLabourSponsoredCreditJurisdiction, 294, kFormNone, 0) \
   ENTRY(kQueLine100, 295, kFormTP1, 100) /* TP-1 line 100 = entry 1111 */ \
-  ENTRY(kResEntry296, 296, kFormNone, 0) /* copy of line 235 (social benefits repayment) */ \
+  ENTRY(kResLine235Copy, 296, kFormNone, 0) /* copy of line 235 (social benefits repayment) */ \
   ENTRY(kResQstCapitalPart, 297, kFormNone, 0) /* QST capital part */ \
   ENTRY(kResCgAglPastEEntered, 298, kFormNone, 0) /* entered annual gains limit E (CgAglPastE) */ \
   ENTRY(kResQueCapGainsField33, 299, kFormNone, 0) /* form 39000 amount */ \
@@ -754,7 +754,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQuePartnershipCcaAmountK3, 554, kFormNone, 0) \
   ENTRY(kResRrspWorksheetT0T, 555, kFormNone, 0) /* RRSP worksheet T[0] + T[1] */ \
   ENTRY(kResBitStatementsEngine, 556, kFormNone, 0) /* bit set of the statements engine */ \
-  ENTRY(kResEntry557, 557, kFormNone, 0) /* copy of entry 1011 after the federal net tax */ \
+  ENTRY(kResProvTaxSumCopy, 557, kFormNone, 0) /* copy of entry 1011 after the federal net tax */ \
   /* further federal interest and investment income */ \
   ENTRY(kResFurtherFedInterestInvestIncome, 558, kFormNone, 0) \
   ENTRY(kForm19000Line5365, 559, 19000, 5365) /* form 19000 line 5365 */ \
@@ -796,7 +796,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueForm32000Line29LimitedPartnershipIncome, 589, 32000, 29) \
   ENTRY(kResDeductionAmountTp1Line590, 590, kFormNone, 0) /* deduction amount in TP-1 line 297 */ \
   ENTRY(kResUndeductedRrspContributionsLeft, 591, kFormNone, 0) /* undeducted RRSP contributions left */ \
-  ENTRY(kResEntry592, 592, kFormNone, 0) /* sum of lines 305 and 306 (entry 524 + 450) */ \
+  ENTRY(kResDependantAmounts305And306, 592, kFormNone, 0) /* sum of lines 305 and 306 (entry 524 + 450) */ \
   ENTRY(kResSecurityOptionsAmount593, 593, kFormNone, 0) /* security options amount (+= K2 less m2) */ \
   ENTRY(kQueForm34000Line18InvestExpenses, 594, 34000, 18) /* form 34000 line 18 investment expenses */ \
   ENTRY(kQueForm34000Line34, 595, 34000, 34) /* form 34000 line 34 */ \
@@ -867,7 +867,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResSaskatchewanEmployeeShareOwnershipCarry, 642, kFormNone, 0) \
   ENTRY(kResItcCreditKind18, 643, kFormNone, 0) /* ITC credit, kind 18 (form line 6713) */ \
   ENTRY(kResQueNonCapLossCarry, 644, kFormNone, 0) /* Quebec non-capital loss carry-forward */ \
-  ENTRY(kResEntry645, 645, kFormNone, 0) /* line 114 plus OAS (entry 530) */ \
+  ENTRY(kResPensionsOasTotal, 645, kFormNone, 0) /* line 114 plus OAS (entry 530) */ \
   ENTRY(kResEntry646, 646, kFormNone, 0) /* repaid amount codes 31 and 32 */ \
   ENTRY(kResEntry647, 647, kFormNone, 0) /* a third of entry 1808 + 1783, at most entry 817 */ \
   ENTRY(kResBusCreditSum, 648, kFormNone, 0) /* running sum of federal business credits */ \
@@ -1268,7 +1268,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCnil6811Source, 951, kFormNone, 0) /* resource income inclusions (federal pools 1 and 4) */ \
   /* British Columbia venture capital credit, code 2 */ \
   ENTRY(kProvForm50000Line6050BritishColumbiaVenture, 952, 50000, 6050) \
-  ENTRY(kResEntry953, 953, kFormNone, 0) /* clergy amount deducted from line 101 (min of entry 68, Clergy) */ \
+  ENTRY(kResClergyDeduction, 953, kFormNone, 0) /* clergy amount deducted from line 101 (min of entry 68, Clergy) */ \
   ENTRY(kResCgFarmTaxableGains, 954, kFormNone, 0) /* taxable capital gains on farm property (FG) */ \
   ENTRY(kResStatementEarnedIncomeCut, 955, kFormNone, 0) /* earned income cut from statements */ \
   ENTRY(kResCgSharesTaxableGains, 956, kFormNone, 0) /* taxable capital gains on shares (SG) */ \
@@ -1909,7 +1909,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCppSpecialMethodCount, 1456, kFormNone, 0) \
   ENTRY(kResLlpWithdrawalCount, 1457, kFormNone, 0) /* count of LLP withdrawal entries of sub-code 24 */ \
   ENTRY(kResLsvccCode1, 1458, kFormNone, 0) /* labour-sponsored fund contributions sub-code 1 */ \
-  ENTRY(kResEntry1459, 1459, kFormNone, 0) /* smaller of OAS repayment and line 235 */ \
+  ENTRY(kResOasRepaymentInLine235, 1459, kFormNone, 0) /* smaller of OAS repayment and line 235 */ \
   ENTRY(kResRppOtherFed, 1460, kFormNone, 0) /* other pension plan amount, federal */ \
   ENTRY(kQueForm24000Line66, 1461, 24000, 66) /* form 24000 line 66 */ \
   ENTRY(kResEntry1462, 1462, kFormNone, 0) /* form 24000 second carried item addition */ \
@@ -2013,7 +2013,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResOtherIncomeCode14Fed, 1541, kFormNone, 0) /* other income sub-codes 14 and 27, federal */ \
   ENTRY(kLine424TaxSplitIncome, 1542, kFormT1, 424) /* tax on split income */ \
   ENTRY(kResOtherIncomeCode14Que, 1543, kFormNone, 0) /* other income sub-code 14, Quebec */ \
-  ENTRY(kResEntry1544, 1544, kFormNone, 0) /* provincial line 6054 amount (sum of 1672, 1549, 1326) */ \
+  ENTRY(kResProvLine6054Total, 1544, kFormNone, 0) /* provincial line 6054 amount (sum of 1672, 1549, 1326) */ \
   /* federal limited partnership losses claimed */ \
   ENTRY(kResFedLimitedPartnershipLossesClaimed, 1545, kFormNone, 0) \
   /* Quebec limited partnership losses claimed */ \

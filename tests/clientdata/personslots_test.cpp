@@ -122,7 +122,8 @@ TEST_F(PersonSlotTest, ResetReleasesWhatTheSlotOwnsAndSetsItsStartValues) {
   EXPECT_EQ(p.statementSet, nullptr);
   for (const char* text : p.IdTexts) EXPECT_STREQ(text, "");
   EXPECT_EQ(p.printQueueSlot, -1);
-  EXPECT_EQ(p.ProrationFactor, 1.0);
+  EXPECT_EQ(p.ProrationFactor1, 1.0);
+  EXPECT_EQ(p.ProrationFactor2, 1.0);
   for (double fraction : p.capitalGainsInclusion) EXPECT_EQ(fraction, 0.5);
   EXPECT_EQ(p.results[kLine150TotalIncome], 0);
   EXPECT_EQ(p.ErrorCounters[3], 0);

@@ -1,0 +1,5 @@
+#include "federal/fedpayable.h"
+
+// PLACEHOLDER bodies.
+void CalcFedTotalPayable() {}
+void CalcFedRefundOrBalance() {}

@@ -1,0 +1,5 @@
+#include "federal/incomeprep.h"
+
+// PLACEHOLDER bodies.
+void PrepareFedIncomeLines() {}
+void LoadUnionDues() {}

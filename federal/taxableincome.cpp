@@ -1,0 +1,4 @@
+#include "federal/taxableincome.h"
+
+// PLACEHOLDER body.
+void CalcFedTaxableIncome() {}
