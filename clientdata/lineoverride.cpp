@@ -102,7 +102,9 @@ void SetupLineOV(int32_t person, int32_t operation) {
   }
 }
 
-bool GetLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person) {
+namespace {
+
+bool ApplyLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person, bool replacingOnly) {
   if (person == -1) person = CurrentPerson;
   const OverrideList& list = g_lists[Slot(person)];
   if (!list.entries || !amount) return false;
@@ -113,6 +115,7 @@ bool GetLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person
   for (int32_t i = 0; i < list.count; ++i) {
     int64_t k = list.entries[i].key;
     if ((k < 0 ? -k : k) != key) continue;
+    if (replacingOnly && k < 0) return false;
     if (k > 0) *amount = 0;
     bool quebec = form >= kFirstQuebecBase && form <= kLastQuebecBase;
     if (quebec && i + 1 < list.count && list.entries[i + 1].key == 0) *amount += list.entries[i + 1].amount;
@@ -121,6 +124,16 @@ bool GetLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool GetLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person) {
+  return ApplyLineOverride(form, line, amount, person, false);
+}
+
+bool GetReplacingLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person) {
+  return ApplyLineOverride(form, line, amount, person, true);
 }
 
 bool GetOtherLineOverride(int32_t form, int32_t line, int64_t* amount) {

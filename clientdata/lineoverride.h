@@ -25,6 +25,12 @@ void SetupLineOV(int32_t person, int32_t operation);
 // to *amount; false, and the amount untouched, when there is none.
 bool GetLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person = -1);
 
+// The same, but only a replacing override (positive key) is applied; an
+// additive one leaves the amount untouched and gives false.  For a step
+// that applies a line's override again to an amount that already holds it:
+// an addition is made once, to the freshly computed amount.
+bool GetReplacingLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person = -1);
+
 // The same for the other person of the couple.
 bool GetOtherLineOverride(int32_t form, int32_t line, int64_t* amount);
 

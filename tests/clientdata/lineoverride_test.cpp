@@ -61,6 +61,14 @@ TEST_F(LineOverrides, ReplaceAddAndShareKeys) {
   int64_t a = 5;
   EXPECT_TRUE(HasT1LineOverride(150, &a));
   EXPECT_EQ(a, 100000);
+
+  // Applied again to an amount that already holds it, only a replacement
+  // counts: an addition is made once.
+  int64_t held = 3500;
+  EXPECT_FALSE(GetReplacingLineOverride(3000, 236, &held));
+  EXPECT_EQ(held, 3500);
+  EXPECT_TRUE(GetReplacingLineOverride(0, 150, &held));
+  EXPECT_EQ(held, 100000);
 }
 
 TEST_F(LineOverrides, ABuildAgainStartsFromAnEmptyList) {
