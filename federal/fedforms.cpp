@@ -1,6 +1,7 @@
 #include "federal/fedforms.h"
 
 #include "clientdata/fieldreader.h"
+#include "common/yearparams.h"
 #include "person/personslots.h"
 
 namespace {
@@ -46,3 +47,11 @@ bool IsNonResOasReturn() {
   }
   return false;
 }
+
+// PLACEHOLDER of the federal credit calculations (see the header).
+int64_t CalcDisabilityAmount(int32_t) {
+  return YearParams.DisabilityBaseAmount + YearParams.DisabilitySupplementMax;
+}
+bool IsMedicalSupplementEligible() { return false; }
+int64_t CalcPoliticalCredit(int32_t, int32_t) { return 0; }
+void CalcFedLine414(int64_t, int32_t) {}

@@ -46,3 +46,27 @@ bool HasSection108Flag();
 // True when a section-79 record of the person has Non-Resident 1 or 5 with
 // the OAS-return choice 1; reads only.
 bool IsNonResOasReturn();
+
+// ---- Federal credit calculations ----
+// The current person's disability amount (line 316): the base amount and the
+// supplement of a person under 18, less the child-care expenses above the
+// threshold.  print non-zero also writes its detail group.
+//
+// PLACEHOLDER of the federal credit calculations: no child-care expenses
+// are read, so the whole supplement is added; nothing is written.
+int64_t CalcDisabilityAmount(int32_t print);
+// Whether the current person may claim the refundable medical expense
+// supplement.
+//
+// PLACEHOLDER of the federal credit calculations: never.
+bool IsMedicalSupplementEligible();
+// The political contribution credit of jurisdiction (0 federal, 1 Quebec,
+// 2 to 12 and 18 the provinces), stored for the person and returned.
+//
+// PLACEHOLDER of the federal credit calculations: 0.
+int64_t CalcPoliticalCredit(int32_t jurisdiction, int32_t flags);
+// The labour-sponsored funds tax credit: lines 413 and 414, line 414 at
+// most limit.
+//
+// PLACEHOLDER of the federal credit calculations: stores nothing.
+void CalcFedLine414(int64_t limit, int32_t flags);
