@@ -1,12 +1,322 @@
 #include "calc/fedpass.h"
 
+#include <algorithm>
+
+#include "calc/calcforms.h"
+#include "calc/familyclaims.h"
+#include "calc/optimiser.h"
+#include "calc/rounds.h"
+#include "clientdata/lineoverride.h"
+#include "clientdata/personstate.h"
+#include "common/money.h"
+#include "common/yearparams.h"
+#include "engine/memberblock.h"
+#include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "engine/start.h"
+#include "federal/benefitrepay.h"
+#include "federal/fedcredits.h"
+#include "federal/fedforms.h"
+#include "federal/fedincome.h"
+#include "federal/fedpayable.h"
+#include "federal/incomeprep.h"
+#include "federal/taxableincome.h"
 #include "person/personslots.h"
+#include "person/resultlines.h"
+#include "provincial/provforms.h"
+#include "specialforms/foreignblocks.h"
+#include "specialforms/specialpages.h"
 
-// PLACEHOLDER of the federal pass (see the header).
+FedPassOptimiser FedPassOptimiserTable = {PrepareOptimiser, OptimiseDividendElection, OptimiseDependantShare,
+                                          OptimiseDeductionClaim, OptimiseSecondClaim};
+
+void RestoreFedPassOptimiser() {
+  FedPassOptimiserTable = FedPassOptimiser{PrepareOptimiser, OptimiseDividendElection, OptimiseDependantShare,
+                                           OptimiseDeductionClaim, OptimiseSecondClaim};
+}
+
+namespace {
+
+constexpr int32_t kFederalForm = 0;
+constexpr int32_t kProvinceQuebec = 1;
+constexpr int32_t kCoupleLiving = 2;
+constexpr int32_t kTrusteeReturn = 3;      // identification value 3
+constexpr uint8_t kResidencyClearsDependants = 0x01;
+constexpr int kOptionByteIncomeEntered = 42;  // total and net income taken as entered
+constexpr int16_t kMemberLayoutFirst = 18;    // layouts of a member's own return
+constexpr int16_t kMemberLayoutLast = 19;
+constexpr uint32_t kEfileNotFiled = 2;
+constexpr int kSectionSpouseData = 3;
+
+PersonRecord& Slot(int32_t slot) { return PersonSlots[slot]; }
+int64_t* Res(int32_t slot) { return PersonSlots[slot].results; }
+
+// Runs step for slot 0 and, for a couple, for slot 1; ends with slot 0
+// selected.
+template <typename Step>
+void ForBoth(Step step) {
+  SelectPerson(0);
+  step();
+  if (CoupleFlag != 0) {
+    SelectPerson(1);
+    step();
+    SelectPerson(0);
+  }
+}
+
+// The product of a slot's two proration factors: it scales the dependant
+// amounts.
+double Proration(int32_t slot) { return Slot(slot).ProrationFactor1 * Slot(slot).ProrationFactor2; }
+
+// The dependant amounts of lines 306 and 318, shared between the spouses.
+// Slot 0 is selected.
+void ShareDependantAmounts() {
+  const bool couple = CoupleFlag != 0;
+  int64_t* r0 = Res(0);
+  int64_t* r1 = Res(1);
+  const double ratio = Optimiser.shareRatio;
+
+  // Line 306: the shared dependants go to the spouse with the larger total
+  // income, slot 0 on equal incomes.  Without a spouse they stay with
+  // slot 0: the empty slot 1 must not take them.
+  r0[kLine306InfirmDependants] = ApplyRate(Optimiser.sharedDependantSum2, Proration(0) * ratio);
+  if (!couple || r0[kLine150TotalIncome] >= r1[kLine150TotalIncome]) {
+    r0[kResMarkSpouseLargerTotalIncome] = 1;
+  } else {
+    r1[kLine306InfirmDependants] = r0[kLine306InfirmDependants];
+    r0[kLine306InfirmDependants] = 0;
+    r1[kResMarkSpouseLargerTotalIncome] = 1;
+  }
+  for (int32_t m = 0; m < MemberCount && MemberBlocks != nullptr; ++m) {
+    const MemberBlock& block = MemberBlocks[m];
+    if (block.AmountPair2[0] == -1 || block.AmountPair2[1] == -1) continue;
+    r0[kLine306InfirmDependants] += block.AmountPair2[0];
+    r1[kLine306InfirmDependants] += block.AmountPair2[1];
+  }
+
+  // Line 318: each spouse's own dependants' disability amounts.
+  r0[kLine318Dependant] = ApplyRate(Optimiser.personSums[0], Proration(0) * ratio);
+  if (Optimiser.personSums[1] == 0) {
+    if (couple && r0[kResCountDependantsDisabilityTransfer] != 0 &&
+        r0[kLine150TotalIncome] < r1[kLine150TotalIncome]) {
+      r1[kLine318Dependant] = ApplyRate(Optimiser.personSums[0], Proration(1) * ratio);
+      r0[kLine318Dependant] = 0;
+    }
+  } else {
+    r1[kLine318Dependant] = ApplyRate(Optimiser.personSums[1], Proration(1));
+  }
+
+  if (Slot(0).ResidencyFlags & kResidencyClearsDependants) {
+    r0[kLine318Dependant] = 0;
+    r0[kLine306InfirmDependants] = 0;
+  }
+  GetLineOverride(kFederalForm, 306, &r0[kLine306InfirmDependants]);
+  GetLineOverride(kFederalForm, 318, &r0[kLine318Dependant]);
+  if (couple) {
+    if (Slot(1).ResidencyFlags & kResidencyClearsDependants) {
+      r1[kLine306InfirmDependants] = 0;
+      r1[kLine318Dependant] = 0;
+    }
+    GetOtherLineOverride(kFederalForm, 318, &r1[kLine318Dependant]);
+    GetOtherLineOverride(kFederalForm, 306, &r1[kLine306InfirmDependants]);
+  }
+  CalcMemberEligibleDependant();
+}
+
+// Total and net income taken as entered, each spouse's net income entered
+// for the other, and the net income line with its override.  Slot 0 is
+// selected.
+void SettleNetIncome() {
+  const int32_t slots = CoupleFlag != 0 ? 2 : 1;
+  bool entered[2] = {false, false};
+  for (int32_t s = 0; s < slots; ++s) {
+    if (Slot(s).inputCounts[kOptionByteIncomeEntered] == 0) continue;
+    Res(s)[kLine150TotalIncome] = InputAmounts(Slot(s))[kIdAmountNetIncome];
+    Res(s)[kLine236NetIncome] = Res(s)[kLine150TotalIncome];
+    entered[s] = true;
+  }
+  for (int32_t s = 0; s < slots; ++s) {
+    const int32_t other = 1 - s;
+    CopyAmountIfSet(&Res(other)[kLine236NetIncome], Res(s)[kResSpouseNetIncomeEntered]);
+    if (Res(s)[kResSpouseNetIncomeEntered] != kEmptyAmount) entered[other] = true;
+  }
+  for (int32_t s = 0; s < slots; ++s) {
+    if (Slot(s).inputCounts[kOptionByteIncomeEntered] == 0) continue;
+    const bool memberLayout = LayoutCode == kMemberLayoutFirst || LayoutCode == kMemberLayoutLast;
+    const bool ownReturn = Slot(0).personType == kPersonApplicant || Slot(0).personType == kPersonSpouse;
+    if (!memberLayout || ownReturn) Slot(s).WarningCounters[kWarnEstimatedIncomeNoReturn] += 1;
+    Slot(s).IdNumbers[kIdValueEfileQuebec] = kEfileNotFiled;
+    Slot(s).IdNumbers[kIdValueEfile] = kEfileNotFiled;
+  }
+  // Net income went through its override where the social benefits
+  // repayment computed it; an amount taken as entered here is new and
+  // takes the whole override.
+  for (int32_t s = 0; s < 2; ++s) {
+    SelectPerson(s);
+    if (entered[s]) GetLineOverride(kFederalForm, 236, &CurResults[kLine236NetIncome]);
+    else GetReplacingLineOverride(kFederalForm, 236, &CurResults[kLine236NetIncome]);
+    CurResults[kResNetIncomeFloored0] = std::max<int64_t>(CurResults[kLine236NetIncome], 0);
+  }
+  SelectPerson(0);
+}
+
+// The spouse amount goes to one spouse only: the one with the lower (or
+// equal) net income loses it.  Slot 0 is selected.
+void SettleSpouseAmount() {
+  int64_t* r0 = Res(0);
+  int64_t* r1 = Res(1);
+  if (r0[kLine303Spouse] != 0 && r1[kLine303Spouse] != 0) {
+    if (r0[kResNetIncomeFloored0] <= r1[kResNetIncomeFloored0]) r0[kLine303Spouse] = 0;
+    else r1[kLine303Spouse] = 0;
+  }
+  // The spouse amount routine applied the override when it computed line 303.
+  GetReplacingLineOverride(kFederalForm, 303, &r0[kLine303Spouse]);
+  if (CoupleFlag != 0) {
+    SelectPerson(1);
+    GetReplacingLineOverride(kFederalForm, 303, &CurResults[kLine303Spouse]);
+    SelectPerson(0);
+  }
+}
+
+// Line 326: the amounts transferred from the spouse.  Slot 0 is selected.
+void TransferFromSpouse() {
+  if (Slot(0).coupleCategory == kCoupleLiving && CoupleFlag != 0) {
+    ForBoth([] { CalcSpouseTransfer(0); });
+    if (Res(0)[kLine326SpouseTransfer] > 0 && Res(1)[kLine326SpouseTransfer] > 0) {
+      for (int32_t s = 0; s < 2; ++s) {
+        if (RoundCarryTable[s][kCarryProvCredits][kCarryPrevious] == 0) Res(s)[kLine326SpouseTransfer] = 0;
+      }
+    }
+  } else if (Slot(0).sectionCounts[kSectionSpouseData] != 0) {
+    CalcSpouseTransfer(0);
+  }
+  ForBoth([] { GetLineOverride(kFederalForm, 326, &CurResults[kLine326SpouseTransfer]); });
+}
+
+// One repeat of the pass, steps 2 to 27.  Slot 0 is selected.
+void RunRepeat() {
+  // Income and net income.
+  ForBoth(PrepareFedIncomeLines);
+  ForBoth(CalcFedNetIncome);
+
+  // The disability amount of a child computed in slot 0.
+  PersonRecord& applicant = Slot(0);
+  int64_t* r0 = Res(0);
+  if (applicant.FedDisability != 0 && applicant.age < 18 && r0[kResAttendantCare] > 0) {
+    r0[kLine316Disability] = CalcDisabilityAmount(0);
+    GetLineOverride(kFederalForm, 316, &r0[kLine316Disability]);
+  } else {
+    // The year setup applied the override when it set the amount.
+    GetReplacingLineOverride(kFederalForm, 316, &r0[kLine316Disability]);
+  }
+
+  if (HasFamilyMembers != 0) ShareDependantAmounts();
+
+  // The eligible-dependant amount.
+  ForBoth([] {
+    if (CurIdNumbers[kIdValueBankruptcy] == static_cast<uint32_t>(kTrusteeReturn)) {
+      CurResults[kLine305EligibleDependant] = 0;
+    }
+    GetLineOverride(kFederalForm, 305, &CurResults[kLine305EligibleDependant]);
+    CurResults[kResDependantAmounts305And306] =
+        CurResults[kLine305EligibleDependant] + CurResults[kLine306InfirmDependants];
+  });
+
+  if (r0[kResAmountTestedFedPassBefore] == 0 &&
+      (CoupleFlag == 0 || Res(1)[kResAmountTestedFedPassBefore] == 0)) {
+    CalcFedChildCare();
+  }
+  CalcFedBenefitLines(1);
+  ForBoth(RecalcSocialBenefitsRepayment);
+  ForBoth([] { CurrentRecord().MedicalSupplementFlag = IsMedicalSupplementEligible() ? 1 : 0; });
+
+  SettleNetIncome();
+
+  ForBoth([] { CalcSpouseAmount(CurrentPerson, 0); });
+  ForBoth([] {
+    if (CurrentRecord().ResidencyFlags & kResidencyClearsDependants) {
+      CurResults[kLine306InfirmDependants] = 0;
+      CurResults[kLine305EligibleDependant] = 0;
+      CurResults[kLine303Spouse] = 0;
+      CurResults[kLine300BasicPersonal] = 0;
+    }
+  });
+  SettleSpouseAmount();
+
+  // Taxable income, tax and the credit amounts.
+  ForBoth(CalcFedTaxableIncome);
+  CalcSpouseNetIncomeLines();
+  ForBoth(CalcDependantDisabilityTransfer);
+  ForBoth(CalcFedCreditsLimit);
+  ForBoth([] { CalcTuitionAmounts(1, 0); });
+  ForBoth([] {
+    int64_t& room = CurResults[kExtCreditRoom];
+    const int64_t used = ApplyRate(CurResults[kLine323TuitionEducationAmounts] + CurResults[kLine315Caregiver],
+                                   YearParams.FedCreditRate);
+    room = std::max<int64_t>(room - used, 0);
+  });
+  TransferFromSpouse();
+  ForBoth([] { CalcTuitionAmounts(2, 0); });
+  CalcMedicalExpenses();
+  ForBoth([] { GetLineOverride(kFederalForm, 331, &CurResults[kLine331OtherDependantsMedical]); });
+  TransferChildTuition(0);
+  CalcDonationCredit(0);
+  ForBoth(CalcFedNetTax);
+  ForBoth([] { CurResults[kResProvTaxSumCopy] = CurResults[kResEntry1011]; });
+  ForBoth([] { CalcProvTax(0); });
+  SelectPerson(0);
+  if (CurIdNumbers[kIdValueProvResidence] != static_cast<uint32_t>(kProvinceQuebec)) SettleForeignBlockAmounts();
+  ForBoth(CalcFedTotalPayable);
+  ForBoth(CalcFedRefundOrBalance);
+
+  // What the change tests compare.
+  Optimiser.familyResult = Res(0)[kLine483RefundBalanceOwing] + Res(1)[kLine483RefundBalanceOwing];
+  for (int32_t s = 0; s <= (CoupleFlag != 0 ? 1 : 0); ++s) {
+    const int64_t* r = Res(s);
+    Optimiser.taxLeft[s] = r[kResTaxOnTaxableIncome] - r[kResFedForeignTaxCredit] -
+                           r[kResFedCreditDeductedTaxLeft] + r[kLine430SurtaxIncomeEarned];
+  }
+  SelectPerson(0);
+}
+
+// The change tests, one after the other until one moves a claim.
+bool AnyClaimMoved() {
+  const FedPassOptimiser& tests = FedPassOptimiserTable;
+  if (tests.dividendElection()) return true;
+  if (HasFamilyMembers != 0 && CoupleFlag != 0 && Res(0)[kLine435TotalPayable] > 0 &&
+      Res(1)[kLine435TotalPayable] > 0 && tests.dependantShare()) {
+    return true;
+  }
+  if (tests.deductionClaim(0)) return true;
+  return tests.secondClaim(0);
+}
+
+}  // namespace
+
 void FedPass() {
   if (QuitFlag.load() != 0) ExitEngine(kExitQuit);
   ReturnJurisdiction = 0;
   SelectPerson(0);
+  FedPassOptimiserTable.prepare();
+  ReadOptimiserControls();
+  BackupResults(1);
+  Optimiser.PassCount = 0;
+  LastPass = 0;
+
+  for (;;) {
+    if (Optimiser.PassCount > kMaxPassCount) LastPass = 1;
+    if (QuitFlag.load() != 0) ExitEngine(kExitQuit);
+    if (Optimiser.PassCount >= 1) BackupResults(0);
+    SelectPerson(0);
+
+    RunRepeat();
+
+    if (LastPass != 0) {
+      Res(0)[kResOptimiserClaimFed] = OptimiserDeductionClaim(0);
+      Res(1)[kResOptimiserClaimFed] = OptimiserDeductionClaim(1);
+      return;
+    }
+    if (!AnyClaimMoved()) LastPass = 1;
+    Optimiser.PassCount += 1;
+  }
 }

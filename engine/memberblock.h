@@ -55,5 +55,10 @@ struct MemberBlock {
   int32_t EfileReasons[2][kEfileReasonCount];
   int64_t totalIncome;  // T1 line 150
   int64_t balances[2];  // what the net refund box subtracts for the dependant
+
+  // ---- Read by the passes ----
+  // The line-306 amounts the applicant and the spouse claim for the
+  // dependant; -1 when not given.
+  int64_t AmountPair2[2];
 };
 static_assert(std::is_trivially_copyable_v<MemberBlock>, "member blocks are obtained zero-filled");

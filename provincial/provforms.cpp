@@ -2,3 +2,5 @@
 
 // PLACEHOLDER of the provincial forms (see the header).
 void OutProvForms(int32_t, int32_t, int32_t) {}
+
+void CalcProvTax(int32_t) {}

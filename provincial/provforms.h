@@ -11,3 +11,10 @@
 //
 // PLACEHOLDER of the provincial forms: writes nothing yet.
 void OutProvForms(int32_t displayAll, int32_t displaySchedules, int32_t print);
+
+// The provincial or territorial tax of the current person on the federal
+// return (line 428 and the lines it feeds), for every jurisdiction other
+// than Quebec; flags 0 calculates only.
+//
+// PLACEHOLDER of the provincial tax: computes nothing, line 428 stays 0.
+void CalcProvTax(int32_t flags);

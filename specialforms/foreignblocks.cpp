@@ -11,3 +11,5 @@ void FreeForeignCountryBlocks(int32_t slot, bool release) {
     block = nullptr;
   }
 }
+
+void SettleForeignBlockAmounts() {}

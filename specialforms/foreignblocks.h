@@ -9,3 +9,9 @@
 // PLACEHOLDER of the special forms: the blocks are released with FreeBlock;
 // nothing allocates them yet.
 void FreeForeignCountryBlocks(int32_t slot, bool release);
+
+// Settles the amount of each foreign-country block of the current person
+// into its entry of the round carry table.
+//
+// PLACEHOLDER of the special forms: no block exists yet, nothing to settle.
+void SettleForeignBlockAmounts();

@@ -1,0 +1,30 @@
+// The family claims the federal pass settles between the spouses and the
+// dependants on every repeat: the eligible-dependant amount of a family
+// member, the spouse amount, the child care deduction, the spouse's net
+// income lines, the medical expenses, the tuition transferred by the
+// children and the donations credit.
+#pragma once
+
+#include <cstdint>
+
+// PLACEHOLDER of the family claims: the routines below compute nothing yet,
+// so the amounts they settle keep the values the sections gave them.
+
+// The eligible-dependant amount (line 305) claimed for a family member.
+void CalcMemberEligibleDependant();
+// The spouse or common-law partner amount (line 303) of the current person
+// (person slot), from the other spouse's net income.
+void CalcSpouseAmount(int32_t person, int32_t flags);
+// The child care deduction (line 214) of the couple.
+void CalcFedChildCare();
+// Each spouse's net income on the lines of the other spouse.
+void CalcSpouseNetIncomeLines();
+// The medical expenses of the family (lines 330 and 331), of the
+// jurisdiction of ReturnJurisdiction; restores the current person.
+void CalcMedicalExpenses();
+// The tuition and education amounts the children transfer (kind 0 federal,
+// 2 provincial).
+void TransferChildTuition(int32_t kind);
+// The donations credit of both persons (jurisdiction 0 or 1); restores the
+// current person.
+void CalcDonationCredit(int32_t jurisdiction);
