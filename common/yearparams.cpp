@@ -474,6 +474,8 @@ void SetRemainingItems(int32_t year) {
   FixedDouble(year, &p.OntarioDividendCreditRate, 0.0513);
   FixedDouble(year, &p.OntarioOverseasCreditShare, 0.385);
   FixedDouble(year, &p.OntarioMinTaxFactor, 0.375);
+  YearValue64(year, &p.AgeAmountThreshold, 29'124'00, 29'619'00, 30'271'00);
+  FixedDouble(year, &p.NetCapitalLossFactor, 0.75);
 }
 
 }  // namespace

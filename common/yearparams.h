@@ -231,6 +231,10 @@ struct YearParameters {
   double OntarioDividendCreditRate;   // Ontario minimum tax carry-over: dividend credit
   double OntarioOverseasCreditShare;  // its share of the overseas employment credit
   double OntarioMinTaxFactor;         // Ontario share of the federal carry-over
+
+  // ---- Age amount and net capital losses ----
+  int64_t AgeAmountThreshold;         // net income at which the age amount starts to fall
+  double NetCapitalLossFactor;        // applied to the capital-gains amount of the net capital loss step
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -1,7 +1,10 @@
 #include "federal/fedforms.h"
 
+#include <cstring>
+
 #include "clientdata/fieldreader.h"
 #include "common/yearparams.h"
+#include "output/pagewriter.h"
 #include "person/personslots.h"
 
 namespace {
@@ -55,3 +58,17 @@ int64_t CalcDisabilityAmount(int32_t) {
 bool IsMedicalSupplementEligible() { return false; }
 int64_t CalcPoliticalCredit(int32_t, int32_t) { return 0; }
 void CalcFedLine414(int64_t, int32_t) {}
+
+// PLACEHOLDER of the federal line-detail statement (see the header).
+void BeginFedLinePage(int32_t line) {
+  const bool detailLine = (line >= 100 && line <= 499) || line == 3181 || line == 3182;
+  if (!detailLine) return;
+  if (std::strncmp(CurrentPageCode(), "S45", 3) == 0) return;
+  BeginPage("S45", 0, 0);
+}
+
+// PLACEHOLDER of the net investment loss, net capital losses and loss
+// carry-back forms (see the header).
+void outFedS34S67(int32_t) {}
+void CalcMinTaxForm(int32_t, int32_t) {}
+void CalcLossCarryBack(int32_t) {}

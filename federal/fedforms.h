@@ -70,3 +70,29 @@ int64_t CalcPoliticalCredit(int32_t jurisdiction, int32_t flags);
 //
 // PLACEHOLDER of the federal credit calculations: stores nothing.
 void CalcFedLine414(int64_t limit, int32_t flags);
+
+// ---- Federal line-detail statement, net investment loss, loss carry-back
+// and the minimum-tax capital lines ----
+// Begins the federal line-detail page "S45" for a group of line (100 to
+// 499, 3181 or 3182) unless the person's current page already is "S45";
+// any other line begins nothing.  Every line group of a person thus lands
+// on one page.
+//
+// PLACEHOLDER of the federal line-detail statement: the page start only,
+// until the statement itself is built.
+void BeginFedLinePage(int32_t line);
+// The cumulative net investment loss and the net capital loss split; mode 0
+// computes, non-zero also writes pages S34 and S67 on the last pass.
+//
+// PLACEHOLDER of the net investment loss form: computes and writes nothing.
+void outFedS34S67(int32_t mode);
+// Net capital losses of other years (T1 line 253) and the minimum-tax
+// capital lines: mode 0 computes (flag set: page S92 too), mode 1 prints.
+//
+// PLACEHOLDER of the net capital losses form: leaves every line as it is.
+void CalcMinTaxForm(int32_t mode, int32_t flag);
+// The request for loss carry-back (forms 19100 and 19000, pages S52 and
+// S53 when printing).
+//
+// PLACEHOLDER of the loss carry-back request: computes and writes nothing.
+void CalcLossCarryBack(int32_t flags);

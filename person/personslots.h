@@ -120,6 +120,9 @@ inline constexpr uint8_t kEfileStateWritten = 1;    // transmission written
 inline constexpr uint8_t kEfileStateAccepted = 6;   // already transmitted and accepted
 inline constexpr uint8_t kEfileStateRefused = 10;   // filing refused
 
+// The position of PersonRecord::CapGainsAmounts that SetupCapGains adds up.
+inline constexpr int kCapGainsAmountSetup = 2;
+
 struct PersonRecord {
   double capitalGainsInclusion[4];  // the year's inclusion fraction
   double UsConversionFactor;
@@ -235,6 +238,12 @@ struct PersonRecord {
   uint8_t MedicalSupplementFlag;  // eligible for the refundable medical expense supplement
   double FedDonationLimitRate;    // share of net income that gifts may reach, federal
   double QueDonationLimitRate;    // the same, Quebec
+  // ---- Kept by the capital gains calculations ----
+  // Five capital-gains amounts A to E: A and D of the taxable capital gains
+  // calculation, B and E of the Quebec one, C (kCapGainsAmountSetup) added
+  // up by SetupCapGains while the input is loaded and read by the net
+  // capital loss step of the federal taxable income.
+  int64_t CapGainsAmounts[5];
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
