@@ -169,7 +169,10 @@ void CalcSocialBenefitsRepayment(int32_t flags) {
   const bool changeBefore65 = IsChangeBeforeAge65(CurrentPerson) != 0;
   if (p.age >= kAgeAmountAge && bankruptcy != kTrusteeReturn) {
     M = PositiveDiff(I, P + E);
-    PreBankruptAmount(0, kAdd, kAgeInformation, kKeepAgeIncome, &M, flags == 0 ? 1 : 0);
+    // The return before a bankruptcy keeps this income for the return after
+    // it once, when its detail is printed: the calculation runs on every
+    // repeat and would append the record again each time.
+    PreBankruptAmount(0, kAdd, kAgeInformation, kKeepAgeIncome, &M, flags == 1 ? 1 : 0);
     if (bankruptcy == kPreBankruptReturn && r[kResPreBankruptcyNetIncome] != kEmptyAmount) {
       M = r[kResPreBankruptcyNetIncome];
     }

@@ -17,7 +17,9 @@
 #include "clientdata/personstate.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "common/memfile.h"
 #include "federal/benefitrepay.h"
+#include "investments/history.h"
 #include "person/personslots.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/printrecord_decoder.h"
@@ -252,6 +254,25 @@ TEST_F(BenefitRepay, PreBankruptcyNetIncomeForTheAgeAmount) {
     CalcSocialBenefitsRepayment(0);
     EXPECT_EQ(R(kLine301Age), c.line301);
   }
+}
+
+// The return before a bankruptcy keeps the age amount's income for the
+// return after it when the detail is printed, once; the calculation, which
+// runs on every repeat, writes nothing.
+TEST_F(BenefitRepay, AgeIncomeKeptForTheReturnAfterOnlyWhenPrinted) {
+  PersonSlots[0].age = 70;
+  PersonSlots[0].IdNumbers[kIdValueBankruptcy] = 1;
+  R(kLine234NetIncomeBefore) = 20'000'00;
+  R(kResPreBankruptcyNetIncome) = kEmptyAmount;
+  auto historySize = [] {
+    SelectHistBuffer(2);
+    cMemFile* f = HistBuffer(0, false);
+    SelectHistBuffer(0);
+    return f ? f->Size() : 0u;
+  };
+  CalcSocialBenefitsRepayment(0);
+  CalcSocialBenefitsRepayment(0);
+  EXPECT_EQ(historySize(), 0u);
 }
 
 // Lines computed here take an added override once, however often the step
