@@ -231,6 +231,12 @@ struct YearParameters {
   double OntarioDividendCreditRate;   // Ontario minimum tax carry-over: dividend credit
   double OntarioOverseasCreditShare;  // its share of the overseas employment credit
   double OntarioMinTaxFactor;         // Ontario share of the federal carry-over
+
+  // ---- Income lines of the federal return ----
+  int64_t ScholarshipExemptionStudent;  // exempt part of scholarships with months of school
+  int64_t ScholarshipExemption;         // exempt part of scholarships otherwise
+  double LoggingTaxCreditShare;         // logging tax credit: share of the provincial logging tax
+  double LoggingIncomeCreditRate;       // and its ceiling, as a share of the logging income
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

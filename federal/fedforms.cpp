@@ -55,3 +55,9 @@ int64_t CalcDisabilityAmount(int32_t) {
 bool IsMedicalSupplementEligible() { return false; }
 int64_t CalcPoliticalCredit(int32_t, int32_t) { return 0; }
 void CalcFedLine414(int64_t, int32_t) {}
+
+// PLACEHOLDER of the capital gains, minimum tax and pension income lines
+// (see the header).
+void CalcTaxableCapGains() {}
+void CalcMinTaxForm(int32_t, int32_t) {}
+void outFedLine314Details(int32_t) {}

@@ -70,3 +70,22 @@ int64_t CalcPoliticalCredit(int32_t jurisdiction, int32_t flags);
 //
 // PLACEHOLDER of the federal credit calculations: stores nothing.
 void CalcFedLine414(int64_t limit, int32_t flags);
+
+// ---- Capital gains, minimum tax capital lines and pension income ----
+// Closes the federal capital gains schedule: its subtotals, its total and
+// T1 line 127.
+//
+// PLACEHOLDER of the capital gains schedule totals: leaves line 127 and the
+// schedule as they are.
+void CalcTaxableCapGains();
+// The net capital losses of other years and the minimum-tax capital lines:
+// mode 0 computes (flag: write page S92 when there is minimum tax), mode 1
+// prints (flag: write the minimum-tax loss lines).
+//
+// PLACEHOLDER of the minimum-tax capital lines: computes and writes nothing.
+void CalcMinTaxForm(int32_t mode, int32_t flag);
+// T1 line 314, the pension income amount; print non-zero also writes its
+// detail group.
+//
+// PLACEHOLDER of the pension income amount: leaves line 314 as it is.
+void outFedLine314Details(int32_t print);

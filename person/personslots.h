@@ -235,6 +235,10 @@ struct PersonRecord {
   uint8_t MedicalSupplementFlag;  // eligible for the refundable medical expense supplement
   double FedDonationLimitRate;    // share of net income that gifts may reach, federal
   double QueDonationLimitRate;    // the same, Quebec
+  // ---- Kept by the income line preparation of the federal pass ----
+  // The political contribution credit of each jurisdiction, by the same
+  // jurisdiction code as the contributions (kExtPoliticalByJurisdiction + j).
+  int64_t PoliticalCredits[kExtPoliticalJurisdictions];
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
