@@ -21,3 +21,21 @@ void CalcDisabilitySupports(int32_t print);
 void CalcFedSplitIncomeTax(int32_t calculate, int32_t print);
 void CalcResourceDeductions(int32_t a, int32_t b, int32_t c, int32_t print, int32_t e);
 void CalcTuitionAmounts(int32_t mode, int32_t print);
+
+// T1 lines 120 (taxable amount of dividends), 425 (dividend tax credit),
+// 121 (interest and other investment income) and 221 (carrying charges).
+//
+// PLACEHOLDER of the investment income lines: leaves the four lines as the
+// slips and sections left them.
+void CalcFedInvestmentLines();
+
+// The restricted farm loss of a year's net farming amount (negative for a
+// loss) against the restricted farm losses of earlier years carried
+// forward.  All three outputs are always written: the restricted part of
+// the loss, the amount for the farming line, and the carried-forward losses
+// claimed.  print 1 writes the worksheet fields of the restricted case.
+//
+// PLACEHOLDER of the restricted farm loss: no loss is restricted and no
+// carry-forward is claimed; the farming line is the farming amount.
+void CalcRestrictedFarmLoss(int64_t carryForward, int64_t farming, int64_t* restricted, int64_t* farmingLine,
+                            int64_t* claimed, int32_t print);

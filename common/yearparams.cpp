@@ -478,6 +478,14 @@ void SetRemainingItems(int32_t year) {
   FixedDouble(year, &p.NetCapitalLossFactor, 0.75);
 }
 
+void SetIncomeLines(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.ScholarshipExemptionStudent, 3'000'00);
+  Fixed64(year, &p.ScholarshipExemption, 500'00);
+  FixedDouble(year, &p.LoggingTaxCreditShare, 0.6667);
+  FixedDouble(year, &p.LoggingIncomeCreditRate, 0.0667);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -508,6 +516,7 @@ void InitYearParameters(int32_t year) {
   SetExchangeRate(year);
   SetRebates(year);
   SetRemainingItems(year);
+  SetIncomeLines(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -235,6 +235,11 @@ struct YearParameters {
   // ---- Age amount and net capital losses ----
   int64_t AgeAmountThreshold;         // net income at which the age amount starts to fall
   double NetCapitalLossFactor;        // applied to the capital-gains amount of the net capital loss step
+  // ---- Income lines of the federal return ----
+  int64_t ScholarshipExemptionStudent;  // exempt part of scholarships with months of school
+  int64_t ScholarshipExemption;         // exempt part of scholarships otherwise
+  double LoggingTaxCreditShare;         // logging tax credit: share of the provincial logging tax
+  double LoggingIncomeCreditRate;       // and its ceiling, as a share of the logging income
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

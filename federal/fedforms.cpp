@@ -72,3 +72,7 @@ void BeginFedLinePage(int32_t line) {
 void outFedS34S67(int32_t) {}
 void CalcMinTaxForm(int32_t, int32_t) {}
 void CalcLossCarryBack(int32_t) {}
+// PLACEHOLDER of the capital gains, minimum tax and pension income lines
+// (see the header).
+void CalcTaxableCapGains() {}
+void outFedLine314Details(int32_t) {}

@@ -96,3 +96,15 @@ void CalcMinTaxForm(int32_t mode, int32_t flag);
 //
 // PLACEHOLDER of the loss carry-back request: computes and writes nothing.
 void CalcLossCarryBack(int32_t flags);
+// ---- Capital gains, minimum tax capital lines and pension income ----
+// Closes the federal capital gains schedule: its subtotals, its total and
+// T1 line 127.
+//
+// PLACEHOLDER of the capital gains schedule totals: leaves line 127 and the
+// schedule as they are.
+void CalcTaxableCapGains();
+// T1 line 314, the pension income amount; print non-zero also writes its
+// detail group.
+//
+// PLACEHOLDER of the pension income amount: leaves line 314 as it is.
+void outFedLine314Details(int32_t print);

@@ -244,6 +244,10 @@ struct PersonRecord {
   // up by SetupCapGains while the input is loaded and read by the net
   // capital loss step of the federal taxable income.
   int64_t CapGainsAmounts[5];
+  // ---- Kept by the income line preparation of the federal pass ----
+  // The political contribution credit of each jurisdiction, by the same
+  // jurisdiction code as the contributions (kExtPoliticalByJurisdiction + j).
+  int64_t PoliticalCredits[kExtPoliticalJurisdictions];
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

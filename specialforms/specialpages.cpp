@@ -17,3 +17,6 @@ void WriteMedicalExpenseStatement(int32_t) {}
 void WriteNR5Form() {}
 void WritePartnershipSlipsFed(int32_t) {}
 void WritePartnershipSlipsQc(int32_t) {}
+
+// PLACEHOLDER of the foreign-country blocks (see the header).
+void SumForeignCountryBlocks() {}

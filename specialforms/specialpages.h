@@ -25,3 +25,11 @@ void WriteNR5Form();
 // person: the person slot.
 void WritePartnershipSlipsFed(int32_t person);
 void WritePartnershipSlipsQc(int32_t person);
+
+// Totals the current person's foreign-country blocks into the person's
+// foreign income and foreign tax totals, and adds code 13 to code list 3
+// when any total is not zero.
+//
+// PLACEHOLDER of the foreign-country blocks: nothing allocates the blocks
+// yet, so there is nothing to total.
+void SumForeignCountryBlocks();

@@ -274,7 +274,7 @@ TEST_F(RoundTest, TheCouplesClaimDesignationsGoToOneSpouse) {
 TEST_F(RoundTest, PreparationCarriesBasesAndTurnsAMemberWithIncomeIntoACalculatedOne) {
   PersonRecord& p = PersonSlots[0];
   p.personType = kPersonOtherMember;
-  p.results[kLine113OldAgeSecurity] = 1'00;
+  p.results[kResSlipsOldAgeSecurity] = 1'00;  // becomes line 113 in the preparation
   RoundCarryTable[0][kCarryEmplExpensesBase][kCarryPrevious] = 11'00;
   RoundCarryTable[0][kCarryEmplExpensesQueBase][kCarryPrevious] = 22'00;
   bool abort = false;
