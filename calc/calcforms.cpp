@@ -22,3 +22,9 @@ void CalcDisabilitySupports(int32_t) {}
 void CalcFedSplitIncomeTax(int32_t, int32_t) {}
 void CalcResourceDeductions(int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void CalcTuitionAmounts(int32_t, int32_t) {}
+
+// PLACEHOLDER of the GST credit estimate (see the header).
+void CalcGstCreditEstimate() {}
+
+// PLACEHOLDER of the amount enclosed (see the header).
+int64_t GetAmountEnclosed(int32_t, int64_t) { return 0; }

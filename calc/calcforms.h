@@ -21,3 +21,15 @@ void CalcDisabilitySupports(int32_t print);
 void CalcFedSplitIncomeTax(int32_t calculate, int32_t print);
 void CalcResourceDeductions(int32_t a, int32_t b, int32_t c, int32_t print, int32_t e);
 void CalcTuitionAmounts(int32_t mode, int32_t print);
+
+// The GST/HST credit the current person can expect (results 504, 74 and
+// 1118), with its worksheet page on the last federal pass.
+//
+// PLACEHOLDER of the GST credit estimate: leaves the results as they are.
+void CalcGstCreditEstimate();
+
+// The amount enclosed with the return: side 0 federal, 1 Quebec; balance
+// is the balance owing.
+//
+// PLACEHOLDER of the amount enclosed: 0.
+int64_t GetAmountEnclosed(int32_t side, int64_t balance);

@@ -244,6 +244,14 @@ struct PersonRecord {
   // up by SetupCapGains while the input is loaded and read by the net
   // capital loss step of the federal taxable income.
   int64_t CapGainsAmounts[5];
+  // ---- Kept by the federal pass: credits and the refund ----
+  // Political contributions and their credits by jurisdiction (0 federal,
+  // 1 Quebec, then the province code).
+  int64_t PoliticalContributions[kJurisdictionSlots];
+  int64_t PoliticalCredits[kJurisdictionSlots];
+  // The GST/HST credit choice: 1 this person applies, 2 the other one; 0
+  // when not set.
+  uint32_t GstCreditChoice;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

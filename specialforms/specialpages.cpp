@@ -17,3 +17,6 @@ void WriteMedicalExpenseStatement(int32_t) {}
 void WriteNR5Form() {}
 void WritePartnershipSlipsFed(int32_t) {}
 void WritePartnershipSlipsQc(int32_t) {}
+
+// PLACEHOLDER of the partnership slip statement (see the header).
+int64_t SumPartnershipSlipAmounts() { return 0; }

@@ -25,3 +25,9 @@ void WriteNR5Form();
 // person: the person slot.
 void WritePartnershipSlipsFed(int32_t person);
 void WritePartnershipSlipsQc(int32_t person);
+
+// The total of the amounts distributed by the person's partnership slips,
+// by the federal rules, without writing.
+//
+// PLACEHOLDER of the partnership slip statement: 0.
+int64_t SumPartnershipSlipAmounts();
