@@ -73,14 +73,14 @@ struct StudentLoans {
 StudentLoans ReadStudentLoans() {
   StudentLoans loans;
   const int32_t person = CurrentPerson == 1 ? 1 : 0;
+  constexpr int32_t kFirst = kFieldRestart | kFieldInSection;
+  constexpr int32_t kNext = kFieldNext | kFieldInSection;
   for (int32_t mode = kSectionFirst; GetSection(person, kSectionStudentLoans, mode); mode = kSectionNext) {
-    for (int32_t f = kFieldRestart | kFieldInSection; GetField(person, kLoanInterest, f); f = kFieldNext | kFieldInSection)
-      loans.interest += CurrentField.amount;
-    for (int32_t f = kFieldRestart | kFieldInSection; GetField(person, kLoanIntCF, f); f = kFieldNext | kFieldInSection) {
+    for (int32_t f = kFirst; GetField(person, kLoanInterest, f); f = kNext) loans.interest += CurrentField.amount;
+    for (int32_t f = kFirst; GetField(person, kLoanIntCF, f); f = kNext) {
       if (CurrentField.companionChoice > kLoanCarryForwardFirstCode) loans.interest += CurrentField.amount;
     }
-    for (int32_t f = kFieldRestart | kFieldInSection; GetField(person, kLoanLimit, f); f = kFieldNext | kFieldInSection)
-      loans.limit = CurrentField.amount;
+    for (int32_t f = kFirst; GetField(person, kLoanLimit, f); f = kNext) loans.limit = CurrentField.amount;
   }
   return loans;
 }
