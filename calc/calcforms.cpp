@@ -33,3 +33,9 @@ void CalcRestrictedFarmLoss(int64_t, int64_t farming, int64_t* restricted, int64
   if (farmingLine) *farmingLine = farming;
   if (claimed) *claimed = 0;
 }
+
+// PLACEHOLDER of the GST credit estimate (see the header).
+void CalcGstCreditEstimate() {}
+
+// PLACEHOLDER of the amount enclosed (see the header).
+int64_t GetAmountEnclosed(int32_t, int64_t) { return 0; }

@@ -39,3 +39,15 @@ void CalcFedInvestmentLines();
 // carry-forward is claimed; the farming line is the farming amount.
 void CalcRestrictedFarmLoss(int64_t carryForward, int64_t farming, int64_t* restricted, int64_t* farmingLine,
                             int64_t* claimed, int32_t print);
+
+// The GST/HST credit the current person can expect (results 504, 74 and
+// 1118), with its worksheet page on the last federal pass.
+//
+// PLACEHOLDER of the GST credit estimate: leaves the results as they are.
+void CalcGstCreditEstimate();
+
+// The amount enclosed with the return: side 0 federal, 1 Quebec; balance
+// is the balance owing.
+//
+// PLACEHOLDER of the amount enclosed: 0.
+int64_t GetAmountEnclosed(int32_t side, int64_t balance);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "clientdata/fieldreader.h"
+#include "common/money.h"
 #include "common/yearparams.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
@@ -76,3 +77,22 @@ void CalcLossCarryBack(int32_t) {}
 // (see the header).
 void CalcTaxableCapGains() {}
 void outFedLine314Details(int32_t) {}
+
+// PLACEHOLDER of the slip listing and pension income amount forms (see the
+// header): the offsetting is complete.
+void OffsetAmounts(int64_t* a, int64_t* b) {
+  if (!a || !b) return;
+  const int64_t floorA = FloorAtZero(*a);
+  const int64_t floorB = FloorAtZero(*b);
+  const int64_t both = floorA < floorB ? floorA : floorB;
+  *a = FloorAtZero(*a - both);
+  *b = FloorAtZero(*b - both);
+}
+
+// PLACEHOLDER of the dependants page (see the header).
+int64_t outSupportedPerson(int32_t) { return 0; }
+
+// PLACEHOLDER of the investment tax credit (see the header).
+void CalcInvestmentTaxCredit(uint32_t) {}
+void CalcITCClaim() {}
+void CalcRefundableITC(uint32_t) {}

@@ -108,3 +108,28 @@ void CalcTaxableCapGains();
 //
 // PLACEHOLDER of the pension income amount: leaves line 314 as it is.
 void outFedLine314Details(int32_t print);
+
+// ---- Slip listing, pension income amount and amount offsetting ----
+// Nets two amounts against each other: the part both hold (each floored at
+// 0) is taken off both, and neither goes below 0.
+//
+// PLACEHOLDER of the slip listing and pension income amount forms: only the
+// offsetting is built; it nets as the finished routine will.
+void OffsetAmounts(int64_t* a, int64_t* b);
+
+// ---- Dependants page and supported persons ----
+// The caregiver amounts of the supported persons of the caregiver section
+// (T1 line 315), summed; flags 0x01 write the page rows, 0x80 the
+// line-detail rows.
+//
+// PLACEHOLDER of the dependants page: no supported person is read, 0.
+int64_t outSupportedPerson(int32_t flags);
+
+// ---- Investment tax credit ----
+// PLACEHOLDER of the investment tax credit: the three routines below leave
+// line 412, line 454 and the recapture as they are.
+// flags 0 computes; bit 0 also writes page S48.
+void CalcInvestmentTaxCredit(uint32_t flags);
+void CalcITCClaim();
+// flags 0 computes; bit 0 also writes page S49.
+void CalcRefundableITC(uint32_t flags);

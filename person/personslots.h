@@ -248,6 +248,10 @@ struct PersonRecord {
   // The political contribution credit of each jurisdiction, by the same
   // jurisdiction code as the contributions (kExtPoliticalByJurisdiction + j).
   int64_t PoliticalCredits[kExtPoliticalJurisdictions];
+  // ---- Kept by the federal pass: credits and the refund ----
+  // The GST/HST credit choice: 1 this person applies, 2 the other one; 0
+  // when not set.
+  uint32_t GstCreditChoice;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

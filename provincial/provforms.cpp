@@ -4,3 +4,6 @@
 void OutProvForms(int32_t, int32_t, int32_t) {}
 
 void CalcProvTax(int32_t) {}
+
+// PLACEHOLDER of the provincial forms (see the header).
+void RunResidenceProvForms() {}

@@ -18,3 +18,9 @@ void OutProvForms(int32_t displayAll, int32_t displaySchedules, int32_t print);
 //
 // PLACEHOLDER of the provincial tax: computes nothing, line 428 stays 0.
 void CalcProvTax(int32_t flags);
+
+// The residence province's own form for the current person (provinces 4,
+// 6, 7, 10, 11, 12 and 18).
+//
+// PLACEHOLDER of the provincial forms: runs nothing.
+void RunResidenceProvForms();

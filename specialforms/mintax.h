@@ -14,3 +14,11 @@ void CalcOverseasCredits();
 void CalcMinTaxForeignCredit(int32_t flags);
 void CalcMinTaxRows96To107(int32_t flags);
 void CalcMinTaxRows108To129(int32_t flags);
+
+// The minimum tax base (the worksheet rows up to the base), and the minimum
+// tax amount with line 430.
+//
+// PLACEHOLDER of the minimum tax worksheet: both leave every result as it
+// is and the person's minimum-tax flag (MinTaxMarker) clear.
+void CalcMinTaxBase(int32_t flags);
+void CalcMinTaxAmount(int32_t flags);

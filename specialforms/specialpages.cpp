@@ -20,3 +20,6 @@ void WritePartnershipSlipsQc(int32_t) {}
 
 // PLACEHOLDER of the foreign-country blocks (see the header).
 void SumForeignCountryBlocks() {}
+
+// PLACEHOLDER of the partnership slip statement (see the header).
+int64_t SumPartnershipSlipAmounts() { return 0; }

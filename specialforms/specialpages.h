@@ -33,3 +33,9 @@ void WritePartnershipSlipsQc(int32_t person);
 // PLACEHOLDER of the foreign-country blocks: nothing allocates the blocks
 // yet, so there is nothing to total.
 void SumForeignCountryBlocks();
+
+// The total of the amounts distributed by the person's partnership slips,
+// by the federal rules, without writing.
+//
+// PLACEHOLDER of the partnership slip statement: 0.
+int64_t SumPartnershipSlipAmounts();

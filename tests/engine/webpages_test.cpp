@@ -85,13 +85,16 @@ TEST_F(WebPagesRunTest, TheSampleFamilyLeavesItsPagesAndVariables) {
     EXPECT_EQ(page.rfind("~VRESFED~URxxx~/U~YF~KRES_N1~D<b>" + std::string(names[member - 1]) + "</b>~/K", 0), 0u)
         << page;
     EXPECT_NE(page.find("~VRESANA~URxxx~/U~YK"), std::string::npos);
-    // No amount is computed yet: the applicant's federal decision raises the
-    // note that no return is required (he files all the same), so his
-    // federal NetFile status is 1; the spouse's business statement makes her
-    // return due (2); the dependant's member block keeps no note until the
-    // dependant runs are built (2).
-    const char* netfF[] = {"1", "2", "2"};
-    EXPECT_EQ(Vars(member), std::string("rese=0\nresw=0\nbrad=0\nnetf_f=") + netfF[member - 1] + "\nnetf_q=1\n");
+    // The applicant's refund of the tax deducted on his slip makes his
+    // return due (2); the spouse's business statement makes hers due (2);
+    // the dependant's member block keeps no note until the dependant runs
+    // are built (2).
+    // Only the applicant's total income, his slip's 52,340.00, is above the
+    // 25,000.00 that sets "brad".
+    const char* netfF[] = {"2", "2", "2"};
+    const char* brad[] = {"1", "0", "0"};
+    EXPECT_EQ(Vars(member), std::string("rese=0\nresw=0\nbrad=") + brad[member - 1] + "\nnetf_f=" +
+                                netfF[member - 1] + "\nnetf_q=1\n");
   }
   EXPECT_TRUE(Page(kFileResultsPage, 4).empty());
   EXPECT_EQ(Vars(4), "");
