@@ -235,6 +235,14 @@ struct YearParameters {
   // ---- Age amount and net capital losses ----
   int64_t AgeAmountThreshold;         // net income at which the age amount starts to fall
   double NetCapitalLossFactor;        // applied to the capital-gains amount of the net capital loss step
+
+  // ---- Person year setup ----
+  int64_t QueImpairmentAmount;        // TP-1 line 376
+  double DonationLimitRate;           // share of net income that gifts may reach, federal
+  double QueDonationLimitRate;        // the same, Quebec
+  // The monthly old age security pension of each quarter of the year
+  // (January to March first).
+  int64_t OasMonthlyAmounts[4];
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

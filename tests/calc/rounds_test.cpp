@@ -274,7 +274,11 @@ TEST_F(RoundTest, TheCouplesClaimDesignationsGoToOneSpouse) {
 TEST_F(RoundTest, PreparationCarriesBasesAndTurnsAMemberWithIncomeIntoACalculatedOne) {
   PersonRecord& p = PersonSlots[0];
   p.personType = kPersonOtherMember;
-  p.results[kLine113OldAgeSecurity] = 1'00;
+  // An old age security pension of 1.00 entered by a member of 70 lands on
+  // line 113.
+  p.age = 70;
+  p.results[kExtOapOv] = 1'00;
+  p.inputCounts[kExtOapOv - kExtendedResultsBase] = 1;
   RoundCarryTable[0][kCarryEmplExpensesBase][kCarryPrevious] = 11'00;
   RoundCarryTable[0][kCarryEmplExpensesQueBase][kCarryPrevious] = 22'00;
   bool abort = false;
