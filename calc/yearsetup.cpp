@@ -301,7 +301,11 @@ void SetupOldAgeSecurity(PersonRecord& p) {
     r[kExtOapOv] = 0;
     entered = 0;
   }
-  if (p.age >= kOasAge) {
+  // The age comes from the birth date: without one the person has no known
+  // age (the loading leaves it at the tax year itself) and no pension is
+  // computed from it.
+  const bool knownAge = !IsEmptyText(p.IdTexts[kIdTextBirthDate]) && ParseDateText(p.IdTexts[kIdTextBirthDate])->valid;
+  if (p.age >= kOasAge && knownAge) {
     r[kResOldAgeSecurityComputed] = ComputedOldAgeSecurity(p);
     p.ErrorCounters[kErrAmountOldAgeSecurityMissing] += 1;
   }
