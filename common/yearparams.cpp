@@ -486,6 +486,17 @@ void SetIncomeLines(int32_t year) {
   FixedDouble(year, &p.LoggingIncomeCreditRate, 0.0667);
 }
 
+void SetPersonYearSetup(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.QueImpairmentAmount, 2'200'00, 2'200'00, 2'250'00);
+  FixedDouble(year, &p.DonationLimitRate, 0.75);
+  FixedDouble(year, &p.QueDonationLimitRate, 0.75);
+  YearValue64(year, &p.OasMonthlyAmounts[0], 462'47, 471'76, 484'63);
+  YearValue64(year, &p.OasMonthlyAmounts[1], 463'39, 473'65, 484'63);
+  YearValue64(year, &p.OasMonthlyAmounts[2], 466'63, 476'97, 484'63);
+  YearValue64(year, &p.OasMonthlyAmounts[3], 471'76, 479'83, 484'63);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -517,6 +528,7 @@ void InitYearParameters(int32_t year) {
   SetRebates(year);
   SetRemainingItems(year);
   SetIncomeLines(year);
+  SetPersonYearSetup(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -240,6 +240,14 @@ struct YearParameters {
   int64_t ScholarshipExemption;         // exempt part of scholarships otherwise
   double LoggingTaxCreditShare;         // logging tax credit: share of the provincial logging tax
   double LoggingIncomeCreditRate;       // and its ceiling, as a share of the logging income
+
+  // ---- Person year setup ----
+  int64_t QueImpairmentAmount;        // TP-1 line 376
+  double DonationLimitRate;           // share of net income that gifts may reach, federal
+  double QueDonationLimitRate;        // the same, Quebec
+  // The monthly old age security pension of each quarter of the year
+  // (January to March first).
+  int64_t OasMonthlyAmounts[4];
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -42,6 +42,7 @@ inline constexpr int kStatementOwnerAreaSize = 64;
 inline constexpr int kClientNumberTextSize = 16;
 inline constexpr int kDisplayNameSize = 88;
 inline constexpr int kBankruptDateSize = 11;  // a date text of 10 characters and its NUL
+inline constexpr int kDateTextSize = 11;      // a dd-mm-yyyy text and its NUL
 inline constexpr int kOwnedFiles = 4;
 inline constexpr int kDisplayFlags = 8;
 
@@ -252,6 +253,22 @@ struct PersonRecord {
   // The GST/HST credit choice: 1 this person applies, 2 the other one; 0
   // when not set.
   uint32_t GstCreditChoice;
+  // ---- Kept by the person year setup ----
+  // The bankruptcy period: the month of the bankruptcy date (0 none), the
+  // share of the year's months the return covers, and a copy of proration
+  // factor 2 as the setup left it.
+  uint8_t bankruptcyMonth;
+  double bankruptcyMonthFactor;
+  double ProrationFactor2Copy;
+  // The first and last months of the residence period in the year.
+  int32_t firstResidenceMonth;
+  int32_t lastResidenceMonth;
+  // ---- Kept by the section routines of the family status ----
+  // The date of the status change (a death) the person's status counts
+  // (dd-mm-yyyy, empty when none), and the year of the Quebec impairment
+  // (0 when none).
+  char statusChangeDateText[kDateTextSize];
+  int32_t QueInfirmityYear;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -171,6 +171,8 @@ TEST_F(ShareIdentificationTest, ASpouseWithoutAProvinceTakesTheApplicants) {
 
 namespace {
 
+constexpr int kIdValueMaritalStatus = 49;
+
 // The joint claim of a couple follows the last deciding marital status
 // change of a person living as a couple whose status changed.
 TEST_F(SectionsTest, TheLastStatusChangeDecidesTheJointClaim) {
@@ -186,13 +188,13 @@ TEST_F(SectionsTest, TheLastStatusChangeDecidesTheJointClaim) {
                           [](PersonRecord& q) {
                             q.sectionCounts[51] = 2;
                             q.personType = kPersonApplicant;
+                            q.IdNumbers[kIdValueMaritalStatus] = 2;  // married: living as a couple
                           });
     std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
     PersonSlots[1].pPersDBRec = &FamilyTable[1];
     PersonSlots[1].personType = kPersonSpouse;
     PersonSlots[1].printQueueSlot = -1;
     p.status = 2;
-    p.coupleCategory = 2;
     CoupleFlag = 1;
     bool abort = false;
     ASSERT_EQ(CalcPersons(&abort), 1);
