@@ -27,6 +27,8 @@
 #include "specialforms/foreignblocks.h"
 #include "specialforms/specialpages.h"
 
+bool FedPassRunning = false;
+
 FedPassOptimiser FedPassOptimiserTable = {PrepareOptimiser, OptimiseDividendElection, OptimiseDependantShare,
                                           OptimiseDeductionClaim, OptimiseSecondClaim};
 
@@ -295,6 +297,10 @@ bool AnyClaimMoved() {
 
 void FedPass() {
   if (QuitFlag.load() != 0) ExitEngine(kExitQuit);
+  struct RunningMark {
+    RunningMark() { FedPassRunning = true; }
+    ~RunningMark() { FedPassRunning = false; }
+  } running;
   ReturnJurisdiction = 0;
   SelectPerson(0);
   FedPassOptimiserTable.prepare();

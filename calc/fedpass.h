@@ -13,6 +13,12 @@
 // repeat after them is the final one whatever the change tests say.
 inline constexpr int32_t kMaxPassCount = 500;
 
+// True while FedPass runs.  A step that runs both in the round preparation
+// and on every repeat of the pass applies an additive override of an input
+// line only outside the pass: every repeat starts from the results saved
+// after the preparation, which already hold it.
+extern bool FedPassRunning;
+
 // Computes the federal return of slot 0 and, for a couple, slot 1; returns
 // with slot 0 selected and ReturnJurisdiction 0.  Ends the process with -2
 // when the watchdog asked to quit, at the start or at the top of a repeat.

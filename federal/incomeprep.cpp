@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/calcforms.h"
+#include "calc/fedpass.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
@@ -64,12 +65,12 @@ bool HasSection(const PersonRecord& p, int section) { return p.sectionCounts[sec
 // Whether the user entered the identification amount at registry entry.
 bool Given(const PersonRecord& p, int entry) { return p.inputCounts[entry - kExtendedResultsBase] != 0; }
 
-// The user's override of a line whose amount this step did not compute:
-// the amount already holds the override from the round preparation (the
-// pass starts every repeat from the results saved after it), so only a
-// replacing override is applied again.
-void ApplyOverride(int32_t form, int32_t line, int64_t* amount, bool computedHere) {
-  if (computedHere)
+// The user's override of a line: the whole override where the amount is
+// new (computed by the step, or in the round preparation), only a
+// replacing one where the amount already holds it (the pass starts every
+// repeat from the results saved after the preparation).
+void ApplyOverride(int32_t form, int32_t line, int64_t* amount, bool fresh) {
+  if (fresh)
     GetLineOverride(form, line, amount);
   else
     GetReplacingLineOverride(form, line, amount);
@@ -152,16 +153,17 @@ void LoggingTaxCredit() {
 
 // The contributions of each jurisdiction as the user overrides them, then
 // the credit of each jurisdiction.  The contributions live beside the
-// results and keep their value from one repeat to the next, so only a
-// replacing override is applied to them.
+// results and keep their value from one repeat to the next: an added
+// amount is added once, in the round preparation.
 void PoliticalContributions(PersonRecord& p) {
   int64_t* contributions = CurResults + kExtPoliticalByJurisdiction;
-  GetReplacingLineOverride(kFormT1, 409, &contributions[0]);
+  const bool added = !FedPassRunning;
+  ApplyOverride(kFormT1, 409, &contributions[0], added);
   const uint32_t province = p.IdNumbers[kIdValueProvResidence];
   if (province < static_cast<uint32_t>(kExtPoliticalJurisdictions))
-    GetReplacingLineOverride(kFormT1, 565, &contributions[province]);
+    ApplyOverride(kFormT1, 565, &contributions[province], added);
   for (const ProvincialPoliticalLine& l : kProvincialPoliticalLines)
-    GetReplacingLineOverride(l.form, l.line, &contributions[l.jurisdiction]);
+    ApplyOverride(l.form, l.line, &contributions[l.jurisdiction], added);
 
   for (int32_t j : kCreditJurisdictions) p.PoliticalCredits[j] = CalcPoliticalCredit(j, 0);
   // TP-1 line 414 and T1 line 410: the Quebec and federal credits
@@ -193,14 +195,17 @@ void PrepareFedIncomeLines() {
   IndianExemptIncome(p);
   TaxableScholarships();
 
-  // Lines the input sections and slips computed, as the user overrides them.
-  GetReplacingLineOverride(kFormT1, 102, &r[kLine102CommissionsIncluded]);
-  GetReplacingLineOverride(kFormT1, 152, &r[kLine152]);
-  GetReplacingLineOverride(kFormT1, 119, &r[kLine119]);
-  GetReplacingLineOverride(kFormT1, 122, &r[kLine122PartnershipIncome]);
-  GetReplacingLineOverride(kFormT1, 128, &r[kLine128SupportPaymentsReceived]);
-  GetReplacingLineOverride(kFormT1, 156, &r[kLine156SupportPaymentsReceived]);
-  GetReplacingLineOverride(kFormT1, 224, &r[kLine224ResourceDeductions]);
+  // Lines the input sections and slips computed, as the user overrides them:
+  // an added amount is added once, in the round preparation; the pass
+  // starts every repeat from the results saved after it.
+  const bool added = !FedPassRunning;
+  ApplyOverride(kFormT1, 102, &r[kLine102CommissionsIncluded], added);
+  ApplyOverride(kFormT1, 152, &r[kLine152], added);
+  ApplyOverride(kFormT1, 119, &r[kLine119], added);
+  ApplyOverride(kFormT1, 122, &r[kLine122PartnershipIncome], added);
+  ApplyOverride(kFormT1, 128, &r[kLine128SupportPaymentsReceived], added);
+  ApplyOverride(kFormT1, 156, &r[kLine156SupportPaymentsReceived], added);
+  ApplyOverride(kFormT1, 224, &r[kLine224ResourceDeductions], added);
 
   r[kResClergyDeduction] = std::min(r[kResClergyAmountSlips], r[kExtClergy]);
   if (p.IdNumbers[kIdValueBankruptcy] == kPostBankruptcyReturn) r[kResNonCapLossCarryForward] = 0;

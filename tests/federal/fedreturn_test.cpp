@@ -163,3 +163,13 @@ TEST_F(FedReturnTest, TwoSlipsAtTheMaximumGiveBothOverpayments) {
   EXPECT_EQ(R(kLine485BalanceOwing), 0);
   EXPECT_EQ(R(kLine483RefundBalanceOwing), -951'56);
 }
+
+// An amount the user adds to a line of the input (here 50.00 to line 119)
+// is added once, though the line's step runs in the round preparation and
+// on every repeat of the pass.
+TEST_F(FedReturnTest, AnAddedOverrideCountsOnce) {
+  Compute(T4("45000.00", "41100.00", "1861.20", "39000.00", "760.50", "0.00") + StreamItem(14208, "50.00 -119"), 1);
+  EXPECT_EQ(R(kLine119), 50'00);
+  EXPECT_EQ(R(kLine150TotalIncome), 45'050'00);
+  EXPECT_EQ(R(kLine260TaxableIncome), 45'050'00);
+}

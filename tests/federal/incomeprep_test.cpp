@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/fedpass.h"
 #include "clientdata/family.h"
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
@@ -197,11 +198,11 @@ TEST_F(IncomePrep, DeductionLines) {
   EXPECT_EQ(R(kLine249SecurityOptionsDeductions), 0);
 }
 
-// The preparation runs once before the pass and again at every repeat, on
-// amounts that already hold the user's overrides: a replacement is taken
-// every time, an addition to an amount the step does not compute is never
-// made again, and an amount it computes (line 229) takes it once per run.
-TEST_F(IncomePrep, OverridesOfAmountsFromTheInputAreNotAddedTwice) {
+// The preparation runs once before the pass, where an addition to an amount
+// of the input is made, and again at every repeat of the pass on amounts
+// that already hold it, where only a replacement is taken; an amount the
+// step computes (line 229) takes its override on every run.
+TEST_F(IncomePrep, OverridesOfAmountsFromTheInputAreAddedOnce) {
   GiveStream(StreamItem(14208, "50.00 -119") + StreamItem(14208, "900.00 122") + StreamItem(14208, "25.00 -409") +
              StreamItem(14208, "10.00 -229") + StreamItem(14208, "75.00 410"));
   CurResults[kLine119] = 1'000'00;
@@ -210,13 +211,15 @@ TEST_F(IncomePrep, OverridesOfAmountsFromTheInputAreNotAddedTwice) {
   CurResults[kExtLegalT4] = 40'00;
   for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE(run);
+    FedPassRunning = run > 1;
     PrepareFedIncomeLines();
-    EXPECT_EQ(R(kLine119), 1'000'00);
+    EXPECT_EQ(R(kLine119), 1'050'00);
     EXPECT_EQ(R(kLine122PartnershipIncome), 900'00);
-    EXPECT_EQ(R(kExtPoliticalByJurisdiction), 300'00);
+    EXPECT_EQ(R(kExtPoliticalByJurisdiction), 325'00);
     EXPECT_EQ(R(kLine229DeductionsTotal), 50'00);
     EXPECT_EQ(PersonSlots[0].PoliticalCredits[0], 75'00);
   }
+  FedPassRunning = false;
 }
 
 // Dues of 300.00 and 200.00: 500.00 on the federal total; the second
