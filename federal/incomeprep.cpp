@@ -118,8 +118,12 @@ void IndianExemptIncome(const PersonRecord& p) {
   r[kResExemptSelfEmploymentIncomeTotal] = r[kResIndianExemptIncomeCode9] + r[kResIndianExemptIncomeCode8] +
                                            r[kResIndianExemptIncomeCode7] + r[kResIndianExemptIncomeCode5] +
                                            r[kResIndianExemptFishing];
-  r[kResAmountReducedExemptIncomeCode] =
-      PositiveDiff(r[kResAmountReducedExemptIncomeCode], r[kResIndianExemptIncomeCode2]);
+  // Reduced once, in the round preparation: every repeat of the pass
+  // starts from the results saved after it, which already hold the cut.
+  if (!FedPassRunning) {
+    r[kResAmountReducedExemptIncomeCode] =
+        PositiveDiff(r[kResAmountReducedExemptIncomeCode], r[kResIndianExemptIncomeCode2]);
+  }
 }
 
 // Scholarships above the exemption: the larger exemption for a person with

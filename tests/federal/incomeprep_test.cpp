@@ -128,6 +128,12 @@ TEST_F(IncomePrep, ExemptIncomeOfARegisteredIndian) {
       EXPECT_EQ(R(kResTaxableGrants), 2'000'00);
       EXPECT_EQ(R(kResExemptSelfEmploymentIncomeTotal), 5'000'00);
       EXPECT_EQ(R(kResAmountReducedExemptIncomeCode), 1'500'00);
+      // A repeat of the pass, on the results the preparation left, does
+      // not take the exempt amount off again.
+      FedPassRunning = true;
+      PrepareFedIncomeLines();
+      FedPassRunning = false;
+      EXPECT_EQ(R(kResAmountReducedExemptIncomeCode), 1'500'00);
     }
   }
 }
