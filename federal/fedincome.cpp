@@ -37,6 +37,7 @@ constexpr int32_t kSchoolFullTime = 1;
 constexpr int32_t kSchoolBoth = 3;
 
 constexpr uint32_t kPostBankruptcyReturn = 2;
+constexpr uint32_t kTrusteeReturn = 3;
 constexpr int32_t kAdultAge = 18;
 
 // Flags of the statements' recalculation inside the pass.
@@ -230,8 +231,11 @@ void ResidencyAmounts(PersonRecord& p) {
     CalcNonResCreditLimit(0);
   } else {
     TestNinetyPercentRule(0);
-    // T1 line 300: basic personal amount
-    r[kLine300BasicPersonal] = ApplyRate(YearParams.BasicPersonalAmount, p.ProrationFactor1 * p.ProrationFactor2);
+    // T1 line 300: basic personal amount; none on a trustee's return, as
+    // the person year setup decided.
+    r[kLine300BasicPersonal] = p.IdNumbers[kIdValueBankruptcy] == kTrusteeReturn
+                                   ? 0
+                                   : ApplyRate(YearParams.BasicPersonalAmount, p.ProrationFactor1 * p.ProrationFactor2);
     line300Set = true;
   }
   if ((p.ResidencyFlags & kResidencyNoDependantAmounts) != 0) {

@@ -285,6 +285,14 @@ TEST_F(FedIncome, BasicPersonalAmountIsProrated) {
   EXPECT_EQ(R(kLine300BasicPersonal), 4'359'54);
 }
 
+// A trustee's return claims no basic personal amount, as the person year
+// setup left it.
+TEST_F(FedIncome, TrusteesReturnHasNoBasicPersonalAmount) {
+  PersonSlots[0].IdNumbers[kIdValueBankruptcy] = 3;
+  CalcFedNetIncome();
+  EXPECT_EQ(R(kLine300BasicPersonal), 0);
+}
+
 // Net farming income after the optimiser's deduction claim; restricted
 // farm losses carried forward that cannot be used are warned about on the
 // final repeat only, and the final repeat flag survives the statements'
