@@ -18,7 +18,6 @@ inline constexpr uint16_t kSlipOwnShare = 12462;     // Own-%Share
 inline constexpr uint16_t kSlipExchange = 13227;     // Exchange.t
 inline constexpr uint16_t kSlipProvEmploy = 13361;   // Prov-Employ.
 inline constexpr uint16_t kSlipSpouseShare = 14583;  // Spouse-Share
-inline constexpr uint16_t kSlipPensionMonth = 13219; // PensionMonth
 
 // One walk of a slip: who it is for, its rates and the running totals the
 // box rules add to.
