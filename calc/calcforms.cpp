@@ -39,3 +39,6 @@ void CalcGstCreditEstimate() {}
 
 // PLACEHOLDER of the amount enclosed (see the header).
 int64_t GetAmountEnclosed(int32_t, int64_t) { return 0; }
+
+// PLACEHOLDER of the investment tax credit (see the header).
+void AddInvestmentTaxCredit(int32_t, int64_t, int32_t, int64_t) {}

@@ -51,3 +51,10 @@ void CalcGstCreditEstimate();
 //
 // PLACEHOLDER of the amount enclosed: 0.
 int64_t GetAmountEnclosed(int32_t side, int64_t balance);
+
+// Adds an investment tax credit base of kind (3 to 18) to the current
+// person's credit block; with hasLimit set the credit of the kind is at
+// most limit.
+//
+// PLACEHOLDER of the investment tax credit: nothing is added yet.
+void AddInvestmentTaxCredit(int32_t kind, int64_t amount, int32_t hasLimit, int64_t limit);

@@ -495,6 +495,8 @@ void SetPersonYearSetup(int32_t year) {
   YearValue64(year, &p.OasMonthlyAmounts[1], 463'39, 473'65, 484'63);
   YearValue64(year, &p.OasMonthlyAmounts[2], 466'63, 476'97, 484'63);
   YearValue64(year, &p.OasMonthlyAmounts[3], 471'76, 479'83, 484'63);
+  FixedDouble(year, &p.SlipDividendGrossUpRate, 1.25);
+  FixedDouble(year, &p.SlipResourceAllowanceQueRate, 0.25);
 }
 
 }  // namespace

@@ -248,6 +248,10 @@ struct YearParameters {
   // The monthly old age security pension of each quarter of the year
   // (January to March first).
   int64_t OasMonthlyAmounts[4];
+
+  // ---- Income slips ----
+  double SlipDividendGrossUpRate;       // taxable dividends per dollar of actual dividends
+  double SlipResourceAllowanceQueRate;  // Quebec resource allowance of resource profits
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

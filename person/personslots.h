@@ -269,6 +269,14 @@ struct PersonRecord {
   // (0 when none).
   char statusChangeDateText[kDateTextSize];
   int32_t QueInfirmityYear;
+  // ---- Kept by the income slip walker ----
+  // Counts of the person's section-92 slips for the statistics of the run:
+  // interest and dividend entries, slips by kind group (kinds 1 and 6, 7, 3
+  // and 12, 18, 11, 10, 2, 9, 8, 29) and fund-RRSP slips.
+  uint32_t SlipInterestEntries;
+  uint32_t SlipDividendEntries;
+  uint32_t SlipKindGroupCounts[10];
+  uint32_t SlipFundRrspCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

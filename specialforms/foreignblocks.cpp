@@ -13,3 +13,12 @@ void FreeForeignCountryBlocks(int32_t slot, bool release) {
 }
 
 void SettleForeignBlockAmounts() {}
+
+// PLACEHOLDER of the foreign amounts of slips (see the header).
+void GetForeignCountryBlock(int32_t* index, int32_t country, const char*) {
+  if (index) *index = country >= 1 && country <= kForeignCountryBlocks ? country - 1 : 0;
+}
+
+int64_t AddSlipForeignAmount(int32_t, uint16_t, int64_t, int32_t, int32_t, float) { return 0; }
+
+void SplitSlipForeignTax(int32_t, double, int32_t) {}

@@ -15,3 +15,26 @@ void FreeForeignCountryBlocks(int32_t slot, bool release);
 //
 // PLACEHOLDER of the special forms: no block exists yet, nothing to settle.
 void SettleForeignBlockAmounts();
+
+// ---- Foreign amounts of slips ----
+// The block index of a country number (1 to 13 give 0 to 12, any other
+// number 0), with the block created and labelled by the country's text.
+//
+// PLACEHOLDER of the foreign-country blocks: the index is given; no block is
+// created yet.
+void GetForeignCountryBlock(int32_t* index, int32_t country, const char* countryText);
+// Adds one slip amount (field 13905 Foreign-Inc., 13907 Foreign-Tax. or
+// 13920 For-Treaty.) of income kind to block index of the current person;
+// noLines 1 leaves the return lines alone.  Returns the amount, 0 when the
+// person has no such block.
+//
+// PLACEHOLDER of the foreign amounts of slips: no block exists yet, so
+// nothing is added and the result is 0.
+int64_t AddSlipForeignAmount(int32_t index, uint16_t field, int64_t amount, int32_t incomeKind, int32_t noLines,
+                             float share);
+// Splits the foreign tax of the loaded slip of person (the slot whose
+// record holds it) at share into its creditable and excess parts in block
+// index of the current person.
+//
+// PLACEHOLDER of the foreign amounts of slips: nothing is split yet.
+void SplitSlipForeignTax(int32_t index, double share, int32_t person);
