@@ -106,7 +106,9 @@ TEST(Os, ProcessRunningSeesEndedAndUnreapedChildren) {
   EXPECT_FALSE(os::ProcessRunning(0));
   pid_t pid = fork();
   if (pid == 0) _exit(0);
-  usleep(50000);
+  // Wait until the child has ended without reaping it: it stays a zombie.
+  siginfo_t info{};
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT), 0);
   EXPECT_FALSE(os::ProcessRunning(static_cast<uint32_t>(pid))) << "a zombie counts as ended";
   waitpid(pid, nullptr, 0);
   EXPECT_FALSE(os::ProcessRunning(static_cast<uint32_t>(pid)));
