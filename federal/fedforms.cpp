@@ -36,7 +36,6 @@ void outOasReturn(int32_t) {}
 void outPlanSummary() {}
 void outRetroLumpSum(int32_t) {}
 void outSlipList() {}
-void outT1General(uint32_t) {}
 bool HasForeignProperty() { return false; }
 bool HasSection108Flag() { return false; }
 
@@ -96,3 +95,6 @@ int64_t outSupportedPerson(int32_t) { return 0; }
 void CalcInvestmentTaxCredit(uint32_t) {}
 void CalcITCClaim() {}
 void CalcRefundableITC(uint32_t) {}
+
+// PLACEHOLDER of the direct deposit page (see the header).
+void outFedDirectDeposit(uint32_t) {}
