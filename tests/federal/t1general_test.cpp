@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -147,6 +148,36 @@ TEST_F(T1GeneralTest, ElectronicHeaderPage) {
   ASSERT_NE(year, nullptr);
   EXPECT_EQ(year->number, 2005);
   EXPECT_NE(pages[0].Find(kTagSmallNumber, 3), nullptr);
+}
+
+// A bankruptcy return: the filing option of the Bankruptcy answer as
+// loaded (6 and 7 the proposals), the proposal's date and the trustee.
+TEST_F(T1GeneralTest, BankruptcyFilingOption) {
+  const struct Case {
+    uint8_t option;
+    const char* code86;
+    const char* text89;
+  } cases[] = {
+      {1, "PA", "<none>"}, {2, "PB", "<none>"}, {3, "PC", "<none>"},
+      {6, "P7", "~DFH 15-03-2005"}, {7, "P8", "~DFH 15-03-2005"}, {4, "<none>", "<none>"},
+  };
+  PersonRecord& p = PersonSlots[0];
+  p.IdTexts[4] = "T-123";
+  std::strcpy(p.bankruptDateText, "15-03-2005");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.option));
+    p.IdNumbers[kIdValueBankruptcy] = c.option == 6 || c.option == 7 ? 1 : c.option;
+    p.bankruptcyStatus = c.option;
+    const Page page1 = Print()[0];
+    EXPECT_EQ(page1.Code(86), c.code86);
+    EXPECT_EQ(page1.Text(89), c.text89);
+    EXPECT_EQ(page1.Text(87), "~DPE T-123");
+  }
+  // Not a bankruptcy return: none of them.
+  p.IdNumbers[kIdValueBankruptcy] = 0;
+  const Page page1 = Print()[0];
+  EXPECT_EQ(page1.Code(86), "<none>");
+  EXPECT_EQ(page1.Text(87), "<none>");
 }
 
 TEST_F(T1GeneralTest, RentalOnlyPageHoldsOnlyItsLines) {
