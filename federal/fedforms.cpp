@@ -36,7 +36,6 @@ void outOasReturn(int32_t) {}
 void outPlanSummary() {}
 void outRetroLumpSum(int32_t) {}
 void outSlipList() {}
-void outT1General(uint32_t) {}
 bool HasForeignProperty() { return false; }
 bool HasSection108Flag() { return false; }
 
@@ -99,3 +98,6 @@ void CalcRefundableITC(uint32_t) {}
 
 // PLACEHOLDER of the line-source records (see the header).
 int32_t AddLineSource(int32_t, int32_t, int32_t, const char*, int32_t, int32_t, int64_t, int64_t, float) { return 0; }
+
+// PLACEHOLDER of the direct deposit page (see the header).
+void outFedDirectDeposit(uint32_t) {}

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // PLACEHOLDER of the federal return forms: every routine below writes
-// nothing yet and leaves FederalReturnPrinted and MinTaxMarker at 0.
+// nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
+// built: federal/t1general.cpp).
 void CalcDonations(int32_t print);
 void CalcFedLine254(int32_t print);
 void CalcQppContributions(int32_t print);
@@ -30,8 +31,16 @@ void outOasReturn(int32_t print);
 void outPlanSummary();
 void outRetroLumpSum(int32_t print);
 void outSlipList();
-// 1 the return pages, 2 the electronic header page, 8 the transmission.
+// The T1 General (federal/t1general.cpp): the identification page and the
+// pages of income, deductions and refund or balance owing, then the direct
+// deposit page.  Flags 0x01 write the print pages; 0x02 the electronic
+// header page "E11" in print mode, or the web results entries in output
+// mode 2; 0x08 the e-filing elements.  Sets FederalReturnPrinted.
 void outT1General(uint32_t flags);
+// The first of the person's provincial optimisation counters (rows 16 to
+// 24 and 26 to 39 of OptimizationCounters) that is set, or -1: the results
+// page links line 479 to it.
+int32_t FirstFedDiagnostic();
 
 // True when a section-125 record of the person is of the foreign property
 // kind; reads only.
@@ -145,3 +154,12 @@ void CalcRefundableITC(uint32_t flags);
 // is 0.
 int32_t AddLineSource(int32_t person, int32_t jurisdiction, int32_t line, const char* name, int32_t sourceKind,
                       int32_t subKind, int64_t gross, int64_t net, float share);
+
+// ---- Direct deposit page ----
+// The direct deposit request of page "S59" and its fields on page 4 of the
+// T1 General, by the person's direct deposit section; outT1General calls it
+// last with its flags.
+//
+// PLACEHOLDER of the federal e-filing items and direct deposit page: writes
+// nothing until the direct deposit section is read.
+void outFedDirectDeposit(uint32_t flags);

@@ -81,10 +81,14 @@ TEST_F(OutputPhaseTest, DecisionTable) {
     uint8_t quebec;         // expected QuebecReturnDue
     std::vector<std::string> pages;  // after "TZZ" when a return is filed; all pages otherwise
   };
+  // A filed federal return adds the T1 General pages of the province, and
+  // its electronic header page "E11" later in the phase.
+  const std::vector<std::string> ontario = {"TZZ", "F11", "F12", "F13", "F14", "E11"};
+  const std::vector<std::string> quebec = {"TZZ", "F31", "F32", "F33", "F34", "E11"};
   const std::vector<Case> cases = {
-      {.name = "applicant", .federal = 1, .quebec = 0, .pages = {"TZZ"}},
-      {.name = "applicant with a Quebec return", .quebecReturn = true, .federal = 1, .quebec = 1, .pages = {"TZZ"}},
-      {.name = "spouse", .slot = 1, .type = kPersonSpouse, .federal = 1, .quebec = 0, .pages = {"TZZ"}},
+      {.name = "applicant", .federal = 1, .quebec = 0, .pages = ontario},
+      {.name = "applicant with a Quebec return", .quebecReturn = true, .federal = 1, .quebec = 1, .pages = ontario},
+      {.name = "spouse", .slot = 1, .type = kPersonSpouse, .federal = 1, .quebec = 0, .pages = ontario},
       {.name = "spouse with net income given", .slot = 1, .type = kPersonSpouse, .quebecReturn = true,
        .netGiven = true, .federal = 0, .quebec = 0, .pages = {"F99", "Q99"}},
       {.name = "applicant with warning 93", .warning93 = true, .federal = 0, .quebec = 0, .pages = {"F99"}},
@@ -94,17 +98,17 @@ TEST_F(OutputPhaseTest, DecisionTable) {
       {.name = "dependant with a Quebec return, no amounts", .type = kPersonFamilyMember, .quebecReturn = true,
        .federal = 0, .quebec = 0, .pages = {"F99", "Q99"}},
       {.name = "dependant with a refund", .type = kPersonFamilyMember, .entry = kLine484Refund, .amount = 1,
-       .federal = 1, .quebec = 0, .pages = {"TZZ"}},
+       .federal = 1, .quebec = 0, .pages = ontario},
       {.name = "dependant aged 64", .type = kPersonFamilyMember, .age = 64, .federal = 1, .quebec = 0,
-       .pages = {"TZZ"}},
+       .pages = ontario},
       {.name = "dependant, part-year non-resident", .type = kPersonFamilyMember, .residency = 0x40, .federal = 1,
-       .quebec = 0, .pages = {"TZZ"}},
+       .quebec = 0, .pages = ontario},
       {.name = "dependant with qualifying dependants", .type = kPersonFamilyMember, .qualifyingDependants = 1,
-       .federal = 1, .quebec = 0, .pages = {"TZZ"}},
+       .federal = 1, .quebec = 0, .pages = ontario},
       {.name = "dependant with a plan", .type = kPersonFamilyMember, .plan = 1, .federal = 1, .quebec = 0,
-       .pages = {"TZZ"}},
+       .pages = ontario},
       {.name = "dependant in Quebec with a plan", .type = kPersonFamilyMember, .quebecReturn = true,
-       .quebecResident = true, .plan = 1, .federal = 1, .quebec = 1, .pages = {"TZZ"}},
+       .quebecResident = true, .plan = 1, .federal = 1, .quebec = 1, .pages = quebec},
       {.name = "dependant with a Quebec income of $5,000", .type = kPersonFamilyMember, .quebecReturn = true,
        .entry = kQueLine199TotalIncome, .amount = 500000, .federal = 0, .quebec = 1, .pages = {"TZZ", "F99"}},
       {.name = "dependant with a Quebec income of $4,999.99", .type = kPersonFamilyMember, .quebecReturn = true,
@@ -116,15 +120,15 @@ TEST_F(OutputPhaseTest, DecisionTable) {
       {.name = "type 5 with a plan", .type = kPersonNoCalculation, .plan = 1, .federal = 0, .quebec = 0,
        .pages = {"F99"}},
       {.name = "Quebec return, residency bit 0x04", .quebecReturn = true, .residency = 0x04, .federal = 1,
-       .quebec = 0, .pages = {"TZZ", "Q99"}},
+       .quebec = 0, .pages = {"TZZ", "Q99", "F07", "E11"}},
       {.name = "Quebec return, residency bit 0x08", .quebecReturn = true, .residency = 0x08, .federal = 1,
-       .quebec = 0, .pages = {"TZZ", "Q99"}},
+       .quebec = 0, .pages = {"TZZ", "Q99", "F11", "F12", "F13", "F14", "E11"}},
       {.name = "residency bit 0x04, display choice 2", .quebecReturn = true, .residency = 0x04,
-       .displayQuebec = 1, .federal = 1, .quebec = 1, .pages = {"TZZ"}},
+       .displayQuebec = 1, .federal = 1, .quebec = 1, .pages = {"TZZ", "F07", "E11"}},
       {.name = "residency bit 0x08, plan, Quebec resident", .quebecReturn = true, .quebecResident = true,
-       .plan = 2, .residency = 0x08, .federal = 1, .quebec = 1, .pages = {"TZZ"}},
+       .plan = 2, .residency = 0x08, .federal = 1, .quebec = 1, .pages = quebec},
       {.name = "dependant, display choice 1", .type = kPersonFamilyMember, .displayFederal = 1, .federal = 1,
-       .quebec = 0, .pages = {"TZZ"}},
+       .quebec = 0, .pages = ontario},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,7 +181,7 @@ TEST_F(OutputPhaseTest, EndPagesHoldTheTwoEmptyGroupsAndASplitIncomeCountAddsS88
   ClearOutputSlots();
   PersonSlots[0].personType = kPersonApplicant;
   PersonSlots[0].results[kResSplitIncomePageCount] = 1;
-  EXPECT_EQ(Pages(Run(0)), (std::vector<std::string>{"TZZ", "S88"}));
+  EXPECT_EQ(Pages(Run(0)), (std::vector<std::string>{"TZZ", "F01", "F02", "F03", "F04", "E11", "S88"}));
 }
 
 TEST_F(OutputPhaseTest, PrintFileValuesBecomeLfiPages) {
@@ -191,8 +195,12 @@ TEST_F(OutputPhaseTest, PrintFileValuesBecomeLfiPages) {
   std::vector<std::string> lines;
   for (const auto& r : testsupport::DecodeRecords(Bytes(queue, kFirstHeaderRoom), &error))
     if (r.tag == kTagPageStart || r.tag == kTagText) lines.push_back(r.line);
-  EXPECT_EQ(lines, (std::vector<std::string>{"page TZZ 0 0", "page LFI 0 0", "text 1 \"C:\\x5Cout\\x5Cfirst file.prn\"",
-                                             "page LFI 0 0", "text 1 \"second\""}));
+  // The T1 General pages come before the print files, its header page after
+  // them; the version text of its last page is empty here.
+  EXPECT_EQ(lines, (std::vector<std::string>{"page TZZ 0 0", "page F01 0 0", "page F02 0 0", "page F03 0 0",
+                                             "page F04 0 0", "text 45 \"i\"", "page LFI 0 0",
+                                             "text 1 \"C:\\x5Cout\\x5Cfirst file.prn\"", "page LFI 0 0",
+                                             "text 1 \"second\"", "page E11 0 0"}));
   std::free(FamilyTable[0].stream);
   FamilyTable[0].stream = nullptr;
 }
