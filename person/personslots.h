@@ -269,6 +269,9 @@ struct PersonRecord {
   // (0 when none).
   char statusChangeDateText[kDateTextSize];
   int32_t QueInfirmityYear;
+  // ---- Kept by the federal page writers: form statistics ----
+  // Schedule 1 pages written for the person (the rental-only page apart).
+  uint32_t Schedule1PageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
