@@ -30,7 +30,6 @@ void outFedLineDetails() {}
 void outFedMinTax() {}
 void outFedS51(int32_t) {}
 void outFedS93S94(int32_t) {}
-void outFedSchedule1(uint32_t) {}
 void outForeignProperty(int32_t) {}
 void outOasReturn(int32_t) {}
 void outPlanSummary() {}

@@ -23,7 +23,8 @@ void outFedLineDetails();
 void outFedMinTax();
 void outFedS51(int32_t print);
 void outFedS93S94(int32_t print);
-// 1 the pages of the forms list, 2 the electronic header pages.
+// Schedule 1 (federal/schedule1.cpp): flags 0x01 its print pages, 0x02 its
+// web results entries, 0x08 its e-filing elements.
 void outFedSchedule1(uint32_t flags);
 void outForeignProperty(int32_t print);
 void outOasReturn(int32_t print);

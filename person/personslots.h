@@ -277,6 +277,9 @@ struct PersonRecord {
   uint32_t SlipDividendEntries;
   uint32_t SlipKindGroupCounts[10];
   uint32_t SlipFundRrspCount;
+  // ---- Kept by the federal page writers: form statistics ----
+  // Schedule 1 pages written for the person (the rental-only page apart).
+  uint32_t Schedule1PageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -10,3 +10,11 @@
 // PLACEHOLDER of the jurisdiction allocation: nothing is allocated yet.
 void AllocateToJurisdictions(int32_t returnKind, int64_t amount, uint16_t fieldCode, uint32_t recordFlag,
                              int32_t jurisdiction, void* data);
+
+// True when part of the current person's income is allocated to
+// jurisdiction (a province code, or 13 for income earned outside every
+// province) by the split of the person's income among the jurisdictions.
+//
+// PLACEHOLDER of the provincial tax dispatch: false until the split keeps
+// the person's income shares.
+bool HasAllocatedIncome(int32_t jurisdiction);
