@@ -9,8 +9,10 @@
 // PLACEHOLDER of the overseas employment credit: leaves line 426 as it is.
 void CalcOverseasCredits();
 
-// PLACEHOLDER of the minimum tax worksheet: the three routines below leave
-// every result as it is (no minimum tax arises).
+// PLACEHOLDER of the minimum tax worksheet: the routines below leave every
+// result as it is (no minimum tax arises), except that rows 96 to 102 keep
+// the Quebec abatement base: basic federal tax (line 429), with no tax on
+// split income and a minimum amount of 0 until those exist.
 void CalcMinTaxForeignCredit(int32_t flags);
 void CalcMinTaxRows96To107(int32_t flags);
 void CalcMinTaxRows108To129(int32_t flags);

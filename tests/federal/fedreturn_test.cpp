@@ -57,9 +57,9 @@ class FedReturnTest : public ::testing::Test {
     ResetPersonSlot(1);
     SelectPerson(0);
   }
-  // Computes the federal return of a single Ontario resident of 40 whose
-  // client data holds slipCount T4 slips.
-  void Compute(const std::string& slips, int slipCount) {
+  // Computes the federal return of a single resident of province (Ontario
+  // unless given) aged 40 whose client data holds slipCount T4 slips.
+  void Compute(const std::string& slips, int slipCount, uint32_t province = 6) {
     CoupleFlag = 0;
     SelectPerson(1);
     ResetPersonSlot(1);
@@ -73,7 +73,8 @@ class FedReturnTest : public ::testing::Test {
     PersonRecord& p = PersonSlots[0];
     p.pPersDBRec = &FamilyTable[0];
     p.personType = kPersonApplicant;
-    p.IdNumbers[kIdValueProvResidence] = 6;
+    p.IdNumbers[kIdValueProvResidence] = province;
+    p.QuebecReturn = province == 1 ? 1 : 0;
     p.age = 40;
     p.printQueueSlot = -1;
     p.sectionCounts[1] = static_cast<uint8_t>(slipCount);
@@ -172,4 +173,23 @@ TEST_F(FedReturnTest, AnAddedOverrideCountsOnce) {
   EXPECT_EQ(R(kLine119), 50'00);
   EXPECT_EQ(R(kLine150TotalIncome), 45'050'00);
   EXPECT_EQ(R(kLine260TaxableIncome), 45'050'00);
+}
+
+// A Quebec resident's federal return: the same tax as in Ontario, with the
+// refundable Quebec abatement of 16.5% of basic federal tax among the
+// credits of line 482.  QPP at the maximum (box 17), EI at the maximum.
+TEST_F(FedReturnTest, QuebecResidentGetsTheAbatement) {
+  Compute(StreamItem(9998, "1") + StreamItem(15079, "45000.00 Employeur Inc") + StreamItem(13909, "41100.00") +
+              StreamItem(13096, "1861.20") + StreamItem(13097, "39000.00") + StreamItem(13099, "760.50") +
+              StreamItem(9999, ""),
+          1, 1);
+  EXPECT_EQ(R(kLine308CppQppContributions), 1'861'20);
+  EXPECT_EQ(R(kLine312EiPremiumsAllowed), 760'50);
+  // 7,408.10 - 1,690.46, as in Ontario.
+  EXPECT_EQ(R(kLine429BasicFederalTax), 5'717'64);
+  // 5,717.64 x 16.5% = 943.4106.
+  EXPECT_EQ(R(kLine440RefundableAbatement), 943'41);
+  EXPECT_EQ(R(kLine435TotalPayable), 5'717'64);
+  EXPECT_EQ(R(kLine482TotalCredits), 943'41);
+  EXPECT_EQ(R(kLine485BalanceOwing), 5'717'64 - 943'41);
 }
