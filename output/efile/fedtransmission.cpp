@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "clientdata/clientctx.h"
 #include "clientdata/fieldreader.h"
@@ -106,11 +107,14 @@ std::string SinDigits(const char* text) {
   return digits;
 }
 
-// text with the special characters (and "/", "&") blanked, digits kept or
-// blanked, cut to length characters.
-std::string Cleaned(std::string text, int keepDigits, size_t length) {
-  BlankSpecialChars(text.data(), kAddressExtra, keepDigits);
+// text with the special characters (and "/", "&") blanked and, unless
+// keepDigits, its digits removed; cut to length characters, without
+// trailing blanks.
+std::string Cleaned(std::string text, bool keepDigits, size_t length) {
+  if (!keepDigits) std::erase_if(text, [](char c) { return c >= '0' && c <= '9'; });
+  BlankSpecialChars(text.data(), kAddressExtra, 1);
   if (text.size() > length) text.resize(length);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
 
@@ -201,8 +205,8 @@ void StreetLines(std::string* first, std::string* second) {
     lines.Append(CleanAddressText(box.c_str(), buffer, sizeof buffer), 0, ' ');
   }
   lines.TrimEnd();
-  *first = Cleaned(lines.Line(0), 1, kAddressLength);
-  *second = Cleaned(lines.Line(1), 1, kAddressLength);
+  *first = Cleaned(lines.Line(0), true, kAddressLength);
+  *second = Cleaned(lines.Line(1), true, kAddressLength);
 }
 
 void WriteAddress() {
@@ -212,11 +216,11 @@ void WriteAddress() {
     return;
   }
   --EnvelopeSegmentCount;
-  WriteX12Segment(kSegN2, Cleaned(IdText(kIdTextCity), 1, IdText(kIdTextCity).size()).c_str(), nullptr);
+  WriteX12Segment(kSegN2, Cleaned(IdText(kIdTextCity), true, kFieldTextCopy).c_str(), nullptr);
   --EnvelopeSegmentCount;
-  WriteX12Segment(kSegIN2, "05", Cleaned(IdText(kIdTextLastName), 0, kNameLength).c_str(), nullptr);
+  WriteX12Segment(kSegIN2, "05", Cleaned(IdText(kIdTextLastName), false, kNameLength).c_str(), nullptr);
   --EnvelopeSegmentCount;
-  WriteX12Segment(kSegIN2, "02", Cleaned(IdText(kIdTextFirstName), 0, kNameLength).c_str(), nullptr);
+  WriteX12Segment(kSegIN2, "02", Cleaned(IdText(kIdTextFirstName), false, kNameLength).c_str(), nullptr);
   std::string first, second;
   StreetLines(&first, &second);
   WriteX12Segment(kSegN3, first.c_str(), nullptr);
@@ -235,8 +239,8 @@ void WriteAddress() {
 // (DEL when none) and the SIN.
 void WriteSpouse() {
   if (CurrentRecord().coupleCategory != 2 || Other().status != 0) return;
-  std::string name = Cleaned(OtherIdText(kIdTextFirstName), 0, kSpouseNameLength);
-  if (name.find_first_not_of(' ') == std::string::npos) name = "\x7F";
+  std::string name = Cleaned(OtherIdText(kIdTextFirstName), false, kSpouseNameLength);
+  if (name.empty()) name = "\x7F";
   std::string sin = SinDigits(Other().IdTexts[kIdTextSin]);
   if (sin.empty()) sin = "000000000";
   WriteX12Segment(kSegN1, "SY", name.c_str(), "34", sin.c_str(), nullptr);
@@ -299,6 +303,17 @@ void ReadAccounts(DepositAccount* first, DepositAccount* second) {
     target->childBenefit = SectionValues.integers[kSlotCtbClaim] == 1;
   }
   if (saved) RestoreSectionCtx(&saved);
+}
+
+// True when text is a dd-mm-yyyy date of the calendar.
+bool IsCalendarDate(const char* text) {
+  const DateTextInfo* date = ParseDateText(text);
+  if (!date || !date->valid || date->year < 1 || date->month < 1 || date->month > 12 || date->day < 1) return false;
+  const uint32_t year = static_cast<uint32_t>(date->year);
+  const uint32_t first = DayOfYear(year, date->month, 1);
+  const uint32_t next = date->month == 12 ? 365u + static_cast<uint32_t>(LeapYearFlag(year)) + 1
+                                          : DayOfYear(year, date->month + 1, 1);
+  return static_cast<uint32_t>(date->day) <= next - first;
 }
 
 int64_t Floor0(int64_t v) { return v > 0 ? v : 0; }
@@ -411,8 +426,7 @@ void WriteFederalReturnOpening() {
   const bool authorized = IdValue(kIdValueEfileAuthorize) == 1;
   if (full && authorized) {
     const std::string expire = IdText(kIdTextEfileAuthExpire);
-    const DateTextInfo* date = ParseDateText(expire.c_str());
-    if (date && date->valid) WriteDateSegment("197", expire.c_str());
+    if (IsCalendarDate(expire.c_str())) WriteDateSegment("197", expire.c_str());
   }
   WriteSpouse();
   WriteTia("MRS", MaritalStatusCode(IdValue(kIdValueStatus), HasSpouseStatusChange()));
