@@ -368,8 +368,10 @@ std::string FederalFilerReference() {
   } else {
     char sin[kPhoneDigitsSize];
     KeepDigits(sin, sizeof sin, IdText(kIdTextSin).c_str());
+    // A SIN of fewer than eight digits is completed with zeros.
+    const size_t given = std::strlen(sin);
     for (size_t i = 0; i < kFilerDigits; ++i)
-      digits[i] = SubstituteSinDigit(static_cast<int>(i), sin[i] && i < std::strlen(sin) ? sin[i] - '0' : 0);
+      digits[i] = SubstituteSinDigit(static_cast<int>(i), i < given ? sin[i] - '0' : 0);
     digits[kFilerDigits] = 0;
   }
   return reference + digits;

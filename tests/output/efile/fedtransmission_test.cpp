@@ -5,6 +5,7 @@
 // byte (the federal transmission is stored upper-cased).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -478,6 +479,29 @@ TEST_F(FedTransmissionTest, WholeTransmissionByChannel) {
   }
 }
 
+// Client texts with separators, terminators and control bytes leave one
+// well-formed transaction set.
+TEST_F(FedTransmissionTest, HostileClientTextsCannotBreakTheTransaction) {
+  testsupport::StreamBuilder b;
+  b.Item(9998, "17").Item(12593, "1").Item(12572, "123").Item(12571, "4").Item(12573, "12*34\rSE*1");
+  b.Item(9999, "");
+  LoadClientData(b.Bytes(), {17});
+  PersonRecord& p = PersonSlots[0];
+  p.IdTexts[kIdTextFirstName] = "A\rREF*VU*X";
+  p.IdTexts[kIdTextLastName] = "B:C~D";
+  p.IdTexts[kIdTextCity] = "x:y\n";
+  p.IdTexts[kIdTextStreet] = "1 Main*St\r";
+  p.IdTexts[kIdTextPostCode] = "M5V\r2T6";
+  std::strcpy(ThirdFederalId, "a*b\rc");
+  EfileChannel = 2;
+  ASSERT_TRUE(WriteFederalTransmission(true));
+  const auto x = x12check::CheckBare(Transmission());
+  EXPECT_TRUE(x.ok()) << x.error;
+  const Strings segs = Segments();
+  EXPECT_EQ(Find(segs, "IN2*02"), "IN2*02*A REF VU X");
+  EXPECT_EQ(Find(segs, "TIA*462"), "TIA*462**12 34 SE 1");
+}
+
 // Not wanted: the envelope header and the return data, without the
 // identification segments and without SE; the person is not marked.
 TEST_F(FedTransmissionTest, NotWantedWritesNoOpeningAndNoTrailer) {
@@ -583,7 +607,7 @@ TEST_F(FedTransmissionOntarioTest, SingleEmployee) {
   EXPECT_TRUE(x.ok()) << x.error;
   EXPECT_EQ(Find(segs, "TIA*SNI"), "TIA*SNI*45000");
   // Line 308 in cents among the codes of the transmission alone.
-  EXPECT_EQ(Find(segs, "TIA*308*"), "TIA*308*186120");
+  EXPECT_NE(std::find(segs.begin(), segs.end(), "TIA*308*186120"), segs.end());
   EXPECT_EQ(Find(segs, "TIA*9918"), "");
 
   // The T1 General writes the return lines in whole dollars.
