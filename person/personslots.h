@@ -280,6 +280,17 @@ struct PersonRecord {
   // ---- Kept by the federal page writers: form statistics ----
   // Schedule 1 pages written for the person (the rental-only page apart).
   uint32_t Schedule1PageCount;
+  // ---- Kept by the e-filing driver and the federal transmission ----
+  // Business and rental statements of the return, federal and Quebec (the
+  // driver adds the statement set's counts); they bound the statement
+  // groups of the transmission.
+  uint32_t StatementCounts[2];
+  uint32_t FederalTransmissionCount;  // federal transmissions written
+  // Set by the calculation: the person files a first return, lives in a
+  // northern zone, has self-employment income the spouse's return reports.
+  uint8_t FirstReturnFlag;
+  uint8_t NorthernFlag;
+  uint8_t SelfEmploymentFlag;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -7,3 +7,6 @@ void CalcProvTax(int32_t) {}
 
 // PLACEHOLDER of the provincial forms (see the header).
 void RunResidenceProvForms() {}
+
+// PLACEHOLDER of the provincial non-refundable credits (see the header).
+int64_t CalcProvSpouseAmount(int32_t, int32_t) { return 0; }

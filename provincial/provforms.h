@@ -24,3 +24,10 @@ void CalcProvTax(int32_t flags);
 //
 // PLACEHOLDER of the provincial forms: runs nothing.
 void RunResidenceProvForms();
+
+// The provincial spouse amount of province (the person's form line 5812);
+// flags 0 calculates only.
+//
+// PLACEHOLDER of the provincial non-refundable credits: no spouse amount
+// yet, 0.
+int64_t CalcProvSpouseAmount(int32_t province, int32_t flags);

@@ -1,0 +1,615 @@
+#include "output/efile/fedtransmission.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "clientdata/clientctx.h"
+#include "clientdata/fieldreader.h"
+#include "common/dates.h"
+#include "common/idtext.h"
+#include "common/textbuf.h"
+#include "engine/settings.h"
+#include "federal/fedforms.h"
+#include "output/efile/envelope.h"
+#include "output/efile/fixedrecord.h"
+#include "output/efile/tiafields.h"
+#include "output/efile/transmissions.h"
+#include "output/efile/x12segment.h"
+#include "output/efile/x12state.h"
+#include "output/identification.h"
+#include "output/outputmode.h"
+#include "output/outputphase.h"
+#include "output/pagewriter.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
+#include "provincial/provforms.h"
+
+namespace {
+
+// Identification values (IdNumbers) and texts (IdTexts) read here, by
+// their dictionary slots.
+constexpr int kIdValueCurrentProv = 12;  // Current-Prov
+constexpr int kIdValueInuit = 29;
+constexpr int kIdValueFirstNation = 32;
+constexpr int kIdValueRefundInstalment = 44;
+constexpr int kIdValueHobbyFarm = 47;
+constexpr int kIdValueStatus = 49;
+constexpr int kIdTextPhoneOffice = 7;
+constexpr int kIdTextOldName = 34;
+
+// Sections and their slots.
+constexpr int kSectionDirectDeposit = 17;
+constexpr int kSlotCtbClaim = 0;       // CTB-Claim.dd
+constexpr int kSlotAccountNum = 1;     // AccountNum
+constexpr int kSlotBranch = 2;         // Branch.dd
+constexpr int kSlotDirectDeposit = 3;  // DirectDeposit
+constexpr int kSlotFinanInst = 4;      // FinanInst
+constexpr int kSectionStatusChanges = 51;
+constexpr int kSlotStatusChange = 5;   // StatusChange
+
+constexpr uint32_t kProvinceQuebec = 1;
+constexpr uint32_t kProvinceNewfoundland = 2;
+constexpr uint32_t kProvinceNorthwest = 12;
+constexpr int32_t kStatusChangeSpouse = 8;
+constexpr int16_t kEdition51 = -51;
+constexpr uint32_t kPrintPhoneNone = 5;
+constexpr int32_t kSeniorAge = 64;
+
+// The filer reference: 5 characters of the filer identifier and 8 digits.
+constexpr size_t kFilerIdLength = 5;
+constexpr size_t kFilerDigits = 8;
+constexpr uint32_t kClientNumberModulus = 100000000;
+
+constexpr size_t kNameLength = 30;
+constexpr size_t kAddressLineWidth = 30;
+constexpr uint32_t kAddressLines = 2;
+constexpr size_t kAddressLength = 26;
+constexpr size_t kSpouseNameLength = 4;
+constexpr size_t kPostCodeLength = 6;
+
+// The characters blanked in the names and addresses beyond the fixed set.
+constexpr char kAddressExtra[] = "/&";
+// CleanAddressText blanks these as well.
+constexpr char kCleanExtra[] = ",-'./&";
+
+// The federal e-file reasons that keep the return off the bar code.
+constexpr int kBarcodeReasons[] = {2, 3, 4, 5, 6, 10, 13, 16, 17, 20, 22, 34, 59, 62, 88, 91, 94, 110};
+
+// One permutation of the ten digits per position of the filer reference.
+constexpr char kSinSubstitution[kFilerDigits][11] = {
+    "7203948561", "3918062457", "5640217398", "8152793046",
+    "0476381925", "6395104872", "2781560934", "9034827615",
+};
+
+bool IsInterchangeChannel() { return FilingChannel == 3 || FilingChannel == 5; }
+
+PersonRecord& Other() { return PersonSlots[CurrentPerson == 1 ? 0 : 1]; }
+
+uint32_t IdValue(int slot) { return CurIdNumbers ? CurIdNumbers[slot] : 0; }
+
+std::string IdText(int slot) {
+  const char* text = CurIdTexts ? CurIdTexts[slot] : nullptr;
+  return text ? text : "";
+}
+
+std::string OtherIdText(int slot) {
+  const char* text = Other().IdTexts[slot];
+  return text ? text : "";
+}
+
+// The nine SIN digits of text, or empty when it is not a valid number.
+std::string SinDigits(const char* text) {
+  char digits[kSinDigitsSize] = "";
+  if (!text || !ValidateSin(text, digits, sizeof digits)) return "";
+  return digits;
+}
+
+// text with the special characters (and "/", "&") blanked and, unless
+// keepDigits, its digits removed; cut to length characters, without
+// trailing blanks.
+std::string Cleaned(std::string text, bool keepDigits, size_t length) {
+  if (!keepDigits) std::erase_if(text, [](char c) { return c >= '0' && c <= '9'; });
+  BlankSpecialChars(text.data(), kAddressExtra, 1);
+  if (text.size() > length) text.resize(length);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// True when a status-change instance of the person has StatusChange 8.
+bool HasSpouseStatusChange() {
+  if (CurrentRecord().sectionCounts[kSectionStatusChanges] == 0) return false;
+  SavedSectionCtx* saved = SaveSectionCtx();
+  bool found = false;
+  for (int32_t mode = kSectionFirst; GetSection(CurrentPerson, kSectionStatusChanges, mode); mode = kSectionNext) {
+    if (SectionValues.integers[kSlotStatusChange] == kStatusChangeSpouse) found = true;
+  }
+  if (saved) RestoreSectionCtx(&saved);
+  return found;
+}
+
+// The telephone digits chosen by Print-Phone.
+std::string PhoneDigits() {
+  char digits[kPhoneDigitsSize];
+  const uint32_t choice = IdValue(kIdValuePrintPhone);
+  if (choice == kPrintPhoneNone) return "0000000000";
+  const std::string phone = IdText(choice == 2 || choice == 4 ? kIdTextPhoneOffice : kIdTextPhone);
+  return FormatPhoneDigits(phone.c_str(), digits, sizeof digits, nullptr, 0);
+}
+
+// The Yukon First Nation code of REF U1; null for the other values.
+const char* FirstNationCode(uint32_t value) {
+  switch (value) {
+    case 2: return "11002";
+    case 3: return "11003";
+    case 5: return "11010";
+    case 6: return "11006";
+    case 7: return "11007";
+    case 9: return "11009";
+    case 11: return "11011";
+    case 12: return "11012";
+    case 13: return "11013";
+    default: return nullptr;
+  }
+}
+
+// The fixed preparation date of the setup (dd/mm/yyyy) as CCYYMMDD.
+std::string FixedDateDigits() {
+  const std::string d(FixedDateText, strnlen(FixedDateText, sizeof FixedDateText));
+  if (d.size() != 10) return "";
+  return d.substr(6, 4) + d.substr(3, 2) + d.substr(0, 2);
+}
+
+void WriteBti() {
+  const std::string runDate = FormatDateText(RunDateText, kDateYyyyMmDd);
+  const std::string reference = FederalFilerReference();
+  const char* version = FederalVersionCode();
+  switch (FilingChannel) {
+    case 2:
+    case 4:
+      WriteX12Segment(kSegBTI, "T6", "T1", "47", "RCCET", runDate.c_str(), "", "45", reference.c_str(), "46",
+                      SecondFederalId, "94", version, nullptr);
+      break;
+    case 1:
+      WriteX12Segment(kSegBTI, "T6", "T1", "47", "RCCET", runDate.c_str(), "", "45", reference.c_str(), "46",
+                      FederalTransmitterId, "94", version, nullptr);
+      break;
+    default:
+      WriteX12Segment(kSegBTI, "T6", "T1", "47", "RCCET", runDate.c_str(), "", "", "", "46", FederalTransmitterId,
+                      "94", version, nullptr);
+      break;
+  }
+}
+
+// The first street-address line and the second one (empty when none).
+void StreetLines(std::string* first, std::string* second) {
+  char buffer[kFieldTextCopy];
+  cTextLines lines(kAddressLineWidth, kAddressLines);
+  const std::string apartment = IdText(kIdTextApartment);
+  const std::string street = IdText(kIdTextStreet);
+  const std::string box = IdText(kIdTextPoBox);
+  bool any = false;
+  if (!apartment.empty()) {
+    lines.Append(CleanAddressText(apartment.c_str(), buffer, sizeof buffer), 0, ' ');
+    any = true;
+  }
+  if (!street.empty()) {
+    if (any) lines.Append("-", 0, ' ');
+    lines.Append(CleanAddressText(street.c_str(), buffer, sizeof buffer), 0, ' ');
+    any = true;
+  }
+  if (!box.empty()) {
+    if (any) lines.Append(" ", 0, ' ');
+    lines.Append(CleanAddressText(box.c_str(), buffer, sizeof buffer), 0, ' ');
+  }
+  lines.TrimEnd();
+  *first = Cleaned(lines.Line(0), true, kAddressLength);
+  *second = Cleaned(lines.Line(1), true, kAddressLength);
+}
+
+void WriteAddress() {
+  const std::string province = ProvinceAbbrev(IdValue(kIdValueProvResidence));
+  if (IsInterchangeChannel()) {
+    WriteX12Segment(kSegN4, "", "", "", "", "", "TX", province.c_str(), nullptr);
+    return;
+  }
+  --EnvelopeSegmentCount;
+  WriteX12Segment(kSegN2, Cleaned(IdText(kIdTextCity), true, kFieldTextCopy).c_str(), nullptr);
+  --EnvelopeSegmentCount;
+  WriteX12Segment(kSegIN2, "05", Cleaned(IdText(kIdTextLastName), false, kNameLength).c_str(), nullptr);
+  --EnvelopeSegmentCount;
+  WriteX12Segment(kSegIN2, "02", Cleaned(IdText(kIdTextFirstName), false, kNameLength).c_str(), nullptr);
+  std::string first, second;
+  StreetLines(&first, &second);
+  WriteX12Segment(kSegN3, first.c_str(), nullptr);
+  if (!second.empty()) {
+    --EnvelopeSegmentCount;
+    WriteX12Segment(kSegN3, second.c_str(), nullptr);
+  }
+  std::string postCode;
+  for (char c : IdText(kIdTextPostCode))
+    if (c != ' ' && postCode.size() < kPostCodeLength) postCode.push_back(c);
+  WriteX12Segment(kSegN4, "", ProvinceAbbrev(IdValue(kIdValueProvince)), postCode.c_str(), "", "TX",
+                  province.c_str(), nullptr);
+}
+
+// N1 SY of a spouse who is alive: the first 4 letters of the first name
+// (DEL when none) and the SIN.
+void WriteSpouse() {
+  if (CurrentRecord().coupleCategory != 2 || Other().status != 0) return;
+  std::string name = Cleaned(OtherIdText(kIdTextFirstName), false, kSpouseNameLength);
+  if (name.empty()) name = "\x7F";
+  std::string sin = SinDigits(Other().IdTexts[kIdTextSin]);
+  if (sin.empty()) sin = "000000000";
+  WriteX12Segment(kSegN1, "SY", name.c_str(), "34", sin.c_str(), nullptr);
+}
+
+bool SpouseSelfEmployed() {
+  if (CurrentRecord().SelfEmploymentFlag != 0) return true;
+  const int64_t* r = Other().results;
+  for (int entry : {kLine135NetBusinessIncome, kLine137NetProfessionalIncome, kLine139NetCommissionIncome,
+                    kLine141NetFarmingIncome, kLine143NetFishingIncome})
+    if (r[entry] != 0) return true;
+  return false;
+}
+
+bool AppliesForGstCredit() {
+  const uint32_t choice = CurrentRecord().GstCreditChoice;
+  return choice == 1 || (choice != 2 && CurResults[kResGstCreditBase] != 0);
+}
+
+void WriteTia(const char* code, const char* value) { WriteX12Segment(kSegTIA, code, "", value, nullptr); }
+
+// One direct-deposit account: the texts of codes (branch, institution,
+// account) and the child benefit mark.
+void WriteAccount(const DepositAccount& account, uint16_t branchCode, uint16_t childCode) {
+  if (!account.present) return;
+  char branch[16], institution[16];
+  std::snprintf(branch, sizeof branch, "%05d", account.branch);
+  std::snprintf(institution, sizeof institution, "%03d", account.institution);
+  const char* texts[3] = {branch, institution, account.account.c_str()};
+  for (uint16_t i = 0; i < 3; ++i) {
+    PutTiaText(static_cast<uint16_t>(branchCode + i), texts[i], kFlagWholeNumber);
+    PutBarcodeTextItem(OpenFixedRecord, static_cast<uint16_t>(branchCode + i), texts[i]);
+  }
+  if (childCode != 0 && account.childBenefit) PutSmallNumberAlways(childCode, 1);
+}
+
+// The accounts of section 17: the first with DirectDeposit 1 or 2, the
+// first with DirectDeposit 5.
+void ReadAccounts(DepositAccount* first, DepositAccount* second) {
+  if (CurrentRecord().sectionCounts[kSectionDirectDeposit] == 0) return;
+  SavedSectionCtx* saved = SaveSectionCtx();
+  bool haveFirst = false, haveSecond = false;
+  for (int32_t mode = kSectionFirst; GetSection(CurrentPerson, kSectionDirectDeposit, mode); mode = kSectionNext) {
+    const int32_t kind = SectionValues.integers[kSlotDirectDeposit];
+    DepositAccount* target = nullptr;
+    if ((kind == 1 || kind == 2) && !haveFirst) {
+      target = first;
+      haveFirst = true;
+    } else if (kind == 5 && !haveSecond) {
+      target = second;
+      haveSecond = true;
+    }
+    if (!target) continue;
+    const char* account = SectionValues.texts[kSlotAccountNum];
+    target->account = account ? account : "";
+    target->branch = SectionValues.integers[kSlotBranch];
+    target->institution = SectionValues.integers[kSlotFinanInst];
+    target->present = SectionValues.integerCounts[kSlotBranch] != 0 &&
+                      SectionValues.integerCounts[kSlotFinanInst] != 0 && !target->account.empty();
+    target->childBenefit = SectionValues.integers[kSlotCtbClaim] == 1;
+  }
+  if (saved) RestoreSectionCtx(&saved);
+}
+
+// True when text is a dd-mm-yyyy date of the calendar.
+bool IsCalendarDate(const char* text) {
+  const DateTextInfo* date = ParseDateText(text);
+  if (!date || !date->valid || date->year < 1 || date->month < 1 || date->month > 12 || date->day < 1) return false;
+  const uint32_t year = static_cast<uint32_t>(date->year);
+  const uint32_t first = DayOfYear(year, date->month, 1);
+  const uint32_t next = date->month == 12 ? 365u + static_cast<uint32_t>(LeapYearFlag(year)) + 1
+                                          : DayOfYear(year, date->month + 1, 1);
+  return static_cast<uint32_t>(date->day) <= next - first;
+}
+
+int64_t Floor0(int64_t v) { return v > 0 ? v : 0; }
+
+int AmountIndex(uint16_t code) {
+  for (int i = 0; i < kFederalDataAmountCount; ++i)
+    if (kFederalDataAmountCodes[i].code == code) return i;
+  return -1;
+}
+
+}  // namespace
+
+const FederalDataAmountCode kFederalDataAmountCodes[kFederalDataAmountCount] = {
+    {5345, false}, {5347, false}, {5363, false}, {5344, false}, {5337, false}, {5354, false}, {5495, false},
+    {5479, false}, {5351, false}, {5359, false}, {5033, true},  {5034, true},  {5308, true},  {5335, false},
+    {5321, true},  {5367, false}, {5511, false}, {5554, false}, {5508, false}, {9907, false}, {9908, false},
+    {9909, false}, {9910, false}, {9911, false}, {9912, false}, {9913, false}, {9919, false}, {9920, true},
+};
+
+char* CleanAddressText(const char* text, char* buffer, size_t size) {
+  if (!buffer || size == 0) return buffer;
+  std::snprintf(buffer, size, "%s", text ? text : "");
+  BlankSpecialChars(buffer, kCleanExtra, 1);
+  char* p = buffer;
+  while (*p == ' ') ++p;
+  return p;
+}
+
+const char* MaritalStatusCode(uint32_t status, bool statusChangeEight) {
+  if (statusChangeEight) return "2";
+  switch (status) {
+    case 2: return "1";
+    case 3: return "5";
+    case 4: return "4";
+    case 5: return "3";
+    case 7: return "2";
+    default: return "6";
+  }
+}
+
+char SubstituteSinDigit(int position, int digit) {
+  if (position < 0 || position >= static_cast<int>(kFilerDigits) || digit < 0 || digit > 9) return '0';
+  return kSinSubstitution[position][digit];
+}
+
+std::string FederalFilerReference() {
+  std::string reference(SecondFederalId, strnlen(SecondFederalId, kFilerIdLength));
+  char digits[kFilerDigits + 1];
+  if (IsInterchangeChannel()) {
+    // Eight digits whatever the client number: the last eight of it.
+    std::snprintf(digits, sizeof digits, "%08" PRIu32, CurrentRecord().clientNumber % kClientNumberModulus);
+  } else {
+    char sin[kPhoneDigitsSize];
+    KeepDigits(sin, sizeof sin, IdText(kIdTextSin).c_str());
+    // A SIN of fewer than eight digits is completed with zeros.
+    const size_t given = std::strlen(sin);
+    for (size_t i = 0; i < kFilerDigits; ++i)
+      digits[i] = SubstituteSinDigit(static_cast<int>(i), i < given ? sin[i] - '0' : 0);
+    digits[kFilerDigits] = 0;
+  }
+  return reference + digits;
+}
+
+const char* FederalVersionCode() {
+  if (EditionCode == kEdition51) return "013C";
+  switch (FilingChannel) {
+    case 2: return "014B";
+    case 4: return "014D";
+    case 5: return "014C";
+    default: return "";
+  }
+}
+
+bool FederalBarcodeAllowed() {
+  const int32_t* reasons = CurrentRecord().EfileReasons[0];
+  for (int r : kBarcodeReasons)
+    if (reasons[r] != 0) return false;
+  return true;
+}
+
+void WriteFederalReturnOpening() {
+  if (FilingChannel == 0) return;
+  const bool full = !IsInterchangeChannel();
+  const PersonRecord& p = CurrentRecord();
+
+  WriteBti();
+  if (full) WriteDateSegment("222", IdText(kIdTextBirthDate).c_str());
+  WriteX12Segment(kSegDTM, "168", FixedDateDigits().c_str(), nullptr);
+  WriteTia("INR", "1");
+  if (p.StatementCounts[0] != 0) WriteTia("SFD", std::to_string(p.StatementCounts[0]).c_str());
+  const bool identified = FilingChannel == 1 || FilingChannel == 2 || FilingChannel == 4;
+  if (identified) {
+    const std::string access(ThirdFederalId, strnlen(ThirdFederalId, 8));
+    WriteX12Segment(kSegREF, "VU", access.c_str(), nullptr);
+  }
+  if (FilingChannel == 1 || FilingChannel == 4) WriteFilerReferences();
+  if (!identified) EnvelopeSegmentCount += 3;
+
+  const uint32_t currentProv = IdValue(kIdValueCurrentProv);
+  if (currentProv != 0 && currentProv != IdValue(kIdValueProvince))
+    WriteX12Segment(kSegREF, "ZZ", "", ProvinceAbbrev(currentProv), nullptr);
+  const uint32_t firstNation = IdValue(kIdValueFirstNation);
+  if (const char* code = FirstNationCode(firstNation)) WriteX12Segment(kSegREF, "U1", code, nullptr);
+  WriteX12Segment(kSegN1, "TP", "", "34", SinDigits(CurIdTexts ? CurIdTexts[kIdTextSin] : nullptr).c_str(),
+                  nullptr);
+
+  WriteAddress();
+
+  WriteX12Segment(kSegPER, "TP", "", "TE", PhoneDigits().c_str(), nullptr);
+  WriteX12Segment(kSegTFS, "T6", "DTR", nullptr);
+  WriteX12Segment(kSegFGS, "FX", nullptr);
+  const bool authorized = IdValue(kIdValueEfileAuthorize) == 1;
+  if (full && authorized) {
+    const std::string expire = IdText(kIdTextEfileAuthExpire);
+    if (IsCalendarDate(expire.c_str())) WriteDateSegment("197", expire.c_str());
+  }
+  WriteSpouse();
+  WriteTia("MRS", MaritalStatusCode(IdValue(kIdValueStatus), HasSpouseStatusChange()));
+  WriteTia("GST", AppliesForGstCredit() ? "1" : "2");
+  WriteTia("SSE", SpouseSelfEmployed() ? "1" : "0");
+  WriteTia("COR", IdValue(kIdValueLanguage) == 2 ? "2" : "1");
+  const uint32_t residence = IdValue(kIdValueProvResidence);
+  if (residence == kProvinceNorthwest) WriteTia("NTF", firstNation == 14 || firstNation == 15 ? "1" : "2");
+  if (full) {
+    uint32_t address = IdValue(kIdValueEfileAddress);
+    if (address < 1 || address == 5) address = 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02" PRIu32, address % 100);
+    WriteTia("AAA", text);
+    --EnvelopeSegmentCount;
+    if (authorized) WriteTia("PPC", "1");
+    WriteTia("PCM", std::to_string(IdValue(kIdValuePreAssessCode)).c_str());
+    const std::string oldName = IdText(kIdTextOldName);
+    if ((!oldName.empty() && oldName[0] != '2') || p.FirstReturnFlag == 1) WriteTia("SNC", "2");
+  }
+  if (residence == kProvinceNewfoundland)
+    WriteTia("LIL", p.NorthernFlag != 0 && IdValue(kIdValueInuit) == 1 ? "1" : "2");
+  const uint32_t elections = IdValue(kIdValueElections);
+  if (elections == 1 || elections == 2) WriteTia("ECR", elections == 1 ? "01" : "02");
+  const std::string netIncome = std::to_string(CurResults[kLine236NetIncome] / 100);
+  WriteX12Segment(kSegTIA, "SNI", netIncome.c_str(), nullptr);
+  WriteX12Segment(kSegFGS, "FF", nullptr);
+}
+
+FederalReturnData GatherFederalReturnData() {
+  FederalReturnData d;
+  const PersonRecord& p = CurrentRecord();
+  const int64_t* r = CurResults;
+  const uint32_t status = IdValue(kIdValueStatus);
+  const uint32_t residence = IdValue(kIdValueProvResidence);
+  d.netIncome = r[kLine236NetIncome];
+  d.spouseRelated = r[kLine303Spouse] > 0 || CalcProvSpouseAmount(static_cast<int32_t>(residence), 0) > 0 ||
+                    status == 2 || status == 7 || HasSpouseStatusChange();
+  d.quebecResident = residence == kProvinceQuebec;
+  // CPP or QPP contributions through employment, and on self-employment.
+  d.contributions = r[kLine308CppQppContributions];
+  d.secondContributions = r[kLine310CppQppContributions];
+  d.refundInstalment = IdValue(kIdValueRefundInstalment) == 1;
+  ReadAccounts(&d.firstAccount, &d.secondAccount);
+
+  // Amounts of the return the transmission alone carries.
+  auto set = [&d](uint16_t code, int64_t value) { d.amounts[AmountIndex(code)] = value; };
+  set(5344, Floor0(r[kResEntry1308] - r[kResEntry1448]) + r[kResPensionIncomeCutA] + r[kResPensionIncomeCutB]);
+  set(5354, r[kResPartnershipLimitedLossCode2]);
+  d.any5354 = r[kLine122PartnershipIncome] != 0 || r[kLine126NetRentalIncome] != 0;
+  set(5495, Floor0(-r[kResFedNetFarmingIncomeRestricted]));
+  d.hobbyFarm = IdValue(kIdValueHobbyFarm) == 1;
+  set(5033, Floor0(r[kResT4FCompanionCodes34] - r[kResT4FCompanionCode3Amounts]));
+  set(5034, r[kResT4FCompanionCode3Amounts]);
+  d.noIncome = IdValue(kIdValueNoIncome) == 1;
+  d.mark9917 = p.age > kSeniorAge && r[kLine114CppQppBenefits] == 0;
+  d.mark5522 = r[kResEntry229] != 0;
+  // The counts, the limits of 5478 and 5480 and the other amounts come from
+  // forms not computed yet: they stay 0 and nothing is written for them.
+  return d;
+}
+
+void WriteFederalReturnCodes(const FederalReturnData& d) {
+  if (d.spouseRelated && d.netIncome < 100) PutSmallNumberAlways(9918, 7);
+  if (d.count5555 != 0) PutSmallNumberAlways(5555, d.count5555);
+  PutAmountFlags(5507, d.sum5507, kFlagNegativeAllowed);
+  const bool below = d.contributions < d.contributionsCompare || d.quebecResident;
+  PutAmountFlags(below ? 5031 : 308, d.contributions, kFlagFederalCents);
+  PutAmountFlags(d.quebecResident ? 5032 : 310, d.secondContributions, kFlagFederalCents);
+  const int64_t w5478 = PutAmount(5478, d.amount5478);
+  const int64_t w5480 = PutAmount(5480, d.amount5480);
+  if (w5478 == 0 && w5480 == 0 && d.third5478 != 0) PutAmount(5478, 100);
+  if (d.amount5349 != 0 && d.amount5350 != 0 && !d.quebecResident) {
+    PutAmountFlags(5349, d.amount5349, kFlagFederalCents);
+    PutAmount(5350, d.amount5350);
+  }
+  if (d.refundInstalment) {
+    PutSmallNumberAlways(488, 1);
+  } else {
+    WriteAccount(d.firstAccount, 460, 463);
+    WriteAccount(d.secondAccount, 471, 0);
+  }
+  int64_t written5308 = 0, written5321 = 0;
+  for (int i = 0; i < kFederalDataAmountCount; ++i) {
+    const uint16_t code = kFederalDataAmountCodes[i].code;
+    const int64_t value = d.amounts[i];
+    if (code == 5335 && written5308 == 0) continue;
+    if (code == 5367 && written5321 == 0) continue;
+    if (code == 5354 && !d.any5354) continue;
+    if (code == 5495 && !d.hobbyFarm) continue;
+    if (code == 9920 && !d.any9920) continue;
+    const int64_t written = kFederalDataAmountCodes[i].cents ? PutAmountFlags(code, value, kFlagFederalCents)
+                                                              : PutAmount(code, value);
+    if (code == 5308) written5308 = written;
+    if (code == 5321) written5321 = written;
+  }
+  if (d.flag5030) PutSmallNumberAlways(5030, 5);
+  if (d.count5565 != 0) PutSmallNumberAlways(5565, d.count5565);
+  if (d.mark9905) PutSmallNumberAlways(9905, 7);
+  if (d.mark9906) PutSmallNumberAlways(9906, 7);
+  if (d.noIncome) PutSmallNumberAlways(9915, 7);
+  if (d.mark9917) PutSmallNumberAlways(9917, 7);
+  if (d.mark5522) PutSmallNumberAlways(5522, 1);
+}
+
+void WriteFederalReturnData() {
+  outT1General(8);
+  outFedSchedule1(8);
+  WriteFederalReturnCodes(GatherFederalReturnData());
+}
+
+int32_t WriteStatementBodies() {
+  const bool federal = ReturnJurisdiction == 0;
+  cFixedRecord* record = OpenFixedRecord;
+  // The bar code holds at most two statement sections: with more statement
+  // groups than that, it carries the identification record alone.
+  bool suspended = false;
+  if (federal && record && !record->Suspended() &&
+      CurrentRecord().StatementCounts[0] > StatementSetKeptCount() + 2) {
+    record->SetSuspended(true);
+    suspended = true;
+  }
+  // PLACEHOLDER of the statement groups: the business statements of the
+  // statement set, the partnership-slip statements, the meals and lodging
+  // claim and the employment expenses statement write no group yet.
+  if (federal) {
+    ReturnJurisdiction = 0;
+    if (suspended && OpenFixedRecord == record) record->SetSuspended(false);
+  }
+  return 1;
+}
+
+bool WriteFederalTransmission(bool wanted) {
+  PersonRecord& p = CurrentRecord();
+  if (p.clientCtx) p.clientCtx->SetQuebecMode(0);
+  ReturnJurisdiction = 0;
+  TiaCodePrefix = "";
+  X12PrefixLetter = 0;
+  FilingChannel = EfileChannel;
+  const uint8_t listing = ListX12Segments;
+  if (!wanted) ListX12Segments = 0;
+
+  SetOutputMode(kModeX12);
+  WriteEnvelopeHeader(0, 0);
+  cFixedRecord* record = FederalBarcodeAllowed() ? OpenFederalBarcodeRecord(p.StatementCounts[0]) : nullptr;
+  if (wanted) WriteFederalReturnOpening();
+  if (record) BeginBarcodeIdentRecord(record);
+  WriteFederalReturnData();
+  if (record) CloseBarcodeIdentRecord(record);
+  WriteStatementBodies();
+
+  bool result = false;
+  if (wanted) {
+    // A transmission whose segments could not all be stored has no trailer
+    // and is not reported as transmitted.
+    result = WriteEnvelopeTrailer() != 0;
+    if (result) {
+      if (!IsInterchangeChannel()) {
+        SetOutputMode(kModePrint);
+        PrintFilingPages();
+        SetOutputMode(kModeX12);
+      }
+      ++p.FederalTransmissionCount;
+      p.EfileState[0] = kEfileStateWritten;
+      SetBit(kStatusBit6, &p.stateWord, 1);
+    }
+  }
+  if (record) {
+    ReleaseBarcodeRecord(record);
+    delete record;
+  }
+  ListX12Segments = listing;
+  return result;
+}
+
+// PLACEHOLDER of the bar-code records (see the header).
+cFixedRecord* OpenFederalBarcodeRecord(uint32_t) { return new cFixedRecord(); }
+void BeginBarcodeIdentRecord(cFixedRecord*) {}
+void CloseBarcodeIdentRecord(cFixedRecord*) {}
+void PutBarcodeTextItem(cFixedRecord*, uint16_t, const char*) {}
+void ReleaseBarcodeRecord(cFixedRecord*) {}
+
+// PLACEHOLDER of the statement set (see the header).
+uint32_t StatementSetKeptCount() { return 0; }
