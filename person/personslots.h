@@ -277,6 +277,21 @@ struct PersonRecord {
   uint32_t SlipDividendEntries;
   uint32_t SlipKindGroupCounts[10];
   uint32_t SlipFundRrspCount;
+  // ---- Kept by the e-filing driver and read by the transmissions ----
+  // The business and rental statements of the federal and the Quebec
+  // return, added from the statement set's counts; and the QST registration
+  // number the eligibility check found for a QST rebate (a text of the
+  // person's client data; null when none).
+  uint32_t FederalStatementCount;
+  uint32_t QuebecStatementCount;
+  const char* QstRegistrationText;
+  // ---- Kept by the calculation, read by the e-filing eligibility ----
+  // Gifts of shares acquired under a stock option; a return at a discount
+  // (the discounted-return flag); the first year of the federal disability
+  // claim (the Quebec one is QueInfirmityYear).
+  uint8_t StockOptionFlag;
+  uint8_t DiscountedReturnFlag;
+  int32_t FedInfirmityYear;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
