@@ -29,6 +29,7 @@ constexpr int kSectionForeignIncome = 26;
 constexpr int kSectionBusinessStatements = 35;
 constexpr int kSectionStatusChanges = 51;
 constexpr int kSectionProvincialCredits = 76;
+constexpr int kSectionEmploymentConditions = 94;
 constexpr int kSectionEmploymentExpenses = 141;
 constexpr int kSectionGstQstCredits = 156;
 
@@ -67,6 +68,8 @@ constexpr int kSlotOptionalReturn = 1;      // Optional-Return, integer
 constexpr int kSlotReturnType = 2;          // Return-Type, integer
 constexpr int kSlotProvCredit = 4;          // ProvCredit, integer
 constexpr int kSlotResearchRecapture = 34;  // R&D-Cr-Recap, amount
+constexpr int kSlotEmploymentKind = 1;     // Employment-Exp, integer (section 141)
+constexpr int kSlotEmploymentDuties = 0;   // Empl-Duties, integer (section 141)
 constexpr int kSlotQstRebate = 5;           // QST-Rebate, integer (section 141)
 constexpr int kSlotQstRegistration = 4;     // QST-Registr, text (section 141)
 constexpr int kSlotQstCredit = 1;           // QST-Credit, integer (section 156)
@@ -88,6 +91,7 @@ constexpr int32_t kSupportRelationNone = 20;
 constexpr int32_t kBusinessForeignRental = 7;
 constexpr int32_t kForeignRental = 6;
 constexpr int32_t kCcaTypePartnership = 2;
+constexpr int32_t kEmploymentRebatesOnly = 5;
 constexpr int32_t kStatusChangeDeath = 4;
 constexpr int32_t kStatusChangeDeathOther = 12;
 constexpr uint32_t kProvinceNonResident = 13;
@@ -390,7 +394,7 @@ class ReturnAnalysis {
     }
     if (Quebec() && ChildCareRowCount > kChildCareItemLimit && p_.results[kQueLine455ChildCare] != 0)
       Add(kReasonMore12ItemsChildCare);
-    if (Quebec()) VehicleExpenses();
+    if (Quebec()) EmploymentExpenses();
     Set(kReasonClaimingForeignBusinessCredit, Amount(p_, kForeignBusinessTaxCredit) != 0);
     Set(kReasonNoIncomeReportWishUse, NoIncome(p_));
     if (couple_) {
@@ -472,14 +476,23 @@ class ReturnAnalysis {
     return n;
   }
 
-  // Reason 92: an employment-expense form with more than one vehicle.
-  void VehicleExpenses() {
+  // Reasons 84, 85 and 92: the Quebec employment-expense forms.  Every
+  // instance of section 141 but the rebate-only kind makes a TP-59; kind 3,
+  // kind 4 with duties 6 and kind 6 with duties 8 also a TP-78; both need
+  // the general employment conditions (TP-64.3, section 94).
+  void EmploymentExpenses() {
+    int32_t tp59 = 0;
+    bool tp78 = false, vehicles = false;
     for (int32_t m = kSectionFirst; GetSection(slot_, kSectionEmploymentExpenses, m); m = kSectionNext) {
-      if (CountInSection(slot_, kFieldVehicleExpense) > 1) {
-        Add(kReasonTp59IncludesMoreOne);
-        return;
-      }
+      const int32_t kind = SectionValues.integers[kSlotEmploymentKind];
+      const int32_t duties = SectionValues.integers[kSlotEmploymentDuties];
+      if (kind >= 1 && kind <= 6 && kind != kEmploymentRebatesOnly) ++tp59;
+      if (kind == 3 || (kind == 4 && duties == 6) || (kind == 6 && duties == 8)) tp78 = true;
+      if (CountInSection(slot_, kFieldVehicleExpense) > 1) vehicles = true;
     }
+    if ((tp59 > 0 || tp78) && p_.sectionCounts[kSectionEmploymentConditions] == 0) Add(kReasonFileTp643General);
+    if (tp59 > 1) Add(kReasonMoreOneTp59Employment);
+    if (vehicles) Add(kReasonTp59IncludesMoreOne);
   }
 
   bool NoIncome(const PersonRecord& q) const {

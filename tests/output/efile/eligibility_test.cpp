@@ -237,6 +237,27 @@ TEST_F(EligibilityTest, EachRuleOnAnEligiblePerson) {
        [](auto& t, auto&, auto&) { t.Give(Section(26, StreamItem(17010, "6") + StreamItem(13842, "1000.00")), {26}); },
        {{kReasonForeignRentalIncomeWithoutProviding, 1}, {kReasonRegardingForeignRentalIncomeWithout, 1}},
        {{kReasonForeignRentalIncomeWithoutProviding, 1}, {kReasonRegardingForeignRentalIncomeWithout, 1}}},
+      // Employment-expense forms: every kind but 5 makes a TP-59, and the
+      // forms need the general employment conditions (section 94).
+      {"two TP-59 without the conditions",
+       [](auto& t, auto&, auto&) {
+         t.Give(Section(141, StreamItem(14187, "2")) + Section(141, StreamItem(14187, "1")), {141, 141});
+       },
+       {}, {{kReasonFileTp643General, 1}, {kReasonMoreOneTp59Employment, 1}}},
+      {"one TP-59 with the conditions, rebate-only instance",
+       [](auto& t, auto&, auto&) {
+         t.Give(Section(141, StreamItem(14187, "2")) + Section(141, StreamItem(14187, "5")) +
+                    Section(94, StreamItem(14626, "1")),
+                {141, 141, 94});
+       },
+       {}, {}},
+      {"TP-59 with two vehicles",
+       [](auto& t, auto&, auto&) {
+         t.Give(Section(141, StreamItem(14187, "2") + StreamItem(14195, "10") + StreamItem(14195, "10")) +
+                    Section(94, StreamItem(14626, "1")),
+                {141, 94});
+       },
+       {}, {{kReasonTp59IncludesMoreOne, 1}}},
       // Notices by e-mail without the address, Quebec mode 5.
       {"Quebec notices by e-mail without the address",
        [](auto& t, auto& p, auto&) {
