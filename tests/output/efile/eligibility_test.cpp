@@ -233,6 +233,24 @@ TEST_F(EligibilityTest, EachRuleOnAnEligiblePerson) {
                 {3});
        },
        {}, {}},
+      // Arrears (code 7) paid to a former spouse, with the support deducted.
+      {"support arrears paid",
+       [](auto& t, auto& p, auto&) {
+         p.results[kQueLine225SupportPaymentsDeductible] = 500'00;
+         t.Give(Section(3, StreamItem(12508, "1") + StreamItem(12557, "Roy") + StreamItem(12509, "Julie") +
+                               StreamItem(1028, kValidSin) + StreamItem(12410, "01-02-1960") +
+                               StreamItem(14220, "500.00 7") + StreamItem(14220, "200.00 4")),
+                {3});
+       },
+       {}, {{kReasonClaimingSupportPaymentsArrears, 1}}},
+      // A Nova Scotia credit (province 0: the residence's) counts in the
+      // federal table only.
+      {"research credit recaptured in Nova Scotia",
+       [](auto& t, auto& p, auto&) {
+         p.IdNumbers[kIdValueProvResidence] = 4;
+         t.Give(Section(76, StreamItem(14284, "0") + StreamItem(14535, "100.00")), {76});
+       },
+       {{kReasonClaimingNsResearchDevelopmentCredit, 1}}, {}},
       {"foreign rental income without a statement",
        [](auto& t, auto&, auto&) { t.Give(Section(26, StreamItem(17010, "6") + StreamItem(13842, "1000.00")), {26}); },
        {{kReasonForeignRentalIncomeWithoutProviding, 1}, {kReasonRegardingForeignRentalIncomeWithout, 1}},
