@@ -141,8 +141,9 @@ void SendReturnFrames(bool refused) {
 }
 
 // A refused request leaves no outputs: the open print queues go unsaved and
-// the stored print queue and results page of every member key are emptied,
-// so that no earlier run's outputs remain.
+// the stored print queue, results page, both transmissions and the bar-code
+// record of every member key are emptied, so that no earlier run's outputs
+// remain.
 void EmptyOutputs() {
   for (int32_t slot = 0; slot < 2; ++slot) {
     PersonRecord& p = PersonSlots[slot];
@@ -154,8 +155,10 @@ void EmptyOutputs() {
   for (uint32_t key = kFirstMemberKey; key <= kLastMemberKey; ++key) {
     uint32_t size = 0;
     AccessDB3(kFlatStoreEmpty, kFilePrintQueue, nullptr, &size, key, PlanNumber);
-    size = 0;
-    AccessDB3(kFlatStoreEmpty, kFileResultsPage, nullptr, &size, key, PlanNumber);
+    for (int32_t fileId : {kFileResultsPage, kFileFederalEfile, kFileQuebecEfile, kFileFederalBarcode}) {
+      size = 0;
+      AccessDB3(kFlatStoreEmpty, fileId, nullptr, &size, key, PlanNumber);
+    }
   }
 }
 

@@ -291,6 +291,16 @@ struct PersonRecord {
   uint8_t FirstReturnFlag;
   uint8_t NorthernFlag;
   uint8_t SelfEmploymentFlag;
+  // The QST registration number the e-filing eligibility check found for a
+  // QST rebate (a text of the person's client data; null when none).
+  const char* QstRegistrationText;
+  // ---- Kept by the calculation, read by the e-filing eligibility ----
+  // Gifts of shares acquired under a stock option; a return at a discount
+  // (the discounted-return flag); the first year of the federal disability
+  // claim (the Quebec one is QueInfirmityYear).
+  uint8_t StockOptionFlag;
+  uint8_t DiscountedReturnFlag;
+  int32_t FedInfirmityYear;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

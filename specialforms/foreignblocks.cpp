@@ -22,3 +22,6 @@ void GetForeignCountryBlock(int32_t* index, int32_t country, const char*) {
 int64_t AddSlipForeignAmount(int32_t, uint16_t, int64_t, int32_t, int32_t, float) { return 0; }
 
 void SplitSlipForeignTax(int32_t, double, int32_t) {}
+
+// PLACEHOLDER of the foreign-country blocks (see the header).
+bool ForeignCountryBlockHasAmount(int32_t, int32_t) { return false; }

@@ -38,3 +38,10 @@ int64_t AddSlipForeignAmount(int32_t index, uint16_t field, int64_t amount, int3
 //
 // PLACEHOLDER of the foreign amounts of slips: nothing is split yet.
 void SplitSlipForeignTax(int32_t index, double share, int32_t person);
+
+// True when foreign-country block index (0 to 12) of person slot holds a
+// non-zero amount.
+//
+// PLACEHOLDER of the foreign-country blocks: no block exists yet, so none
+// holds an amount.
+bool ForeignCountryBlockHasAmount(int32_t slot, int32_t index);

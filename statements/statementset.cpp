@@ -12,3 +12,6 @@ void CalcDuesRebates() {}
 void CollectCcaClasses() {}
 void FreeCcaClasses(int32_t) {}
 bool CountStatements() { return false; }
+
+// PLACEHOLDER of the statement set's counts (see the header).
+void StatementSetCounts(uint32_t counts[3]) { counts[0] = counts[1] = counts[2] = 0; }

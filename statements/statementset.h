@@ -26,3 +26,11 @@ void CollectCcaClasses();
 void FreeCcaClasses(int32_t slot);
 // Counts the current person's statement records by type; true when any.
 bool CountStatements();
+
+// The counts of statements the current person's statement set keeps for the
+// transmissions: counts[0] and counts[1] for the federal return, counts[2]
+// for the Quebec return.
+//
+// PLACEHOLDER of the statement set's counts: the statements count nothing
+// yet, so all three are 0.
+void StatementSetCounts(uint32_t counts[3]);

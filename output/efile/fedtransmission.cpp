@@ -61,7 +61,6 @@ constexpr int32_t kSeniorAge = 64;
 // The filer reference: 5 characters of the filer identifier and 8 digits.
 constexpr size_t kFilerIdLength = 5;
 constexpr size_t kFilerDigits = 8;
-constexpr uint32_t kClientNumberModulus = 100000000;
 
 constexpr size_t kNameLength = 30;
 constexpr size_t kAddressLineWidth = 30;
@@ -364,7 +363,8 @@ std::string FederalFilerReference() {
   char digits[kFilerDigits + 1];
   if (IsInterchangeChannel()) {
     // Eight digits whatever the client number: the last eight of it.
-    std::snprintf(digits, sizeof digits, "%08" PRIu32, CurrentRecord().clientNumber % kClientNumberModulus);
+    static_assert(sizeof digits == kClientReferenceDigitsSize, "eight digits and a NUL");
+    ClientReferenceDigits(CurrentRecord().clientNumber, digits);
   } else {
     char sin[kPhoneDigitsSize];
     KeepDigits(sin, sizeof sin, IdText(kIdTextSin).c_str());

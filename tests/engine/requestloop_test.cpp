@@ -156,6 +156,9 @@ TEST_F(RequestLoopTest, DependantsAreComputedAgainWhenTheirMemberBlocksAskForIt)
 TEST_F(RequestLoopTest, ARefusedRequestEmptiesEveryMembersOutputsAndEndsTheBatch) {
   const int kPrintQueueFile = FlatFileNumber(kFilePrintQueue);
   const int kResultsFile = FlatFileNumber(kFileResultsPage);
+  // The transmissions and the bar-code record of an earlier run go too.
+  const int kTransmissionFiles[] = {FlatFileNumber(kFileFederalEfile), FlatFileNumber(kFileQuebecEfile),
+                                    FlatFileNumber(kFileFederalBarcode)};
   const std::string stale = "earlier run";
   {
     familystore::Store store(store_.path());
@@ -168,6 +171,7 @@ TEST_F(RequestLoopTest, ARefusedRequestEmptiesEveryMembersOutputsAndEndsTheBatch
     for (uint32_t key = 1; key <= 32; ++key) {
       store.Put(kPrintQueueFile, key, 1, stale);
       store.Put(kResultsFile, key, 1, stale);
+      for (int file : kTransmissionFiles) store.Put(file, key, 1, stale);
     }
     store.Put(kPrintQueueFile, 1, 3, stale);
   }
@@ -191,6 +195,7 @@ TEST_F(RequestLoopTest, ARefusedRequestEmptiesEveryMembersOutputsAndEndsTheBatch
   for (uint32_t key = 1; key <= 32; ++key) {
     EXPECT_EQ(store.Get(kPrintQueueFile, key, 1), "") << "print queue of member " << key;
     EXPECT_EQ(store.Get(kResultsFile, key, 1), "") << "results page of member " << key;
+    for (int file : kTransmissionFiles) EXPECT_EQ(store.Get(file, key, 1), "") << "file " << file << " of member " << key;
   }
   EXPECT_EQ(store.Get(kPrintQueueFile, 1, 3), stale) << "another plan keeps its outputs";
   EXPECT_NE(store.Get(kPrintQueueFile, 1, 0), "") << "the first request stored its print queue";
