@@ -2,3 +2,6 @@
 
 // PLACEHOLDER of the jurisdiction allocation (see the header).
 void AllocateToJurisdictions(int32_t, int64_t, uint16_t, uint32_t, int32_t, void*) {}
+
+// PLACEHOLDER of the jurisdiction allocation (see the header).
+int32_t AllocatedIncomeJurisdiction() { return -1; }

@@ -10,3 +10,9 @@
 // PLACEHOLDER of the jurisdiction allocation: nothing is allocated yet.
 void AllocateToJurisdictions(int32_t returnKind, int64_t amount, uint16_t fieldCode, uint32_t recordFlag,
                              int32_t jurisdiction, void* data);
+
+// The one jurisdiction (ProvinceCode) recorded for the current person's
+// allocated income; -1 when none or more than one is recorded.
+//
+// PLACEHOLDER of the jurisdiction allocation: nothing is recorded yet (-1).
+int32_t AllocatedIncomeJurisdiction();

@@ -26,3 +26,11 @@ void CollectCcaClasses();
 void FreeCcaClasses(int32_t slot);
 // Counts the current person's statement records by type; true when any.
 bool CountStatements();
+
+// PLACEHOLDER of the statement name line: the statement's name (its
+// Business-Id text), for a fishing statement (type 4) the vessel name and
+// licence (Fish-Boat, CFV-Licence); characters are not filtered yet.  doc is
+// positioned on the statement; lines receives the text.
+class cClientDocBase;
+class cTextLines;
+void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& lines, char replacement);
