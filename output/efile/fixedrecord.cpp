@@ -524,7 +524,9 @@ void cFixedRecord::WriteStatementRecord(cClientDocBase* doc, const DateValue* pe
   char f[kSectionFixedWidth];
   LayOutSection(f, sectionCount_ + 1, '1', '1');
   f[8] = StatementCode(type);
-  const std::string naics = SectionItemText(doc, kVarNaics);
+  // The code's digits (a choice's label follows them in the item).
+  std::string naics = SectionItemText(doc, kVarNaics);
+  naics.resize(std::strspn(naics.c_str(), "0123456789"));
   if (!naics.empty()) {
     std::memset(f + 9, '0', 6);
     PutRightAligned(f + 9, naics.c_str(), 6);
