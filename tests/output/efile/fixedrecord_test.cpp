@@ -214,6 +214,8 @@ TEST_F(FixedRecordTest, FillersAndCodes) {
       {"single: no spouse name", [] { Text(kIdTextFirstName, "Paul", 1); }, 49, "    "},
       {"spouse recorded", [] { PersonSlots[0].SpouseEnteredMark = 1; Text(kIdTextSin, "130 692 544", 1); }, 40,
        "130692544"},
+      {"control bytes in a name", [] { Text(kIdTextFirstName, "\x01Jo\rhn\n"); }, 53, "Jo hn "},
+      {"control bytes in the city", [] { Text(kIdTextCity, "Hull\x1B" "2"); }, 199, "Hull 2 "},
       {"no care-of", [] {}, 113, std::string(26, ' ')},
       {"long care-of", [] { Text(kCareOf, "abcdefghijklmnopqrstuvwxyz0123"); }, 113, "abcdefghijklmnopqrstuvwxyz"},
       {"box alone", [] { Text(kIdTextPoBox, "PO Box 9"); }, 139, "PO Box 9 "},
