@@ -593,23 +593,19 @@ void cFixedRecord::WriteSlipStatementRecord(cClientDocBase* doc, int statementTy
   if (!dropped_ && AppendSection(f)) ++sectionCount_;
 }
 
-void cFixedRecord::BeginRecord7(cClientDocBase*) {
+void cFixedRecord::BeginClaimRecord(char code) {
   if (!BeginSection('0', '0')) return;
-  // The fixed part was appended whole: fill its statement fields in place.
+  // The fixed part was just appended whole: its statement fields are filled
+  // in place, through the slot's buffer as it stands now.
   char* f = reinterpret_cast<char*>(OutputSlots[slot_].buffer + recordStart_);
-  f[8] = '7';
+  f[8] = code;
   std::memset(f + 9, '0', 6);
   PutSin(f + 15, CurrentRecord().IdTexts[kIdTextSin]);
 }
 
-void cFixedRecord::BeginRecord8(cClientDocBase* doc) {
-  if (!BeginSection('0', '0')) return;
-  (void)doc;
-  char* f = reinterpret_cast<char*>(OutputSlots[slot_].buffer + recordStart_);
-  f[8] = '8';
-  std::memset(f + 9, '0', 6);
-  PutSin(f + 15, CurrentRecord().IdTexts[kIdTextSin]);
-}
+void cFixedRecord::BeginRecord7(cClientDocBase*) { BeginClaimRecord('7'); }
+
+void cFixedRecord::BeginRecord8(cClientDocBase*) { BeginClaimRecord('8'); }
 
 void cFixedRecord::EndRecord() {
   if (suspended_) return;

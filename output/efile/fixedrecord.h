@@ -118,6 +118,8 @@ class cFixedRecord {
   // "EOD" and the length at the record start.
   void FinishRecord();
   bool AppendSection(const char* fixed);
+  // A section record of a claim: code at offset 8, "000000", the SIN.
+  void BeginClaimRecord(char code);
   void Drop(const char* reason);
 
   int32_t slot_ = -1;
