@@ -334,7 +334,6 @@ void cFixedRecord::Attach(int32_t slot, uint32_t count) {
   serial_ = s.serial;
   start_ = s.writePosition;
   directoryPosition_ = start_;
-  limit_ = s.capacity;
 }
 
 cFixedRecord::~cFixedRecord() {

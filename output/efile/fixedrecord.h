@@ -40,8 +40,9 @@ inline constexpr uint32_t kFixedTextItemLimit = 30;
 class cFixedRecord {
  public:
   // Over the output slot whose buffer pointer and write position these are
-  // (the fields of one of OutputSlots); limit is the slot's capacity, count
-  // the number of statement groups of the federal transmission.  Becomes
+  // (the fields of one of OutputSlots); limit is the slot's capacity (not
+  // needed: the slot grows as the records do, and "EOD" is always written);
+  // count is the number of statement groups of the federal transmission.  Becomes
   // OpenFixedRecord; when another object is open, internal error 888 is
   // logged and this one replaces it.  Addresses of no slot give an object
   // that writes nothing.
@@ -127,7 +128,6 @@ class cFixedRecord {
   uint32_t start_ = 0;
   uint32_t recordStart_ = 0;
   uint32_t directoryPosition_ = 0;
-  uint32_t limit_ = 0;
   uint32_t sectionCount_ = 0;
   uint32_t count_ = 0;
   bool suspended_ = false;
