@@ -5,6 +5,7 @@
 
 int32_t OutputMode = kModePrint;
 int32_t EfileOutputSlot = -1;
+int32_t BarcodeOutputSlot = -1;
 int32_t WebResAnalSlot = -1;
 int32_t WebErrWarnSlot = -1;
 int32_t MessageOutputSlot = -1;

@@ -20,10 +20,12 @@ inline constexpr int32_t kModeMessages = 4;
 inline constexpr int32_t kModeWebSecond = 5;
 
 // The output slots of the modes other than 0, -1 while none is open: the
-// e-file slot of the transmission being built, the results analysis page,
+// e-file slot of the transmission being built (and the bar-code slot open
+// beside it for a federal return), the results analysis page,
 // the errors and warnings page, and the slot of mode 4, which nothing opens
 // (its writers then have no slot and write nothing).
 extern int32_t EfileOutputSlot;
+extern int32_t BarcodeOutputSlot;
 extern int32_t WebResAnalSlot;
 extern int32_t WebErrWarnSlot;
 extern int32_t MessageOutputSlot;

@@ -18,3 +18,9 @@ void AllocateToJurisdictions(int32_t returnKind, int64_t amount, uint16_t fieldC
 // PLACEHOLDER of the provincial tax dispatch: false until the split keeps
 // the person's income shares.
 bool HasAllocatedIncome(int32_t jurisdiction);
+
+// The one jurisdiction (ProvinceCode) recorded for the current person's
+// allocated income; -1 when none or more than one is recorded.
+//
+// PLACEHOLDER of the jurisdiction allocation: nothing is recorded yet (-1).
+int32_t AllocatedIncomeJurisdiction();

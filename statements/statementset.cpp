@@ -1,5 +1,8 @@
 #include "statements/statementset.h"
 
+#include "clientdata/clientdoc.h"
+#include "common/textbuf.h"
+
 // PLACEHOLDER of the business statements (see the header).
 void CalcStatements(uint32_t, uint32_t) {}
 bool AddTypeTotals(int32_t, int32_t, int64_t*, int64_t*, int64_t*) { return false; }
@@ -15,3 +18,21 @@ bool CountStatements() { return false; }
 
 // PLACEHOLDER of the statement set's counts (see the header).
 void StatementSetCounts(uint32_t counts[3]) { counts[0] = counts[1] = counts[2] = 0; }
+
+// PLACEHOLDER of the statement name line (see the header).
+void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& lines, char) {
+  if (!doc) return;
+  constexpr int32_t kFishingStatement = 4;
+  constexpr int kSlotBusinessId = 0;
+  if (statementType != kFishingStatement) {
+    const char** texts = doc->SectionTexts();
+    if (texts && texts[kSlotBusinessId]) lines.Append(texts[kSlotBusinessId], 0, ' ');
+    return;
+  }
+  constexpr uint16_t kFishBoat = 13619;
+  constexpr uint16_t kCfvLicence = 13620;
+  if (doc->FindField(kFishBoat, kFindRestart | kFindInSection)) lines.Append(doc->CurrentItem()->text, 0, ' ');
+  if (doc->FindField(kCfvLicence, kFindRestart | kFindInSection)) {
+    lines.Append(" ", 0, ' ').Append(doc->CurrentItem()->text, 0, ' ');
+  }
+}

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+class cClientDocBase;
+class cTextLines;
+
 // PLACEHOLDER of the business statements: the routines below compute
 // nothing yet; AddTypeTotals reports no type in use and CountStatements no
 // statement.
@@ -34,3 +37,9 @@ bool CountStatements();
 // PLACEHOLDER of the statement set's counts: the statements count nothing
 // yet, so all three are 0.
 void StatementSetCounts(uint32_t counts[3]);
+
+// PLACEHOLDER of the statement name line: the statement's name (its
+// Business-Id text), for a fishing statement (type 4) the vessel name and
+// licence (Fish-Boat, CFV-Licence); characters are not filtered yet.  doc is
+// positioned on the statement; lines receives the text.
+void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& lines, char replacement);

@@ -271,7 +271,7 @@ void WriteAccount(const DepositAccount& account, uint16_t branchCode, uint16_t c
   const char* texts[3] = {branch, institution, account.account.c_str()};
   for (uint16_t i = 0; i < 3; ++i) {
     PutTiaText(static_cast<uint16_t>(branchCode + i), texts[i], kFlagWholeNumber);
-    PutBarcodeTextItem(OpenFixedRecord, static_cast<uint16_t>(branchCode + i), texts[i]);
+    if (OpenFixedRecord) OpenFixedRecord->PutTextItem(static_cast<uint16_t>(branchCode + i), texts[i]);
   }
   if (childCode != 0 && account.childBenefit) PutSmallNumberAlways(childCode, 1);
 }
@@ -573,11 +573,11 @@ bool WriteFederalTransmission(bool wanted) {
 
   SetOutputMode(kModeX12);
   WriteEnvelopeHeader(0, 0);
-  cFixedRecord* record = FederalBarcodeAllowed() ? OpenFederalBarcodeRecord(p.StatementCounts[0]) : nullptr;
+  cFixedRecord* record = FederalBarcodeAllowed() ? new cFixedRecord(BarcodeOutputSlot, p.StatementCounts[0]) : nullptr;
   if (wanted) WriteFederalReturnOpening();
-  if (record) BeginBarcodeIdentRecord(record);
+  if (record) record->WriteIdentRecord();
   WriteFederalReturnData();
-  if (record) CloseBarcodeIdentRecord(record);
+  if (record) record->Close();
   WriteStatementBodies();
 
   bool result = false;
@@ -597,19 +597,12 @@ bool WriteFederalTransmission(bool wanted) {
     }
   }
   if (record) {
-    ReleaseBarcodeRecord(record);
+    record->Release();
     delete record;
   }
   ListX12Segments = listing;
   return result;
 }
-
-// PLACEHOLDER of the bar-code records (see the header).
-cFixedRecord* OpenFederalBarcodeRecord(uint32_t) { return new cFixedRecord(); }
-void BeginBarcodeIdentRecord(cFixedRecord*) {}
-void CloseBarcodeIdentRecord(cFixedRecord*) {}
-void PutBarcodeTextItem(cFixedRecord*, uint16_t, const char*) {}
-void ReleaseBarcodeRecord(cFixedRecord*) {}
 
 // PLACEHOLDER of the statement set (see the header).
 uint32_t StatementSetKeptCount() { return 0; }

@@ -113,17 +113,6 @@ FederalReturnData GatherFederalReturnData();
 // Writes the codes 9918 to 5522 of data, in order, in their forms.
 void WriteFederalReturnCodes(const FederalReturnData& data);
 
-// ---- The bar-code record beyond the interface of cFixedRecord ----
-
-// PLACEHOLDER of the bar-code records: the record is made without a slot;
-// the identification record, its close, the text items and the release
-// write nothing yet.
-cFixedRecord* OpenFederalBarcodeRecord(uint32_t statementCount);
-void BeginBarcodeIdentRecord(cFixedRecord* record);
-void CloseBarcodeIdentRecord(cFixedRecord* record);
-void PutBarcodeTextItem(cFixedRecord* record, uint16_t field, const char* text);
-void ReleaseBarcodeRecord(cFixedRecord* record);
-
 // PLACEHOLDER of the statement set: the count of statements it keeps apart
 // from the transmission; 0 until the statements are built.
 uint32_t StatementSetKeptCount();

@@ -61,6 +61,7 @@ int32_t WriteReturnTransmission(PersonRecord& p, int32_t j, int32_t state) {
       federal ? OpenOutputSlot(p.clientNumber, kSlotBarcode, static_cast<uint32_t>(kFileFederalBarcode)) : -1;
   const int32_t efile = OpenOutputSlot(p.clientNumber, kSlotEfile, static_cast<uint32_t>(efileId));
   EfileOutputSlot = efile;
+  BarcodeOutputSlot = barcode;
 
   if (efile < 0 || (federal && barcode < 0)) {
     char line[96];
@@ -75,6 +76,7 @@ int32_t WriteReturnTransmission(PersonRecord& p, int32_t j, int32_t state) {
     EmptyStoredRecord(efileId, p.clientNumber);
     if (federal) EmptyStoredRecord(kFileFederalBarcode, p.clientNumber);
     EfileOutputSlot = -1;
+    BarcodeOutputSlot = -1;
     return kNotToTransmit;
   }
 
@@ -98,6 +100,7 @@ int32_t WriteReturnTransmission(PersonRecord& p, int32_t j, int32_t state) {
   CloseOutputSlot(efile, 1);
   if (federal) CloseOutputSlot(barcode, 1);
   EfileOutputSlot = -1;
+  BarcodeOutputSlot = -1;
   return state;
 }
 

@@ -540,7 +540,7 @@ TEST_F(FedTransmissionTest, BarcodeGate) {
 
 // The statement groups leave an open bar-code record as they found it.
 TEST_F(FedTransmissionTest, StatementBodiesRestoreTheBarcodeRecord) {
-  cFixedRecord record;
+  cFixedRecord record(-1, 0);  // no slot: writes nothing
   PersonSlots[0].StatementCounts[0] = 5;  // more than two: suspended while written
   EXPECT_EQ(WriteStatementBodies(), 1);
   EXPECT_FALSE(record.Suspended());

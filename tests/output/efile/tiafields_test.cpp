@@ -57,12 +57,16 @@ TEST_F(TiaFieldsTest, AmountsByFormJurisdictionAndFlags) {
       {"second marker", 1, 0, 1000000000001LL, "", 0, "", 0, false},
       {"negative second marker", 1, kWhole | kFlagWidth1, -1000000000001LL, "", 0, "", 0, false},
   };
+  // The bar-code slot beside the e-file slot, which stays current.
+  const int32_t barcode = OpenOutputSlot(kClient, kSlotBarcode, 1015);
+  SelectOutputSlot(EfileOutputSlot);
   for (const Case& c : cases) {
     ReturnJurisdiction = c.jurisdiction;
     int32_t& refused = PersonSlots[0].EfileReasons[0][kEfileReasonNegativeAmount];
     refused = 0;
     const size_t logged = log_.Messages().size();
-    cFixedRecord record;
+    cFixedRecord record(barcode, 0);
+    record.WriteIdentRecord();
     int64_t result = -1;
     const auto segments = SegmentsOf([&] { result = PutTiaAmount(45, c.value, c.flags); });
     EXPECT_EQ(segments, *c.segment ? Strings{c.segment} : Strings{}) << c.name;

@@ -40,7 +40,11 @@ TEST_F(X12WriterTest, TheEfileSlotGivesTheContextItsWriter) {
 TEST_F(X12WriterTest, EachOperationInSlotOrder) {
   cFormWriter& w = Writer();
   int32_t& refused = PersonSlots[0].EfileReasons[0][kEfileReasonNegativeAmount];
-  cFixedRecord record;
+  // The bar-code slot beside the e-file slot, which stays current.
+  const int32_t barcode = OpenOutputSlot(kClient, kSlotBarcode, 1015);
+  SelectOutputSlot(EfileOutputSlot);
+  cFixedRecord record(barcode, 0);
+  record.WriteIdentRecord();
   const auto segments = SegmentsOf([&] {
     w.BeginGroup(5);
     w.EndGroup(5);
