@@ -1,0 +1,381 @@
+// E-filing through the real engine: a test-mode run with federal electronic
+// filing set up computes the family, writes each return's transmission and
+// bar-code data, and the test reads back what the store holds: the federal
+// e-file record (file 1008), the bar-code record (file 1015), the result
+// variables and the errors and warnings page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clientdata/flataccess.h"
+#include "output/printrecord_reader.h"
+#include "tests/engine/family_store.h"
+#include "tests/output/efile/x12_checker.h"
+#include "tests/output/web/page_checker.h"
+#include "tests/support/engine_harness.h"
+#include "tests/support/test_support.h"
+
+using testsupport::EngineProcess;
+
+namespace {
+
+constexpr size_t kHeaderSize = 100;        // the print header in front of a stored record
+constexpr size_t kIdentFixedEnd = 304;     // end of the identification record's fixed part
+
+// What a bar-code record holds: the directory (without its closing 0) and
+// the records it points at, or the first thing wrong with them.
+struct Barcode {
+  std::vector<uint16_t> directory;
+  std::vector<std::string> records;
+  std::string error;
+};
+
+Barcode ReadBarcode(const std::string& data) {
+  Barcode b;
+  if (data.size() < 8) {
+    b.error = "no directory";
+    return b;
+  }
+  for (size_t i = 0; i < 8; i += 2) {
+    const uint16_t v = static_cast<uint16_t>(static_cast<uint8_t>(data[i]) | static_cast<uint8_t>(data[i + 1]) << 8);
+    if (v == 0) break;
+    b.directory.push_back(v);
+  }
+  size_t expected = 8;
+  for (uint16_t offset : b.directory) {
+    if (offset != expected || offset + 4u > data.size()) {
+      b.error = "record " + std::to_string(offset) + " not where it follows";
+      return b;
+    }
+    const std::string digits = data.substr(offset, 4);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) {
+      b.error = "length not four digits: " + digits;
+      return b;
+    }
+    const size_t length = std::stoul(digits);
+    if (offset + length > data.size() || data.compare(offset + length - 3, 3, "EOD") != 0) {
+      b.error = "record at " + std::to_string(offset) + " does not end with EOD at its length";
+      return b;
+    }
+    b.records.push_back(data.substr(offset, length));
+    expected = offset + length;
+  }
+  if (expected != data.size()) b.error = "bytes after the last record";
+  return b;
+}
+
+std::string Join(const std::vector<std::string>& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) out += (i ? "*" : "") + s[i];
+  return out;
+}
+
+// A segment's identifier with its first element where that names its row
+// ("DTM*222", "TIA*MRS"), the identifier alone for the address segments.
+std::string RowName(const x12check::Segment& s) {
+  static const char* kBare[] = {"BTI", "N2", "N3", "N4"};
+  for (const char* id : kBare)
+    if (s[0] == id) return s[0];
+  return s[0] + "*" + x12check::Element(s, 1);
+}
+
+bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+// The value of a TIA amount segment: TIA02, or TIA03 for a whole number.
+std::string TiaValue(const x12check::Segment& s) {
+  return x12check::Element(s, 2).empty() ? x12check::Element(s, 3) : x12check::Element(s, 2);
+}
+
+// The bar-code items that repeat the numeric TIA codes of segs from index
+// first on: the field number without leading zeros, "&" before the
+// magnitude of a negative value, then the value and "-".
+std::string ItemsOf(const std::vector<x12check::Segment>& segs, size_t first) {
+  std::string items;
+  for (size_t i = first; i < segs.size(); ++i) {
+    const auto& s = segs[i];
+    if (s[0] != "TIA" || !IsDigits(s[1])) continue;
+    const std::string value = TiaValue(s);
+    const std::string field = std::to_string(std::stoul(s[1]));
+    items += value[0] == '-' ? field + "&" + value.substr(1) + "-" : field + value + "-";
+  }
+  return items;
+}
+
+class EfileRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Fresh(); }
+
+  // A new engine folder and test folder (with its "log").
+  void Fresh() {
+    work_ = std::make_unique<testsupport::TempDir>();
+    dir_ = std::make_unique<testsupport::TempDir>();
+    std::filesystem::create_directories(dir_->path() + "/log");
+  }
+
+  // Test transmissions of federal returns on channel, each return asked for
+  // (default choice 1) unless the person chooses otherwise.
+  void WriteSetup(int channel) {
+    setupblock::Builder b = testsupport::ServerSetup(dir_->path());
+    ASSERT_TRUE(b.Set("SetupFlags", "1"));
+    ASSERT_TRUE(b.Set("EfileChannel", std::to_string(channel)));
+    ASSERT_TRUE(b.Set("TestTransmission", "T"));
+    ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
+    ASSERT_TRUE(b.Set("DefaultFederalFiling", "1"));
+    ASSERT_TRUE(b.Set("FederalTransmitterId", "FT001"));
+    ASSERT_TRUE(b.Set("SecondFederalId", "SF002"));
+    ASSERT_TRUE(b.Set("ThirdFederalId", "TF000003"));
+    ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
+    ASSERT_TRUE(b.WriteFile(dir_->File("ZK#SETUP")));
+  }
+
+  void LoadMembers(const std::string& folder, int members) {
+    familystore::Store store(dir_->path());
+    for (int member = 1; member <= members; ++member) {
+      const std::string path =
+          std::string(FIXTURES_DIR) + "/" + folder + "/member" + std::to_string(member) + ".markup";
+      const std::string markup = testsupport::ReadFileBytes(path);
+      ASSERT_FALSE(markup.empty()) << path;
+      store.PutMember(static_cast<uint32_t>(member), 0, markup);
+    }
+  }
+
+  // Runs the engine in test mode on the members given, on a day when the
+  // federal filing service of 2005 is open.
+  int Run(const std::vector<std::string>& members) {
+    EngineProcess engine(work_->path());
+    std::vector<std::string> args = {"TEST", dir_->path()};
+    args.insert(args.end(), members.begin(), members.end());
+    EXPECT_TRUE(engine.StartArgs(args, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"},
+                                        {"CALCENGINE_EFILE_TRANSMITTER_ID", "TRX003"}}));
+    const int code = engine.WaitExit(30000);
+    const std::string err = engine.StdErr();
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+    return code;
+  }
+
+  std::string Stored(int32_t fileId, uint32_t key) {
+    familystore::Store store(dir_->path());
+    return store.Get(FlatFileNumber(fileId), key, 0);
+  }
+
+  std::string Vars(uint32_t key) {
+    const testsupport::ProgramResult r =
+        testsupport::RunProgram(FLATDATA_PATH, {dir_->path(), "vars", std::to_string(key), "0"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return r.out;
+  }
+
+  // The federal e-filing state the record header carries.
+  static int HeaderFederalState(const std::string& record) {
+    PrintHeaderFields h{};
+    if (!ReadPrintHeader(reinterpret_cast<const uint8_t*>(record.data()), static_cast<uint32_t>(record.size()), &h))
+      return -1;
+    return h.federalEfileState;
+  }
+
+  std::unique_ptr<testsupport::TempDir> work_;  // the engine's current folder
+  std::unique_ptr<testsupport::TempDir> dir_;   // the store and the setup file
+};
+
+// A single Ontario employee aged 40 with one T4 of 45,000.00 (maximum CPP
+// and EI, 7,000.00 of tax deducted) and a valid SIN asks for a test
+// transmission.  Lines 101, 150, 236 and 260 are the 45,000.00 of the slip
+// (line 236 goes out as SNI, not as a line of its own); line 435 is the
+// federal tax alone (no provincial tax yet):
+// 5,339 + (45,000 - 35,595) x 22% = 7,408.10 less the credits
+// (8,648 + 1,861.20 + 760.50) x 15% = 1,690.46, that is 5,717.64 (as in
+// tests/federal/fedreturn_test.cpp).  The return writes lines 101, 150 and
+// 260 in whole dollars and line 435 in cents.
+TEST_F(EfileRunTest, AnEmployeeIsTransmittedWithItsBarcode) {
+  struct Case {
+    int channel;
+    bool envelope;  // ISA, GS, GE, IEA around the transaction set
+    std::vector<std::string> rows;
+  } cases[] = {
+      {1,
+       false,
+       {"BTI", "DTM*222", "DTM*168", "TIA*INR", "REF*VU", "REF*BT", "REF*FN", "N1*TP", "N2", "IN2*05", "IN2*02", "N3",
+        "N4", "PER*TP", "TFS*T6", "FGS*FX", "TIA*MRS", "TIA*GST", "TIA*SSE", "TIA*COR", "TIA*AAA", "TIA*PCM", "TIA*SNI",
+        "FGS*FF"}},
+      {3,
+       true,
+       {"BTI", "DTM*168", "TIA*INR", "N1*TP", "N4", "PER*TP", "TFS*T6", "FGS*FX", "TIA*MRS", "TIA*GST", "TIA*SSE",
+        "TIA*COR", "TIA*SNI", "FGS*FF"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("channel " + std::to_string(c.channel));
+    Fresh();
+    WriteSetup(c.channel);
+    LoadMembers("efile/employee", 1);
+    ASSERT_EQ(Run({"1"}), 0);
+
+    // Channel 1 stores the transmission behind the print header; channel 3
+    // stores the interchange alone.
+    const std::string efile = Stored(kFileFederalEfile, 1);
+    ASSERT_FALSE(efile.empty()) << "the federal e-file record is stored";
+    std::string x12 = efile;
+    if (!c.envelope) {
+      EXPECT_EQ(HeaderFederalState(efile), 1) << "transmission written";
+      x12 = efile.substr(kHeaderSize);
+    }
+    const x12check::Interchange x = c.envelope ? x12check::CheckEnveloped(x12) : x12check::CheckBare(x12);
+    ASSERT_TRUE(x.ok()) << x.error << "\n" << x12;  // SE01 counts ST to SE
+    const auto& segs = x.segments;
+
+    // The opening rows, in order, right after ST.
+    size_t st = 0;
+    while (st < segs.size() && segs[st][0] != "ST") ++st;
+    ASSERT_LT(st + c.rows.size(), segs.size());
+    std::vector<std::string> rows;
+    for (size_t i = st + 1; i <= st + c.rows.size(); ++i) rows.push_back(RowName(segs[i]));
+    EXPECT_EQ(rows, c.rows);
+    std::map<std::string, std::string> row;
+    for (size_t i = st + 1; i <= st + c.rows.size(); ++i) row[RowName(segs[i])] = Join(segs[i]);
+    EXPECT_EQ(row["N1*TP"], "N1*TP**34*130692544");
+    EXPECT_EQ(row["TIA*MRS"], "TIA*MRS**6");
+    EXPECT_EQ(row["TIA*SNI"], "TIA*SNI*45000");
+    if (c.channel == 1) {
+      EXPECT_EQ(row["DTM*222"], "DTM*222*19650314");
+      EXPECT_EQ(row["N4"], "N4**ON*M5H2N2**TX*ON");
+      EXPECT_EQ(row["BTI"].rfind("BTI*T6*T1*47*RCCET*20060301**45*SF002", 0), 0u) << row["BTI"];
+    } else {
+      EXPECT_EQ(row["N4"], "N4******TX*ON");
+      EXPECT_EQ(row["BTI"], "BTI*T6*T1*47*RCCET*20060301****46*TRX003*94");
+    }
+
+    // The return's amounts: every numeric TIA code after the opening, in
+    // order, as the bar-code items should repeat them.
+    std::map<std::string, std::string> amounts;
+    for (size_t i = st + c.rows.size() + 1; i < segs.size(); ++i)
+      if (segs[i][0] == "TIA" && IsDigits(segs[i][1])) amounts[segs[i][1]] = TiaValue(segs[i]);
+    const std::string items = ItemsOf(segs, st + c.rows.size() + 1);
+    EXPECT_EQ(amounts["101"], "45000");
+    EXPECT_EQ(amounts["150"], "45000");
+    EXPECT_EQ(amounts["260"], "45000");
+    EXPECT_EQ(amounts["435"], "571764");
+
+    EXPECT_EQ(Vars(1).find("netf_f=4\n") != std::string::npos, true) << Vars(1);
+
+    // The bar-code record: directory {8, 0}, one identification record whose
+    // length runs through its EOD, the person's fixed part, then the
+    // transmission's amounts as items.
+    const std::string barcode = Stored(kFileFederalBarcode, 1);
+    ASSERT_GT(barcode.size(), kHeaderSize) << "the bar-code record is stored";
+    EXPECT_EQ(HeaderFederalState(barcode), 1);
+    const Barcode b = ReadBarcode(barcode.substr(kHeaderSize));
+    ASSERT_EQ(b.error, "");
+    ASSERT_EQ(b.directory, std::vector<uint16_t>{8});
+    const std::string& ident = b.records[0];
+    ASSERT_GT(ident.size(), kIdentFixedEnd + 3);
+    EXPECT_EQ(ident.substr(4, 2), "01");
+    EXPECT_EQ(ident.substr(6, 4), "2005");
+    EXPECT_EQ(ident.substr(18, 9), "130692544");
+    EXPECT_EQ(ident.substr(27, 8), "19650314");
+    EXPECT_EQ(ident.substr(35, 2), "ON");
+    EXPECT_EQ(ident.substr(39, 1), "6");
+    EXPECT_EQ(ident.substr(257, 12), "000000000012") << "no telephone, English, no GST/HST credit asked";
+    EXPECT_EQ(ident.substr(278, 2), "00") << "no statement groups";
+    EXPECT_EQ(ident.substr(280, 4), c.channel == 1 ? "015D" : "015C");
+    EXPECT_EQ(ident.substr(kIdentFixedEnd, ident.size() - 3 - kIdentFixedEnd), items);
+    for (const char* item : {"10145000-", "15045000-", "26045000-", "435571764-"})
+      EXPECT_NE(ident.find(item, kIdentFixedEnd), std::string::npos) << item;
+  }
+}
+
+// The sample family's applicant has a valid SIN that begins with 0: the
+// federal return is refused by that reason.  His e-file record keeps the
+// return's data without the opening and the trailer, and reason 17 keeps
+// the return off the bar code.
+TEST_F(EfileRunTest, ASinBeginningWithZeroIsRefused) {
+  WriteSetup(1);
+  LoadMembers("sample/family1", 3);
+  ASSERT_EQ(Run({"1", "2", "3"}), 0);
+
+  const std::string efile = Stored(kFileFederalEfile, 1);
+  ASSERT_GT(efile.size(), kHeaderSize);
+  EXPECT_EQ(HeaderFederalState(efile), 10) << "filing refused";
+  const x12check::Interchange x = x12check::ReadSegments(efile.substr(kHeaderSize));
+  ASSERT_TRUE(x.ok()) << x.error;
+  ASSERT_FALSE(x.segments.empty());
+  EXPECT_EQ(x.segments[0][0], "ST");
+  for (const auto& s : x.segments) {
+    EXPECT_NE(s[0], "BTI");
+    EXPECT_NE(s[0], "SE");
+  }
+  EXPECT_EQ(Stored(kFileFederalBarcode, 1), "");
+  EXPECT_NE(Vars(1).find("netf_f=3\n"), std::string::npos) << Vars(1);
+
+  familystore::Store store(dir_->path());
+  const pagecheck::PageCheck page = pagecheck::CheckPage(pagecheck::PageText(store.Get(FlatFileNumber(kFileErrorsPage), 1, 0)));
+  EXPECT_NE(page.text.find("You entered a SIN (social insurance number) which begins with 0."), std::string::npos)
+      << page.text;
+  EXPECT_EQ(page.text.find("Your SIN (social insurance number) is missing or invalid."), std::string::npos)
+      << "the number itself is valid";
+
+  // The spouse's valid SIN passes: her return is transmitted from the
+  // second person slot, with the applicant as her spouse (N1 SY), and her
+  // bar-code record is complete.
+  const std::string spouse = Stored(kFileFederalEfile, 2);
+  ASSERT_GT(spouse.size(), kHeaderSize);
+  EXPECT_EQ(HeaderFederalState(spouse), 1);
+  const x12check::Interchange sx = x12check::CheckBare(spouse.substr(kHeaderSize));
+  ASSERT_TRUE(sx.ok()) << sx.error;
+  std::vector<std::string> spouseRows;
+  for (const auto& s : sx.segments) spouseRows.push_back(Join(s));
+  EXPECT_NE(std::find(spouseRows.begin(), spouseRows.end(), "N1*SY*MARC*34*046454286"), spouseRows.end());
+  EXPECT_NE(std::find(spouseRows.begin(), spouseRows.end(), "TIA*MRS**1"), spouseRows.end());
+  const std::string spouseBarcode = Stored(kFileFederalBarcode, 2);
+  ASSERT_GT(spouseBarcode.size(), kHeaderSize);
+  EXPECT_EQ(HeaderFederalState(spouseBarcode), 1);
+  const Barcode sb = ReadBarcode(spouseBarcode.substr(kHeaderSize));
+  ASSERT_EQ(sb.error, "");
+  ASSERT_EQ(sb.directory, std::vector<uint16_t>{8});
+  EXPECT_EQ(sb.records[0].substr(39, 14), "1046454286Marc") << "status, the spouse's SIN and first name";
+}
+
+// A refusal outside the bar-code gate (no address: reason 21) leaves the
+// transmission without its opening and trailer, while the bar-code record
+// is written whole, with the same items as the return's data.
+TEST_F(EfileRunTest, ARefusalOutsideTheBarcodeGateKeepsTheBarcode) {
+  WriteSetup(1);
+  std::string markup = testsupport::ReadFileBytes(std::string(FIXTURES_DIR) + "/efile/employee/member1.markup");
+  const size_t address = markup.find("~VAddress");
+  ASSERT_NE(address, std::string::npos);
+  markup.erase(address, markup.find("~VT4 slip") - address);
+  familystore::Store(dir_->path()).PutMember(1, 0, markup);
+  ASSERT_EQ(Run({"1"}), 0);
+
+  const std::string efile = Stored(kFileFederalEfile, 1);
+  ASSERT_GT(efile.size(), kHeaderSize);
+  EXPECT_EQ(HeaderFederalState(efile), 10);
+  const x12check::Interchange x = x12check::ReadSegments(efile.substr(kHeaderSize));
+  ASSERT_TRUE(x.ok()) << x.error;
+  ASSERT_FALSE(x.segments.empty());
+  EXPECT_EQ(x.segments[0][0], "ST");
+  for (const auto& s : x.segments) {
+    EXPECT_NE(s[0], "BTI");
+    EXPECT_NE(s[0], "SE");
+  }
+  EXPECT_NE(Vars(1).find("netf_f=3\n"), std::string::npos) << Vars(1);
+
+  const std::string barcode = Stored(kFileFederalBarcode, 1);
+  ASSERT_GT(barcode.size(), kHeaderSize);
+  EXPECT_EQ(HeaderFederalState(barcode), 10);
+  const Barcode b = ReadBarcode(barcode.substr(kHeaderSize));
+  ASSERT_EQ(b.error, "");
+  ASSERT_EQ(b.directory, std::vector<uint16_t>{8});
+  const std::string& ident = b.records[0];
+  ASSERT_GT(ident.size(), kIdentFixedEnd + 3);
+  EXPECT_EQ(ident.substr(18, 9), "130692544");
+  EXPECT_EQ(ident.substr(kIdentFixedEnd, ident.size() - 3 - kIdentFixedEnd), ItemsOf(x.segments, 1));
+  EXPECT_NE(ident.find("435571764-", kIdentFixedEnd), std::string::npos);
+}
+
+}  // namespace
