@@ -22,6 +22,7 @@
 #include "investments/history.h"
 #include "person/personslots.h"
 #include "tests/output/output_fixture.h"
+#include "tests/support/person_data.h"
 #include "tests/support/printrecord_decoder.h"
 #include "tests/support/stream_builder.h"
 
@@ -57,9 +58,7 @@ class BenefitRepay : public ::testing::Test {
   }
   // The person's client data: slips, sections and line overrides.
   void Give(const std::string& items, int sections92 = 0, int sections15 = 0) {
-    SetupLineOV(0, 0);
-    std::free(FamilyTable[0].stream);
-    FamilyTable[0] = PersDBRec{};
+    testsupport::ReleasePersonData(0);
     testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + items);
     PersonRecord& p = PersonSlots[0];
     p.pPersDBRec = &FamilyTable[0];

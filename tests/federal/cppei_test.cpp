@@ -14,6 +14,7 @@
 #include "common/yearparams.h"
 #include "federal/cppei.h"
 #include "person/personslots.h"
+#include "tests/support/person_data.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
@@ -31,9 +32,7 @@ class CppEi : public ::testing::Test {
     SelectPerson(0);
   }
   void TearDown() override {
-    SetupLineOV(0, 0);
-    std::free(FamilyTable[0].stream);
-    FamilyTable[0] = PersDBRec{};
+    testsupport::ReleasePersonData(0);
     std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
   }
   // The user's line overrides, as the client data gives them.

@@ -18,6 +18,7 @@
 #include "common/yearparams.h"
 #include "federal/fedincome.h"
 #include "person/personslots.h"
+#include "tests/support/person_data.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
@@ -58,12 +59,7 @@ class FedIncome : public ::testing::Test {
   // The client data of slot 0 (its items after a person header), with the
   // user's line overrides it holds.
   void GiveStream(const std::string& items) {
-    std::free(FamilyTable[0].stream);
-    FamilyTable[0] = PersDBRec{};
-    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + items);
-    PersonSlots[0].pPersDBRec = &FamilyTable[0];
-    SelectPerson(0);
-    SetupLineOV(0, 1);
+    testsupport::GivePersonData(0, items);
   }
   int64_t R(int entry) const { return CurResults[entry]; }
 };

@@ -12,6 +12,7 @@
 #include "common/yearparams.h"
 #include "federal/fedpayable.h"
 #include "person/personslots.h"
+#include "tests/support/person_data.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
@@ -34,21 +35,14 @@ class FedPayable : public ::testing::Test {
   }
   void TearDown() override { Clear(); }
   void Clear() {
-    SetupLineOV(0, 0);
-    std::free(FamilyTable[0].stream);
-    FamilyTable[0] = PersDBRec{};
+    testsupport::ReleasePersonData(0);
     std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
     std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
     CoupleFlag = 0;
     LastPass = 0;
   }
   void GiveOverrides(const std::string& items) {
-    std::free(FamilyTable[0].stream);
-    FamilyTable[0] = PersDBRec{};
-    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + items);
-    PersonSlots[0].pPersDBRec = &FamilyTable[0];
-    SelectPerson(0);
-    SetupLineOV(0, 1);
+    testsupport::GivePersonData(0, items);
   }
   int64_t& R(int entry) { return CurResults[entry]; }
 };

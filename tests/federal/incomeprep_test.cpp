@@ -16,6 +16,7 @@
 #include "common/yearparams.h"
 #include "federal/incomeprep.h"
 #include "person/personslots.h"
+#include "tests/support/person_data.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
@@ -36,18 +37,11 @@ class IncomePrep : public ::testing::Test {
     CurResults[kResIndianExemptCode4] = kEmptyAmount;
   }
   void TearDown() override {
-    SetupLineOV(0, 0);
-    std::free(FamilyTable[0].stream);
-    FamilyTable[0] = PersDBRec{};
+    testsupport::ReleasePersonData(0);
     std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
   }
   void GiveStream(const std::string& items) {
-    std::free(FamilyTable[0].stream);
-    FamilyTable[0] = PersDBRec{};
-    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + items);
-    PersonSlots[0].pPersDBRec = &FamilyTable[0];
-    SelectPerson(0);
-    SetupLineOV(0, 1);
+    testsupport::GivePersonData(0, items);
   }
   // An identification amount the user entered.
   void Enter(int entry, int64_t amount) {
