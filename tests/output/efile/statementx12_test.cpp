@@ -746,7 +746,13 @@ TEST_F(SlipStatementTest, StatementBodiesWriteTheSlips) {
     record.Release();
   }
   const std::string data = Bytes(barcode, start);
-  // The first slip's section record ends with its two amounts in dollars.
+  // The first slip's section record: the whole tax year as its period, and
+  // its two amounts in dollars at its end.
+  ASSERT_GE(data.size(), 4u);
+  const size_t section = static_cast<uint8_t>(data[2]) | static_cast<uint8_t>(data[3]) << 8;  // directory entry 2
+  ASSERT_LT(section + 106, data.size());
+  EXPECT_EQ(data.substr(section + 4, 4), "0301");
+  EXPECT_EQ(data.substr(section + 90, 16), "2005010120051231");
   EXPECT_NE(data.find("82991000-9946400-EOD"), std::string::npos);
   EXPECT_EQ(ReturnJurisdiction, 0);
 }
