@@ -15,6 +15,7 @@
 #include "federal/fedforms.h"
 #include "output/efile/envelope.h"
 #include "output/efile/fixedrecord.h"
+#include "output/efile/statementx12.h"
 #include "output/efile/tiafields.h"
 #include "output/efile/transmissions.h"
 #include "output/efile/x12segment.h"
@@ -49,6 +50,7 @@ constexpr int kSlotDirectDeposit = 3;  // DirectDeposit
 constexpr int kSlotFinanInst = 4;      // FinanInst
 constexpr int kSectionStatusChanges = 51;
 constexpr int kSlotStatusChange = 5;   // StatusChange
+constexpr int kSectionSlips = 92;
 
 constexpr uint32_t kProvinceQuebec = 1;
 constexpr uint32_t kProvinceNewfoundland = 2;
@@ -552,9 +554,17 @@ int32_t WriteStatementBodies() {
     suspended = true;
   }
   // PLACEHOLDER of the statement groups: the business statements of the
-  // statement set, the partnership-slip statements, the meals and lodging
-  // claim and the employment expenses statement write no group yet.
+  // statement set, the meals and lodging claim and the employment expenses
+  // statement write no group yet.
+  uint32_t written = 0;
   if (federal) {
+    // The partnership slips, one statement group each, while the return
+    // still expects statements.
+    const PersonRecord& p = CurrentRecord();
+    const uint32_t slips = p.sectionCounts[kSectionSlips];
+    for (uint32_t i = 0; i < slips && written < p.StatementCounts[0]; ++i) {
+      if (!WriteSlipStatementX12(ReturnJurisdiction, &written, static_cast<int32_t>(i))) break;
+    }
     ReturnJurisdiction = 0;
     if (suspended && OpenFixedRecord == record) record->SetSuspended(false);
   }
