@@ -1,6 +1,5 @@
 #include "output/pages/quebecaa9.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
