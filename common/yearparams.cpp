@@ -499,6 +499,11 @@ void SetPersonYearSetup(int32_t year) {
   FixedDouble(year, &p.SlipResourceAllowanceQueRate, 0.25);
 }
 
+void SetQuebecRegistration(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.QueRegistrationFee, 32'00, 32'00, 0);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -531,6 +536,7 @@ void InitYearParameters(int32_t year) {
   SetRemainingItems(year);
   SetIncomeLines(year);
   SetPersonYearSetup(year);
+  SetQuebecRegistration(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

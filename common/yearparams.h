@@ -252,6 +252,9 @@ struct YearParameters {
   // ---- Income slips ----
   double SlipDividendGrossUpRate;       // taxable dividends per dollar of actual dividends
   double SlipResourceAllowanceQueRate;  // Quebec resource allowance of resource profits
+
+  // ---- Quebec business registration (page AA9) ----
+  int64_t QueRegistrationFee;  // fee of a registration kept up to date, unless registered in the year
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -301,6 +301,13 @@ struct PersonRecord {
   uint8_t StockOptionFlag;
   uint8_t DiscountedReturnFlag;
   int32_t FedInfirmityYear;
+  // ---- Kept by page AA9 (Quebec business registration) ----
+  // The NEQ and RegistrationDate texts of section 196 (pointers into the
+  // person's client data; null when absent), for the calculation and the
+  // next-year history; and 1 when the section has no Reference-Number.
+  const char* QueNeqText;
+  const char* QueRegistrationDateText;
+  uint8_t QueNoReferenceNumber;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
