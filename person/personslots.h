@@ -301,6 +301,8 @@ struct PersonRecord {
   uint8_t StockOptionFlag;
   uint8_t DiscountedReturnFlag;
   int32_t FedInfirmityYear;
+  // ---- Kept by the Quebec transmission ----
+  uint32_t QuebecTransmissionCount;  // Quebec transmissions written
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
