@@ -147,10 +147,16 @@ bool FieldReads(uint16_t code, int32_t value) {
   return *t == 0 && n == value;
 }
 
+// The whole text of the item read last (its words after the first too).
+std::string ItemText() {
+  if (!CurrentField.value) return CurrentField.text;
+  return std::string(CurrentField.value, CurrentField.valueTextLength);
+}
+
 // The text of the first item of code, empty when none.
 std::string FieldText(uint16_t code) {
   if (GetField(CurrentPerson, code, kFieldRestart) == 0) return "";
-  return CurrentField.text;
+  return ItemText();
 }
 
 bool Mode1() { return FilingChannel == 1; }
@@ -242,7 +248,7 @@ void WriteNotes() {
   int written = 0;
   for (int32_t m = kFieldRestart; written < kMessageNotes && GetField(CurrentPerson, kFieldQueEfileNote, m);
        m = kFieldNext) {
-    std::string note = CurrentField.text;
+    std::string note = ItemText();
     if (note.size() > kMessageNoteLength) note.resize(kMessageNoteLength);
     if (note.find_first_not_of(" \t\r\n") == std::string::npos) continue;
     WriteX12Segment(kSegMSG, note.c_str(), nullptr);
