@@ -35,9 +35,8 @@ constexpr uint32_t kChoiceWithoutCheck = 6;
 constexpr uint16_t kSetupEfileOffered = 0x0001;
 constexpr uint16_t kSetupQuebecEfileOffered = 0x0080;
 
-// Status-word bits the bodies set when a transmission is written.
+// Status-word bit the federal body sets when a transmission is written.
 constexpr int kStatusFederalTransmitted = 6;
-constexpr int kStatusQuebecTransmitted = 25;
 
 constexpr uint32_t kClientReferenceModulus = 100'000'000;
 
