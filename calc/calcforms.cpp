@@ -42,3 +42,6 @@ int64_t GetAmountEnclosed(int32_t, int64_t) { return 0; }
 
 // PLACEHOLDER of the investment tax credit (see the header).
 void AddInvestmentTaxCredit(int32_t, int64_t, int32_t, int64_t) {}
+
+// PLACEHOLDER of the Quebec supported persons (see the header).
+void CalcQueDependants(uint32_t) {}

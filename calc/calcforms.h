@@ -58,3 +58,10 @@ int64_t GetAmountEnclosed(int32_t side, int64_t balance);
 //
 // PLACEHOLDER of the investment tax credit: nothing is added yet.
 void AddInvestmentTaxCredit(int32_t kind, int64_t amount, int32_t hasLimit, int64_t limit);
+
+// The Quebec supported-persons amounts of section 18: flag 1 page A44, 4
+// the marks and amounts of the return, 8 the e-filing total, 16 the "PAR"
+// e-filing group per supported person.
+//
+// PLACEHOLDER of the Quebec supported persons: writes nothing.
+void CalcQueDependants(uint32_t flags);

@@ -308,6 +308,8 @@ struct PersonRecord {
   const char* QueNeqText;
   const char* QueRegistrationDateText;
   uint8_t QueNoReferenceNumber;
+  // ---- Kept by the Quebec transmission ----
+  uint32_t QuebecTransmissionCount;  // Quebec transmissions written
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

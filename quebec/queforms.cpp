@@ -1,5 +1,10 @@
 #include "quebec/queforms.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "output/efile/x12segment.h"
+
 // PLACEHOLDER of the Quebec return forms (see the header).
 void CalcQueA03A04(int32_t) {}
 void CalcQueLines476To480() {}
@@ -23,3 +28,22 @@ void outQueCover(uint32_t) {}
 void outQueLineDetails() {}
 void outQueResidency(uint32_t) {}
 void outQueReturnDetail(uint32_t) {}
+
+// PLACEHOLDER of the schedule A retirement-income worksheet (see the header).
+int64_t CalcQueA03Line82(int32_t, uint32_t, int32_t) { return 0; }
+
+// PLACEHOLDER of the name filter (see the header).
+void FilterNameChars(char* out, int32_t maxLength, const char* text) {
+  constexpr size_t kTaken = 39;
+  if (!out) return;
+  out[0] = 0;
+  if (!text || maxLength <= 0) return;
+  const size_t longest = std::min(static_cast<size_t>(maxLength), kTaken);
+  char copy[kTaken + 1];
+  std::snprintf(copy, sizeof copy, "%s", text);
+  BlankSpecialChars(copy, "'./&-", 1);
+  size_t n = 0;
+  for (const char* c = copy; *c && n < longest; ++c)
+    if (*c != ' ') out[n++] = *c;
+  out[n] = 0;
+}

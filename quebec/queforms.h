@@ -33,3 +33,20 @@ void outQueLineDetails();
 void outQueResidency(uint32_t flags);
 // 1 the return pages, 2 the second set after the cover, 8 the transmission.
 void outQueReturnDetail(uint32_t flags);
+
+// Lines 70 to 82 of schedule A for person slot (the retirement-income
+// worksheet); returns line 82.  Flag 64 writes the other person's amounts
+// in the Quebec transmission.
+//
+// PLACEHOLDER of the schedule A retirement-income worksheet: writes nothing
+// and returns 0.
+int64_t CalcQueA03Line82(int32_t slot, uint32_t flags, int32_t otherOnly);
+
+// Copies text (at most its first 39 characters) into out with the special
+// characters of BlankSpecialChars and "'./&-" removed (digits stay), at
+// most maxLength (at most 39) characters, and ends it with a NUL; out holds
+// maxLength + 1 bytes.
+//
+// PLACEHOLDER of the name filter of the Quebec dependant and child-care
+// pages, written whole because it is small.
+void FilterNameChars(char* out, int32_t maxLength, const char* text);

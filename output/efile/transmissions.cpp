@@ -11,6 +11,7 @@
 #include "output/efile/eligibility.h"
 #include "output/efile/envelope.h"
 #include "output/efile/fedtransmission.h"
+#include "output/efile/quetransmission.h"
 #include "output/efile/x12state.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
@@ -34,9 +35,8 @@ constexpr uint32_t kChoiceWithoutCheck = 6;
 constexpr uint16_t kSetupEfileOffered = 0x0001;
 constexpr uint16_t kSetupQuebecEfileOffered = 0x0080;
 
-// Status-word bits the bodies set when a transmission is written.
+// Status-word bit the federal body sets when a transmission is written.
 constexpr int kStatusFederalTransmitted = 6;
-constexpr int kStatusQuebecTransmitted = 25;
 
 constexpr uint32_t kClientReferenceModulus = 100'000'000;
 
@@ -167,21 +167,5 @@ void ClientReferenceDigits(uint32_t clientNumber, char out[kClientReferenceDigit
   std::snprintf(out, kClientReferenceDigitsSize, "%08u", clientNumber % kClientReferenceModulus);
 }
 
-// PLACEHOLDER of the filing information pages (see the header).
+// PLACEHOLDER of the federal filing information pages (see the header).
 void PrintFilingPages() {}
-void PrintQuebecFilingPages() {}
-
-// PLACEHOLDER of the Quebec transmission body (see the header).
-bool WriteQuebecTransmission(bool wanted) {
-  PersonRecord& p = CurrentRecord();
-  ReturnJurisdiction = 1;
-  FilingChannel = ReturnFilingChannel(1);
-  SetOutputMode(kModeX12);
-  WriteEnvelopeHeader(1, 0);
-  const bool written = WriteEnvelopeTrailer() != 0;
-  if (wanted) {
-    p.EfileState[kEfileQuebec] = kEfileStateWritten;
-    SetBit(kStatusQuebecTransmitted, &p.stateWord, 1);
-  }
-  return written;
-}

@@ -27,15 +27,8 @@ inline constexpr int kClientReferenceDigitsSize = 9;
 void ClientReferenceDigits(uint32_t clientNumber, char out[kClientReferenceDigitsSize]);
 
 // The printed federal filing information pages ("S38", "S50", "S98") and the
-// Quebec ones ("A91", "A99").
+// Quebec ones ("A91", "A99", written by the Quebec transmission body).
 //
-// PLACEHOLDER of the filing information pages: write nothing yet.
+// PLACEHOLDER of the federal filing information pages: write nothing yet.
 void PrintFilingPages();
 void PrintQuebecFilingPages();
-
-// Writes the Quebec transaction of the current person into the current
-// e-file slot, complete whether wanted or not; returns the trailer's result.
-//
-// PLACEHOLDER of the Quebec transmission body: the envelope header and
-// trailer, and when wanted the Quebec e-filing state 1 and status bit 25.
-bool WriteQuebecTransmission(bool wanted);

@@ -11,6 +11,7 @@
 #include "clientdata/flataccess.h"
 #include "output/efile/eligibility.h"
 #include "output/efile/fedtransmission.h"
+#include "output/efile/quetransmission.h"
 #include "output/efile/transmissions.h"
 #include "person/diagcounters.h"
 #include "tests/output/output_fixture.h"

@@ -15,6 +15,7 @@
 #include "investments/history.h"
 #include "output/efile/eligibility.h"
 #include "output/efile/fedtransmission.h"
+#include "output/efile/quetransmission.h"
 #include "output/efile/transmissions.h"
 #include "output/pages/quebecaa9.h"
 #include "person/diagcounters.h"
@@ -339,16 +340,10 @@ TEST_F(QuebecAA9Test, ReasonCountedWhileWritingRefusesTheReturn) {
     p.IdNumbers[kIdValueProvince] = p.IdNumbers[kIdValueProvResidence] = 1;
     p.IdNumbers[kIdValueEfileQuebec] = 1;
     p.results[kLine150TotalIncome] = p.results[kQueLine199TotalIncome] = 40'000'00;
-    TransmissionBodies.quebec = [](bool wanted) {
-      const bool written = WriteQuebecTransmission(wanted);
-      WriteQuebecAA9(kAA9Efile);
-      return written;
-    };
     ClearOutputSlots();
     OpenQueue();
     uint8_t federal = 0, quebec = 1;
     WriteTransmissions(&federal, &quebec);
-    TransmissionBodies = {WriteFederalTransmission, WriteQuebecTransmission};
     EXPECT_EQ(Reason162(), establishments > 9 ? 1 : 0);
     EXPECT_EQ(p.EfileState[kEfileQuebec], establishments > 9 ? kEfileStateRefused : kEfileStateWritten);
   }

@@ -1,0 +1,510 @@
+// The Quebec transmission body: the identification segments in Quebec modes
+// 1 and 5, the form groups in their order with TIA NIL in every group left
+// empty, the group limits that count e-filing reasons, client texts that
+// try to break the transaction, and the transmission wanted or not.  The
+// Quebec transmission keeps the case of its texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/idtext.h"
+#include "engine/settings.h"
+#include "output/efile/quetransmission.h"
+#include "output/efile/transmissions.h"
+#include "output/efile/x12state.h"
+#include "output/outputmode.h"
+#include "output/outputphase.h"
+#include "person/diagcounters.h"
+#include "person/resultlines.h"
+#include "tests/output/efile/efile_fixture.h"
+#include "tests/output/efile/x12_checker.h"
+
+namespace efiletest {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testsupport::StreamItem;
+
+constexpr int32_t kQuebecEfile = 1009;
+constexpr char kValidSin[] = "046 454 286";
+constexpr int kIdTextPhoneOffice = 7;  // Phone-office
+
+std::string Section(int number, const std::string& items) {
+  return StreamItem(9998, std::to_string(number)) + items + StreamItem(9999, "");
+}
+
+class QueTransmissionTest : public EfileTest {
+ protected:
+  void SetUp() override {
+    EfileTest::SetUp();
+    ClearOutputSlots();
+    OpenSlots(kQuebecEfile);
+    std::memcpy(savedBatchId_, BatchIdSetting, sizeof savedBatchId_);
+    std::strcpy(SecondQuebecId, "QFILR");
+    std::strcpy(QuebecSenderId, "QSEND");
+    std::strcpy(StationCode, "AB12");
+    std::strcpy(FilerNumberText, "33333");
+    std::strcpy(BatchIdSetting, "BATCH12345");
+    EditionCode = 0;
+    VersionNumber = 107;
+    EfileChannel = 1;
+    QuebecEfileMode = 1;
+    FilingChannel = 1;
+    ReturnJurisdiction = 1;
+    SetPerson(PersonSlots[0]);
+  }
+
+  void TearDown() override {
+    for (char* text : {SecondQuebecId, QuebecSenderId, StationCode}) text[0] = 0;
+    FilerNumberText[0] = 0;
+    std::memcpy(BatchIdSetting, savedBatchId_, sizeof savedBatchId_);
+    EfileChannel = 0;
+    QuebecEfileMode = 0;
+    VersionNumber = 0;
+    EditionCode = 0;
+    EfileTest::TearDown();
+  }
+
+  static void SetPerson(PersonRecord& p) {
+    p.IdTexts[kIdTextSin] = kValidSin;
+    p.IdTexts[kIdTextBirthDate] = "15-06-1965";
+    p.IdTexts[kIdTextFirstName] = "Anne";
+    p.IdTexts[kIdTextLastName] = "Tremblay";
+    p.IdTexts[kIdTextCity] = "Montreal";
+    p.IdTexts[kIdTextApartment] = "12";
+    p.IdTexts[kIdTextStreet] = "100 rue Test";
+    p.IdTexts[kIdTextPostCode] = "H2X 1Y4";
+    p.IdTexts[kIdTextPhone] = "514 555-1234";
+    p.IdNumbers[kIdValueProvince] = 1;
+    p.IdNumbers[kIdValueProvResidence] = 1;
+    p.IdNumbers[kIdValueLanguage] = 1;
+    p.IdNumbers[kIdValueSex] = 1;
+    p.IdNumbers[kIdValueEfileAuthorize] = 1;
+  }
+
+  // Client data with the access code, four notes (one empty) and the
+  // e-mail answer.
+  void LoadFilingData(const std::string& access, const std::string& more = "") {
+    std::string s = StreamItem(14595, "2") + StreamItem(14596, "anne@example.ca");
+    if (!access.empty()) s += StreamItem(14366, access);
+    s += StreamItem(13841, "First note") + StreamItem(13841, " ") + StreamItem(13841, "Second note") +
+         StreamItem(13841, "Third note") + StreamItem(13841, "Fourth note");
+    LoadClientData(s + more, {}, kQuebecEfile);
+    SetPerson(PersonSlots[0]);
+  }
+
+  Strings Opening() {
+    return SegmentsOf([] { WriteQuebecReturnOpening(); });
+  }
+
+  static std::string Find(const Strings& segs, const std::string& head) {
+    for (const auto& s : segs)
+      if (s.compare(0, head.size(), head) == 0) return s;
+    return "";
+  }
+
+  static int Count(const Strings& segs, const std::string& head) {
+    return static_cast<int>(
+        std::count_if(segs.begin(), segs.end(), [&](const std::string& s) { return s.rfind(head, 0) == 0; }));
+  }
+
+  char savedBatchId_[sizeof BatchIdSetting];
+};
+
+// Quebec mode 1: no envelope of its own, REF BB with the access code, the
+// non-empty notes (at most three), PCM; no G5 or 550 (they are mode 5's).
+// The SIN 046454286 through the digit substitution gives 70778181; the
+// version number 107 gives "07".
+TEST_F(QueTransmissionTest, ModeOneOpeningByteForByte) {
+  LoadFilingData("AC-1234");
+  const Strings expected = {
+      "BTI*T6*TP105*47*MRQ*20060301**45*QFILR70778181*46*QSEND*94*0014D07",
+      "DTM*222*19650615",
+      "REF*BT*BATCH12345",
+      "REF*FN*AB12033333",
+      "REF*23",
+      "REF*BB*AC-1234",
+      "REF*ZS*33333",
+      "REF*E9*60",
+      "N1*TP**34*046454286",
+      "IN2*05*Tremblay",
+      "IN2*02*Anne",
+      "N3*100 rue Test*00012",
+      "N4*Montreal*QC*H2X1Y4",
+      "PER*TP**HP*5145551234",
+      "TFS*T2*TP1",
+      "FGS*PI",
+      "MSG*First note",
+      "MSG*Second note",
+      "MSG*Third note",
+      "TIA*MRS**1",
+      "TIA*COR**1",
+      "TIA*SEX**1",
+      "TIA*PCM**0",
+  };
+  EXPECT_EQ(Opening(), expected);
+
+  // Without an access code: no REF BB, and PPC for an authorized filer.
+  LoadFilingData("");
+  Strings segs = Opening();
+  EXPECT_EQ(Find(segs, "REF*BB"), "");
+  EXPECT_EQ(segs.back(), "TIA*PPC**1");
+}
+
+// Quebec mode 5 (channels 2 and 5): the interchange envelope, REF G5 and
+// TIA 550 for notices by e-mail, E9 "56"; none of mode 1's BB, MSG, PCM, PPC.
+TEST_F(QueTransmissionTest, ModeFiveTransmission) {
+  LoadFilingData("AC-1234");
+  EfileChannel = 5;
+  QuebecEfileMode = 5;
+  ASSERT_TRUE(WriteQuebecTransmission(true));
+  const auto x = x12check::CheckEnveloped(Transmission());
+  ASSERT_TRUE(x.ok()) << x.error;
+  const Strings segs = Segments();
+  EXPECT_EQ(FilingChannel, 5);
+  // Channel 5 numbers the filer by the client number.
+  EXPECT_EQ(Find(segs, "BTI"), "BTI*T6*TP105*47*MRQ*20060301**45*QFILR00000007*46*QSEND*94*0014C07");
+  EXPECT_EQ(Find(segs, "REF*G5"), "REF*G5**anne@example.ca");
+  EXPECT_EQ(Find(segs, "REF*E9"), "REF*E9*56");
+  EXPECT_EQ(Find(segs, "TIA*550"), "TIA*550**1");
+  for (const char* absent : {"REF*BB", "MSG", "TIA*PCM", "TIA*PPC"}) EXPECT_EQ(Find(segs, absent), "") << absent;
+}
+
+TEST_F(QueTransmissionTest, VersionTextAndFilerReference) {
+  struct Case {
+    uint8_t channel;
+    int16_t edition;
+    const char* version;
+    const char* reference;
+  } cases[] = {
+      {1, 0, "0014D07", "QFILR70778181"}, {2, 0, "0014D07", "QFILR70778181"},
+      {3, 0, "0015C07", "QFILR00000007"}, {4, 0, "0014D07", "QFILR70778181"},
+      {5, 0, "0014C07", "QFILR00000007"}, {5, -52, "0014D07", "QFILR00000007"},
+  };
+  for (const Case& c : cases) {
+    EfileChannel = c.channel;
+    EditionCode = c.edition;
+    EXPECT_EQ(QuebecVersionText(), c.version) << int(c.channel);
+    EXPECT_EQ(QuebecFilerReference(), c.reference) << int(c.channel);
+  }
+  // Edition -52 in mode 5: E9 "60".
+  FilingChannel = 5;
+  EXPECT_EQ(Find(Opening(), "REF*E9"), "REF*E9*60");
+}
+
+// The apartment fills 5 characters with "0" on the left and never more.
+TEST_F(QueTransmissionTest, StreetLineAndApartment) {
+  struct Case {
+    const char* apartment;
+    const char* box;
+    const char* n3;
+  } cases[] = {
+      {"12", "", "N3*100 rue Test*00012"},
+      {"", "", "N3*100 rue Test*00000"},
+      {"1234567", "", "N3*100 rue Test*12345"},
+      {"#4-B", "RR 2", "N3*100 rue Test RR 2*004 B"},
+  };
+  for (const Case& c : cases) {
+    PersonSlots[0].IdTexts[kIdTextApartment] = c.apartment;
+    PersonSlots[0].IdTexts[kIdTextPoBox] = c.box;
+    EXPECT_EQ(Find(Opening(), "N3"), c.n3) << c.apartment;
+  }
+  // The street and the box in one line, cut at 30 characters.
+  PersonSlots[0].IdTexts[kIdTextStreet] = "1000 Boulevard des Longues Rues";
+  PersonSlots[0].IdTexts[kIdTextPoBox] = "CP 5";
+  PersonSlots[0].IdTexts[kIdTextApartment] = "";
+  EXPECT_EQ(Find(Opening(), "N3"), "N3*1000 Boulevard des Longues Rue*00000");
+}
+
+TEST_F(QueTransmissionTest, OptionalIdentificationSegments) {
+  PersonRecord& p = PersonSlots[0];
+  // Outside Quebec: PRO "HD"; a first Quebec return: PDE; French and female.
+  p.IdNumbers[kIdValueProvResidence] = 6;
+  p.FirstYearFlags[1] = 1;
+  p.IdNumbers[kIdValueLanguage] = 2;
+  p.IdNumbers[kIdValueSex] = 2;
+  p.IdTexts[kIdTextPhoneOffice] = "418 555-9876 x 123";
+  Strings segs = Opening();
+  EXPECT_EQ(Find(segs, "TIA*PRO"), "TIA*PRO**HD");
+  EXPECT_EQ(Find(segs, "TIA*PDE"), "TIA*PDE**1");
+  EXPECT_EQ(Find(segs, "TIA*COR"), "TIA*COR**2");
+  EXPECT_EQ(Find(segs, "TIA*SEX"), "TIA*SEX**2");
+  EXPECT_EQ(Find(segs, "PER"), "PER*TP**HP*5145551234*WP*4185559876*EX*123");
+  // A deceased person and a deceased spouse get their dates of death.
+  p.status = 2;
+  std::strcpy(p.statusChangeDateText, "10-09-2005");
+  PersonSlots[1].status = 2;
+  std::strcpy(PersonSlots[1].statusChangeDateText, "02-03-2005");
+  segs = Opening();
+  EXPECT_EQ(Find(segs, "DTM*976"), "DTM*976*20050302");
+  EXPECT_EQ(Find(segs, "DTM*442"), "DTM*442*20050910");
+  // A status change to 4 in the tax year: DTM ZZZ.
+  LoadClientData(Section(51, StreamItem(12100, "4") + StreamItem(12101, "01-07-2005")), {51}, kQuebecEfile);
+  SetPerson(PersonSlots[0]);
+  EXPECT_EQ(Find(Opening(), "DTM*ZZZ"), "DTM*ZZZ*20050701");
+  // A spouse for the year: MRS "2".
+  PersonSlots[0].coupleCategory = 2;
+  CoupleFlag = 1;
+  EXPECT_EQ(Find(Opening(), "TIA*MRS"), "TIA*MRS**2");
+  CoupleFlag = 0;
+}
+
+TEST_F(QueTransmissionTest, RelationCodes) {
+  const struct {
+    uint32_t relationship;
+    const char* code;
+  } cases[] = {{1, nullptr}, {2, nullptr}, {15, nullptr}, {3, "1"}, {4, "1"},  {13, "1"}, {14, "1"},
+               {5, "2"},     {8, "2"},     {9, "3"},      {12, "3"}, {16, "4"}, {17, "4"}, {21, "6"},
+               {22, "6"},    {0, "5"},     {18, "5"},     {20, "5"}, {23, "5"}};
+  for (const auto& c : cases) {
+    const char* code = QuebecRelationCode(c.relationship);
+    EXPECT_STREQ(code ? code : "none", c.code ? c.code : "none") << c.relationship;
+  }
+}
+
+// A family that has one of each group, every amount of the claim groups 0.
+QuebecReturnGroups OneOfEachGroup() {
+  QuebecReturnGroups g;
+  g.spouse.present = true;
+  g.spouse.ids = {"Roy", "Marc", "01-02-1960", kValidSin, 0};
+  QuebecDependant d;
+  d.ids = {"Roy", "Lea", "03-04-1985", "", 3};
+  d.age = 20;
+  d.firstKind = true;
+  d.personAmount = 1;
+  d.secondKind = true;
+  d.secondAmount = 1;
+  d.deferred = true;
+  d.quebecFlag = true;
+  d.childCare = true;
+  d.childCareAmount = 500'00;
+  g.dependants.push_back(d);
+  g.firstClaimant = true;
+  g.firstClaimantIds = {"Gagnon", "Paul", "", kValidSin, 0};
+  g.secondClaimantIds = {"Cote", "Julie", "", kValidSin, 0};
+  g.section68 = true;
+  g.formerSpouses.push_back({{"Ex", "Jean", "", kValidSin, 0}, 150'00});
+  g.childCareAmount = 1'00;
+  g.childCareItems.push_back({0, 120'00, "Garderie O'Soleil", ""});
+  g.endDependant = 0;
+  return g;
+}
+
+// The groups in their order; each group whose amounts are all 0 carries
+// TIA NIL.  The spouse group always has a value (the mark 511 when its
+// amount is not positive); EM1 and EVN identify persons and hold no amount.
+TEST_F(QueTransmissionTest, GroupsInOrderWithNilInEmptyGroups) {
+  const Strings expected = {
+      "TFS*T2*CON", "DTM*222*19600201", "N1*03**34*046454286", "IN2*05*Roy", "IN2*02*Marc", "FGS*CON",
+      "TIA*511*1",
+      "TFS*T2*EMA", "REF*49*1", "DTM*222*19850403", "IN2*05*Roy", "IN2*02*Lea", "FGS*EMA", "TIA*NIL*1",
+      "TFS*T2*EM1", "N1*SY*Gagnon,Paul*34*046454286",
+      "TFS*T2*AUT", "REF*49*1", "DTM*222*19850403", "IN2*05*Roy", "IN2*02*Lea", "N1*SY*Cote,Julie*34*046454286",
+      "FGS*AUT", "TIA*NIL*1",
+      "TFS*T2*DEF", "REF*49*1", "DTM*222*19850403", "IN2*05*Roy", "IN2*02*Lea", "FGS*DEF", "TIA*NIL*1",
+      "TFS*T2*EVN", "REF*49*1", "DTM*222*19850403", "IN2*05*Roy", "IN2*02*Lea",
+      "TFS*T2*XCO", "N1*03**34*046454286", "IN2*05*Ex", "IN2*02*Jean", "FGS*XCO", "TIA*225*15000",
+      "TFS*T2*ENA", "REF*49*1", "IN2*05*Roy", "IN2*02*Lea", "FGS*ENA", "TIA*C1*50000",
+      "TFS*T2*ENG", "DTM*222*19850403", "IN2*02*Lea", "FGS*ENG", "TIA*C301*12000", "TIA*C302**GarderieOSoleil",
+      "TFS*T2*END", "REF*49*1", "DTM*222*19850403", "IN2*05*Roy", "IN2*02*Lea", "FGS*END", "TIA*NIL*1",
+  };
+  const QuebecReturnGroups g = OneOfEachGroup();
+  EXPECT_EQ(SegmentsOf([&] { WriteQuebecGroups(g); }), expected);
+
+  // With amounts, no NIL; the provider's SIN when it has no name.
+  QuebecReturnGroups h = g;
+  h.dependants[0].amount18 = 10'00;
+  h.dependants[0].line22Other = 20'00;
+  h.dependants[0].deferred77 = 30'00;
+  h.endAmount = 40'00;
+  h.childCareItems[0].providerName = "";
+  h.childCareItems[0].providerSin = kValidSin;
+  const Strings segs = SegmentsOf([&] { WriteQuebecGroups(h); });
+  EXPECT_EQ(Count(segs, "TIA*NIL"), 0);
+  for (const char* s : {"TIA*A18*1000", "TIA*A40*2000", "TIA*A77*3000", "TIA*P56*4000", "TIA*C302**046454286"})
+    EXPECT_NE(std::find(segs.begin(), segs.end(), s), segs.end()) << s;
+}
+
+// Seven adult dependants: seven EMA groups, reason 27 once (the seventh).
+// Eight children in child care: seven ENA groups from the last child,
+// reason 89 for the seventh and the eighth.
+TEST_F(QueTransmissionTest, GroupLimitsCountReasons) {
+  QuebecReturnGroups g;
+  for (int i = 0; i < 8; ++i) {
+    QuebecDependant d;
+    d.ids = {"Roy", "Child" + std::string(1, static_cast<char>('A' + i)), "", "", 3};
+    d.age = i < 7 ? 19 : 10;
+    d.firstKind = i < 7;
+    d.personAmount = 1;
+    d.childCare = true;
+    d.childCareAmount = 1'00;
+    g.dependants.push_back(d);
+  }
+  g.childCareAmount = 1'00;
+  int32_t* reasons = PersonSlots[0].EfileReasons[kEfileQuebec];
+  const Strings segs = SegmentsOf([&] { WriteQuebecGroups(g); });
+  EXPECT_EQ(Count(segs, "TFS*T2*EMA"), 7);
+  EXPECT_EQ(reasons[kReasonAmountMore6ChildrenClaimed], 1);
+  EXPECT_EQ(Count(segs, "TFS*T2*ENA"), 7);
+  EXPECT_EQ(reasons[kReasonChildCareExpensesClaimedMore], 2);
+  // The last dependant comes first among the child care groups.
+  const auto ena = std::find(segs.begin(), segs.end(), "TFS*T2*ENA");
+  ASSERT_NE(ena, segs.end());
+  EXPECT_EQ(*(ena + 3), "IN2*02*ChildH");
+  // Six of each count nothing.
+  reasons[kReasonAmountMore6ChildrenClaimed] = reasons[kReasonChildCareExpensesClaimedMore] = 0;
+  g.dependants.resize(6);
+  WriteQuebecGroups(g);
+  EXPECT_EQ(reasons[kReasonAmountMore6ChildrenClaimed], 0);
+  EXPECT_EQ(reasons[kReasonChildCareExpensesClaimedMore], 0);
+}
+
+TEST_F(QueTransmissionTest, FormerSpouseSupport) {
+  const struct {
+    std::vector<SupportEntry> entries;
+    int64_t expected;
+  } cases[] = {
+      {{}, 0},
+      {{{4, 100'00}}, 100'00},
+      // Arrears of 300.00 or more count three times while nothing is
+      // subtracted.
+      {{{7, 300'00}}, 900'00},
+      {{{7, 299'99}}, 299'99},
+      {{{4, 500'00}, {10, 500'00}}, 0},
+      {{{7, 400'00}, {11, 100'00}}, 300'00},
+      {{{4, 100'00}, {11, 300'00}}, -200'00},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormerSpouseSupport(c.entries), c.expected);
+
+  // From section 3: payments that cancel out give no XCO group.
+  const std::string ids = StreamItem(12557, "Roy") + StreamItem(12509, "Julie") + StreamItem(1028, kValidSin);
+  LoadClientData(Section(3, StreamItem(12508, "1") + ids + StreamItem(14220, "500.00 4") +
+                                StreamItem(14220, "500.00 10")) +
+                     Section(3, StreamItem(12508, "1") + StreamItem(12557, "Cote") + StreamItem(12509, "Anne") +
+                                StreamItem(1028, kValidSin) + StreamItem(14220, "250.00 4")),
+                 {3, 3}, kQuebecEfile);
+  const QuebecReturnGroups g = GatherQuebecReturnGroups();
+  ASSERT_EQ(g.formerSpouses.size(), 2u);
+  const Strings segs = SegmentsOf([&] { WriteQuebecGroups(g); });
+  EXPECT_EQ(Count(segs, "TFS*T2*XCO"), 1);
+  EXPECT_EQ(Find(segs, "IN2*05"), "IN2*05*Cote");
+  EXPECT_EQ(Find(segs, "TIA*225"), "TIA*225*25000");
+}
+
+// Client texts with separators, terminators and control bytes: each stays
+// inside its element, blanked, and the transaction reads as one set.
+TEST_F(QueTransmissionTest, HostileClientTextsStayInsideTheirElements) {
+  std::string s = StreamItem(14366, "AC*1:2\r") + StreamItem(13841, "Line one\r\nSE*2*0001\rREF:x") +
+                  StreamItem(13841, "*:*");
+  LoadClientData(s, {}, kQuebecEfile);
+  SetPerson(PersonSlots[0]);
+  PersonRecord& p = PersonSlots[0];
+  p.IdTexts[kIdTextLastName] = "Tr*em:blay\r";
+  p.IdTexts[kIdTextFirstName] = "A\nREF*BB*X";
+  p.IdTexts[kIdTextStreet] = "1 rue*Test\r";
+  p.IdTexts[kIdTextCity] = "Mont:real\n";
+  std::strcpy(FilerNumberText, "3*3:3");
+  ASSERT_TRUE(WriteQuebecTransmission(true));
+  const auto x = x12check::CheckBare(Transmission());
+  ASSERT_TRUE(x.ok()) << x.error;
+  const Strings segs = Segments();
+  // The guard turns the separators and control bytes into blanks; the
+  // cleaned names and addresses have already lost their "*" and ":".
+  EXPECT_EQ(Find(segs, "REF*BB"), "REF*BB*AC 1 2 ");
+  EXPECT_EQ(Find(segs, "REF*ZS"), "REF*ZS*3 3 3");
+  EXPECT_EQ(Count(segs, "MSG"), 2);
+  EXPECT_EQ(Find(segs, "MSG"), "MSG*Line one  SE 2 0001 REF x");
+  EXPECT_EQ(Find(segs, "IN2*05"), "IN2*05*Tr em blay ");
+  EXPECT_EQ(Find(segs, "IN2*02"), "IN2*02*A REF BB X");
+  EXPECT_EQ(Find(segs, "N3"), "N3*1 rue Test *00012");
+  EXPECT_EQ(Find(segs, "N4"), "N4*Mont real *QC*H2X1Y4");
+  EXPECT_EQ(Count(segs, "SE*"), 1);
+
+  // Mode 5: the e-mail text of REF G5.
+  LoadClientData(StreamItem(14595, "2") + StreamItem(14596, "a*b\r\nSE*1@x:y"), {}, kQuebecEfile);
+  SetPerson(PersonSlots[0]);
+  FilingChannel = 5;
+  EXPECT_EQ(Find(Opening(), "REF*G5"), "REF*G5**a b  SE 1@x y");
+
+  // The names of the form groups, the second person's and a provider's.
+  QuebecReturnGroups g = OneOfEachGroup();
+  g.spouse.ids.lastName = "R*oy\r";
+  g.firstClaimantIds.lastName = "Gag:non*";
+  g.firstClaimantIds.firstName = "P\naul";
+  g.childCareItems[0].providerName = "Garderie*\r:SE";
+  const Strings groups = SegmentsOf([&] { WriteQuebecGroups(g); });
+  EXPECT_EQ(Find(groups, "IN2*05*R"), "IN2*05*R oy ");
+  EXPECT_EQ(Find(groups, "N1*SY*Gag"), "N1*SY*Gag non,P aul*34*046454286");
+  EXPECT_EQ(Find(groups, "TIA*C302"), "TIA*C302**Garderie SE");
+  for (const auto& seg : groups) {
+    for (char c : seg) EXPECT_TRUE(c != '\r' && c != '\n' && c != ':') << seg;
+  }
+}
+
+// Wanted or not, the transaction is complete with its trailer; only the
+// wanted one marks the person and prints the filing pages (mode 1).
+TEST_F(QueTransmissionTest, WantedAndNotWanted) {
+  for (bool wanted : {false, true}) {
+    SCOPED_TRACE(wanted);
+    ClearOutputSlots();
+    OpenSlots(kQuebecEfile);
+    PersonRecord& p = PersonSlots[0];
+    p.EfileState[kEfileQuebec] = 0;
+    p.QuebecTransmissionCount = 0;
+    p.stateWord = 0;
+    ListX12Segments = 1;
+    ASSERT_TRUE(WriteQuebecTransmission(wanted));
+    const auto x = x12check::CheckBare(Transmission());
+    EXPECT_TRUE(x.ok()) << x.error;
+    EXPECT_EQ(Segments().front().rfind("ST*813", 0), 0u);
+    EXPECT_EQ(Segments()[1].rfind("BTI*T6*TP105", 0), 0u);
+    EXPECT_EQ(FilingChannel, 1);
+    EXPECT_EQ(ListX12Segments, 1);  // restored
+    EXPECT_EQ(p.EfileState[kEfileQuebec], wanted ? kEfileStateWritten : 0);
+    EXPECT_EQ(p.QuebecTransmissionCount, wanted ? 1u : 0u);
+    EXPECT_EQ(TestBit(kStatusBit25, p.stateWord), wanted ? 1 : 0);
+    // The listing page only when wanted; the filing page A91 (no access
+    // code) then follows it.
+    const Strings listing = Listing();
+    const bool listed = std::find(listing.begin(), listing.end(), "page N28 1 0") != listing.end();
+    const bool a91 = std::find(listing.begin(), listing.end(), "page A91 0 0") != listing.end();
+    EXPECT_EQ(listed, wanted);
+    EXPECT_EQ(a91, wanted);
+  }
+}
+
+// Page A99 when a balance is owed: group 1300 for a postal code from "H",
+// else group 1400.
+TEST_F(QueTransmissionTest, PaymentPageGroupByPostalCode) {
+  SetOutputMode(kModePrint);
+  PersonSlots[0].results[kQueLine479BalanceOwing] = 250'00;
+  const struct {
+    const char* postCode;
+    const char* group;
+  } cases[] = {{"G1R 4P5", "group 1400"}, {"H2X 1Y4", "group 1300"}, {"J4B 2C3", "group 1300"},
+               {"h2x 1y4", "group 1300"}, {"", "group 1400"}};
+  for (const auto& c : cases) {
+    ClearOutputSlots();
+    queue_ = OpenQueue();
+    SetOutputMode(kModePrint);
+    PersonSlots[0].IdTexts[kIdTextPostCode] = c.postCode;
+    PrintQuebecFilingPages();
+    const Strings listing = Listing();
+    EXPECT_NE(std::find(listing.begin(), listing.end(), "page A99 0 0"), listing.end()) << c.postCode;
+    EXPECT_NE(std::find(listing.begin(), listing.end(), c.group), listing.end()) << c.postCode;
+  }
+  // No balance: no A99.
+  PersonSlots[0].results[kQueLine479BalanceOwing] = 0;
+  ClearOutputSlots();
+  queue_ = OpenQueue();
+  SetOutputMode(kModePrint);
+  PrintQuebecFilingPages();
+  const Strings listing = Listing();
+  EXPECT_EQ(std::find(listing.begin(), listing.end(), "page A99 0 0"), listing.end());
+}
+
+}  // namespace
+}  // namespace efiletest
