@@ -499,6 +499,14 @@ void SetPersonYearSetup(int32_t year) {
   FixedDouble(year, &p.SlipResourceAllowanceQueRate, 0.25);
 }
 
+void SetCoverPage(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.CoverQueQ1Amount, 1'365'00, 1'385'00, 1'420'00);
+  FixedDouble(year, &p.CoverQueQ2Rate, 0.4);
+  FixedDouble(year, &p.CoverQueQ3Rate, 0.03);
+  YearValue64(year, &p.CoverQueQ4PerAdult, 455'00, 460'00, 470'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -531,6 +539,7 @@ void InitYearParameters(int32_t year) {
   SetRemainingItems(year);
   SetIncomeLines(year);
   SetPersonYearSetup(year);
+  SetCoverPage(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

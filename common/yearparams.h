@@ -252,6 +252,15 @@ struct YearParameters {
   // ---- Income slips ----
   double SlipDividendGrossUpRate;       // taxable dividends per dollar of actual dividends
   double SlipResourceAllowanceQueRate;  // Quebec resource allowance of resource profits
+
+  // ---- Cover page N30: the Quebec amount of group 6300 ----
+  // Written for a Quebec applicant without property taxes whose family
+  // income (results entry 1831) is below Q1 x Q2 / Q3: that income times
+  // Q3 / Q2, plus Q4 for each adult, plus $1.
+  int64_t CoverQueQ1Amount;
+  double CoverQueQ2Rate;
+  double CoverQueQ3Rate;
+  int64_t CoverQueQ4PerAdult;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 
