@@ -245,7 +245,8 @@ void WriteEfileReasons() {
         if (reasons[i] == 0) continue;
         group.Open();
         PutCode(510, EfileReasonCodeOf(i));
-        if (i == kReasonInfoPages) PutAcceptedProgressNotes(j == 0 ? kProgressAcceptedFederal : kProgressAcceptedQuebec);
+        if (i == kReasonInfoPages)
+          PutAcceptedProgressNotes(j == 0 ? kProgressAcceptedFederal : kProgressAcceptedQuebec);
       }
       group.Close();
     }
@@ -465,7 +466,9 @@ void WriteQuebecGroup6300() {
         static_cast<double>(y.CoverQueQ1Amount) * y.CoverQueQ2Rate / y.CoverQueQ3Rate))
     return;
   BeginGroup(6300);
-  PutAmount(6301, ApplyRate(income, y.CoverQueQ3Rate / y.CoverQueQ2Rate) + (CoupleFlag + 1) * y.CoverQueQ4PerAdult + 100);
+  // The $1 is written in cents.
+  const int64_t adults = CoupleFlag + 1;
+  PutAmount(6301, ApplyRate(income, y.CoverQueQ3Rate / y.CoverQueQ2Rate) + adults * y.CoverQueQ4PerAdult + 100);
   EndGroup(6300);
 }
 
@@ -663,7 +666,8 @@ void WriteCoverPageN30() {
     if (R(kResCountSupportedRelativesQualifyingAge) != 0) Note(1106);
     if (R(kResCountSupportedPeriodsComplete) != 0) Note(1107);
   }
-  if (r.sectionCounts[kSectionNote5311] != 0 && (r.age >= kAdultAge || (r.ResidencyFlags & kResidencyNote5311Bits) != 0))
+  if (r.sectionCounts[kSectionNote5311] != 0 &&
+      (r.age >= kAdultAge || (r.ResidencyFlags & kResidencyNote5311Bits) != 0))
     Note(5311);
   if (r.WarningCounters[kWarnAllocationBusinessIncomeMultipleJurisdictions] != 0)
     Note(5312);

@@ -623,7 +623,8 @@ TEST_F(CoverPageTest, PreBankruptcyAmountsInCodeOrder) {
                              StreamItem(9989, "")));
   P().IdNumbers[kIdValueBankruptcy] = 2;
   EXPECT_EQ(Group(Page(), 1026),
-            (std::vector<std::string>{"coded 1001 list 206 code 2", "text 1001 \"{blob}\"", "coded 1002 list 207 code 3",
+            (std::vector<std::string>{"coded 1001 list 206 code 2", "text 1001 \"{blob}\"",
+                                      "coded 1002 list 207 code 3",
                                       "amount 1003 25.00", "coded 1001 list 206 code 5", "text 1001 \"{blob}\"",
                                       "coded 1002 list 207 code 87", "amount 1003 300.00"}));
   P().IdNumbers[kIdValueBankruptcy] = 1;
