@@ -26,6 +26,15 @@ using outputtest::OutputTest;
 using testsupport::StreamItem;
 
 constexpr const char* kGoodSin = "046-454-286";
+constexpr int kIdAmountDividendsUs = 18;  // identification amount Dividend-$US
+
+// A section-35 instance: an optional Expenses value with its companion
+// code, then a Labour-Costs group whose LabourType is type.
+std::string Business(const char* expenses, const char* type) {
+  std::string items = expenses ? StreamItem(12727, expenses) : "";
+  items += StreamItem(13600, "500.00") + StreamItem(9988, "113") + StreamItem(13601, type) + StreamItem(9989, "");
+  return StreamItem(9998, "35") + items + StreamItem(9999, "");
+}
 
 std::string Section(int number, const std::string& items) {
   return StreamItem(9998, std::to_string(number)) + items + StreamItem(9999, "");
@@ -457,18 +466,27 @@ TEST_F(CoverPageTest, NotesAndGroupsByCondition) {
       // 100.00 US x 1.2116 = 121.16 = line 120: no note; 121.17: note.
       {"US dividends converted",
        [](CoverPageTest& t) {
-         t.P().results[1950 + 18] = 10000;
+         t.P().results[kExtendedResultsBase + kIdAmountDividendsUs] = 10000;
          t.P().UsConversionFactor = 1.2116;
          t.P().results[kLine120TaxableDividends] = 12116;
        },
        "group 1036", false},
       {"dividends differ",
        [](CoverPageTest& t) {
-         t.P().results[1950 + 18] = 10000;
+         t.P().results[kExtendedResultsBase + kIdAmountDividendsUs] = 10000;
          t.P().UsConversionFactor = 1.2116;
          t.P().results[kLine120TaxableDividends] = 12117;
        },
        "group 1036", true},
+      // Labour types count from the first instance with Expenses code 9 on.
+      {"labour type 1 before the Expenses code 9",
+       [](CoverPageTest& t) { t.GiveStream(Business(nullptr, "1") + Business("10.00 9", "2")); }, "group 21039",
+       false},
+      {"labour type 1 from the Expenses code 9 on",
+       [](CoverPageTest& t) {
+         t.GiveStream(Business("10.00 4", "2") + Business("10.00 9", "2") + Business(nullptr, "1"));
+       },
+       "group 21039", true},
       {"Sched-Only 1",
        [](CoverPageTest& t) { t.GiveStream(Section(35, StreamItem(13624, "1"))); }, "group 1040", true},
       {"GST rebate",
