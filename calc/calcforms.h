@@ -65,3 +65,35 @@ void AddInvestmentTaxCredit(int32_t kind, int64_t amount, int32_t hasLimit, int6
 //
 // PLACEHOLDER of the Quebec supported persons: writes nothing.
 void CalcQueDependants(uint32_t flags);
+
+// 1 while the applicant or the spouse is computed and at least one member
+// block is in use, else 0.
+//
+// PLACEHOLDER of the dependants-present flag: nothing sets it yet, so it
+// stays 0.
+extern int32_t DependantsPresent;
+
+// True when there is a spouse and the spouse's Quebec child-care figure
+// (form 23000 line 18) does not exceed the applicant's.
+//
+// PLACEHOLDER of the child-care comparison: the two computed figures as
+// they stand in the slots.
+bool ApplicantHasLargerChildCare();
+
+// The summary code of code list list (0..6) of person.
+//
+// PLACEHOLDER of the code-list summary: 0 (no summary).
+int32_t GetCodeSummary(int32_t person, int32_t list);
+
+// The marital-status class of person: 2 when the status-change kind is 2
+// or the Relation of the person or of the other person is 15, else 1.
+//
+// PLACEHOLDER of the marital-status class: from the status and the
+// Relation values as they stand in the slots.
+int32_t MaritalStatusClass(int32_t person);
+
+// The Return-Type value of the person's status-change section (section 51).
+//
+// PLACEHOLDER of the status-change return type: the value of the first
+// section-51 instance that holds one, else 0; the reading context is kept.
+int32_t StatusChangeReturnType(int32_t person);

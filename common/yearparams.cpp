@@ -504,6 +504,14 @@ void SetQuebecRegistration(int32_t year) {
   YearValue64(year, &p.QueRegistrationFee, 32'00, 32'00, 0);
 }
 
+void SetCoverPage(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.CoverQueQ1Amount, 1'365'00, 1'385'00, 1'420'00);
+  FixedDouble(year, &p.CoverQueQ2Rate, 0.4);
+  FixedDouble(year, &p.CoverQueQ3Rate, 0.03);
+  YearValue64(year, &p.CoverQueQ4PerAdult, 455'00, 460'00, 470'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -537,6 +545,7 @@ void InitYearParameters(int32_t year) {
   SetIncomeLines(year);
   SetPersonYearSetup(year);
   SetQuebecRegistration(year);
+  SetCoverPage(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -255,6 +255,15 @@ struct YearParameters {
 
   // ---- Quebec business registration (page AA9) ----
   int64_t QueRegistrationFee;  // fee of a registration kept up to date, unless registered in the year
+
+  // ---- Cover page N30: the Quebec amount of group 6300 ----
+  // Written for a Quebec applicant without property taxes whose family
+  // income (results entry 1831) is below Q1 x Q2 / Q3: that income times
+  // Q3 / Q2, plus Q4 for each adult, plus $1.
+  int64_t CoverQueQ1Amount;
+  double CoverQueQ2Rate;
+  double CoverQueQ3Rate;
+  int64_t CoverQueQ4PerAdult;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -7,6 +7,7 @@
 #include "common/yearparams.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
+#include "person/resultlines.h"
 
 namespace {
 
@@ -100,3 +101,6 @@ int32_t AddLineSource(int32_t, int32_t, int32_t, const char*, int32_t, int32_t, 
 
 // PLACEHOLDER of the direct deposit page (see the header).
 void outFedDirectDeposit(uint32_t) {}
+
+// PLACEHOLDER of the higher-income spouse test (see the header).
+bool IsHigherIncomeSpouse() { return CurResults[kLine236NetIncome] >= OtherResults[kLine236NetIncome]; }

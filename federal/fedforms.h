@@ -164,3 +164,9 @@ int32_t AddLineSource(int32_t person, int32_t jurisdiction, int32_t line, const 
 // PLACEHOLDER of the federal e-filing items and direct deposit page: writes
 // nothing until the direct deposit section is read.
 void outFedDirectDeposit(uint32_t flags);
+
+// True when the taxpayer's income amount is at least the spouse's.
+//
+// PLACEHOLDER of the higher-income spouse test: the current person's net
+// income (line 236) against the other slot's.
+bool IsHigherIncomeSpouse();

@@ -23,3 +23,6 @@ void SumForeignCountryBlocks() {}
 
 // PLACEHOLDER of the partnership slip statement (see the header).
 int64_t SumPartnershipSlipAmounts() { return 0; }
+
+// PLACEHOLDER of the tax-shelter list (see the header).
+void WriteTaxShelterIds(int32_t) {}

@@ -39,3 +39,9 @@ void SumForeignCountryBlocks();
 //
 // PLACEHOLDER of the partnership slip statement: 0.
 int64_t SumPartnershipSlipAmounts();
+
+// Writes the tax-shelter entries gathered from person's slips (groups 5003
+// and 5004, two texts each).
+//
+// PLACEHOLDER of the tax-shelter list: writes nothing.
+void WriteTaxShelterIds(int32_t person);

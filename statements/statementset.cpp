@@ -36,3 +36,6 @@ void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& li
     lines.Append(" ", 0, ' ').Append(doc->CurrentItem()->text, 0, ' ');
   }
 }
+
+// PLACEHOLDER of the list of zero statements (see the header).
+void ListZeroStatements(cStatementSet*) {}

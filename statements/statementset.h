@@ -43,3 +43,10 @@ void StatementSetCounts(uint32_t counts[3]);
 // licence (Fish-Boat, CFV-Licence); characters are not filtered yet.  doc is
 // positioned on the statement; lines receives the text.
 void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& lines, char replacement);
+
+// Writes group 2205 (statement type and name) for each statement of set
+// whose two result amounts are zero.
+//
+// PLACEHOLDER of the list of zero statements: writes nothing.
+class cStatementSet;
+void ListZeroStatements(cStatementSet* set);

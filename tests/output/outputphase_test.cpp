@@ -3,6 +3,7 @@
 // it counts, and the refused calculation's emptied records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -158,7 +159,10 @@ TEST_F(OutputPhaseTest, DecisionTable) {
     const int32_t queue = Run(c.slot);
     EXPECT_EQ(p.FederalReturnDue, c.federal);
     EXPECT_EQ(p.QuebecReturnDue, c.quebec);
-    EXPECT_EQ(Pages(queue), c.pages);
+    // The cover page ends the pages of a person with a return due.
+    std::vector<std::string> pages = c.pages;
+    if (c.federal != 0 || c.quebec != 0) pages.push_back("N30");
+    EXPECT_EQ(Pages(queue), pages);
     // Status bits: 3 set, 4 and 5 as filed (cleared when nothing is filed).
     const bool none = c.federal == 0 && c.quebec == 0;
     EXPECT_EQ(TestBit(kStatusOutputDone, p.stateWord), 1);
@@ -181,7 +185,7 @@ TEST_F(OutputPhaseTest, EndPagesHoldTheTwoEmptyGroupsAndASplitIncomeCountAddsS88
   ClearOutputSlots();
   PersonSlots[0].personType = kPersonApplicant;
   PersonSlots[0].results[kResSplitIncomePageCount] = 1;
-  EXPECT_EQ(Pages(Run(0)), (std::vector<std::string>{"TZZ", "F01", "F02", "F03", "F04", "E11", "S88"}));
+  EXPECT_EQ(Pages(Run(0)), (std::vector<std::string>{"TZZ", "F01", "F02", "F03", "F04", "E11", "N30", "S88"}));
 }
 
 TEST_F(OutputPhaseTest, PrintFileValuesBecomeLfiPages) {
@@ -196,7 +200,11 @@ TEST_F(OutputPhaseTest, PrintFileValuesBecomeLfiPages) {
   for (const auto& r : testsupport::DecodeRecords(Bytes(queue, kFirstHeaderRoom), &error))
     if (r.tag == kTagPageStart || r.tag == kTagText) lines.push_back(r.line);
   // The T1 General pages come before the print files, its header page after
-  // them; the version text of its last page is empty here.
+  // them; the version text of its last page is empty here.  The cover page
+  // that follows is not looked at here.
+  const auto cover = std::find(lines.begin(), lines.end(), "page N30 0 0");
+  ASSERT_NE(cover, lines.end());
+  lines.erase(cover, lines.end());
   EXPECT_EQ(lines, (std::vector<std::string>{"page TZZ 0 0", "page F01 0 0", "page F02 0 0", "page F03 0 0",
                                              "page F04 0 0", "text 45 \"i\"", "page LFI 0 0",
                                              "text 1 \"C:\\x5Cout\\x5Cfirst file.prn\"", "page LFI 0 0",
