@@ -64,8 +64,22 @@ inline constexpr int kChildCareRows = 64;
 inline constexpr int kChildCareColumns = 8;
 extern int64_t FamilyChildCareTable[kChildCareRows][kChildCareColumns];
 extern int32_t ChildCareRowCount;
-// 1 when the federal pass ended at its repeat limit.
+// 1 while the final repeat of a pass runs: the modules write their final
+// figures (warnings, pages) then.
 extern int32_t LastPass;
+// Clears LastPass while a routine that must run as an ordinary repeat is
+// called from inside the final one; puts the saved value back on every way
+// out.
+class LastPassCleared {
+ public:
+  LastPassCleared() : saved_(LastPass) { LastPass = 0; }
+  ~LastPassCleared() { LastPass = saved_; }
+  LastPassCleared(const LastPassCleared&) = delete;
+  LastPassCleared& operator=(const LastPassCleared&) = delete;
+
+ private:
+  int32_t saved_;
+};
 // Dependants under 19 with the qualifying amount and flag.
 extern int32_t QualifyingDependantCount;
 // 1 when slot 0 is the applicant or the spouse and the family has at least

@@ -38,19 +38,7 @@ constexpr uint32_t kPreBankruptReturn = 1;
 // The person under this age may owe the tax on split income.
 constexpr int32_t kSplitIncomeAge = 18;
 
-// The last-pass flag cleared while the provincial tax is computed as an
-// ordinary pass, and put back however the call ends.
-class LastPassCleared {
- public:
-  LastPassCleared() : saved_(LastPass) { LastPass = 0; }
-  ~LastPassCleared() { LastPass = saved_; }
-  LastPassCleared(const LastPassCleared&) = delete;
-  LastPassCleared& operator=(const LastPassCleared&) = delete;
-
- private:
-  int32_t saved_;
-};
-
+// The provincial tax computed as in an ordinary repeat.
 void CalcProvTaxAsOrdinaryPass(int32_t flags) {
   LastPassCleared cleared;
   CalcProvTax(flags);

@@ -52,20 +52,6 @@ bool HasSection(const PersonRecord& p, int section) { return p.sectionCounts[sec
 
 void Raise(int32_t& counter) { ++counter; }
 
-// Clears LastPass while a routine that must run as an ordinary pass is
-// called from inside the final repeat; puts the saved value back on every
-// way out.
-class LastPassCleared {
- public:
-  LastPassCleared() : saved_(LastPass) { LastPass = 0; }
-  ~LastPassCleared() { LastPass = saved_; }
-  LastPassCleared(const LastPassCleared&) = delete;
-  LastPassCleared& operator=(const LastPassCleared&) = delete;
-
- private:
-  int32_t saved_;
-};
-
 // Line 104, the employment income total, and the user's overrides of lines
 // 104 and 101.  Line 101 is computed by the federal net income step just
 // before; the employment expenses statement also recomputes line 104 (at

@@ -142,16 +142,6 @@ const char* PageCode(uint32_t province, int page) {
   return kDefaultPages[page];
 }
 
-// The Yukon choices of identification value 32 and their texts.
-struct YukonChoice {
-  uint32_t value;
-  const char* text;
-};
-constexpr YukonChoice kYukonChoices[] = {
-    {2, "11002"}, {3, "11003"}, {5, "11010"}, {6, "11006"},  {7, "11007"},
-    {9, "11009"}, {11, "11011"}, {12, "11012"}, {13, "11013"},
-};
-
 // The web results counter tables and the store flags that link to them.
 struct Counter {
   int32_t table;  // kCounterWarnings, kCounterNotes or kCounterOptimizations
@@ -457,10 +447,9 @@ void T1Pages::Answers() {
 
   const uint32_t choice = Value(kIdValueTerritoryChoice);
   if (province_ == kYukon) {
-    for (const YukonChoice& c : kYukonChoices) {
-      if (c.value != choice) continue;
+    if (const char* code = YukonFirstNationCode(choice)) {
       PutCodedValue(60, kListTerritoryChoice, static_cast<uint16_t>(choice));
-      PutText(61, c.text);
+      PutText(61, code);
     }
   } else if (province_ == kNorthwestTerritories) {
     PutMark(choice == 14 || choice == 15 ? 70 : 71);

@@ -102,6 +102,21 @@ const char* PersonIdText(int person, int slot) {
   return text ? text : "";
 }
 
+const char* YukonFirstNationCode(uint32_t choice) {
+  switch (choice) {
+    case 2: return "11002";
+    case 3: return "11003";
+    case 5: return "11010";
+    case 6: return "11006";
+    case 7: return "11007";
+    case 9: return "11009";
+    case 11: return "11011";
+    case 12: return "11012";
+    case 13: return "11013";
+    default: return nullptr;
+  }
+}
+
 const char* ProvinceAbbrev(uint32_t code) {
   return code < static_cast<uint32_t>(kProvinceAbbrevCount) ? ProvinceAbbrevTable[code] : "";
 }

@@ -16,6 +16,11 @@ extern const char* const ProvinceAbbrevTable[kProvinceAbbrevCount];
 // The text of code; the empty text for a code outside the table.
 const char* ProvinceAbbrev(uint32_t code);
 
+// The Yukon First Nation code of the territory choice (identification
+// value 32): "11002" for 2, ..., "11010" for 5; null for a choice that has
+// none.
+const char* YukonFirstNationCode(uint32_t choice);
+
 // The current person's address as one text of at most width characters:
 // Apartment and "-"; Street; with boxFlag a blank and POBox-RR (a box alone
 // starts the text with that blank); with cityFlag ", " and City when given,

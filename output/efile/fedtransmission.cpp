@@ -140,21 +140,6 @@ std::string PhoneDigits() {
   return FormatPhoneDigits(phone.c_str(), digits, sizeof digits, nullptr, 0);
 }
 
-// The Yukon First Nation code of REF U1; null for the other values.
-const char* FirstNationCode(uint32_t value) {
-  switch (value) {
-    case 2: return "11002";
-    case 3: return "11003";
-    case 5: return "11010";
-    case 6: return "11006";
-    case 7: return "11007";
-    case 9: return "11009";
-    case 11: return "11011";
-    case 12: return "11012";
-    case 13: return "11013";
-    default: return nullptr;
-  }
-}
 
 // The fixed preparation date of the setup (dd/mm/yyyy) as CCYYMMDD.
 std::string FixedDateDigits() {
@@ -360,22 +345,25 @@ char SubstituteSinDigit(int position, int digit) {
   return kSinSubstitution[position][digit];
 }
 
+void FilerReferenceDigits(bool byClientNumber, char out[kClientReferenceDigitsSize]) {
+  if (byClientNumber) {
+    // Eight digits whatever the client number: the last eight of it.
+    ClientReferenceDigits(CurrentRecord().clientNumber, out);
+    return;
+  }
+  char sin[kPhoneDigitsSize];
+  KeepDigits(sin, sizeof sin, IdText(kIdTextSin).c_str());
+  // A SIN of fewer than eight digits is completed with zeros.
+  const size_t given = std::strlen(sin);
+  for (size_t i = 0; i < kFilerDigits; ++i)
+    out[i] = SubstituteSinDigit(static_cast<int>(i), i < given ? sin[i] - '0' : 0);
+  out[kFilerDigits] = 0;
+}
+
 std::string FederalFilerReference() {
   std::string reference(SecondFederalId, strnlen(SecondFederalId, kFilerIdLength));
-  char digits[kFilerDigits + 1];
-  if (IsInterchangeChannel()) {
-    // Eight digits whatever the client number: the last eight of it.
-    static_assert(sizeof digits == kClientReferenceDigitsSize, "eight digits and a NUL");
-    ClientReferenceDigits(CurrentRecord().clientNumber, digits);
-  } else {
-    char sin[kPhoneDigitsSize];
-    KeepDigits(sin, sizeof sin, IdText(kIdTextSin).c_str());
-    // A SIN of fewer than eight digits is completed with zeros.
-    const size_t given = std::strlen(sin);
-    for (size_t i = 0; i < kFilerDigits; ++i)
-      digits[i] = SubstituteSinDigit(static_cast<int>(i), i < given ? sin[i] - '0' : 0);
-    digits[kFilerDigits] = 0;
-  }
+  char digits[kClientReferenceDigitsSize];
+  FilerReferenceDigits(IsInterchangeChannel(), digits);
   return reference + digits;
 }
 
@@ -418,7 +406,7 @@ void WriteFederalReturnOpening() {
   if (currentProv != 0 && currentProv != IdValue(kIdValueProvince))
     WriteX12Segment(kSegREF, "ZZ", "", ProvinceAbbrev(currentProv), nullptr);
   const uint32_t firstNation = IdValue(kIdValueFirstNation);
-  if (const char* code = FirstNationCode(firstNation)) WriteX12Segment(kSegREF, "U1", code, nullptr);
+  if (const char* code = YukonFirstNationCode(firstNation)) WriteX12Segment(kSegREF, "U1", code, nullptr);
   WriteX12Segment(kSegN1, "TP", "", "34", SinDigits(CurIdTexts ? CurIdTexts[kIdTextSin] : nullptr).c_str(),
                   nullptr);
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "output/efile/transmissions.h"
+
 class cFixedRecord;
 
 // Writes the federal transaction into the current e-file slot.  When not
@@ -53,6 +55,11 @@ std::string FederalFilerReference();
 // Digit d (0 to 9) of the SIN at position (0 to 7), as the filer reference
 // writes it.  Each position has its own permutation of the ten digits.
 char SubstituteSinDigit(int position, int digit);
+
+// The 8 digits of a filer reference and a NUL: byClientNumber, the current
+// person's client number (ClientReferenceDigits); otherwise the first
+// eight digits of the SIN (completed with zeros) through SubstituteSinDigit.
+void FilerReferenceDigits(bool byClientNumber, char out[kClientReferenceDigitsSize]);
 
 // The version code of BTI12 (empty when the channel has none).
 const char* FederalVersionCode();

@@ -184,19 +184,11 @@ const char* FormLayoutCode() {
   }
 }
 
-const char* YukonFirstNationCode(uint32_t value) {
-  switch (value) {
-    case 2: return "11002";
-    case 3: return "11003";
-    case 5: return "11010";
-    case 6: return "11006";
-    case 7: return "11007";
-    case 9: return "11009";
-    case 11: return "11011";
-    case 12: return "11012";
-    case 13: return "11013";
-    default: return "00000";
-  }
+// The Yukon First Nation code of the identification record: five zeros
+// for a choice that has none.
+const char* FirstNationOrZeros(uint32_t choice) {
+  const char* code = YukonFirstNationCode(choice);
+  return code ? code : "00000";
 }
 
 // Statement codes by statement type.
@@ -461,7 +453,7 @@ void cFixedRecord::WriteIdentRecord() {
   const uint32_t elections = given[kIdValueElections] ? numbers[kIdValueElections] : 0;
   f[294] = elections == 1 ? '1' : elections == 2 ? '2' : '0';
   const bool firstNation = given[kIdValueFirstNation] != 0;
-  std::memcpy(f + 295, residence == 11 && firstNation ? YukonFirstNationCode(numbers[kIdValueFirstNation]) : "00000",
+  std::memcpy(f + 295, residence == 11 && firstNation ? FirstNationOrZeros(numbers[kIdValueFirstNation]) : "00000",
               5);
   f[300] = residence == 12 && firstNation
                ? (numbers[kIdValueFirstNation] == 14 || numbers[kIdValueFirstNation] == 15 ? '1' : '2')

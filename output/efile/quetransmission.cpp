@@ -83,7 +83,6 @@ constexpr int kMessageNotes = 3;
 constexpr size_t kMessageNoteLength = kX12SegmentLimit - 4;
 
 constexpr size_t kFilerIdLength = 5;
-constexpr size_t kFilerDigits = 8;
 constexpr size_t kNameShortest = 2;
 constexpr size_t kNameLongest = 30;
 constexpr size_t kStreetLineWidth = 30;
@@ -481,17 +480,8 @@ QuebecPersonIds RelatedIds() {
 
 std::string QuebecFilerReference() {
   std::string reference(SecondQuebecId, strnlen(SecondQuebecId, kFilerIdLength));
-  char digits[kFilerDigits + 1];
-  if (EfileChannel == 3 || EfileChannel == 5) {
-    ClientReferenceDigits(CurrentRecord().clientNumber, digits);
-  } else {
-    char sin[kPhoneDigitsSize];
-    KeepDigits(sin, sizeof sin, IdText(kIdTextSin).c_str());
-    const size_t given = std::strlen(sin);
-    for (size_t i = 0; i < kFilerDigits; ++i)
-      digits[i] = SubstituteSinDigit(static_cast<int>(i), i < given ? sin[i] - '0' : 0);
-    digits[kFilerDigits] = 0;
-  }
+  char digits[kClientReferenceDigitsSize];
+  FilerReferenceDigits(EfileChannel == 3 || EfileChannel == 5, digits);
   return reference + digits;
 }
 
