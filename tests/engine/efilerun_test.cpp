@@ -149,13 +149,16 @@ class EfileRunTest : public ::testing::Test {
   }
 
   // Runs the engine in test mode on the members given, on a day when the
-  // federal filing service of 2005 is open.
+  // filing services of 2005 are open.
   int Run(const std::vector<std::string>& members) {
     EngineProcess engine(work_->path());
     std::vector<std::string> args = {"TEST", dir_->path()};
     args.insert(args.end(), members.begin(), members.end());
     EXPECT_TRUE(engine.StartArgs(args, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"},
-                                        {"CALCENGINE_EFILE_TRANSMITTER_ID", "TRX003"}}));
+                                        {"CALCENGINE_EFILE_TRANSMITTER_ID", "TRX003"},
+                                        {"CALCENGINE_EFILE_FEDERAL_CHANNEL5_ID", "FC50006"},
+                                        {"CALCENGINE_EFILE_QUEBEC_MODE5_ID", "QM5007"},
+                                        {"CALCENGINE_EFILE_QUEBEC_MODE5_SENDER", "QM5008"}}));
     const int code = engine.WaitExit(30000);
     const std::string err = engine.StdErr();
     EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
@@ -428,22 +431,6 @@ class QuebecEfileRunTest : public EfileRunTest {
     ASSERT_TRUE(b.WriteFile(dir_->File("ZK#SETUP")));
   }
 
-  int RunQuebec(const std::vector<std::string>& members) {
-    EngineProcess engine(work_->path());
-    std::vector<std::string> args = {"TEST", dir_->path()};
-    args.insert(args.end(), members.begin(), members.end());
-    EXPECT_TRUE(engine.StartArgs(args, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"},
-                                        {"CALCENGINE_EFILE_TRANSMITTER_ID", "TRX003"},
-                                        {"CALCENGINE_EFILE_FEDERAL_CHANNEL5_ID", "FC50006"},
-                                        {"CALCENGINE_EFILE_QUEBEC_MODE5_ID", "QM5007"},
-                                        {"CALCENGINE_EFILE_QUEBEC_MODE5_SENDER", "QM5008"}}));
-    const int code = engine.WaitExit(30000);
-    const std::string err = engine.StdErr();
-    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
-    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
-    return code;
-  }
-
   // The member's print queue as stored.
   testsupport::DecodedQueue Queue(uint32_t key) {
     familystore::Store store(dir_->path());
@@ -464,7 +451,8 @@ class QuebecEfileRunTest : public EfileRunTest {
 };
 
 // A Quebec employee (province of residence Quebec, a T4 with its RL-1
-// amounts, a valid SIN and an address) asks for both returns on channel 1
+// amounts, a small business, a valid SIN, an address and a home phone, which
+// the Quebec service asks for on mode 5) asks for both returns on channel 1
 // (Quebec mode 1: no envelope on either side) and channel 5 (Quebec mode
 // 5: both records in ISA/GS..GE/IEA).  Each record passes the X12 checks
 // (SE01 counts ST to SE, ST02 = SE02, ISA13 = IEA02, GS06 = GE02), the
@@ -481,7 +469,7 @@ TEST_F(QuebecEfileRunTest, AQuebecEmployeeIsTransmittedToBothServices) {
     Fresh();
     WriteQuebecSetup(c.channel);
     LoadMembers("efile/quebec", 1);
-    ASSERT_EQ(RunQuebec({"1"}), 0);
+    ASSERT_EQ(Run({"1"}), 0);
 
     bool enveloped = false;
     const std::string federal = Stored(kFileFederalEfile, 1);
@@ -512,7 +500,9 @@ TEST_F(QuebecEfileRunTest, AQuebecEmployeeIsTransmittedToBothServices) {
     }
 
     EXPECT_EQ(QuebecState(1), 1) << "Quebec transmission written";
-    EXPECT_NE(Vars(1).find("netf_q=4\n"), std::string::npos) << Vars(1);
+    const std::string vars = Vars(1);
+    EXPECT_NE(vars.find("netf_f=4\n"), std::string::npos) << vars;
+    EXPECT_NE(vars.find("netf_q=4\n"), std::string::npos) << vars;
     const testsupport::DecodedQueue q = Queue(1);
     EXPECT_TRUE(HasPage(q, "N30")) << "the cover page is printed";
   }
@@ -528,7 +518,7 @@ TEST_F(QuebecEfileRunTest, HostileTextsStayInsideTheirElements) {
     Fresh();
     WriteQuebecSetup(channel);
     LoadMembers("efile/hostile", 2);
-    ASSERT_EQ(RunQuebec({"1", "2"}), 0);
+    ASSERT_EQ(Run({"1", "2"}), 0);
     std::map<uint32_t, std::map<int32_t, std::vector<x12check::Segment>>> rows;
     for (uint32_t key : {1u, 2u}) {
       for (const int32_t file : {kFileFederalEfile, kFileQuebecEfile}) {
@@ -541,6 +531,9 @@ TEST_F(QuebecEfileRunTest, HostileTextsStayInsideTheirElements) {
         const x12check::Interchange grammar = x12check::ReadSegments(record.substr(start));
         ASSERT_TRUE(grammar.ok()) << grammar.error;
         rows[key][file] = grammar.segments;
+        if (file == kFileQuebecEfile) {
+          EXPECT_EQ(EmptyGroup(grammar.segments), "") << "the spouse's group CON";
+        }
         for (const auto& seg : grammar.segments) EXPECT_GT(seg.size(), 1u) << seg[0] << " without an element";
         const std::string last = grammar.segments.back()[0];
         if (last == "SE" || last == "IEA") {
@@ -578,7 +571,7 @@ TEST_F(QuebecEfileRunTest, HostileTextsStayInsideTheirElements) {
 TEST_F(QuebecEfileRunTest, TenEstablishmentsRefuseTheQuebecReturn) {
   WriteQuebecSetup(1);
   LoadMembers("efile/registration", 1);
-  ASSERT_EQ(RunQuebec({"1"}), 0);
+  ASSERT_EQ(Run({"1"}), 0);
 
   const std::string quebec = Stored(kFileQuebecEfile, 1);
   ASSERT_FALSE(quebec.empty());
