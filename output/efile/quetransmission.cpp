@@ -249,7 +249,11 @@ void WriteNotes() {
        m = kFieldNext) {
     std::string note = ItemText();
     if (note.size() > kMessageNoteLength) note.resize(kMessageNoteLength);
-    if (note.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+    // A note made only of blanks, separators and control bytes would go out
+    // as an MSG without its text once the element guard blanks them.
+    std::string guarded = note;
+    GuardX12Element(guarded);
+    if (guarded.find_first_not_of(' ') == std::string::npos) continue;
     WriteX12Segment(kSegMSG, note.c_str(), nullptr);
     ++written;
   }

@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "clientdata/flataccess.h"
+#include "output/pages/coverpage.h"
 #include "output/printrecord_reader.h"
+#include "person/diagcounters.h"
 #include "tests/engine/family_store.h"
 #include "tests/output/efile/x12_checker.h"
 #include "tests/output/web/page_checker.h"
+#include "tests/support/printrecord_decoder.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/test_support.h"
 
@@ -146,13 +149,16 @@ class EfileRunTest : public ::testing::Test {
   }
 
   // Runs the engine in test mode on the members given, on a day when the
-  // federal filing service of 2005 is open.
+  // filing services of 2005 are open.
   int Run(const std::vector<std::string>& members) {
     EngineProcess engine(work_->path());
     std::vector<std::string> args = {"TEST", dir_->path()};
     args.insert(args.end(), members.begin(), members.end());
     EXPECT_TRUE(engine.StartArgs(args, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"},
-                                        {"CALCENGINE_EFILE_TRANSMITTER_ID", "TRX003"}}));
+                                        {"CALCENGINE_EFILE_TRANSMITTER_ID", "TRX003"},
+                                        {"CALCENGINE_EFILE_FEDERAL_CHANNEL5_ID", "FC50006"},
+                                        {"CALCENGINE_EFILE_QUEBEC_MODE5_ID", "QM5007"},
+                                        {"CALCENGINE_EFILE_QUEBEC_MODE5_SENDER", "QM5008"}}));
     const int code = engine.WaitExit(30000);
     const std::string err = engine.StdErr();
     EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
@@ -376,6 +382,229 @@ TEST_F(EfileRunTest, ARefusalOutsideTheBarcodeGateKeepsTheBarcode) {
   EXPECT_EQ(ident.substr(18, 9), "130692544");
   EXPECT_EQ(ident.substr(kIdentFixedEnd, ident.size() - 3 - kIdentFixedEnd), ItemsOf(x.segments, 1));
   EXPECT_NE(ident.find("435571764-", kIdentFixedEnd), std::string::npos);
+}
+
+// ---- Quebec e-filing through the engine ----
+
+// The segments of a stored e-file record: behind the print header unless
+// the record begins with the interchange or the transaction set, checked
+// as an interchange when it has ISA in front, else as a bare transaction
+// set.  *enveloped tells which.
+x12check::Interchange CheckStored(const std::string& record, bool* enveloped) {
+  std::string x12 = record;
+  if (x12.rfind("ISA*", 0) != 0 && x12.rfind("ST*", 0) != 0 && x12.size() > kHeaderSize) x12 = x12.substr(kHeaderSize);
+  *enveloped = x12.rfind("ISA*", 0) == 0;
+  return *enveloped ? x12check::CheckEnveloped(x12) : x12check::CheckBare(x12);
+}
+
+// The first form group of the transaction whose FGS holds nothing before
+// the next FGS, TFS or SE: "" when every group holds something.  The
+// return's data group FGS DR is left aside: the TP-1 pages fill it.
+std::string EmptyGroup(const std::vector<x12check::Segment>& segs) {
+  for (size_t i = 0; i + 1 < segs.size(); ++i) {
+    if (segs[i][0] != "FGS" || x12check::Element(segs[i], 1) == "DR") continue;
+    const std::string& next = segs[i + 1][0];
+    if (next == "FGS" || next == "TFS" || next == "SE") return Join(segs[i]);
+  }
+  return "";
+}
+
+class QuebecEfileRunTest : public EfileRunTest {
+ protected:
+  // Test transmissions of federal and Quebec returns on channel (Quebec
+  // mode 5 for channels 2 and 5, else 1), both asked for by default.
+  void WriteQuebecSetup(int channel) {
+    setupblock::Builder b = testsupport::ServerSetup(dir_->path());
+    ASSERT_TRUE(b.Set("SetupFlags", "129"));  // e-filing offered, Quebec filing too
+    ASSERT_TRUE(b.Set("EfileChannel", std::to_string(channel)));
+    ASSERT_TRUE(b.Set("TestTransmission", "T"));
+    ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
+    ASSERT_TRUE(b.Set("QuebecEfileSetUp", "1"));
+    ASSERT_TRUE(b.Set("DefaultFederalFiling", "1"));
+    ASSERT_TRUE(b.Set("DefaultQuebecFiling", "1"));
+    ASSERT_TRUE(b.Set("FederalTransmitterId", "FT001"));
+    ASSERT_TRUE(b.Set("SecondFederalId", "SF002"));
+    ASSERT_TRUE(b.Set("ThirdFederalId", "TF000003"));
+    ASSERT_TRUE(b.Set("QuebecSenderId", "QS0004"));
+    ASSERT_TRUE(b.Set("SecondQuebecId", "QC0005"));
+    ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
+    ASSERT_TRUE(b.WriteFile(dir_->File("ZK#SETUP")));
+  }
+
+  // The member's print queue as stored.
+  testsupport::DecodedQueue Queue(uint32_t key) {
+    familystore::Store store(dir_->path());
+    return testsupport::DecodeStoredPrintQueue(key, 0);
+  }
+
+  static bool HasPage(const testsupport::DecodedQueue& q, const std::string& page) {
+    for (const auto& r : q.records)
+      if (r.page == page) return true;
+    return false;
+  }
+
+  int32_t QuebecState(uint32_t key) {
+    const testsupport::DecodedQueue q = Queue(key);
+    EXPECT_TRUE(q.ok()) << q.Error();
+    return q.headers.empty() ? -1 : q.headers[0].quebecEfileState;
+  }
+};
+
+// A Quebec employee (province of residence Quebec, a T4 with its RL-1
+// amounts, a small business, a valid SIN, an address and a home phone, which
+// the Quebec service asks for on mode 5) asks for both returns on channel 1
+// (Quebec mode 1: no envelope on either side) and channel 5 (Quebec mode
+// 5: both records in ISA/GS..GE/IEA).  Each record passes the X12 checks
+// (SE01 counts ST to SE, ST02 = SE02, ISA13 = IEA02, GS06 = GE02), the
+// Quebec return opens with its own BTI and no group of it is empty, the
+// Quebec state is 1 and the cover page N30 is printed.
+TEST_F(QuebecEfileRunTest, AQuebecEmployeeIsTransmittedToBothServices) {
+  struct Case {
+    int channel;
+    bool enveloped;  // both records, federal and Quebec
+    const char* e9;  // REF E9 of the Quebec opening
+  } cases[] = {{1, false, "REF*E9*60"}, {5, true, "REF*E9*56"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("channel " + std::to_string(c.channel));
+    Fresh();
+    WriteQuebecSetup(c.channel);
+    LoadMembers("efile/quebec", 1);
+    ASSERT_EQ(Run({"1"}), 0);
+
+    bool enveloped = false;
+    const std::string federal = Stored(kFileFederalEfile, 1);
+    ASSERT_FALSE(federal.empty()) << "the federal e-file record is stored";
+    const x12check::Interchange fx = CheckStored(federal, &enveloped);
+    ASSERT_TRUE(fx.ok()) << fx.error << "\n" << federal;
+    EXPECT_EQ(enveloped, c.enveloped);
+
+    const std::string quebec = Stored(kFileQuebecEfile, 1);
+    ASSERT_FALSE(quebec.empty()) << "the Quebec e-file record is stored";
+    const x12check::Interchange qx = CheckStored(quebec, &enveloped);
+    ASSERT_TRUE(qx.ok()) << qx.error << "\n" << quebec;
+    EXPECT_EQ(enveloped, c.enveloped);
+    const auto& segs = qx.segments;
+    size_t st = 0;
+    while (st < segs.size() && segs[st][0] != "ST") ++st;
+    ASSERT_LT(st + 1, segs.size());
+    EXPECT_EQ(Join(segs[st + 1]).rfind("BTI*T6*TP105*47*MRQ*20060301**45*", 0), 0u) << Join(segs[st + 1]);
+    std::vector<std::string> rows;
+    for (const auto& s : segs) rows.push_back(Join(s));
+    for (const char* row : {"N1*TP**34*193456787", "TFS*T2*TP1", "FGS*PI", "TIA*MRS**1", "FGS*DR", c.e9})
+      EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), "TIA*PRO**HD"), rows.end()) << "a Quebec resident";
+    EXPECT_EQ(EmptyGroup(segs), "") << "an empty group: TIA NIL missing";
+    if (c.enveloped) {
+      EXPECT_EQ(segs[0][0], "ISA");
+      EXPECT_NE(federal.substr(0, 106), quebec.substr(0, 106)) << "each service its own ISA";
+    }
+
+    EXPECT_EQ(QuebecState(1), 1) << "Quebec transmission written";
+    const std::string vars = Vars(1);
+    EXPECT_NE(vars.find("netf_f=4\n"), std::string::npos) << vars;
+    EXPECT_NE(vars.find("netf_q=4\n"), std::string::npos) << vars;
+    const testsupport::DecodedQueue q = Queue(1);
+    EXPECT_TRUE(HasPage(q, "N30")) << "the cover page is printed";
+  }
+}
+
+// Names, notes, the e-mail address, the employer and a business name
+// holding "*", ":", CR and LF: no separator and no control byte reaches an
+// element of either record of either member, on both Quebec modes, and no
+// segment goes out without an element.
+TEST_F(QuebecEfileRunTest, HostileTextsStayInsideTheirElements) {
+  for (const int channel : {1, 5}) {
+    SCOPED_TRACE("channel " + std::to_string(channel));
+    Fresh();
+    WriteQuebecSetup(channel);
+    LoadMembers("efile/hostile", 2);
+    ASSERT_EQ(Run({"1", "2"}), 0);
+    std::map<uint32_t, std::map<int32_t, std::vector<x12check::Segment>>> rows;
+    for (uint32_t key : {1u, 2u}) {
+      for (const int32_t file : {kFileFederalEfile, kFileQuebecEfile}) {
+        SCOPED_TRACE("member " + std::to_string(key) + " file " + std::to_string(file));
+        const std::string record = Stored(file, key);
+        ASSERT_FALSE(record.empty());
+        // A refused federal return keeps its data without the trailer: the
+        // grammar of its segments is checked, the whole set when complete.
+        const size_t start = record.rfind("ISA*", 0) == 0 || record.rfind("ST*", 0) == 0 ? 0 : kHeaderSize;
+        const x12check::Interchange grammar = x12check::ReadSegments(record.substr(start));
+        ASSERT_TRUE(grammar.ok()) << grammar.error;
+        rows[key][file] = grammar.segments;
+        if (file == kFileQuebecEfile) {
+          EXPECT_EQ(EmptyGroup(grammar.segments), "") << "the spouse's group CON";
+        }
+        for (const auto& seg : grammar.segments) EXPECT_GT(seg.size(), 1u) << seg[0] << " without an element";
+        const std::string last = grammar.segments.back()[0];
+        if (last == "SE" || last == "IEA") {
+          bool enveloped = false;
+          const x12check::Interchange x = CheckStored(record, &enveloped);
+          EXPECT_TRUE(x.ok()) << x.error;
+        }
+      }
+    }
+    // The texts went out blanked: the names, the notes (channel 1; the
+    // second note is nothing but separators and a line end) and the e-mail
+    // address (channel 5) of the applicant's Quebec return.
+    std::map<std::string, std::string> quebec;
+    std::vector<std::string> notes;
+    for (const auto& seg : rows[1][kFileQuebecEfile]) {
+      quebec.emplace(RowName(seg), Join(seg));  // the first of each row: the filer's
+      if (seg[0] == "MSG") notes.push_back(Join(seg));
+    }
+    EXPECT_EQ(quebec["IN2"], "");
+    EXPECT_EQ(quebec["IN2*05"], "IN2*05*Tre mb lay  X");
+    EXPECT_EQ(quebec["IN2*02"], "IN2*02*Lo u is ");
+    if (channel == 1) {
+      EXPECT_EQ(notes, std::vector<std::string>{"MSG*Note un   deux"});
+    } else {
+      EXPECT_TRUE(notes.empty());
+      EXPECT_EQ(quebec["REF*G5"], "REF*G5**louis x y@ex.ca  ");
+    }
+  }
+}
+
+// Ten establishments on the Quebec employee's registration (section 196):
+// the Quebec return carries nine FGS*ETA groups, reason 162 is counted
+// once, and the return is refused (state 10); the federal return is still
+// written.
+TEST_F(QuebecEfileRunTest, TenEstablishmentsRefuseTheQuebecReturn) {
+  WriteQuebecSetup(1);
+  LoadMembers("efile/registration", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+
+  const std::string quebec = Stored(kFileQuebecEfile, 1);
+  ASSERT_FALSE(quebec.empty());
+  bool enveloped = false;
+  const x12check::Interchange qx = CheckStored(quebec, &enveloped);
+  ASSERT_TRUE(qx.ok()) << qx.error;
+  int eta = 0;
+  for (const auto& s : qx.segments) eta += Join(s) == "FGS*ETA" ? 1 : 0;
+  EXPECT_EQ(eta, 9);
+  EXPECT_EQ(QuebecState(1), 10) << "Quebec filing refused";
+
+  const std::string federal = Stored(kFileFederalEfile, 1);
+  ASSERT_GT(federal.size(), kHeaderSize);
+  EXPECT_EQ(HeaderFederalState(federal), 1);
+
+  // The cover page names that reason alone, in the Quebec group 5001, and
+  // the errors page gives its message once.
+  const testsupport::DecodedQueue q = Queue(1);
+  ASSERT_TRUE(q.ok()) << q.Error();
+  std::vector<std::string> codes;
+  bool inQuebecReasons = false;
+  for (const auto& l : q.Lines()) {
+    if (l.rfind("group ", 0) == 0) inQuebecReasons = l == "group 5001";
+    if (inQuebecReasons && l.rfind("code 510 ", 0) == 0) codes.push_back(l.substr(9));
+  }
+  EXPECT_EQ(codes, std::vector<std::string>{EfileReasonCodes[kReasonMadeMore9PartD]});
+
+  familystore::Store store(dir_->path());
+  const pagecheck::PageCheck page = pagecheck::CheckPage(pagecheck::PageText(store.Get(FlatFileNumber(kFileErrorsPage), 1, 0)));
+  const std::string message = "You made more than 9 entries in Part D or E of Schedule O.";
+  const size_t at = page.text.find(message);
+  ASSERT_NE(at, std::string::npos) << page.text;
+  EXPECT_EQ(page.text.find(message, at + 1), std::string::npos) << "once";
 }
 
 }  // namespace

@@ -415,7 +415,7 @@ TEST_F(QueTransmissionTest, HostileClientTextsStayInsideTheirElements) {
   // cleaned names and addresses have already lost their "*" and ":".
   EXPECT_EQ(Find(segs, "REF*BB"), "REF*BB*AC 1 2 ");
   EXPECT_EQ(Find(segs, "REF*ZS"), "REF*ZS*3 3 3");
-  EXPECT_EQ(Count(segs, "MSG"), 2);
+  EXPECT_EQ(Count(segs, "MSG"), 1) << "a note of separators alone would be an MSG without text";
   EXPECT_EQ(Find(segs, "MSG"), "MSG*Line one  SE 2 0001 REF x");
   EXPECT_EQ(Find(segs, "IN2*05"), "IN2*05*Tr em blay ");
   EXPECT_EQ(Find(segs, "IN2*02"), "IN2*02*A REF BB X");
