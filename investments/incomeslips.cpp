@@ -188,8 +188,8 @@ void AddInvestmentIncome(SlipWalk& w, PersonRecord& p) {
   }
 }
 
-// Investment tax credits, the Part XII.2 credit and the Quebec resource
-// allowance.
+// Investment tax credits, the credit for the tax a trust paid on its
+// designated income, and the Quebec resource allowance.
 void AddCredits(const SlipWalk& w, PersonRecord& p) {
   int64_t* r = CurResults;
   const Box invest = ReadBox(kSlipITCInvest);

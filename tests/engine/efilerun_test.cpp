@@ -125,7 +125,14 @@ class EfileRunTest : public ::testing::Test {
   // (default choice 1) unless the person chooses otherwise.
   void WriteSetup(int channel) {
     setupblock::Builder b = testsupport::ServerSetup(dir_->path());
-    ASSERT_TRUE(b.Set("SetupFlags", "1"));
+    SetFederalEfiling(b, "1", channel);
+    ASSERT_TRUE(b.WriteFile(dir_->File("ZK#SETUP")));
+  }
+
+  // The setup of federal test transmissions on channel, with the setup flags
+  // given.
+  static void SetFederalEfiling(setupblock::Builder& b, const char* setupFlags, int channel) {
+    ASSERT_TRUE(b.Set("SetupFlags", setupFlags));
     ASSERT_TRUE(b.Set("EfileChannel", std::to_string(channel)));
     ASSERT_TRUE(b.Set("TestTransmission", "T"));
     ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
@@ -134,7 +141,6 @@ class EfileRunTest : public ::testing::Test {
     ASSERT_TRUE(b.Set("SecondFederalId", "SF002"));
     ASSERT_TRUE(b.Set("ThirdFederalId", "TF000003"));
     ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
-    ASSERT_TRUE(b.WriteFile(dir_->File("ZK#SETUP")));
   }
 
   void LoadMembers(const std::string& folder, int members) {
@@ -415,19 +421,11 @@ class QuebecEfileRunTest : public EfileRunTest {
   // mode 5 for channels 2 and 5, else 1), both asked for by default.
   void WriteQuebecSetup(int channel) {
     setupblock::Builder b = testsupport::ServerSetup(dir_->path());
-    ASSERT_TRUE(b.Set("SetupFlags", "129"));  // e-filing offered, Quebec filing too
-    ASSERT_TRUE(b.Set("EfileChannel", std::to_string(channel)));
-    ASSERT_TRUE(b.Set("TestTransmission", "T"));
-    ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
+    SetFederalEfiling(b, "129", channel);  // e-filing offered, Quebec filing too
     ASSERT_TRUE(b.Set("QuebecEfileSetUp", "1"));
-    ASSERT_TRUE(b.Set("DefaultFederalFiling", "1"));
     ASSERT_TRUE(b.Set("DefaultQuebecFiling", "1"));
-    ASSERT_TRUE(b.Set("FederalTransmitterId", "FT001"));
-    ASSERT_TRUE(b.Set("SecondFederalId", "SF002"));
-    ASSERT_TRUE(b.Set("ThirdFederalId", "TF000003"));
     ASSERT_TRUE(b.Set("QuebecSenderId", "QS0004"));
     ASSERT_TRUE(b.Set("SecondQuebecId", "QC0005"));
-    ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
     ASSERT_TRUE(b.WriteFile(dir_->File("ZK#SETUP")));
   }
 

@@ -16,6 +16,7 @@
 #include "common/yearparams.h"
 #include "federal/fedcredits.h"
 #include "person/personslots.h"
+#include "tests/federal/federal_fixture.h"
 #include "tests/support/person_data.h"
 #include "tests/support/stream_builder.h"
 
@@ -25,30 +26,9 @@ using testsupport::StreamItem;
 
 constexpr uint32_t kOntario = 6;
 
-class FedCredits : public ::testing::Test {
+class FedCredits : public FederalPersonTest {
  protected:
-  void SetUp() override {
-    InitYearParameters(2005);
-    Clear();
-    PersonSlots[0].IdNumbers[kIdValueProvResidence] = kOntario;
-    PersonSlots[0].personType = kPersonApplicant;
-    PersonSlots[0].age = 40;
-    SelectPerson(0);
-  }
-  void TearDown() override { Clear(); }
-  void Clear() {
-    testsupport::ReleasePersonData(0);
-    std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
-    std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
-    CoupleFlag = 0;
-    LastPass = 0;
-    ReturnJurisdiction = 0;
-  }
-  // The person's client data: overrides and sections.
-  void GiveData(const std::string& items) {
-    testsupport::GivePersonData(0, items);
-  }
-  int64_t& R(int entry) { return CurResults[entry]; }
+  FedCredits() : FederalPersonTest(kOntario) {}
 };
 
 // A section-11 instance of student loans.

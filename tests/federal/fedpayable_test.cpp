@@ -12,6 +12,7 @@
 #include "common/yearparams.h"
 #include "federal/fedpayable.h"
 #include "person/personslots.h"
+#include "tests/federal/federal_fixture.h"
 #include "tests/support/person_data.h"
 #include "tests/support/stream_builder.h"
 
@@ -23,28 +24,9 @@ constexpr uint32_t kQuebec = 1;
 constexpr uint32_t kOntario = 6;
 constexpr uint32_t kManitoba = 7;
 
-class FedPayable : public ::testing::Test {
+class FedPayable : public FederalPersonTest {
  protected:
-  void SetUp() override {
-    InitYearParameters(2005);
-    Clear();
-    PersonSlots[0].IdNumbers[kIdValueProvResidence] = kManitoba;
-    PersonSlots[0].personType = kPersonApplicant;
-    PersonSlots[0].age = 40;
-    SelectPerson(0);
-  }
-  void TearDown() override { Clear(); }
-  void Clear() {
-    testsupport::ReleasePersonData(0);
-    std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
-    std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
-    CoupleFlag = 0;
-    LastPass = 0;
-  }
-  void GiveOverrides(const std::string& items) {
-    testsupport::GivePersonData(0, items);
-  }
-  int64_t& R(int entry) { return CurResults[entry]; }
+  FedPayable() : FederalPersonTest(kManitoba) {}
 };
 
 TEST_F(FedPayable, NetFederalTaxAndTotalPayable) {
@@ -98,7 +80,7 @@ TEST_F(FedPayable, NetFederalTaxAndTotalPayable) {
 TEST_F(FedPayable, OverridesOfLines417And428) {
   // Line 417 replaced by 1,000.00: line 420 = 1,000.00; line 428 raised by
   // 5.00 to 505.00; line 435 = 1,505.00.
-  GiveOverrides(StreamItem(14208, "1000.00 417") + StreamItem(14208, "5.00 -428"));
+  GiveData(StreamItem(14208, "1000.00 417") + StreamItem(14208, "5.00 -428"));
   R(kResBasicTaxLessCredits) = 3'000'00;
   R(kLine428ProvTerritorialTax) = 500'00;
   CalcFedTotalPayable();
@@ -223,7 +205,7 @@ TEST_F(FedPayable, ARentalOnlyReturnComparesThePayableWithTheTaxDeducted) {
 TEST_F(FedPayable, TheDifferenceEndsAsBalanceLessRefund) {
   // The user replaces line 484 by 50.00 on a 200.00 refund: line 483 ends
   // as 0 - 50.00.
-  GiveOverrides(StreamItem(14208, "50.00 484"));
+  GiveData(StreamItem(14208, "50.00 484"));
   R(kLine435TotalPayable) = 1'000'00;
   R(kLine437TotalIncomeTax) = 1'200'00;
   CalcFedRefundOrBalance();
