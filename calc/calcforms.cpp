@@ -4,18 +4,6 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 
-void AddCode(int32_t person, int32_t list, int32_t code) {
-  if (person < 0 || person > 1 || list < 0 || list >= kCodeLists || code <= 0 || code > 255) return;
-  uint8_t* codes = PersonSlots[person].codeLists[list];
-  for (int i = 0; i < kCodeListSize; ++i) {
-    if (codes[i] == code) return;
-    if (codes[i] == 0) {
-      codes[i] = static_cast<uint8_t>(code);
-      return;
-    }
-  }
-}
-
 // PLACEHOLDER of the Quebec family-income credit (see the header).
 int64_t CalcQueFamilyIncomeCredit(int32_t, int32_t) { return 0; }
 
@@ -42,9 +30,6 @@ void CalcGstCreditEstimate() {}
 // PLACEHOLDER of the amount enclosed (see the header).
 int64_t GetAmountEnclosed(int32_t, int64_t) { return 0; }
 
-// PLACEHOLDER of the investment tax credit (see the header).
-void AddInvestmentTaxCredit(int32_t, int64_t, int32_t, int64_t) {}
-
 // PLACEHOLDER of the Quebec supported persons (see the header).
 void CalcQueDependants(uint32_t) {}
 
@@ -57,8 +42,6 @@ bool ApplicantHasLargerChildCare() {
          PersonSlots[1].results[kQueForm23000Line18ChildCare] <= PersonSlots[0].results[kQueForm23000Line18ChildCare];
 }
 
-// PLACEHOLDER of the code-list summary (see the header).
-int32_t GetCodeSummary(int32_t, int32_t) { return 0; }
 
 // PLACEHOLDER of the marital-status class (see the header).
 int32_t MaritalStatusClass(int32_t person) {

@@ -1,13 +1,9 @@
 // Routines of the calculation that the output phase calls: the per-person
 // forms the calculation writes in print mode, the Quebec family-income
-// credit and the per-person code lists.
+// credit.
 #pragma once
 
 #include <cstdint>
-
-// Adds code to code list list (0..6) of person (slot 0 or 1) unless the list
-// holds it already or is full.
-void AddCode(int32_t person, int32_t list, int32_t code);
 
 // The Quebec family-income credit of person; with print 1 its page is
 // written for a Quebec resident.
@@ -52,13 +48,6 @@ void CalcGstCreditEstimate();
 // PLACEHOLDER of the amount enclosed: 0.
 int64_t GetAmountEnclosed(int32_t side, int64_t balance);
 
-// Adds an investment tax credit base of kind (3 to 18) to the current
-// person's credit block; with hasLimit set the credit of the kind is at
-// most limit.
-//
-// PLACEHOLDER of the investment tax credit: nothing is added yet.
-void AddInvestmentTaxCredit(int32_t kind, int64_t amount, int32_t hasLimit, int64_t limit);
-
 // The Quebec supported-persons amounts of section 18: flag 1 page A44, 4
 // the marks and amounts of the return, 8 the e-filing total, 16 the "PAR"
 // e-filing group per supported person.
@@ -79,11 +68,6 @@ extern int32_t DependantsPresent;
 // PLACEHOLDER of the child-care comparison: the two computed figures as
 // they stand in the slots.
 bool ApplicantHasLargerChildCare();
-
-// The summary code of code list list (0..6) of person.
-//
-// PLACEHOLDER of the code-list summary: 0 (no summary).
-int32_t GetCodeSummary(int32_t person, int32_t list);
 
 // The marital-status class of person: 2 when the status-change kind is 2
 // or the Relation of the person or of the other person is 15, else 1.

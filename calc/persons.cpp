@@ -5,6 +5,7 @@
 #include "calc/checkinput.h"
 #include "calc/rounds.h"
 #include "calc/roundsteps.h"
+#include "calc/sectionroutines.h"
 #include "calc/yearsetup.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"

@@ -1,6 +1,6 @@
 // Per-person and family steps of the calculation that the rounds call and
-// that live with the calculation: the section routines run from the round
-// preparation, the person year setup, the dependant claims, the first
+// that live with the calculation: the donation and medical section routines
+// run from the round preparation, the person year setup, the dependant claims, the first
 // federal stages and the completion of a round.
 #pragma once
 
@@ -9,21 +9,16 @@
 // PLACEHOLDER of these calculation steps: the routines below compute
 // nothing yet.
 
-// Reads section 3 (spouse and related parties) into the person record.
-void LoadRelatedPartySect();
 // Checks the eligible-dependant and single-parent claims of both persons.
 void CheckEligibleDependantClaims();
 // Orders the family's member blocks.
 void OrderFamilyMembers();
-// Minimum-tax carry-over of section 187.
-void LoadAmtCarryForward();
 // The current section-92 partnership or tax shelter slip.
 void CalcPartnershipSlip(int32_t active);
 // Moving expenses (section 95).
 void CalcMovingExpenses(int32_t flags);
-// One instance of section 2 (interest) and of section 101 (donations), with
-// the instance in SectionValues.
-void AddInterestEntry();
+// One instance of section 101 (donations), with the instance in
+// SectionValues.
 void AddDonationEntry();
 // The medical expense period of the current person.
 void LoadMedicalPeriod();

@@ -6,6 +6,7 @@
 
 #include "calc/calcforms.h"
 #include "calc/roundsteps.h"
+#include "calc/sectionroutines.h"
 #include "calc/rounds.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"

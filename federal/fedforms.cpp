@@ -96,9 +96,6 @@ void CalcInvestmentTaxCredit(uint32_t) {}
 void CalcITCClaim() {}
 void CalcRefundableITC(uint32_t) {}
 
-// PLACEHOLDER of the line-source records (see the header).
-int32_t AddLineSource(int32_t, int32_t, int32_t, const char*, int32_t, int32_t, int64_t, int64_t, float) { return 0; }
-
 // PLACEHOLDER of the direct deposit page (see the header).
 void outFedDirectDeposit(uint32_t) {}
 

@@ -145,17 +145,6 @@ void CalcITCClaim();
 void CalcRefundableITC(uint32_t flags);
 
 // ---- Line-source records ----
-// Appends a record of where an amount of a return line came from to the
-// list of person (slot 0 or 1): jurisdiction 0 federal, 1 Quebec; the name
-// (at most 61 characters kept), the source kind and sub-kind, the gross and
-// net amounts and the share.  Nothing when both amounts are 0.  Returns 1
-// when a record was written.
-//
-// PLACEHOLDER of the line-source records: nothing is written, the result
-// is 0.
-int32_t AddLineSource(int32_t person, int32_t jurisdiction, int32_t line, const char* name, int32_t sourceKind,
-                      int32_t subKind, int64_t gross, int64_t net, float share);
-
 // ---- Direct deposit page ----
 // The direct deposit request of page "S59" and its fields on page 4 of the
 // T1 General, by the person's direct deposit section; outT1General calls it

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/calcforms.h"
+#include "calc/codelists.h"
 #include "calc/fedpass.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"

@@ -5,11 +5,14 @@
 #include <initializer_list>
 
 #include "calc/calcforms.h"
+#include "calc/codelists.h"
+#include "calc/sectionroutines.h"
 #include "clientdata/dictionary.h"
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "federal/fedforms.h"
+#include "federal/linesources.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/jurisdictions.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calc/calcforms.h"
+#include "calc/codelists.h"
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
 #include "common/yearparams.h"

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "calc/calcforms.h"
+#include "calc/codelists.h"
 #include "calc/rounds.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
