@@ -8,3 +8,7 @@ void CalcSpouseNetIncomeLines() {}
 void CalcMedicalExpenses() {}
 void TransferChildTuition(int32_t) {}
 void CalcDonationCredit(int32_t) {}
+void SumPositiveMemberAmounts() {}
+void CheckQueMemberIncome(const BufferPair*) {}
+void ShareQueMemberAmounts() {}
+void CalcQueChildCare() {}

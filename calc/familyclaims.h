@@ -28,3 +28,17 @@ void TransferChildTuition(int32_t kind);
 // The donations credit of both persons (jurisdiction 0 or 1); restores the
 // current person.
 void CalcDonationCredit(int32_t jurisdiction);
+
+struct BufferPair;
+
+// PLACEHOLDER of the dependants' steps of the Quebec pass and the Quebec
+// child care credit: nothing is marked, tested, shared or computed yet.
+// Marks each member block with a positive Quebec medical amount.
+void SumPositiveMemberAmounts();
+// The income test of the dependants in the two ordered member lists.
+void CheckQueMemberIncome(const BufferPair* lists);
+// Shares the dependants' Quebec amounts (form 21000 lines 27 and 45, the
+// person amount) between the spouses.
+void ShareQueMemberAmounts();
+// The Quebec child care credit of the couple (form 23000, TP-1 line 455).
+void CalcQueChildCare();

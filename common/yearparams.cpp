@@ -512,6 +512,11 @@ void SetCoverPage(int32_t year) {
   YearValue64(year, &p.CoverQueQ4PerAdult, 455'00, 460'00, 470'00);
 }
 
+void SetQuebecPass(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.QueCreditRate, 0.20);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -546,6 +551,7 @@ void InitYearParameters(int32_t year) {
   SetPersonYearSetup(year);
   SetQuebecRegistration(year);
   SetCoverPage(year);
+  SetQuebecPass(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -264,6 +264,9 @@ struct YearParameters {
   double CoverQueQ2Rate;
   double CoverQueQ3Rate;
   int64_t CoverQueQ4PerAdult;
+  // ---- Quebec pass ----
+  double QueCreditRate;  // rate of the Quebec non-refundable credits
+
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -310,6 +310,9 @@ struct PersonRecord {
   uint8_t QueNoReferenceNumber;
   // ---- Kept by the Quebec transmission ----
   uint32_t QuebecTransmissionCount;  // Quebec transmissions written
+  // ---- Kept by the Quebec pass ----
+  // 1 when the person may use the Quebec schedule of form 22000.
+  uint8_t QueA03Eligible;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

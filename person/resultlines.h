@@ -2598,6 +2598,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kExtEntry128, 2078, kFormNone, 0) \
   /* CreditRoom: federal tax still available for non-refundable credits (extended entry 149) */ \
   ENTRY(kExtCreditRoom, 2099, kFormNone, 0) \
+  /* the same room in the Quebec pass: the Quebec tax left after the non-refundable credits */ \
+  ALIAS(kExtTaxAfterCredits, kExtCreditRoom, kFormNone, 0) \
   /* ---- Further results (entries 2100 to 2299) ---- */ \
   ENTRY(kResRrifCode3Que, 2100, kFormNone, 0) /* RRIF taxable amount sub-code 3, Quebec */ \
   ENTRY(kResRrifDeemedCode2Fed, 2101, kFormNone, 0) /* deemed RRIF income sub-code 2, federal */ \

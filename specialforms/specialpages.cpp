@@ -26,3 +26,6 @@ int64_t SumPartnershipSlipAmounts() { return 0; }
 
 // PLACEHOLDER of the tax-shelter list (see the header).
 void WriteTaxShelterIds(int32_t) {}
+
+// PLACEHOLDER of form 21000 line 52 (see the header).
+void CalcQueForm21000Line52() {}

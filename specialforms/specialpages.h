@@ -45,3 +45,9 @@ int64_t SumPartnershipSlipAmounts();
 //
 // PLACEHOLDER of the tax-shelter list: writes nothing.
 void WriteTaxShelterIds(int32_t person);
+
+// Form 21000 line 52 of the current person, from the other spouse's
+// figures.
+//
+// PLACEHOLDER of form 21000 line 52: writes nothing.
+void CalcQueForm21000Line52();
