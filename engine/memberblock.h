@@ -38,6 +38,8 @@ struct MemberBlock {
   PersDBRec* familyEntry;       // the dependant's family entry
 
   // ---- Read by the family pages and the result variables ----
+  // The counter tables are copies of the dependant's (the e-file reasons
+  // are its tables 6 and 7 together).
   char firstName[kMemberNameSize];
   char lastName[kMemberNameSize];
   char birthDate[kMemberDateSize];
@@ -57,8 +59,97 @@ struct MemberBlock {
   int64_t balances[2];  // what the net refund box subtracts for the dependant
 
   // ---- Read by the passes ----
-  // The line-306 amounts the applicant and the spouse claim for the
-  // dependant; -1 when not given.
+  // Pairs are (applicant, spouse); a share of -1.0 or an amount of -1 is
+  // not given.  The line-306 amounts the applicant and the spouse claim for
+  // the dependant.
   int64_t AmountPair2[2];
+
+  // ---- Filled by the dependant member record ----
+  // How the applicant and the spouse share the claims for the dependant.
+  double SharePair1[2];  // Quebec dependant amounts
+  double SharePair2[2];  // Quebec person amounts
+  double SharePair3[2];  // the dependant's disability amount
+  double SharePair4[2];  // the provincial transfer amount of line 5848
+  int64_t AmountPair1[2];  // Quebec dependant amounts given
+  int64_t AmountPair3[2];  // Quebec person amounts given
+  uint8_t EligibleDependantChoice;  // 0 none, 1 designated, 0xFF excluded
+  uint8_t ClaimKind1Seen;
+  uint8_t SingleParentMark;
+  uint8_t TransferRefusalBits;
+  int8_t FedMedicalDesignation;  // 1 never transfer, -1 always, 0 when worth it
+  int8_t QueMedicalDesignation;
+  uint8_t TransferRefused;       // a kind-13 claim said no
+  int64_t SportRecreationAmount;
+  int64_t SportRecreationRest;
+  int64_t MedicalTransferPair[2];  // federal, Quebec
+  // The dependant's figures.
+  double ResidenceFactor;
+  double SecondFactor;
+  int64_t TotalIncome;
+  int64_t NetIncome;
+  int64_t QueNetIncome;
+  int64_t WorldIncome;
+  int64_t TaxableIncome;
+  int64_t OwnFedCreditAmounts;
+  int64_t DisabilityTransferAmount;
+  int64_t OwnProvCreditAmounts;
+  int64_t ProvDisabilitySupplement;
+  int64_t ProvIncomeFigure;
+  int64_t EligibleDependantCap;
+  int64_t QueBaseAmount;
+  int64_t QueIncomeSum;
+  int64_t QueIncomeBase;
+  int64_t QueLine376;
+  int64_t QueLine359;
+  int64_t QueLine401;
+  int64_t QueOwnAmounts;
+  int64_t FedBalance;
+  int64_t QueBalance;
+  int64_t TuitionTransferAmounts[4];  // the dependant's entries 521, 1594, 444, 445
+  uint8_t TuitionDesignation;  // 0 applicant, 1 spouse, 2 none, 0xFF not given
+  uint8_t QueFamilyCreditClaimed;
+  int32_t AgeYears;
+  int32_t AgeMonths;
+  int32_t Relationship;
+  int32_t ProvinceCode;
+  uint32_t ClientNumber;
+  uint8_t ResidencyFlags;
+  uint8_t FedDisabilityFlag;
+  uint8_t QueDisabilityFlag;
+  uint8_t FedInfirmityFlag;
+  uint8_t QueInfirmityFlag;
+  uint8_t LivesAtFamilyAddress;
+  char AddressLine[21];
+  char City[21];
+  char Sin[12];
+  char InfirmityText[21];
+  char RelatedPartySin[12];
+  char RelatedPartyLastName[18];
+  char RelatedPartyFirstName[13];
+  int32_t StudentTerms;
+  int64_t QueStudentAmount;
+  int64_t ProvMedicalExtra;
+  // Eligibility flags of the family amounts (0 or 1).
+  uint8_t InfirmAdultFlag;
+  uint8_t ChildFlag;
+  uint8_t StudentFlag;
+  uint8_t QueMinorFlag;
+  uint8_t QueDependantFlag;
+  uint8_t QueStudentTransferFlag;
+  uint8_t QueAdultTransferFlag;
+  uint8_t CaregiverMark;
+  uint8_t ChildBenefitExclusion;
+  uint8_t QueChildBenefitExclusion;
+
+  // ---- Filled by the passes and the family steps ----
+  int64_t QuePersonAmount;         // Quebec person amount of the member
+  int64_t QueDependantAmount;      // Quebec dependant amount of the member
+  int64_t FedChildCareTotal;       // child care allocated to the member
+  int64_t QueChildCareTotal;
+  int64_t DependantAmountClaimed;  // federal dependant amount claimed for the member
+  uint8_t ReconsiderMark;          // the member's Quebec amounts are to be tested again
+  uint8_t MedicalCandidateMark;
+  uint8_t PositiveAmountMark;
+  int32_t IncomeTestCounters[2];   // failed Quebec income test: aged 18, other ages
 };
 static_assert(std::is_trivially_copyable_v<MemberBlock>, "member blocks are obtained zero-filled");
