@@ -512,6 +512,13 @@ void SetCoverPage(int32_t year) {
   YearValue64(year, &p.CoverQueQ4PerAdult, 455'00, 460'00, 470'00);
 }
 
+void SetProvincialCreditCaps(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.OntarioEmployeeOwnershipMax, 4'150'00);
+  Fixed64(year, &p.ManitobaEquityCreditMax, 1'500'00);
+  YearValue64(year, &p.SaskGraduateCreditAmount, 500'00, 675'00, 675'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -546,6 +553,7 @@ void InitYearParameters(int32_t year) {
   SetPersonYearSetup(year);
   SetQuebecRegistration(year);
   SetCoverPage(year);
+  SetProvincialCreditCaps(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -264,6 +264,11 @@ struct YearParameters {
   double CoverQueQ2Rate;
   double CoverQueQ3Rate;
   int64_t CoverQueQ4PerAdult;
+
+  // ---- Provincial credits of the credits and carry-forwards section ----
+  int64_t OntarioEmployeeOwnershipMax;  // Ontario employee ownership credit, at most
+  int64_t ManitobaEquityCreditMax;      // Manitoba equity tax credit, at most
+  int64_t SaskGraduateCreditAmount;     // Saskatchewan post-secondary graduate credit
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 
