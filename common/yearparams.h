@@ -267,6 +267,10 @@ struct YearParameters {
   // ---- Quebec pass ----
   double QueCreditRate;  // rate of the Quebec non-refundable credits
 
+  // ---- Provincial credits of the credits and carry-forwards section ----
+  int64_t OntarioEmployeeOwnershipMax;  // Ontario employee ownership credit, at most
+  int64_t ManitobaEquityCreditMax;      // Manitoba equity tax credit, at most
+  int64_t SaskGraduateCreditAmount;     // Saskatchewan post-secondary graduate credit
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

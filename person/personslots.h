@@ -313,6 +313,23 @@ struct PersonRecord {
   // ---- Kept by the Quebec pass ----
   // 1 when the person may use the Quebec schedule of form 22000.
   uint8_t QueA03Eligible;
+  // ---- Kept by the section routines of losses, credits and carry-forwards ----
+  // Listed-personal-property losses of other years available, and the limit
+  // the person sets on applying them (federal, Quebec), replaced by each
+  // entry of the net capital loss section; a limit counts only when its
+  // mark is set (no limit otherwise).
+  int64_t LppLossesOtherYears[2];
+  int64_t LppLossLimit[2];
+  uint8_t LppLossLimitGiven[2];
+  // The prison state of the person for the year: 0 not given, 1 or 2, set
+  // by the provincial credits section of either spouse.
+  int32_t PrisonStatus;
+  // Set once a loading of the person has added the Saskatchewan graduate
+  // credit carried forward (taken from the whole stream, so once per load),
+  // and once it has applied the user's overrides of the Yukon mining and
+  // research credits (a later entry applies only a replacing override).
+  uint8_t SaskPostSecCarryLoaded;
+  uint8_t YukonCreditOverridesApplied;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
