@@ -512,6 +512,8 @@ void SetCoverPage(int32_t year) {
   YearValue64(year, &p.CoverQueQ4PerAdult, 455'00, 460'00, 470'00);
 }
 
+void SetAdditionalDeductions(int32_t year) { Fixed64(year, &g_params.AddDeductionMaximum, 3'960'00); }
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -546,6 +548,7 @@ void InitYearParameters(int32_t year) {
   SetPersonYearSetup(year);
   SetQuebecRegistration(year);
   SetCoverPage(year);
+  SetAdditionalDeductions(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -264,6 +264,8 @@ struct YearParameters {
   double CoverQueQ2Rate;
   double CoverQueQ3Rate;
   int64_t CoverQueQ4PerAdult;
+  // ---- Additional deductions ----
+  int64_t AddDeductionMaximum;        // the code-8 additional deduction's maximum
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -310,6 +310,10 @@ struct PersonRecord {
   uint8_t QueNoReferenceNumber;
   // ---- Kept by the Quebec transmission ----
   uint32_t QuebecTransmissionCount;  // Quebec transmissions written
+  // ---- Kept by the additional-deduction section ----
+  // The Quebec amounts of the code-8 additional deductions of a Quebec
+  // filer, added up over the person's items of the round.
+  int64_t QueAddDeductionCode8Total;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
