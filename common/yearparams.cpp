@@ -524,6 +524,8 @@ void SetProvincialCreditCaps(int32_t year) {
   YearValue64(year, &p.SaskGraduateCreditAmount, 500'00, 675'00, 675'00);
 }
 
+void SetAdditionalDeductions(int32_t year) { Fixed64(year, &g_params.AddDeductionMaximum, 3'960'00); }
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -560,6 +562,7 @@ void InitYearParameters(int32_t year) {
   SetCoverPage(year);
   SetQuebecPass(year);
   SetProvincialCreditCaps(year);
+  SetAdditionalDeductions(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -271,6 +271,8 @@ struct YearParameters {
   int64_t OntarioEmployeeOwnershipMax;  // Ontario employee ownership credit, at most
   int64_t ManitobaEquityCreditMax;      // Manitoba equity tax credit, at most
   int64_t SaskGraduateCreditAmount;     // Saskatchewan post-secondary graduate credit
+  // ---- Additional deductions ----
+  int64_t AddDeductionMaximum;        // the code-8 additional deduction's maximum
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -339,6 +339,10 @@ struct PersonRecord {
   // research credits (a later entry applies only a replacing override).
   uint8_t SaskPostSecCarryLoaded;
   uint8_t YukonCreditOverridesApplied;
+  // ---- Kept by the additional-deduction section ----
+  // The Quebec amounts of the code-8 additional deductions of a Quebec
+  // filer, added up over the person's items of the round.
+  int64_t QueAddDeductionCode8Total;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
