@@ -512,6 +512,11 @@ void SetCoverPage(int32_t year) {
   YearValue64(year, &p.CoverQueQ4PerAdult, 455'00, 460'00, 470'00);
 }
 
+void SetTuitionTransferCaps(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.OntarioTuitionTransferMax, 5'562'00, 5'667'00, 5'792'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -546,6 +551,7 @@ void InitYearParameters(int32_t year) {
   SetPersonYearSetup(year);
   SetQuebecRegistration(year);
   SetCoverPage(year);
+  SetTuitionTransferCaps(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -264,6 +264,11 @@ struct YearParameters {
   double CoverQueQ2Rate;
   double CoverQueQ3Rate;
   int64_t CoverQueQ4PerAdult;
+
+  // ---- Tuition transferred by dependants, Ontario ----
+  // The provincial cap of a tuition amount a dependant transfers to an
+  // Ontario resident (elsewhere the cap is TuitionTransferMax).
+  int64_t OntarioTuitionTransferMax;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 
