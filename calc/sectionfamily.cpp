@@ -112,7 +112,7 @@ bool HasText(const char* text) { return text && *text != '\0'; }
 bool IntegerGiven(int slot) { return SectionValues.integerCounts[slot] != 0; }
 bool AmountGiven(int slot) { return SectionValues.amountCounts[slot] != 0; }
 
-// The date of a dd-mm-yyyy text, or null when the text is not a date.
+// True, with the date in *out, when a dd-mm-yyyy text reads as a date.
 bool ReadDate(const char* text, DateTextInfo* out) {
   if (!HasText(text)) return false;
   *out = *ParseDateText(text);
