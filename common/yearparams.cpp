@@ -526,6 +526,11 @@ void SetProvincialCreditCaps(int32_t year) {
 
 void SetAdditionalDeductions(int32_t year) { Fixed64(year, &g_params.AddDeductionMaximum, 3'960'00); }
 
+void SetTuitionTransferCaps(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.OntarioTuitionTransferMax, 5'562'00, 5'667'00, 5'792'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -563,6 +568,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecPass(year);
   SetProvincialCreditCaps(year);
   SetAdditionalDeductions(year);
+  SetTuitionTransferCaps(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -273,6 +273,11 @@ struct YearParameters {
   int64_t SaskGraduateCreditAmount;     // Saskatchewan post-secondary graduate credit
   // ---- Additional deductions ----
   int64_t AddDeductionMaximum;        // the code-8 additional deduction's maximum
+
+  // ---- Tuition transferred by dependants, Ontario ----
+  // The provincial cap of a tuition amount a dependant transfers to an
+  // Ontario resident (elsewhere the cap is TuitionTransferMax).
+  int64_t OntarioTuitionTransferMax;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

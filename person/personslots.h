@@ -43,6 +43,7 @@ inline constexpr int kClientNumberTextSize = 16;
 inline constexpr int kDisplayNameSize = 88;
 inline constexpr int kBankruptDateSize = 11;  // a date text of 10 characters and its NUL
 inline constexpr int kDateTextSize = 11;      // a dd-mm-yyyy text and its NUL
+inline constexpr int kInfirmityTextSize = 64;  // infirmity description and its NUL
 inline constexpr int kOwnedFiles = 4;
 inline constexpr int kDisplayFlags = 8;
 
@@ -343,6 +344,43 @@ struct PersonRecord {
   // The Quebec amounts of the code-8 additional deductions of a Quebec
   // filer, added up over the person's items of the round.
   int64_t QueAddDeductionCode8Total;
+  // ---- Kept by the section routines of the family status ----
+  // Status change (section 51): its return type; the date of a change that
+  // is not a death or separation (dd-mm-yyyy, empty when none); marks of a
+  // change of kind 4 or 12, of kind 6, and of a separation dated more than
+  // 90 days before the end of the tax year.
+  int32_t StatusChangeReturnKind;
+  char otherChangeDateText[kDateTextSize];
+  uint8_t StatusChangeKind412Mark;
+  uint8_t StatusChangeKind6Mark;
+  uint8_t StatusChange90DayMark;
+  // Infirmity (section 14): the Quebec infirmity mark (the federal one is
+  // InfirmityMarker) and the description of the infirmity ("*" when none).
+  uint8_t QueInfirmityMarker;
+  char InfirmityText[kInfirmityTextSize];
+  // Related parties (section 3): the spouse is self-employed, the spouse is
+  // a non-resident, an ex-spouse was entered, transfers from the spouse
+  // were entered.
+  uint8_t SpouseSelfEmployedMark;
+  uint8_t SpouseNonResidentMark;
+  uint8_t ExSpouseMark;
+  uint8_t SpouseTransfersMark;
+  // Related-party records with support paid, and with support received.
+  uint32_t SupportPaidInstances;
+  uint32_t SupportReceivedInstances;
+  // Claim controls (section 148): who claims, 1 this person or 2 the
+  // spouse, under transfer override 6 (A) and 15 (B).
+  uint8_t TransferOverrideA;
+  uint8_t TransferOverrideB;
+  // Optimiser choices (section 149 of the applicant), items 23 and 24:
+  // 1 this person, 2 the other one; 0 when not chosen.
+  uint16_t OptimiserChoiceWords[2];
+  // Tuition transferred by dependants (section 11): the transfer choice
+  // (1 to 7; 0 when not given).
+  int32_t TuitionTransferChoice;
+  // The value of input item 10011, kept beside the First-Year answer
+  // (FirstYearFlags[0]).
+  uint32_t FirstYearItem;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
