@@ -517,6 +517,11 @@ void SetQuebecPass(int32_t year) {
   FixedDouble(year, &p.QueCreditRate, 0.20);
 }
 
+void SetRoundCompletion(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.QueIncomeNoticeThreshold, 0, 30'000'00, 30'000'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -552,6 +557,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecRegistration(year);
   SetCoverPage(year);
   SetQuebecPass(year);
+  SetRoundCompletion(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);
