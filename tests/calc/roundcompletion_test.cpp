@@ -288,3 +288,25 @@ TEST_F(RoundCompletion, SpouseNetIncomeEnteredWithoutCouple) {
 }
 
 }  // namespace
+
+namespace {
+
+// A post-bankruptcy applicant who kept 1,000.00 of net income from before
+// the bankruptcy (information 13, line 13): the spouse's figure of the
+// applicant's net income takes it in (41,000.00 + 1,000.00), and keeps it
+// after the spouse's own step; the applicant's figure of the spouse's
+// income is not touched by the applicant's own bankruptcy.
+TEST_F(RoundCompletion, PreBankruptcyIncomeOfTheOtherSpouse) {
+  testsupport::LoadApplicantSections(SectionInstance(
+      15, StreamItem(13999, "13") + StreamItem(9988, "50") + StreamItem(13997, "1000.00 13") + StreamItem(9989, "")));
+  MakeCouple();
+  PersonSlots[0].printQueueSlot = -1;
+  PersonSlots[0].IdNumbers[kIdValueBankruptcy] = 2;
+  R(0)[kLine236NetIncome] = 41'000'00;
+  R(1)[kLine236NetIncome] = 30'000'00;
+  CompleteRoundPersons();
+  EXPECT_EQ(R(1)[kResSpouseNetIncomePerson], 42'000'00);
+  EXPECT_EQ(R(0)[kResSpouseNetIncomePerson], 30'000'00);
+}
+
+}  // namespace
