@@ -266,6 +266,16 @@ TEST_F(OptimiserControls, OneSpouseTakesEverySharedClaim) {
   EXPECT_EQ(s.DividendElection, 1);
 }
 
+// The spouse's records come after the applicant's: a spouse's record that
+// clears the election undoes the applicant's.
+TEST_F(OptimiserControls, SpouseRecordsReadAfterTheApplicants) {
+  Load(Record(1, 9), Record(2, 10), true);
+  ReadOptimiserControls();
+  EXPECT_EQ(PersonSlots[0].DividendElection, 0);
+  EXPECT_EQ(PersonSlots[1].DividendElection, 0);
+  EXPECT_EQ(Optimiser.dividendTestOff, 255);
+}
+
 // Naming the spouse when there is none: the applicant keeps its claims.
 TEST_F(OptimiserControls, SpouseNamedWithoutSpouseChangesNothing) {
   Load(Record(27, 43));
@@ -590,6 +600,7 @@ TEST_F(DeductionClaim, SecondClaimAnswersNoChange) {
 struct FakeFamily {
   std::function<int64_t(double ratio, int64_t claim0)> result;
   int64_t taxLeft0 = 0;
+  int64_t taxLeft1 = 0;
   int repeatsAsked = 0;
   std::vector<double> ratios;
 };
@@ -606,7 +617,7 @@ bool FakeFamilyTests() {
   f.ratios.push_back(Optimiser.shareRatio);
   Optimiser.familyResult = f.result(Optimiser.shareRatio, Optimiser.claim[0][0]);
   Optimiser.taxLeft[0] = f.taxLeft0 - ApplyRate(Optimiser.claim[0][0], 0.15);
-  Optimiser.taxLeft[1] = 0;
+  Optimiser.taxLeft[1] = f.taxLeft1;
   if (OptimiseDividendElection()) return true;
   if (OptimiseDependantShare()) return true;
   if (OptimiseDeductionClaim(0)) return true;
@@ -686,6 +697,22 @@ TEST_F(OptimiserSequence, ElectionUndoneWithOneMoreRepeat) {
   EXPECT_EQ(Optimiser.PassCount, 3);
   EXPECT_EQ(PersonSlots[0].DividendElection, 0);
   EXPECT_EQ(State(kTestDividendElection), kTestDone);
+}
+
+// A spouse's claim that would move on every repeat (its tax left never
+// falls) is settled by the step bound: 20 repeats move it, the 21st asks
+// no more, then the final repeat; far from the pass's own limit.
+TEST_F(OptimiserSequence, ClaimSettledWithinTwentySteps) {
+  HasFamilyMembers = 0;
+  R(1)[kResFedComputedInventoryAdjustmentFirst] = 999'999'999'00;
+  fake_.taxLeft1 = 1'000'00;
+  fake_.result = [](double, int64_t) { return int64_t{0}; };
+  FedPass();
+  EXPECT_EQ(fake_.repeatsAsked, 21);
+  EXPECT_EQ(Optimiser.PassCount, 21);
+  EXPECT_EQ(State(kTestDeductionClaim), kTestDone);
+  // 1,000.00 / 0.15 = 6,666.67 a step; the 21st call computed one more step.
+  EXPECT_EQ(R(1)[kResOptimiserClaimFed], 21 * 6'666'67);
 }
 
 // Tests that keep moving are stopped by the pass after 501 ordinary
