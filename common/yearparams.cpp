@@ -517,6 +517,13 @@ void SetQuebecPass(int32_t year) {
   FixedDouble(year, &p.QueCreditRate, 0.20);
 }
 
+void SetProvincialCreditCaps(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.OntarioEmployeeOwnershipMax, 4'150'00);
+  Fixed64(year, &p.ManitobaEquityCreditMax, 1'500'00);
+  YearValue64(year, &p.SaskGraduateCreditAmount, 500'00, 675'00, 675'00);
+}
+
 void SetRoundCompletion(int32_t year) {
   YearParameters& p = g_params;
   YearValue64(year, &p.QueIncomeNoticeThreshold, 0, 30'000'00, 30'000'00);
@@ -557,6 +564,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecRegistration(year);
   SetCoverPage(year);
   SetQuebecPass(year);
+  SetProvincialCreditCaps(year);
   SetRoundCompletion(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);

@@ -271,6 +271,10 @@ struct YearParameters {
   // 25 to 55 gets the note on saving for retirement.
   int64_t QueIncomeNoticeThreshold;
 
+  // ---- Provincial credits of the credits and carry-forwards section ----
+  int64_t OntarioEmployeeOwnershipMax;  // Ontario employee ownership credit, at most
+  int64_t ManitobaEquityCreditMax;      // Manitoba equity tax credit, at most
+  int64_t SaskGraduateCreditAmount;     // Saskatchewan post-secondary graduate credit
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 
