@@ -31,19 +31,47 @@ struct OptimiserState {
 };
 extern OptimiserState Optimiser;
 
-// Clears the state and reads the user's optimiser controls of both spouses;
-// the share ratio is 1.0 afterwards.  Returns 0.
+// The two family flags of the federal dependant amounts: set when the user
+// entered how the spouses share a member's claim.  While either is set the
+// share ratio is not searched.
 //
-// PLACEHOLDER of the optimiser: the family sums stay 0.
+// PLACEHOLDER of the federal dependant amounts: nothing sets them yet.
+extern uint8_t DependantShareEnteredFlags[2];
+
+// The states of a change test (testStates, by test).
+inline constexpr uint8_t kTestNotStarted = 0;
+inline constexpr uint8_t kTestSearching = 1;
+inline constexpr uint8_t kTestLastPassAsked = 99;
+inline constexpr uint8_t kTestDone = 100;
+inline constexpr uint8_t kTestNotApplicable = 101;
+inline constexpr int kTestDividendElection = 0;
+inline constexpr int kTestDependantShare = 1;
+inline constexpr int kTestDeductionClaim = 2;
+inline constexpr int kTestSecondClaim = 3;
+
+// Claim modes of the deduction claim test (claimMode).
+inline constexpr uint8_t kClaimOptimise = 0;
+inline constexpr uint8_t kClaimUserTarget = 1;
+inline constexpr uint8_t kClaimAll = 2;
+inline constexpr uint8_t kClaimNone = 3;
+// claimMode and targetAmount index of a spouse and a jurisdiction.
+inline constexpr int ClaimIndex(int32_t spouse, int32_t jurisdiction) { return spouse * 2 + jurisdiction; }
+
+// Clears the state, reads the user's optimiser controls of both spouses and
+// totals the dependants' amounts the spouses share, by ReturnJurisdiction:
+// on the Quebec return the members' Quebec dependant and person amounts, on
+// the federal return the infirm dependants' amounts and the dependants'
+// disability amounts.  The share ratio is 1.0 afterwards.  Returns 0.
 int32_t PrepareOptimiser();
-// PLACEHOLDER: reads no control.
+// Reads section 149 of each spouse, the applicant first, record by record
+// (a later record of an item wins), into the optimiser state, the person
+// records and the results the modules that share those claims read.
 void ReadOptimiserControls();
 
 // The change tests: each returns true when it moved a claim and wants
 // another repeat.  jurisdiction is 0 for the federal pass, 1 for the Quebec
-// pass.
-//
-// PLACEHOLDER of the change tests: each answers "no change".
+// pass.  OptimiseSecondClaim moves nothing any module reads, so it only
+// answers "no change".
 bool OptimiseDividendElection();
 bool OptimiseDependantShare();
 bool OptimiseDeductionClaim(int32_t jurisdiction);

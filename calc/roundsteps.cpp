@@ -9,4 +9,3 @@ void CalcPartnershipSlip(int32_t) {}
 void CalcMovingExpenses(int32_t) {}
 void AddDonationEntry() {}
 void LoadMedicalPeriod() {}
-void CompleteRoundPersons() { SelectPerson(0); }

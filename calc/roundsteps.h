@@ -22,6 +22,15 @@ void CalcMovingExpenses(int32_t flags);
 void AddDonationEntry();
 // The medical expense period of the current person.
 void LoadMedicalPeriod();
-// Completes each person slot in use after the passes; ends with slot 0
-// selected.
+// Completes each person slot in use after the passes: the statements and
+// the pension contributions with the final figures (the optimiser's claims
+// kept), the capital cost allowance records, the child benefit pages and
+// the person's notices.  Ends with slot 0 selected.
 void CompleteRoundPersons();
+
+// The family's members under 19 living at the family address, counted by
+// the member ordering; the round completion writes the child benefit pages
+// only when it is not 0.
+//
+// PLACEHOLDER of the member ordering: nothing counts them yet.
+extern int32_t ChildrenUnder19Count;

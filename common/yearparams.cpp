@@ -531,6 +531,11 @@ void SetTuitionTransferCaps(int32_t year) {
   YearValue64(year, &p.OntarioTuitionTransferMax, 5'562'00, 5'667'00, 5'792'00);
 }
 
+void SetRoundCompletion(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.QueIncomeNoticeThreshold, 0, 30'000'00, 30'000'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -569,6 +574,7 @@ void InitYearParameters(int32_t year) {
   SetProvincialCreditCaps(year);
   SetAdditionalDeductions(year);
   SetTuitionTransferCaps(year);
+  SetRoundCompletion(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

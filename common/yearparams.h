@@ -266,6 +266,10 @@ struct YearParameters {
   int64_t CoverQueQ4PerAdult;
   // ---- Quebec pass ----
   double QueCreditRate;  // rate of the Quebec non-refundable credits
+  // ---- Round completion ----
+  // Quebec employment and business income above which a Quebec resident of
+  // 25 to 55 gets the note on saving for retirement.
+  int64_t QueIncomeNoticeThreshold;
 
   // ---- Provincial credits of the credits and carry-forwards section ----
   int64_t OntarioEmployeeOwnershipMax;  // Ontario employee ownership credit, at most

@@ -5,6 +5,8 @@
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "engine/memberblock.h"
+#include "engine/requestloop.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
@@ -101,3 +103,21 @@ void outFedDirectDeposit(uint32_t) {}
 
 // PLACEHOLDER of the higher-income spouse test (see the header).
 bool IsHigherIncomeSpouse() { return CurResults[kLine236NetIncome] >= OtherResults[kLine236NetIncome]; }
+
+// PLACEHOLDER of the federal credit calculations (see the header).
+int64_t CalcDependantDisability(int32_t member, int32_t) {
+  if (MemberBlocks == nullptr || member < 0 || member >= MemberCount) return 0;
+  const MemberBlock& b = MemberBlocks[member];
+  if (b.FedDisabilityFlag == 0) return 0;
+  const YearParameters& y = YearParams;
+  const int64_t supplement =
+      b.AgeYears <= 18 ? PositiveDiff(y.DisabilitySupplementMax, PositiveDiff(b.FedChildCareTotal, y.DisabilityCareThreshold))
+                       : 0;
+  const int64_t amount = y.DisabilityBaseAmount + supplement;
+  const int64_t room = PositiveDiff(b.OwnFedCreditAmounts + amount, b.TaxableIncome);
+  if (b.AgeYears < 18) return MinAmount(3, amount, room, y.DisabilityBaseAmount + y.DisabilitySupplementMax);
+  return MinAmount(2, y.DisabilityBaseAmount, room);
+}
+
+// PLACEHOLDER of the child benefit estimates (see the header).
+void outBenefitEstimates() {}

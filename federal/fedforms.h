@@ -159,3 +159,18 @@ void outFedDirectDeposit(uint32_t flags);
 // PLACEHOLDER of the higher-income spouse test: the current person's net
 // income (line 236) against the other slot's.
 bool IsHigherIncomeSpouse();
+
+// The disability amount the dependant of member block member can transfer
+// to a parent: the base amount, with the supplement of a member of 18 or
+// less, within what the member's own credits leave; 0 for a member without
+// the federal disability flag.
+//
+// PLACEHOLDER of the federal credit calculations: the amount is computed,
+// no detail row is written whatever the flags.
+int64_t CalcDependantDisability(int32_t member, int32_t flags);
+
+// The child benefit estimates of the family for the current person (pages
+// N51 and N62, result 831).
+//
+// PLACEHOLDER of the child benefit estimates: computes and writes nothing.
+void outBenefitEstimates();

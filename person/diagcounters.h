@@ -739,6 +739,7 @@ inline constexpr int kEfileQuebec = 1;
   X(kCounterSituations, kCountPageA61, 61) /* page A61 */ \
   X(kCounterSituations, kCountPageA02, 62) /* page A02 (also an impairment starting in the tax year) */ \
   X(kCounterSituations, kCountPageA41, 63) /* page A41 */ \
+  X(kCounterSituations, kCountFedDisabilityFirstYear, 64) /* a federal disability amount first claimed in the tax year */ \
   X(kCounterSituations, kCountPageSA5, 65) /* page SA5 */ \
   X(kCounterSituations, kCountPageA72, 68) /* page A72 */ \
   X(kCounterSituations, kCountPageSF4, 71) /* page SF4 */ \

@@ -134,6 +134,9 @@ inline constexpr uint8_t kEfileStateRefused = 10;   // filing refused
 // The position of PersonRecord::CapGainsAmounts that SetupCapGains adds up.
 inline constexpr int kCapGainsAmountSetup = 2;
 
+// PersonRecord::OptimiserSettings holds the optimiser items by number (1 to 34).
+inline constexpr int kOptimiserItems = 35;
+
 struct PersonRecord {
   double capitalGainsInclusion[4];  // the year's inclusion fraction
   double UsConversionFactor;
@@ -381,6 +384,24 @@ struct PersonRecord {
   // The value of input item 10011, kept beside the First-Year answer
   // (FirstYearFlags[0]).
   uint32_t FirstYearItem;
+  // ---- Kept by the optimiser controls and the dividend election test ----
+  // The optimiser's two state bytes above are the first (gifts) and second
+  // (spouse amounts) claim choice bytes.  The election to report the
+  // spouse's taxable dividends (line 120); how the person shares the
+  // couple's claims (2 takes every shared claim, 6 leaves them to the
+  // other); the fixed amounts of the two claim choices (code 22); the
+  // settings of the optimiser items by item number (items 12 and 16 are
+  // kept in the results, where the provincial forms read them), and the
+  // second setting of item 26.
+  uint8_t DividendElection;
+  uint8_t SharingKind;
+  int64_t ClaimChoiceAmounts[2];
+  int64_t OptimiserSettings[kOptimiserItems];
+  int64_t OptimiserItem26Second;
+  // ---- Kept by the round completion ----
+  // A federal disability amount first claimed in the tax year (set, never
+  // cleared within the round).
+  uint8_t DisabilityYearFlag;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
