@@ -317,7 +317,7 @@ void SetFederalAmounts(int32_t year) {
   YearValue64(year, &p.AgeAmountMax, 3'912'00, 3'979'00, 4'067'00);
   YearValue64(year, &p.SpouseAmountBase, 6'803'00, 7'344'00, 7'675'00);
   YearValue64(year, &p.SpouseAmountThreshold, 681'00, 735'00, 768'00);
-  YearValue64(year, &p.InfirmDependantBase, 9'152'00, 9'308'00, 9'513'00);
+  YearValue64(year, &p.InfirmDependantBase, 9'152'00, 9'318'00, 9'513'00);
   YearValue64(year, &p.InfirmDependantMax, 3'784'00, 3'848'00, 3'933'00);
   YearValue64(year, &p.DisabilityBaseAmount, 6'486'00, 6'596'00, 6'741'00);
   YearValue64(year, &p.DisabilitySupplementMax, 3'784'00, 3'848'00, 3'933'00);
@@ -517,6 +517,16 @@ void SetQuebecPass(int32_t year) {
   FixedDouble(year, &p.QueCreditRate, 0.20);
 }
 
+void SetDependantAmounts(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.QueCreditBaseAmount, 163'00, 165'00, 169'00);
+  YearValue64(year, &p.QueDependantBaseAmount, 2'550'00, 2'585'00, 2'650'00);
+  YearValue64(year, &p.QueInfirmSupplement, 3'725'00, 3'780'00, 3'870'00);
+  YearValue64(year, &p.QueTermAmountBase, 2'765'00, 2'805'00, 2'875'00);
+  YearValue64(year, &p.QueSingleParentAmount, 1'380'00, 1'400'00, 1'435'00);
+  FixedDouble(year, &p.QueMemberMultiplier, 5.0);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -552,6 +562,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecRegistration(year);
   SetCoverPage(year);
   SetQuebecPass(year);
+  SetDependantAmounts(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

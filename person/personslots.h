@@ -313,6 +313,10 @@ struct PersonRecord {
   // ---- Kept by the Quebec pass ----
   // 1 when the person may use the Quebec schedule of form 22000.
   uint8_t QueA03Eligible;
+  // ---- Kept by the section routines of the family status ----
+  // A status change of kind 6 was given (Quebec single-parent amount of a
+  // person living as a couple).
+  uint8_t StatusChangeKind6Mark;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

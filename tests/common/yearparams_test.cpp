@@ -296,7 +296,7 @@ TEST_F(YearParamsTest, FederalAmountsByYear) {
       {"age", &YearParameters::AgeAmountMax, {391'200, 397'900, 406'700}},
       {"spouse", &YearParameters::SpouseAmountBase, {680'300, 734'400, 767'500}},
       {"spouse threshold", &YearParameters::SpouseAmountThreshold, {68'100, 73'500, 76'800}},
-      {"infirm base", &YearParameters::InfirmDependantBase, {915'200, 930'800, 951'300}},
+      {"infirm base", &YearParameters::InfirmDependantBase, {915'200, 931'800, 951'300}},
       {"infirm", &YearParameters::InfirmDependantMax, {378'400, 384'800, 393'300}},
       {"disability", &YearParameters::DisabilityBaseAmount, {648'600, 659'600, 674'100}},
       {"supplement", &YearParameters::DisabilitySupplementMax, {378'400, 384'800, 393'300}},
