@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "calc/familyclaims.h"
@@ -27,7 +28,9 @@
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "tests/output/output_fixture.h"
 #include "tests/support/person_data.h"
+#include "tests/support/printrecord_decoder.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
@@ -441,6 +444,86 @@ TEST_F(DependantAmounts, OneEligibleDependantClaim) {
   blocks_[0].EligibleDependantChoice = 1;
   CheckEligibleDependantClaims();
   EXPECT_EQ(PersonSlots[0].ErrorCounters[kErrClaimedAmountEligibleDependantEven], 1);
+}
+
+// ---- What the routines write ----
+
+class DependantAmountPages : public outputtest::OutputTest {
+ protected:
+  void SetUp() override {
+    OutputTest::SetUp();
+    std::memset(blocks_, 0, sizeof blocks_);
+    MemberBlocks = blocks_;
+    MemberCount = 1;
+    EligibleDependantIndex = -1;
+    ASSERT_GE(OpenQueue(), 0);
+  }
+  void TearDown() override {
+    MemberBlocks = nullptr;
+    MemberCount = 0;
+    EligibleDependantIndex = -1;
+    OutputTest::TearDown();
+  }
+  // The amounts and texts written, by field.
+  struct Fields {
+    std::map<uint16_t, int64_t> amounts;
+    std::map<uint16_t, std::string> texts;
+  };
+  static Fields Read(const std::string& bytes) {
+    Fields f;
+    std::string error;
+    for (const auto& r : testsupport::DecodeRecords(bytes, &error)) {
+      if (r.tag == kTagAmount32 || r.tag == kTagAmount64) f.amounts[r.field] = r.amount;
+      if (r.tag == kTagText) f.texts[r.field] = r.text;
+    }
+    EXPECT_EQ(error, "");
+    return f;
+  }
+  MemberBlock blocks_[1];
+};
+
+// The line 306 detail row of a member chosen as eligible dependant with a
+// net income of 6,000.00: base 9,318.00, amount 3,318.00, line 305
+// 2,079.00, and the applicant's given 500.00.
+TEST_F(DependantAmountPages, InfirmDependantDetailRow) {
+  MemberBlock& b = blocks_[0];
+  std::strcpy(b.firstName, "Anne");
+  std::strcpy(b.lastName, "Roy");
+  b.InfirmAdultFlag = 1;
+  b.ResidenceFactor = 1.0;
+  b.NetIncome = 6'000'00;
+  b.AmountPair2[0] = 500'00;
+  b.AmountPair2[1] = -1;
+  EligibleDependantIndex = 0;
+  const Fields f = Read(Written([] { CalcDependantAmounts(0x80); }));
+  EXPECT_EQ(f.texts.at(555), "Anne Roy");
+  EXPECT_EQ(f.amounts.at(55), 9'318'00);
+  EXPECT_EQ(f.amounts.at(550), 6'000'00);
+  EXPECT_EQ(f.amounts.at(552), 3'318'00);
+  EXPECT_EQ(f.amounts.at(553), 2'079'00);
+  EXPECT_EQ(f.amounts.at(554), 500'00);
+  // Without the flag nothing is written.
+  EXPECT_EQ(Written([] { CalcDependantAmounts(0); }), "");
+}
+
+// The spouse amount on the schedule of a person resident half the year:
+// the prorated limit 4,039.50, the spouse's income 1,000.00, the amount
+// 3,039.50 and line 303.
+TEST_F(DependantAmountPages, SpouseAmountFields) {
+  CoupleFlag = 1;
+  PersonSlots[0].coupleCategory = 2;
+  PersonSlots[0].ProrationFactor1 = 0.5;
+  PersonSlots[1].results[kResNetIncomeFloored0] = 1'000'00;
+  const Fields f = Read(Written([] { CalcSpouseAmount(0, 1); }));
+  EXPECT_EQ(f.amounts.at(3031), 4'039'50);
+  EXPECT_EQ(f.amounts.at(3032), 1'000'00);
+  EXPECT_EQ(f.amounts.at(3033), 3'039'50);
+  EXPECT_EQ(f.amounts.at(303), 3'039'50);
+  // A full year: the limit is not written.
+  PersonSlots[0].ProrationFactor1 = 1.0;
+  const Fields full = Read(Written([] { CalcSpouseAmount(0, 1); }));
+  EXPECT_EQ(full.amounts.count(3031), 0u);
+  EXPECT_EQ(full.amounts.at(303), 7'079'00);
 }
 
 }  // namespace

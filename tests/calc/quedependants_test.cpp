@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "calc/familyclaims.h"
+#include "calc/optimiser.h"
 #include "clientdata/family.h"
 #include "clientdata/personstate.h"
 #include "clientdata/recitem.h"
@@ -207,6 +208,28 @@ TEST_F(QueDependants, ListsSizedByTheLongerMap) {
   // Only the cursor's student takes lines 17 and 19 in its amount.
   EXPECT_EQ(blocks_[0].QueDependantAmount, 3'365'00);
   EXPECT_EQ(blocks_[1].QueDependantAmount, 3'085'00);
+}
+
+// The lists built here feed the Quebec income test: the free place of
+// list A is passed over, so member 0 is tested once.  Its amount as the
+// cursor's student is 1,900.00, a credit of 380.00, below its base amount:
+// it fails, its amount leaves the shared sum and the cursor of list B moves
+// to member 1.
+TEST_F(QueDependants, ListsFeedTheIncomeTest) {
+  MemberCount = 2;
+  Student(0, 20, 2'685'00, 1'780'00);
+  Student(1, 19, 2'685'00, 0);
+  CalcQueChildAmounts();
+  ASSERT_EQ(blocks_[0].QueDependantAmount, 1'900'00);
+  ASSERT_EQ(QueListCursorA, 1) << "the younger of equal incomes";
+  std::memset(&Optimiser, 0, sizeof Optimiser);
+  Optimiser.sharedDependantSum1 = 1'900'00;
+  blocks_[0].QueBaseAmount = 1'000'00;
+  CheckQueMemberIncome(ScratchPair);
+  EXPECT_EQ(blocks_[0].IncomeTestCounters[1], 1);
+  EXPECT_EQ(Optimiser.sharedDependantSum1, 0);
+  EXPECT_EQ(QueListCursorB, 1);
+  EXPECT_EQ(QueListCursorA, 1);
 }
 
 // The head of list A: the least income, the younger on equal incomes; a
