@@ -1,8 +1,10 @@
-// The family claims the federal pass settles between the spouses and the
+// The family claims the passes settle between the spouses and the
 // dependants on every repeat: the eligible-dependant amount of a family
 // member, the spouse amount, the child care deduction, the spouse's net
 // income lines, the medical expenses, the tuition transferred by the
-// children and the donations credit.
+// children, the donations credit and the dependants' Quebec amounts; and
+// the dependants' amounts the member ordering works out before the passes
+// (calc/familysteps.cpp, calc/dependantamounts.cpp, calc/quedependants.cpp).
 #pragma once
 
 #include <cstdint>
