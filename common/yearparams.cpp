@@ -517,6 +517,15 @@ void SetQuebecPass(int32_t year) {
   FixedDouble(year, &p.QueCreditRate, 0.20);
 }
 
+void SetProvincialCreditCaps(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.OntarioEmployeeOwnershipMax, 4'150'00);
+  Fixed64(year, &p.ManitobaEquityCreditMax, 1'500'00);
+  YearValue64(year, &p.SaskGraduateCreditAmount, 500'00, 675'00, 675'00);
+}
+
+void SetAdditionalDeductions(int32_t year) { Fixed64(year, &g_params.AddDeductionMaximum, 3'960'00); }
+
 void SetDependantAmounts(int32_t year) {
   YearParameters& p = g_params;
   YearValue64(year, &p.QueCreditBaseAmount, 163'00, 165'00, 169'00);
@@ -562,6 +571,8 @@ void InitYearParameters(int32_t year) {
   SetQuebecRegistration(year);
   SetCoverPage(year);
   SetQuebecPass(year);
+  SetProvincialCreditCaps(year);
+  SetAdditionalDeductions(year);
   SetDependantAmounts(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
