@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
+#include "calc/familyclaims.h"  // CheckEligibleDependantClaims
+
 // PLACEHOLDER of these calculation steps: the routines below compute
 // nothing yet.
 
-// Checks the eligible-dependant and single-parent claims of both persons.
-void CheckEligibleDependantClaims();
 // Orders the family's member blocks.
 void OrderFamilyMembers();
 // The current section-92 partnership or tax shelter slip.

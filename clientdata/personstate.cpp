@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "calc/familyclaims.h"
 #include "calc/rounds.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/fieldreader.h"
@@ -97,6 +98,7 @@ void ResetFamilyState(bool full) {
   std::memset(PersonSlots[0].keyArea, 0, sizeof PersonSlots[0].keyArea);
   std::memset(PersonSlots[1].keyArea, 0, sizeof PersonSlots[1].keyArea);
   std::memset(FamilyFurtherValues, 0, sizeof FamilyFurtherValues);
+  ResetFamilyMemberValues();
 }
 
 void ResetReturnLines() {

@@ -536,6 +536,16 @@ void SetRoundCompletion(int32_t year) {
   YearValue64(year, &p.QueIncomeNoticeThreshold, 0, 30'000'00, 30'000'00);
 }
 
+void SetDependantAmounts(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.QueCreditBaseAmount, 163'00, 165'00, 169'00);
+  YearValue64(year, &p.QueDependantBaseAmount, 2'550'00, 2'585'00, 2'650'00);
+  YearValue64(year, &p.QueInfirmSupplement, 3'725'00, 3'780'00, 3'870'00);
+  YearValue64(year, &p.QueTermAmountBase, 2'765'00, 2'805'00, 2'875'00);
+  YearValue64(year, &p.QueSingleParentAmount, 1'380'00, 1'400'00, 1'435'00);
+  FixedDouble(year, &p.QueMemberMultiplier, 5.0);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -575,6 +585,7 @@ void InitYearParameters(int32_t year) {
   SetAdditionalDeductions(year);
   SetTuitionTransferCaps(year);
   SetRoundCompletion(year);
+  SetDependantAmounts(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

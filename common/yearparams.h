@@ -282,6 +282,16 @@ struct YearParameters {
   // The provincial cap of a tuition amount a dependant transfers to an
   // Ontario resident (elsewhere the cap is TuitionTransferMax).
   int64_t OntarioTuitionTransferMax;
+  // ---- Dependants' amounts (federal line 306, Quebec form 21000) ----
+  // The least own credit amount an adult member keeps in the Quebec income
+  // test of the dependants.
+  int64_t QueCreditBaseAmount;
+  int64_t QueDependantBaseAmount;  // base of the line 27 and line 45 amounts
+  int64_t QueInfirmSupplement;     // added to line 45 for an infirm member
+  // Form 21000 line 17 is this less QueDependantBaseAmount.
+  int64_t QueTermAmountBase;
+  int64_t QueSingleParentAmount;   // form 21000 line 19
+  double QueMemberMultiplier;      // turns a member's spare credit back into an amount
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -151,5 +151,14 @@ struct MemberBlock {
   uint8_t MedicalCandidateMark;
   uint8_t PositiveAmountMark;
   int32_t IncomeTestCounters[2];   // failed Quebec income test: aged 18, other ages
+
+  // ---- Kept by the dependants' amounts ----
+  // Quebec marks: bit 0 the student amount was computed, bit 4 the member
+  // heads list A of the Quebec income test.
+  uint8_t QueMarks;
+  // Set to keep the member out of the amount for infirm dependants (line
+  // 306), and out of the Quebec student count; 0 unless a claim sets them.
+  uint8_t InfirmAmountExclusion;
+  uint8_t StudentCountExclusion;
 };
 static_assert(std::is_trivially_copyable_v<MemberBlock>, "member blocks are obtained zero-filled");

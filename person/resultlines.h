@@ -2822,5 +2822,5 @@ inline constexpr int kResetEmptyEntries[] = {
     kLine169NetWorldIncome, kResEnteredAmount1019, kResIndianExemptCode4, kResPensionMonthsSecond,
     kResEnteredAmount1099, kResQueLine100Source, kResLine253Entered, kResQueLine253Entered,
     kResQueSpouseNetIncomeBeforeChange, kResClaimTransferFirst, kResClaimTransferSecond,
-    kResSlipsOldAgeSecurity, kResQueChildCareSplitEntered,
+    kResSlipsOldAgeSecurity, kResQueChildCareSplitEntered, kResWorldIncomeNonResident,
 };

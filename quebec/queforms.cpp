@@ -47,3 +47,7 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text) {
     if (*c != ' ') out[n++] = *c;
   out[n] = 0;
 }
+
+// PLACEHOLDER of the Quebec line-22 statements (see the header).
+int64_t outQueLine22Details(int32_t, uint8_t, uint8_t) { return 0; }
+int64_t outQueLine22Other(int32_t, uint8_t) { return 0; }

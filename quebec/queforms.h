@@ -50,3 +50,12 @@ int64_t CalcQueA03Line82(int32_t slot, uint32_t flags, int32_t otherOnly);
 // PLACEHOLDER of the name filter of the Quebec dependant and child-care
 // pages, written whole because it is small.
 void FilterNameChars(char* out, int32_t maxLength, const char* text);
+
+// The member's amount of the Quebec line-22 student statement (a member 18
+// at the end of the year with the student flag; first: the member takes
+// lines 17 and 19), and its amount of the line-22 statement of other
+// dependants; print writes their detail groups.
+//
+// PLACEHOLDER of the Quebec line-22 statements: no amount yet, 0.
+int64_t outQueLine22Details(int32_t member, uint8_t first, uint8_t print);
+int64_t outQueLine22Other(int32_t member, uint8_t print);

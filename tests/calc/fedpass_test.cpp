@@ -152,23 +152,22 @@ TEST_F(FedPassTest, QuitRequestEndsTheProcess) {
 }
 
 // Both spouses claim the spouse amount: the one with the lower or equal net
-// income loses it.
+// income loses it.  Each computes it from the other's net income (8,079.00
+// less the income, at most 7,344.00).
 TEST_F(FedPassTest, OneSpouseAmountPerCouple) {
   struct Case {
     int64_t income0, income1;
     int64_t line303Slot0, line303Slot1;
   } cases[] = {
-      {30'000'00, 30'000'00, 0, 7'344'00},  // equal: slot 0 loses
-      {40'000'00, 20'000'00, 7'344'00, 0},
-      {20'000'00, 40'000'00, 0, 7'344'00},
+      {500'00, 500'00, 0, 7'344'00},  // equal: slot 0 loses
+      {4'000'00, 2'000'00, 6'079'00, 0},
+      {2'000'00, 4'000'00, 0, 6'079'00},
   };
   for (const Case& c : cases) {
     SetUp();
     MakeCouple();
     GiveIncome(0, c.income0);
     GiveIncome(1, c.income1);
-    PersonSlots[0].results[kLine303Spouse] = 7'344'00;
-    PersonSlots[1].results[kLine303Spouse] = 7'344'00;
     FedPass();
     EXPECT_EQ(R(0, kLine303Spouse), c.line303Slot0) << c.income0 << " / " << c.income1;
     EXPECT_EQ(R(1, kLine303Spouse), c.line303Slot1) << c.income0 << " / " << c.income1;

@@ -568,6 +568,9 @@ TEST_F(Schedule1EfileTest, StatusChangeBringingADependantIsMarkedOnce) {
     std::memset(PersonSlots[0].results, 0, sizeof PersonSlots[0].results);
     CurResults[kLine303Spouse] = c.spouse;
     CurResults[kLine305EligibleDependant] = c.dependant;
+    // The schedule computes the spouse amount again: a person living as a
+    // couple whose spouse has no income keeps one.
+    PersonSlots[0].coupleCategory = c.spouse != 0 ? 2 : 1;
     EXPECT_EQ(HasField(Efile(), "5529"), c.mark);
     EXPECT_EQ(CurResults[kResEntry318], c.mark ? 1 : 0);
     // A second transmission in the same round does not mark it again.
