@@ -42,3 +42,20 @@ void CheckQueMemberIncome(const BufferPair* lists);
 void ShareQueMemberAmounts();
 // The Quebec child care credit of the couple (form 23000, TP-1 line 455).
 void CalcQueChildCare();
+
+// PLACEHOLDER of the dependants' amounts of the member order: the routines
+// below compute nothing yet.
+// The federal amounts for infirm dependants (T1 line 306) of every member,
+// kept in its block; flags bit 0x80 writes the detail rows.
+void CalcDependantAmounts(uint8_t flags);
+// The Quebec amounts the parents may claim for each member (form 21000).
+void CalcQueChildAmounts();
+// The Quebec amount of a student member (form 21000 line 27); first: the
+// member is the first student counted.  0 for now.
+int64_t CalcQueStudentTransfer(int32_t member, bool first);
+
+// PLACEHOLDER of the medical period sums: adds nothing yet.
+// Adds to *total the current person's dated "Medical" and "Medical.m"
+// amounts of its medical period (the first amounts when federal is 1, the
+// second ones otherwise).
+void SumMedicalExpensesInPeriod(int64_t* total, uint8_t federal);

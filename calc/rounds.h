@@ -119,13 +119,6 @@ bool CalcRound(int32_t* roundCount, int32_t rerun);
 // entries) and counts the round.  False once the round limit is reached.
 bool CheckRounds(int32_t* roundCount);
 
-// Records the dependant computed in slot 0 in its member block (member is
-// the block number).
-//
-// PLACEHOLDER of the dependant member record: only the fields the request
-// loop reads are filled, and the medical file is made empty.
-void RecordDependantMember(int32_t member);
-
 // With a spouse present, completes each spouse's identification (country,
 // province, address block, phone, fax, language, sex) from the other's
 // where its own is missing.

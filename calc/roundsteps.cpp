@@ -4,7 +4,6 @@
 
 // PLACEHOLDER of the calculation steps (see the header).
 void CheckEligibleDependantClaims() {}
-void OrderFamilyMembers() {}
 void CalcPartnershipSlip(int32_t) {}
 void CalcMovingExpenses(int32_t) {}
 void AddDonationEntry() {}

@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
+#include "calc/memberorder.h"  // OrderFamilyMembers, run with these steps
+
 // PLACEHOLDER of these calculation steps: the routines below compute
 // nothing yet.
 
 // Checks the eligible-dependant and single-parent claims of both persons.
 void CheckEligibleDependantClaims();
-// Orders the family's member blocks.
-void OrderFamilyMembers();
 // The current section-92 partnership or tax shelter slip.
 void CalcPartnershipSlip(int32_t active);
 // Moving expenses (section 95).

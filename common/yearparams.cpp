@@ -517,6 +517,18 @@ void SetQuebecPass(int32_t year) {
   FixedDouble(year, &p.QueCreditRate, 0.20);
 }
 
+void SetFamilyMembers(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.SportRecreationLimit, 0, 150'00, 150'00);
+  YearValue64(year, &p.QueTermAmountBase, 2'765'00, 2'805'00, 2'875'00);
+  YearValue64(year, &p.FedChildCareLimitDisabled, 250'00, 250'00, 250'00);
+  YearValue64(year, &p.FedChildCareLimitUnder7, 175'00, 175'00, 175'00);
+  YearValue64(year, &p.FedChildCareLimit7To16, 100'00, 100'00, 100'00);
+  YearValue64(year, &p.QueChildCareLimitDisabled, 250'00, 250'00, 250'00);
+  YearValue64(year, &p.QueChildCareLimitUnder7, 175'00, 175'00, 175'00);
+  YearValue64(year, &p.QueChildCareLimitOther, 100'00, 100'00, 100'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -552,6 +564,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecRegistration(year);
   SetCoverPage(year);
   SetQuebecPass(year);
+  SetFamilyMembers(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -267,6 +267,21 @@ struct YearParameters {
   // ---- Quebec pass ----
   double QueCreditRate;  // rate of the Quebec non-refundable credits
 
+  // ---- Dependants' member blocks and the family's child care ----
+  // The sport and recreation amount kept for a dependant is at most this.
+  int64_t SportRecreationLimit;
+  // The Quebec amount of a term of post-secondary studies is half of the
+  // Quebec basic amount less this base.
+  int64_t QueTermAmountBase;
+  // Weekly limits of the child care expenses allocated to one child:
+  // a child with the disability flag (aged 1 or more), a child under 7,
+  // any other child; federal and Quebec.
+  int64_t FedChildCareLimitDisabled;
+  int64_t FedChildCareLimitUnder7;
+  int64_t FedChildCareLimit7To16;
+  int64_t QueChildCareLimitDisabled;
+  int64_t QueChildCareLimitUnder7;
+  int64_t QueChildCareLimitOther;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

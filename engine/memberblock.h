@@ -151,5 +151,10 @@ struct MemberBlock {
   uint8_t MedicalCandidateMark;
   uint8_t PositiveAmountMark;
   int32_t IncomeTestCounters[2];   // failed Quebec income test: aged 18, other ages
+
+  // ---- Filled by the member order and the child-care allocation ----
+  uint8_t FamilyChildFlag;   // a child or grandchild (relationship 3, 4, 13, 14)
+  uint8_t RelatedChildFlag;  // FamilyChildFlag, or relationship 5 to 8
+  int32_t ChildCareWeeks;    // weeks of the child care entries allocated to the member
 };
 static_assert(std::is_trivially_copyable_v<MemberBlock>, "member blocks are obtained zero-filled");

@@ -43,6 +43,7 @@ inline constexpr int kClientNumberTextSize = 16;
 inline constexpr int kDisplayNameSize = 88;
 inline constexpr int kBankruptDateSize = 11;  // a date text of 10 characters and its NUL
 inline constexpr int kDateTextSize = 11;      // a dd-mm-yyyy text and its NUL
+inline constexpr int kInfirmityTextSize = 64;  // infirmity description and its NUL
 inline constexpr int kOwnedFiles = 4;
 inline constexpr int kDisplayFlags = 8;
 
@@ -313,6 +314,18 @@ struct PersonRecord {
   // ---- Kept by the Quebec pass ----
   // 1 when the person may use the Quebec schedule of form 22000.
   uint8_t QueA03Eligible;
+  // ---- Kept by the section routines of the family status (infirmity,
+  // tuition transferred), read by the dependant's member block ----
+  // The Quebec infirmity mark (the federal one is InfirmityMarker), the
+  // description of the infirmity ("*" when none given) and the tuition
+  // transfer choice (1 to 7; 0 when not given).
+  uint8_t QueInfirmityMarker;
+  char InfirmityText[kInfirmityTextSize];
+  int32_t TuitionTransferChoice;
+  // ---- Kept by the medical period step ----
+  // The end of the twelve-month medical expense period, and the date the
+  // medical expense statement uses (dd-mm-yyyy; empty when none).
+  char MedicalPeriodDates[2][kDateTextSize];
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
