@@ -40,26 +40,24 @@ int64_t WeeklyLimit(int64_t weeks, int64_t rate) { return weeks * rate; }
 
 int32_t CompareMemberAge(const MemberBlock& a, const MemberBlock& b) { return b.AgeMonths - a.AgeMonths; }
 
-void ChooseEligibleDependant() {
-  const double factor = PersonSlots[0].ProrationFactor1;
+int64_t EligibleDependantAmount(const MemberBlock& b, double factor) {
   const int64_t base = YearParams.SpouseAmountBase;
   const int64_t threshold = YearParams.SpouseAmountThreshold;
+  if (b.EligibleDependantChoice == 1) return kDesignatedAmount;
+  if (b.NetIncome >= base + threshold) return 0;
+  if (b.NetIncome > threshold) return PositiveDiff(CutToCents(base + threshold, factor), b.NetIncome);
+  return CutToCents(base, factor);
+}
+
+void ChooseEligibleDependant() {
+  const double factor = PersonSlots[0].ProrationFactor1;
   int64_t best = kNoBestYet;
   for (int32_t m = 0; MemberBlocks && m < MemberCount; ++m) {
     const MemberBlock& b = MemberBlocks[m];
     bool eligible = IsEligibleRelation(b.Relationship) || b.AgeYears < 19 || b.FedInfirmityFlag != 0;
     if (b.EligibleDependantChoice == 0xFF) eligible = false;
     if (!eligible) continue;
-    int64_t amount = 0;
-    if (b.EligibleDependantChoice == 1) {
-      amount = kDesignatedAmount;
-    } else if (b.NetIncome >= base + threshold) {
-      amount = 0;
-    } else if (b.NetIncome > threshold) {
-      amount = PositiveDiff(CutToCents(base + threshold, factor), b.NetIncome);
-    } else {
-      amount = CutToCents(base, factor);
-    }
+    const int64_t amount = EligibleDependantAmount(b, factor);
     const int64_t other = b.ChildFlag || b.InfirmAdultFlag ? ApplyRate(b.DependantAmountClaimed, factor) : 0;
     if (amount - other >= best) {
       best = amount - other;

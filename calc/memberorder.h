@@ -46,6 +46,10 @@ void OrderFamilyMembers();
 // that the oldest comes first.
 int32_t CompareMemberAge(const MemberBlock& a, const MemberBlock& b);
 
+// The eligible-dependant amount of a member for a person whose proration
+// factor is factor: the designated member counts as 999,999,999,999.
+int64_t EligibleDependantAmount(const MemberBlock& member, double factor);
+
 // Sets EligibleDependantIndex to the member with the largest
 // eligible-dependant amount net of its other dependant amount; a member
 // designated for it counts as the largest; a tie goes to the later member.

@@ -580,6 +580,8 @@ void RecordDependantMember(int32_t member) {
   b.amountB = r[b.provinceCode == kProvinceBritishColumbia ? kResMemberOwnSalesCreditBC : kResMemberOwnSalesCredit];
   b.familyEntry = p.pPersDBRec;
   b.QuebecReturn = p.QuebecReturn;
+  b.EfileState[0] = p.EfileState[0];
+  b.EfileState[1] = p.EfileState[1];
 
   ResetDesignations(b);
   ReadSportRecreation(person, b);
