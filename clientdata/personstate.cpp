@@ -36,7 +36,7 @@ constexpr uint8_t kDisplayFlagDefault = 3;
 // their code lists.
 int64_t BackupResultsArea[2][kResultLines];
 int64_t BackupFurtherArea[2][kFurtherResults];
-uint8_t BackupCodeLists[2][kCodeLists][kCodeListSize];
+CodeList BackupCodeLists[2][kCodeLists];
 
 bool HasText(const char* text) { return text && *text != '\0'; }
 

@@ -517,16 +517,25 @@ void SetQuebecPass(int32_t year) {
   FixedDouble(year, &p.QueCreditRate, 0.20);
 }
 
+void SetProvincialCreditCaps(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.OntarioEmployeeOwnershipMax, 4'150'00);
+  Fixed64(year, &p.ManitobaEquityCreditMax, 1'500'00);
+  YearValue64(year, &p.SaskGraduateCreditAmount, 500'00, 675'00, 675'00);
+}
+
+void SetAdditionalDeductions(int32_t year) { Fixed64(year, &g_params.AddDeductionMaximum, 3'960'00); }
+
 void SetFamilyMembers(int32_t year) {
   YearParameters& p = g_params;
   YearValue64(year, &p.SportRecreationLimit, 0, 150'00, 150'00);
   YearValue64(year, &p.QueTermAmountBase, 2'765'00, 2'805'00, 2'875'00);
-  YearValue64(year, &p.FedChildCareLimitDisabled, 250'00, 250'00, 250'00);
-  YearValue64(year, &p.FedChildCareLimitUnder7, 175'00, 175'00, 175'00);
-  YearValue64(year, &p.FedChildCareLimit7To16, 100'00, 100'00, 100'00);
-  YearValue64(year, &p.QueChildCareLimitDisabled, 250'00, 250'00, 250'00);
-  YearValue64(year, &p.QueChildCareLimitUnder7, 175'00, 175'00, 175'00);
-  YearValue64(year, &p.QueChildCareLimitOther, 100'00, 100'00, 100'00);
+  Fixed64(year, &p.FedChildCareLimitDisabled, 250'00);
+  Fixed64(year, &p.FedChildCareLimitUnder7, 175'00);
+  Fixed64(year, &p.FedChildCareLimit7To16, 100'00);
+  Fixed64(year, &p.QueChildCareLimitDisabled, 250'00);
+  Fixed64(year, &p.QueChildCareLimitUnder7, 175'00);
+  Fixed64(year, &p.QueChildCareLimitOther, 100'00);
 }
 
 }  // namespace
@@ -564,6 +573,8 @@ void InitYearParameters(int32_t year) {
   SetQuebecRegistration(year);
   SetCoverPage(year);
   SetQuebecPass(year);
+  SetProvincialCreditCaps(year);
+  SetAdditionalDeductions(year);
   SetFamilyMembers(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);

@@ -267,6 +267,12 @@ struct YearParameters {
   // ---- Quebec pass ----
   double QueCreditRate;  // rate of the Quebec non-refundable credits
 
+  // ---- Provincial credits of the credits and carry-forwards section ----
+  int64_t OntarioEmployeeOwnershipMax;  // Ontario employee ownership credit, at most
+  int64_t ManitobaEquityCreditMax;      // Manitoba equity tax credit, at most
+  int64_t SaskGraduateCreditAmount;     // Saskatchewan post-secondary graduate credit
+  // ---- Additional deductions ----
+  int64_t AddDeductionMaximum;        // the code-8 additional deduction's maximum
   // ---- Dependants' member blocks and the family's child care ----
   // The sport and recreation amount kept for a dependant is at most this.
   int64_t SportRecreationLimit;

@@ -32,7 +32,7 @@ inline constexpr int kKeyAreaSize = 736;
 inline constexpr int kSectionNumbers = 201;
 inline constexpr int kForeignCountryBlocks = 13;
 inline constexpr int kCodeLists = 7;
-inline constexpr int kCodeListSize = 6;
+inline constexpr int kCodeListSize = 5;  // codes kept per code list
 
 // Sizes of the areas that only the calculation uses.
 inline constexpr int kWorkAmounts = 600;
@@ -115,6 +115,15 @@ inline constexpr int32_t kPersonFamilyMember = 3;
 inline constexpr int32_t kPersonOtherMember = 4;
 inline constexpr int32_t kPersonNoCalculation = 5;
 
+// One code list of a person (calc/codelists.h): the summary code (0 when
+// no code was recorded) and the distinct codes in the order of their first
+// recording, 0 for a free place.
+struct CodeList {
+  uint8_t summary;
+  uint8_t codes[kCodeListSize];
+};
+static_assert(sizeof(CodeList) == 6, "a code list is six bytes");
+
 // The record of one person slot, in the order of its areas.  Areas that only
 // the calculation uses are sized here and laid out by it.
 // Values of a return's e-filing state (PersonRecord::EfileState).
@@ -172,7 +181,7 @@ struct PersonRecord {
   int32_t personType;  // 1 applicant, 2 spouse, 3 other family member
   uint32_t FirstYearFlags[2];  // federal, Quebec
   int32_t printQueueSlot;  // output slot of the print queue; -1 when none
-  cMemFile* ownedFiles[kOwnedFiles];  // history buffer, two work files, line sources
+  cMemFile* ownedFiles[kOwnedFiles];  // history buffer, two work files, line sources (federal/linesources.h)
   uint32_t status;  // 2 after a status change, else 0
   uint32_t QuebecReturn;
   uint32_t stateWord;
@@ -182,7 +191,7 @@ struct PersonRecord {
   uint8_t flagBytes[4];
   uint8_t sameAddress;
   char clientNumberText[kClientNumberTextSize];
-  uint8_t codeLists[kCodeLists][kCodeListSize];
+  CodeList codeLists[kCodeLists];
   char displayNames[2][kDisplayNameSize];
   uint8_t flagArea[kFlagAreaSize];
   uint8_t bankruptcyStatus;
@@ -314,6 +323,27 @@ struct PersonRecord {
   // ---- Kept by the Quebec pass ----
   // 1 when the person may use the Quebec schedule of form 22000.
   uint8_t QueA03Eligible;
+  // ---- Kept by the section routines of losses, credits and carry-forwards ----
+  // Listed-personal-property losses of other years available, and the limit
+  // the person sets on applying them (federal, Quebec), replaced by each
+  // entry of the net capital loss section; a limit counts only when its
+  // mark is set (no limit otherwise).
+  int64_t LppLossesOtherYears[2];
+  int64_t LppLossLimit[2];
+  uint8_t LppLossLimitGiven[2];
+  // The prison state of the person for the year: 0 not given, 1 or 2, set
+  // by the provincial credits section of either spouse.
+  int32_t PrisonStatus;
+  // Set once a loading of the person has added the Saskatchewan graduate
+  // credit carried forward (taken from the whole stream, so once per load),
+  // and once it has applied the user's overrides of the Yukon mining and
+  // research credits (a later entry applies only a replacing override).
+  uint8_t SaskPostSecCarryLoaded;
+  uint8_t YukonCreditOverridesApplied;
+  // ---- Kept by the additional-deduction section ----
+  // The Quebec amounts of the code-8 additional deductions of a Quebec
+  // filer, added up over the person's items of the round.
+  int64_t QueAddDeductionCode8Total;
   // ---- Kept by the section routines of the family status (infirmity,
   // tuition transferred), read by the dependant's member block ----
   // The Quebec infirmity mark (the federal one is InfirmityMarker), the

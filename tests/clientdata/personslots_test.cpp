@@ -268,12 +268,12 @@ TEST_F(PersonSlotTest, PersonFlagsComeFromTheIdentificationAndDisplayOverrides) 
 TEST_F(PersonSlotTest, BackupRestoresBothSlotsExactly) {
   for (int s = 0; s < 2; ++s) {
     for (int i = 0; i < kResultEntries; ++i) ::PersonSlots[s].results[i] = s * 100000 + i;
-    ::PersonSlots[s].codeLists[6][5] = static_cast<uint8_t>(s + 1);
+    ::PersonSlots[s].codeLists[6].codes[4] = static_cast<uint8_t>(s + 1);
   }
   BackupResults(1);
   for (int s = 0; s < 2; ++s) {
     std::memset(::PersonSlots[s].results, 0x55, sizeof ::PersonSlots[s].results);
-    ::PersonSlots[s].codeLists[6][5] = 9;
+    ::PersonSlots[s].codeLists[6].codes[4] = 9;
   }
   const PersonRecord scribbled[2] = {::PersonSlots[0], ::PersonSlots[1]};
   BackupResults(2);
@@ -288,7 +288,7 @@ TEST_F(PersonSlotTest, BackupRestoresBothSlotsExactly) {
       const bool extended = i >= kExtendedResultsBase && i < kFurtherResultsBase;
       ASSERT_EQ(::PersonSlots[s].results[i], extended ? scribbled[s].results[i] : s * 100000 + i) << i;
     }
-    EXPECT_EQ(::PersonSlots[s].codeLists[6][5], s + 1);
+    EXPECT_EQ(::PersonSlots[s].codeLists[6].codes[4], s + 1);
   }
 }
 

@@ -234,7 +234,8 @@ TEST_F(IncomePrep, UnionDues) {
   EXPECT_EQ(R(kResUnionProfessionalDuesTotal), 500'00);
   EXPECT_EQ(R(kQueLine373UnionProfessionalDues), 500'00);
   EXPECT_EQ(R(kResUnionDuesSecondAmount), 0);
-  EXPECT_EQ(PersonSlots[0].codeLists[0][0], 0);
+  EXPECT_EQ(PersonSlots[0].codeLists[0].summary, 0);
+  EXPECT_EQ(PersonSlots[0].codeLists[0].codes[0], 0);
 
   TearDown();
   SetUp();
@@ -243,7 +244,8 @@ TEST_F(IncomePrep, UnionDues) {
   EXPECT_EQ(R(kResUnionProfessionalDuesTotal), 500'00);
   EXPECT_EQ(R(kQueLine373UnionProfessionalDues), 300'00);
   EXPECT_EQ(R(kResUnionDuesSecondAmount), 200'00);
-  EXPECT_EQ(PersonSlots[0].codeLists[0][0], 8);
+  EXPECT_EQ(PersonSlots[0].codeLists[0].summary, 8);
+  EXPECT_EQ(PersonSlots[0].codeLists[0].codes[0], 8);
 }
 
 }  // namespace
