@@ -13,6 +13,7 @@
 #include "calc/memberrecord.h"
 #include "clientdata/family.h"
 #include "common/memfile.h"
+#include "common/money.h"
 #include "common/yearparams.h"
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
@@ -272,6 +273,90 @@ TEST_F(MemberRecordTest, TextsAreCutToTheirFieldsAndEnded) {
   EXPECT_EQ(b.infirmity, 1);
   EXPECT_EQ(b.age, 10);
   EXPECT_EQ(b.relation, 3);
+}
+
+TEST_F(MemberRecordTest, EligibilityFlags) {
+  struct Case {
+    const char* name;
+    std::string items;  // after the identification (relationship 3 unless changed)
+    const char* birth;
+    uint8_t infirm, sameAddress;
+    uint8_t infirmAdult, child, student, queStudentTransfer, queAdultTransfer;
+  } cases[] = {
+      // A child of 10: a child, no transfer without studies.
+      {"child", "", "15-03-1995", 0, 1, 0, 1, 0, 0, 0},
+      // Aged 25 with the federal infirmity flag: an infirm adult, not a child.
+      {"infirm adult", "", "15-03-1980", 1, 1, 1, 0, 0, 0, 1},
+      // A nephew (7) of 25 without residency flags is a child at any age.
+      {"nephew", "", "15-03-1980", 0, 0, 0, 1, 0, 0, 0},
+      // A student of 20 at the family address: the Quebec student transfer,
+      // so not the adult one.
+      {"student", SectionInstance(11, StreamItem(16001, "8")), "15-03-1985", 0, 1, 0, 0, 1, 1, 0},
+      // Part-time months only: no student, but the adult transfer.
+      {"part time", SectionInstance(11, StreamItem(16001, "8 3")), "15-03-1985", 0, 0, 0, 0, 0, 0, 1},
+      // Terms given: a student with 1 term.
+      {"terms given", SectionInstance(11, StreamItem(4015, "1")), "15-03-1985", 0, 1, 0, 0, 1, 1, 0},
+      // A kind-13 refusal clears both transfers.
+      {"refused", SectionInstance(11, StreamItem(16001, "8")) + ClaimRecord(13, "7"), "15-03-1985", 0, 1, 0, 0, 1,
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    PersonRecord& p = Load(c.items, c.birth);
+    if (std::string(c.name) == "nephew") p.IdNumbers[kIdValueRelation] = 7;
+    p.InfirmityMarker = c.infirm;
+    p.sameAddress = c.sameAddress;
+    const MemberBlock& b = Record();
+    EXPECT_EQ(b.InfirmAdultFlag, c.infirmAdult);
+    EXPECT_EQ(b.ChildFlag, c.child);
+    EXPECT_EQ(b.StudentFlag, c.student);
+    EXPECT_EQ(b.QueStudentTransferFlag, c.queStudentTransfer);
+    EXPECT_EQ(b.QueAdultTransferFlag, c.queAdultTransfer);
+    TearDown();
+  }
+}
+
+TEST_F(MemberRecordTest, TheDependantsFigures) {
+  struct Case {
+    const char* name;
+    const char* province;
+    uint8_t residency;
+    int64_t worldNet;  // T1 line 169
+    int64_t net, queNet;
+  } cases[] = {
+      // Ontario: line 236 floored, and the same for the Quebec figure.
+      {"resident", "6", 0, kEmptyAmount, 4'000'00, 4'000'00},
+      // Quebec: TP-1 line 275.
+      {"Quebec", "1", 0, kEmptyAmount, 4'000'00, 3'500'00},
+      // A non-resident (province 13): the net world income, for both.
+      {"non-resident", "13", 0, 9'000'00, 9'000'00, 9'000'00},
+      // Residency flags without a world income: line 236.
+      {"flags, no world income", "1", 0x04, kEmptyAmount, 4'000'00, 3'500'00},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    PersonRecord& p = Load(StreamItem(703, c.province));
+    p.ResidencyFlags = c.residency;
+    int64_t* r = p.results;
+    r[kResNetIncomeFloored0] = 4'000'00;
+    r[kQueLine275NetIncome] = 3'500'00;
+    r[kLine169NetWorldIncome] = c.worldNet;
+    r[kLine167WorldIncome] = kEmptyAmount;
+    r[kLine300BasicPersonal] = 8'648'00;
+    r[kLine315Caregiver] = 1'00;
+    r[kLine485BalanceOwing] = 10'00;
+    r[kLine484Refund] = 25'00;
+    const MemberBlock& b = Record();
+    EXPECT_EQ(b.NetIncome, c.net);
+    EXPECT_EQ(b.QueNetIncome, c.queNet);
+    EXPECT_EQ(b.WorldIncome, c.net) << "no line 167: the net income";
+    EXPECT_EQ(b.OwnFedCreditAmounts, 8'649'00);
+    EXPECT_EQ(b.FedBalance, -15'00);
+    EXPECT_EQ(b.balances[0], -15'00);
+    TearDown();
+  }
 }
 
 // The expected bytes of a text field and of an i64.
