@@ -7,3 +7,6 @@ void CalcMedicalExpenses() {}
 void TransferChildTuition(int32_t) {}
 void CalcDonationCredit(int32_t) {}
 void CalcQueChildCare() {}
+
+// PLACEHOLDER of the medical period sums (see the header).
+void SumMedicalExpensesInPeriod(int64_t*, uint8_t) {}

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "calc/rounds.h"  // EligibleDependantIndex
+
 // The eligible-dependant amount (line 305) claimed for the family member
 // EligibleDependantIndex, and the total of the medical expenses the young
 // children leave to the family (MedicalCandidatesTotal).  Slot 0 selected.
@@ -55,9 +57,8 @@ void CalcQueChildCare();
 // ---- The family values the member steps share ----
 // Set before every round by ResetFamilyMemberValues (from ResetFamilyState).
 //
-// The member block chosen for the eligible-dependant amount (line 305), -1
-// for none.
-extern int32_t EligibleDependantIndex;
+// EligibleDependantIndex (calc/rounds.h) is reset with the family index
+// values.
 // The medical expenses of the members that the family's medical expense
 // step may claim (young children whose own income cannot use them).
 extern int64_t MedicalCandidatesTotal;
@@ -100,3 +101,9 @@ int64_t CalcQueOtherDependantAmount(int32_t member);
 // The member's transferable person amount (QuePersonAmount); flag bit 0
 // writes its column (0 to 2) of the Quebec page, bit 2 only the amount.
 void CalcQueMemberAmount(int32_t member, uint32_t flags, int32_t column);
+
+// PLACEHOLDER of the medical period sums: adds nothing yet.
+// Adds to *total the current person's dated "Medical" and "Medical.m"
+// amounts of its medical period (the first amounts when federal is 1, the
+// second ones otherwise).
+void SumMedicalExpensesInPeriod(int64_t* total, uint8_t federal);

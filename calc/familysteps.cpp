@@ -17,7 +17,6 @@
 #include "person/resultlines.h"
 #include "quebec/queforms.h"
 
-int32_t EligibleDependantIndex = -1;
 int64_t MedicalCandidatesTotal = 0;
 int32_t QueListCursorA = -1;
 int32_t QueListCursorB = -1;
@@ -27,7 +26,6 @@ uint8_t QuePersonShareMode = 0;
 int32_t QueAmountMemberCount = 0;
 
 void ResetFamilyMemberValues() {
-  EligibleDependantIndex = -1;
   MedicalCandidatesTotal = 0;
   QueListCursorA = -1;
   QueListCursorB = -1;

@@ -4,6 +4,7 @@
 // family, and the notices the errors and warnings page shows.
 #include <algorithm>
 
+#include "calc/memberorder.h"
 #include "calc/roundsteps.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
@@ -18,9 +19,6 @@
 #include "person/resultlines.h"
 #include "statements/ccaclasses.h"
 #include "statements/statementset.h"
-
-// PLACEHOLDER of the member ordering (see the header).
-int32_t ChildrenUnder19Count = 0;
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "calc/checkinput.h"
 #include "calc/fedpass.h"
+#include "calc/memberrecord.h"
 #include "calc/roundsteps.h"
 #include "calc/testing.h"
 #include "clientdata/fieldreader.h"
@@ -34,6 +35,7 @@
 int64_t RoundCarryTable[2][kRoundCarryEntries][2];
 int64_t FamilyRoundValues[kFamilyRoundValues];
 int32_t FamilyIndexValues[kFamilyIndexValues] = {-1, -1, -1};
+int32_t& EligibleDependantIndex = FamilyIndexValues[kFamilyIndexEligibleDependant];
 int64_t FamilyFurtherValues[kFamilyFurtherValues];
 int64_t FamilyChildCareTable[kChildCareRows][kChildCareColumns];
 int32_t ChildCareRowCount = 0;
@@ -49,8 +51,6 @@ void RestoreRoundSteps() { RoundStepTable = RoundSteps{FedPass, QuePass, Complet
 
 namespace {
 
-constexpr int32_t kProvinceBritishColumbia = 10;
-constexpr uint32_t kMedicalFileSize = 2048;
 constexpr int kSectionEmploymentExpenses = 141;
 
 // The slots of the round: 0, and 1 for a couple.
@@ -248,25 +248,4 @@ bool CalcRound(int32_t* roundCount, int32_t rerun) {
   SelectPerson(0);
   TestSettingsAfterRound();
   return again;
-}
-
-// PLACEHOLDER of the dependant member record (see the header).
-void RecordDependantMember(int32_t) {
-  PersonRecord& p = PersonSlots[0];
-  MemberBlock* block = p.memberBlock;
-  if (!block) return;
-  block->memberId = p.clientNumber;
-  block->parentIndicator = p.ParentIndicator;
-  block->relationCode = static_cast<int32_t>(p.IdNumbers[kIdValueRelation]);
-  block->provinceCode = static_cast<int32_t>(p.IdNumbers[kIdValueProvResidence]);
-  block->amountA = p.results[kResDependantTuitionTransfer];
-  block->amountB = p.results[block->provinceCode == kProvinceBritishColumbia ? kResMemberOwnSalesCreditBC
-                                                                                : kResMemberOwnSalesCredit];
-  block->familyEntry = p.pPersDBRec;
-  block->QuebecReturn = p.QuebecReturn;
-  if (!block->MemberMedicalFile) {
-    block->MemberMedicalFile = new (std::nothrow) cMemFile();
-    if (block->MemberMedicalFile) block->MemberMedicalFile->Open(kMedicalFileSize);
-  }
-  ApplyTestMemberBlock(*block, p.clientNumber);
 }

@@ -53,9 +53,22 @@ void RestoreRoundSteps();
 // Six values the request loop sets to 0 at the start of every couple round.
 inline constexpr int kFamilyRoundValues = 6;
 extern int64_t FamilyRoundValues[kFamilyRoundValues];
+// What they hold: counts of the member order (members living at the family
+// address under 7 and under 19, members with the Quebec dependant flag) and
+// the family's round flags (kRoundFlag... bits, read by the input checks
+// and the provincial forms).
+inline constexpr int kRoundChildrenUnder7 = 0;
+inline constexpr int kRoundChildrenUnder19 = 1;
+inline constexpr int kRoundQueDependantFlags = 2;
+inline constexpr int kFamilyRoundFlags = 3;
+inline constexpr int64_t kRoundFlagSeparateResidences = 0x08;  // the spouses live apart
 // Three family index values, -1 when none.
 inline constexpr int kFamilyIndexValues = 3;
 extern int32_t FamilyIndexValues[kFamilyIndexValues];
+// The member block chosen for the eligible-dependant amount (T1 line 305),
+// -1 for none: the first of the family index values.
+inline constexpr int kFamilyIndexEligibleDependant = 0;
+extern int32_t& EligibleDependantIndex;
 // Four further family values of the calculation.
 inline constexpr int kFamilyFurtherValues = 4;
 extern int64_t FamilyFurtherValues[kFamilyFurtherValues];
@@ -118,13 +131,6 @@ bool CalcRound(int32_t* roundCount, int32_t rerun);
 // previous values after a changed round (damped for the foreign-country
 // entries) and counts the round.  False once the round limit is reached.
 bool CheckRounds(int32_t* roundCount);
-
-// Records the dependant computed in slot 0 in its member block (member is
-// the block number).
-//
-// PLACEHOLDER of the dependant member record: only the fields the request
-// loop reads are filled, and the medical file is made empty.
-void RecordDependantMember(int32_t member);
 
 // With a spouse present, completes each spouse's identification (country,
 // province, address block, phone, fax, language, sex) from the other's

@@ -3,7 +3,6 @@
 #include "person/personslots.h"
 
 // PLACEHOLDER of the calculation steps (see the header).
-void OrderFamilyMembers() {}
 void CalcPartnershipSlip(int32_t) {}
 void CalcMovingExpenses(int32_t) {}
 void AddDonationEntry() {}

@@ -7,12 +7,11 @@
 #include <cstdint>
 
 #include "calc/familyclaims.h"  // CheckEligibleDependantClaims
+#include "calc/memberorder.h"  // OrderFamilyMembers, run with these steps
 
 // PLACEHOLDER of these calculation steps: the routines below compute
 // nothing yet.
 
-// Orders the family's member blocks.
-void OrderFamilyMembers();
 // The current section-92 partnership or tax shelter slip.
 void CalcPartnershipSlip(int32_t active);
 // Moving expenses (section 95).
@@ -28,9 +27,3 @@ void LoadMedicalPeriod();
 // the person's notices.  Ends with slot 0 selected.
 void CompleteRoundPersons();
 
-// The family's members under 19 living at the family address, counted by
-// the member ordering; the round completion writes the child benefit pages
-// only when it is not 0.
-//
-// PLACEHOLDER of the member ordering: nothing counts them yet.
-extern int32_t ChildrenUnder19Count;

@@ -20,11 +20,6 @@
 
 namespace {
 
-// The family's round flags: a word of FamilyRoundValues, which the request
-// loop clears at the start of every round; the input checks and the
-// provincial forms read it.
-constexpr int kFamilyRoundFlags = 0;
-constexpr int64_t kRoundFlagSeparateResidences = 0x08;
 
 // Section slots (SectionValues) and variables of section 76.
 constexpr int kSlotSeparateRes = 0;    // Separate-Res (integer)

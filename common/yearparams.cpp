@@ -546,6 +546,17 @@ void SetDependantAmounts(int32_t year) {
   FixedDouble(year, &p.QueMemberMultiplier, 5.0);
 }
 
+void SetFamilyMembers(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.SportRecreationLimit, 0, 150'00, 150'00);
+  Fixed64(year, &p.FedChildCareLimitDisabled, 250'00);
+  Fixed64(year, &p.FedChildCareLimitUnder7, 175'00);
+  Fixed64(year, &p.FedChildCareLimit7To16, 100'00);
+  Fixed64(year, &p.QueChildCareLimitDisabled, 250'00);
+  Fixed64(year, &p.QueChildCareLimitUnder7, 175'00);
+  Fixed64(year, &p.QueChildCareLimitOther, 100'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -586,6 +597,7 @@ void InitYearParameters(int32_t year) {
   SetTuitionTransferCaps(year);
   SetRoundCompletion(year);
   SetDependantAmounts(year);
+  SetFamilyMembers(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -288,10 +288,24 @@ struct YearParameters {
   int64_t QueCreditBaseAmount;
   int64_t QueDependantBaseAmount;  // base of the line 27 and line 45 amounts
   int64_t QueInfirmSupplement;     // added to line 45 for an infirm member
-  // Form 21000 line 17 is this less QueDependantBaseAmount.
+  // Form 21000 line 17 is this less QueDependantBaseAmount; the Quebec
+  // amount of a term of post-secondary studies is half of the Quebec basic
+  // amount less this base.
   int64_t QueTermAmountBase;
   int64_t QueSingleParentAmount;   // form 21000 line 19
   double QueMemberMultiplier;      // turns a member's spare credit back into an amount
+  // ---- Dependants' member blocks and the family's child care ----
+  // The sport and recreation amount kept for a dependant is at most this.
+  int64_t SportRecreationLimit;
+  // Weekly limits of the child care expenses allocated to one child:
+  // a child with the disability flag (aged 1 or more), a child under 7,
+  // any other child; federal and Quebec.
+  int64_t FedChildCareLimitDisabled;
+  int64_t FedChildCareLimitUnder7;
+  int64_t FedChildCareLimit7To16;
+  int64_t QueChildCareLimitDisabled;
+  int64_t QueChildCareLimitUnder7;
+  int64_t QueChildCareLimitOther;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

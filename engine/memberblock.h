@@ -160,5 +160,9 @@ struct MemberBlock {
   // 306), and out of the Quebec student count; 0 unless a claim sets them.
   uint8_t InfirmAmountExclusion;
   uint8_t StudentCountExclusion;
+  // ---- Filled by the member order and the child-care allocation ----
+  uint8_t FamilyChildFlag;   // a child or grandchild (relationship 3, 4, 13, 14)
+  uint8_t RelatedChildFlag;  // FamilyChildFlag, or relationship 5 to 8
+  int32_t ChildCareWeeks;    // weeks of the child care entries allocated to the member
 };
 static_assert(std::is_trivially_copyable_v<MemberBlock>, "member blocks are obtained zero-filled");

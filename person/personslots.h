@@ -402,6 +402,10 @@ struct PersonRecord {
   // A federal disability amount first claimed in the tax year (set, never
   // cleared within the round).
   uint8_t DisabilityYearFlag;
+  // ---- Kept by the medical period step ----
+  // The end of the twelve-month medical expense period, and the date the
+  // medical expense statement uses (dd-mm-yyyy; empty when none).
+  char MedicalPeriodDates[2][kDateTextSize];
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -10,3 +10,11 @@ void RunResidenceProvForms() {}
 
 // PLACEHOLDER of the provincial non-refundable credits (see the header).
 int64_t CalcProvSpouseAmount(int32_t, int32_t) { return 0; }
+
+// PLACEHOLDER of the provincial credit lines (see the header).
+int64_t CalcProvAgeAmount(int32_t, int32_t) { return 0; }
+int64_t CalcProvEligDependant(int32_t, int32_t) { return 0; }
+int64_t CalcProvInfirmDependants(int32_t, int32_t, int64_t) { return 0; }
+int64_t CalcProvPensionAmount(int32_t, int32_t) { return 0; }
+int64_t CalcProvCaregiverAmount(int32_t, int32_t) { return 0; }
+int64_t CalcProvDisabilityAmount(int32_t, int32_t) { return 0; }

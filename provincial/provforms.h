@@ -31,3 +31,16 @@ void RunResidenceProvForms();
 // PLACEHOLDER of the provincial non-refundable credits: no spouse amount
 // yet, 0.
 int64_t CalcProvSpouseAmount(int32_t province, int32_t flags);
+
+// The current person's provincial amounts of province (its form lines 5808
+// age amount, 5816 eligible dependant, 5820 infirm dependants given the
+// line-5816 amount, 5836 pension income, 5840 caregiver, 5844 disability
+// with its supplement); flags 0 calculates only.
+//
+// PLACEHOLDER of the provincial credit lines: no amounts yet, 0.
+int64_t CalcProvAgeAmount(int32_t province, int32_t flags);
+int64_t CalcProvEligDependant(int32_t province, int32_t flags);
+int64_t CalcProvInfirmDependants(int32_t province, int32_t flags, int64_t eligibleDependantAmount);
+int64_t CalcProvPensionAmount(int32_t province, int32_t flags);
+int64_t CalcProvCaregiverAmount(int32_t province, int32_t flags);
+int64_t CalcProvDisabilityAmount(int32_t province, int32_t flags);

@@ -27,7 +27,7 @@ constexpr uint16_t kProvCredit = 14284, kPoliticProv = 13229, kLabSponsCont = 13
                    kPostSecCf = 14294, kSbItc = 14180, kEmployOwnCr = 12170;
 
 // The family's round flags word and its separate-residences value.
-constexpr int kFamilyRoundFlagsWord = 0;
+constexpr int kFamilyRoundFlagsWord = kFamilyRoundFlags;
 constexpr int64_t kSeparateResidencesFlag = 0x08;
 
 std::string Residence(int province) { return StreamItem(kProvResidence, std::to_string(province)); }

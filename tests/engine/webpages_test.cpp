@@ -87,11 +87,11 @@ TEST_F(WebPagesRunTest, TheSampleFamilyLeavesItsPagesAndVariables) {
     EXPECT_NE(page.find("~VRESANA~URxxx~/U~YK"), std::string::npos);
     // The applicant's refund of the tax deducted on his slip makes his
     // return due (2); the spouse's business statement makes hers due (2);
-    // the dependant's member block keeps no note until the dependant runs
-    // are built (2).
+    // the dependant, without income, needs no federal return (1): its member
+    // block keeps the note of its own run.
     // Only the applicant's total income, his slip's 52,340.00, is above the
     // 25,000.00 that sets "brad".
-    const char* netfF[] = {"2", "2", "2"};
+    const char* netfF[] = {"2", "2", "1"};
     const char* brad[] = {"1", "0", "0"};
     EXPECT_EQ(Vars(member), std::string("rese=0\nresw=0\nbrad=") + brad[member - 1] + "\nnetf_f=" +
                                 netfF[member - 1] + "\nnetf_q=1\n");
