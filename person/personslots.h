@@ -310,6 +310,10 @@ struct PersonRecord {
   uint8_t QueNoReferenceNumber;
   // ---- Kept by the Quebec transmission ----
   uint32_t QuebecTransmissionCount;  // Quebec transmissions written
+  // ---- Kept by the input checks ----
+  // The couple is married or living common-law on December 31 (both slots
+  // get the same mark).
+  uint8_t MarriedAtYearEnd;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
