@@ -42,8 +42,9 @@ constexpr int kIdAmountTaxableIncome = 82;  // Taxable-Income
 // Marital status values.
 constexpr uint32_t kSingle = 1;
 constexpr uint32_t kMarried = 2;
-constexpr uint32_t kSeparated = 3;
-constexpr uint32_t kDivorced = 4;
+// 3 and 4: separated or divorced, by the status list of the interview.
+constexpr uint32_t kApartStatus3 = 3;
+constexpr uint32_t kApartStatus4 = 4;
 constexpr uint32_t kWidowed = 5;
 constexpr uint32_t kCommonLaw = 7;
 
@@ -81,10 +82,15 @@ constexpr int kSlotRrspContribution = 2;  // RRSP-Contrib
 constexpr int kSlotEligibleRoom = 3;      // Elig-Room
 constexpr int kSectionForeignProperty = 125;
 
-// Kinds of marital status change (StatusChange).
-constexpr int32_t kChangeSeparated = 2;
-constexpr int32_t kChangeDivorcedFromSeparated = 3;
+// Kinds of marital status change (StatusChange): 4 a death, 9 widowed in
+// the year; the others by the December 31 status each of them leaves.
+constexpr int32_t kChangeKind2 = 2;
+constexpr int32_t kChangeKind3 = 3;
 constexpr int32_t kChangeDeath = 4;
+constexpr int32_t kChangeKind5 = 5;
+constexpr int32_t kChangeKind6 = 6;
+constexpr int32_t kChangeKind7 = 7;
+constexpr int32_t kChangeKind8 = 8;
 constexpr int32_t kChangeWidowed = 9;
 
 // What the checks of one person look at.
@@ -196,12 +202,12 @@ bool HasChangeOfKind(int32_t person, int32_t kind) {
 bool ChangeContradictsStatus(const Ctx& c, int32_t kind) {
   const uint32_t status = Status(c.me);
   switch (kind) {
-    case kChangeSeparated: return status != kDivorced;
-    case kChangeDivorcedFromSeparated: return status != kSeparated;
-    case 5: return status != kDivorced;
-    case 6:
-    case 7: return status != kMarried;
-    case 8: return status != kCommonLaw;
+    case kChangeKind2: return status != kApartStatus4;
+    case kChangeKind3: return status != kApartStatus3;
+    case kChangeKind5: return status != kApartStatus4;
+    case kChangeKind6:
+    case kChangeKind7: return status != kMarried;
+    case kChangeKind8: return status != kCommonLaw;
     case kChangeDeath:
       if (c.p == 0) c.other.IdNumbers[kIdValueMaritalStatus] = kWidowed;
       return false;
@@ -375,9 +381,9 @@ const InputCheck kInputChecks[] = {
      kErrProvidedSpousalEvenThoughMarital27},
     {[](Ctx& c) {
        const bool separated =
-           Status(c.me) == kSeparated || Status(c.me) == kDivorced || Status(c.other) == kDivorced;
-       return B(c.couple && c.p == 0 && separated && !HasChangeOfKind(c.p, kChangeSeparated) &&
-                !HasChangeOfKind(c.p, kChangeDivorcedFromSeparated));
+           Status(c.me) == kApartStatus3 || Status(c.me) == kApartStatus4 || Status(c.other) == kApartStatus4;
+       return B(c.couple && c.p == 0 && separated && !HasChangeOfKind(c.p, kChangeKind2) &&
+                !HasChangeOfKind(c.p, kChangeKind3));
      },
      kCounterErrors, kErrProvidedSpousalEvenThoughMarital},
     {[](Ctx& c) {
