@@ -406,6 +406,10 @@ struct PersonRecord {
   // The end of the twelve-month medical expense period, and the date the
   // medical expense statement uses (dd-mm-yyyy; empty when none).
   char MedicalPeriodDates[2][kDateTextSize];
+  // ---- Kept by the input checks ----
+  // The couple is married or living common-law on December 31 (both slots
+  // get the same mark).
+  uint8_t MarriedAtYearEnd;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

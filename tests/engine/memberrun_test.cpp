@@ -104,21 +104,23 @@ class MemberRunTest : public ::testing::Test {
 };
 
 TEST_F(MemberRunTest, ATestRunMarkerHoldsForItsOwnFamilyOnly) {
-  // The applicant's street address carries the marker and a diagnostic
-  // word; whatever the setup stream said of test transmissions holds again
-  // after the request.
+  // The applicant's last name carries the marker and a diagnostic word, in
+  // any case; whatever the setup stream said of test transmissions holds
+  // again after the request.
   struct Case {
     const char* name;
     char setupTestByte;
-    std::string street;
+    std::string last;
     int32_t diagnosticMode;
   } cases[] = {
-      {"marker, live setup", 0, "12 Main St TUHGPZPAJMKY WARN2", 4},
-      {"marker, test setup", 'T', "12 Main St TUHGPZPAJMKY ANAL", 11},
-      {"no marker", 0, "12 Main St WARN2", 0},
+      {"marker, live setup", 0, "Tremblay TUHGPZPAJMKY WARN2", 4},
+      {"marker, test setup", 'T', "Tremblay tuhgpzpajmky anal", 11},
+      {"no marker", 0, "Tremblay WARN2", 0},
+      {"marker in the street only", 0, "Tremblay", 0},
   };
   for (const Case& c : cases) {
-    familystore::PutOpen(familystore::kInputFile, 1, 0, familystore::Markup("Marc", "Tremblay", {}, c.street));
+    familystore::PutOpen(familystore::kInputFile, 1, 0,
+                         familystore::Markup("Marc", c.last, {}, "12 Main St TUHGPZPAJMKY WARN2"));
     TestTransmission = c.setupTestByte;
     RunList({{{'A', 1}}});
     EXPECT_EQ(DiagnosticMode, c.diagnosticMode) << c.name << ": the marker was seen";

@@ -101,10 +101,10 @@ TEST_F(WebPagesRunTest, TheSampleFamilyLeavesItsPagesAndVariables) {
 }
 
 TEST_F(WebPagesRunTest, HostileNamesReachThePagesAsPlainText) {
-  // The applicant's street asks for the first set of test warnings.
+  // The applicant's last name asks for the first set of test warnings.
   LoadFamily("hostile");
   ASSERT_EQ(Run(), 0);
-  const std::string applicant = "<script>alert('x')</script> O'Brien & \"Co\" %s</b>";
+  const std::string applicant = "<script>alert('x')</script> O'Brien & \"Co\" %s</b> tuhgpzpajmky warn1";
   const std::string spouse = "'><img src=x onerror=alert(1)> \"><i>Roy</i>";
   const std::string child = "<b>Kid</b> %i &amp; O'Brien & \"Co\" %s</b>";
 
