@@ -369,12 +369,18 @@ void LoadPersDB(bool first) {
   SetResidencyFlags(person, p);
   SetQuebecReturn(person, p);
 
+  // The line overrides are built before the sections are handed to their
+  // routines: a routine that takes the user's override of a line (the
+  // Yukon credits of the provincial credits section) finds this load's
+  // overrides in every round, the first one included.
+  SetupLineOV(person, 1);
+  ClearSectionValues();
+
   WalkStream(person, p, first);
 
   if (p.pPersDBRec && p.pPersDBRec->document) p.pPersDBRec->document->Walk(DocHandlerMap(), DocHandlerMap(), nullptr);
 
   ClearSectionValues();
-  SetupLineOV(person, 1);
 }
 
 void CheckIdentity() {

@@ -32,7 +32,7 @@ extern HouseholdRecord HouseholdRecords[2];
 // true in the first round of a computation.  The identification fields go
 // into the slot and the person's document, the residency and Quebec flags
 // are set, the print queue is opened, every section instance of the stream
-// is handed to its section routine and the line overrides are built.
+// is handed to its section routine, the line overrides built first.
 void LoadPersDB(bool first);
 
 // Checks and derived identity values of the current slot after loading.

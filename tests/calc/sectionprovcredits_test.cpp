@@ -190,15 +190,17 @@ TEST_F(ProvCreditsSection, AgeLimitsAndAlbertaContributions) {
 
 TEST_F(ProvCreditsSection, YukonMiningOverrideAddsOnce) {
   // Two Yukon entries of 100.00 each and an override adding 50.00 to form
-  // 51000 line 6388.  The loading builds the override list after its walk,
-  // so the entries are handed to the routine again once the list exists:
-  // the addition is made once, 100 + 50 + 100.
+  // 51000 line 6388.  The loading builds the override list before its
+  // walk, so the first load applies it: the addition is made once,
+  // 100 + 50 + 100.
   const uint16_t kOverride = 14208;
   PersonRecord& p = Load(Residence(11) + StreamItem(kOverride, "50.00 -51388") +
                          Credits(11, StreamItem(kMining, "100.00 1") + StreamItem(kMining, "30.00 4")) +
                          Credits(11, StreamItem(kMining, "100.00 1")));
-  EXPECT_EQ(p.results[kProvForm51000Line6388YukonMining], 200'00);
+  EXPECT_EQ(p.results[kProvForm51000Line6388YukonMining], 250'00);
 
+  // Handing the entries over again, as the next round's loading does,
+  // gives the same figure.
   p.results[kProvForm51000Line6388YukonMining] = 0;
   p.YukonCreditOverridesApplied = 0;
   for (int32_t mode = kSectionFirst; GetSection(0, 76, mode); mode = kSectionNext) LoadCreditCarryFwdSect();
