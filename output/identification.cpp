@@ -64,9 +64,8 @@ constexpr int kSlotConsentYears = 2;
 constexpr int kSlotConsentRep = 8;
 constexpr int32_t kAuthorizeRepresentative = 3;
 
-// PLACEHOLDER of the person input loading: the value of stream item 10011,
-// kept with First-Year by the calculation, is not loaded yet (0).
-uint32_t FirstYearItemValue() { return 0; }
+// The value of stream item 10011 the loading kept with First-Year.
+uint32_t FirstYearItemValue() { return CurrentRecord().FirstYearItem; }
 
 // The representative authorisation: the setup's default, replaced by each
 // section-176 record whose Authorize is 3 (its Consent-Years, or 1 when it

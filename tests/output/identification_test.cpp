@@ -139,6 +139,7 @@ TEST_F(IdentificationTest, TheIdentificationPage) {
   p.results[kQueLine478Refund] = -123;
   p.results[kQueLine481AmountSent] = 5;
   p.sectionCounts[kSectionQuebecEstablishments] = 1;
+  p.FirstYearItem = 1;  // stream item 10011 kept by the loading
   SetupOptions[5] = 3;  // the representative authorisation
 
   WriteIdentificationPage();
@@ -161,6 +162,7 @@ TEST_F(IdentificationTest, TheIdentificationPage) {
                            "text 19912 \"-1.23\"",
                            "text 19914 \"0.05\"",
                            "text 19915 \"true\"",
+                           "text 19917 \"true\"",
                            "text 19916 \"true\"",
                            "page end",
                            "end of stream",
