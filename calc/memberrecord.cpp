@@ -654,6 +654,7 @@ void RecordDependantMember(int32_t member) {
   b.ClientNumber = p.clientNumber;
   b.ResidencyFlags = p.ResidencyFlags;
   b.FedDisabilityFlag = p.FedDisability;
+  b.FedDisabilityYear = p.FedInfirmityYear;
   b.QueDisabilityFlag = p.QueDisability;
   b.FedInfirmityFlag = p.InfirmityMarker;
   b.QueInfirmityFlag = p.QueInfirmityMarker;

@@ -10,6 +10,8 @@
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "engine/memberblock.h"
+#include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "federal/cppei.h"
 #include "federal/fedforms.h"
@@ -85,14 +87,23 @@ void WriteChildBenefitPages(int32_t p) {
   }
 }
 
+// A member whose federal disability amount is first claimed in the tax year.
+bool MemberDisabledThisYear() {
+  for (int32_t m = 0; m < MemberCount && MemberBlocks != nullptr; ++m) {
+    if (MemberBlocks[m].FedDisabilityFlag != 0 && MemberBlocks[m].FedDisabilityYear == TaxYear) return true;
+  }
+  return false;
+}
+
 // A federal disability amount first claimed in the tax year: the person's
-// own, or the one transferred from the spouse.
+// own, the one transferred from the spouse, or a dependant's (line 318).
 void MarkDisabilityYear(int32_t p) {
   PersonRecord& person = PersonSlots[p];
   const PersonRecord& spouse = PersonSlots[1 - p];
   const int64_t* r = person.results;
   if ((r[kLine316Disability] != 0 && person.FedDisability != 0 && person.FedInfirmityYear == TaxYear) ||
-      (r[kLine326SpouseTransfer] != 0 && spouse.FedDisability != 0 && spouse.FedInfirmityYear == TaxYear)) {
+      (r[kLine326SpouseTransfer] != 0 && spouse.FedDisability != 0 && spouse.FedInfirmityYear == TaxYear) ||
+      (r[kLine318Dependant] != 0 && MemberDisabledThisYear())) {
     person.DisabilityYearFlag = 1;
   }
   if (person.DisabilityYearFlag != 0) person.SituationFlags[kCountFedDisabilityFirstYear] += 1;

@@ -115,6 +115,7 @@ struct MemberBlock {
   uint32_t ClientNumber;
   uint8_t ResidencyFlags;
   uint8_t FedDisabilityFlag;
+  int32_t FedDisabilityYear;  // first year of the federal disability claim
   uint8_t QueDisabilityFlag;
   uint8_t FedInfirmityFlag;
   uint8_t QueInfirmityFlag;

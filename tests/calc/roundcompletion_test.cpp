@@ -11,6 +11,8 @@
 #include "clientdata/personstate.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "engine/memberblock.h"
+#include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
@@ -217,14 +219,17 @@ TEST_F(RoundCompletion, QppDeductionNotice) {
 TEST_F(RoundCompletion, DisabilityFirstClaimedInTheYear) {
   struct Case {
     const char* name;
-    int64_t line316, line326;
-    int32_t ownYear, spouseYear;
+    int64_t line316, line326, line318;
+    int32_t ownYear, spouseYear, memberYear;
     uint8_t expected;
   } cases[] = {
-      {"own, this year", 6'596'00, 0, 2005, 0, 1},
-      {"own, earlier year", 6'596'00, 0, 2003, 0, 0},
-      {"spouse's transferred, this year", 0, 2'000'00, 0, 2005, 1},
-      {"spouse's year without a transfer", 0, 0, 0, 2005, 0},
+      {"own, this year", 6'596'00, 0, 0, 2005, 0, 0, 1},
+      {"own, earlier year", 6'596'00, 0, 0, 2003, 0, 0, 0},
+      {"spouse's transferred, this year", 0, 2'000'00, 0, 0, 2005, 0, 1},
+      {"spouse's year without a transfer", 0, 0, 0, 0, 2005, 0, 0},
+      {"a dependant's, this year", 0, 0, 1'500'00, 0, 0, 2005, 1},
+      {"a dependant's, earlier year", 0, 0, 1'500'00, 0, 0, 2004, 0},
+      {"a dependant's year without line 318", 0, 0, 0, 0, 0, 2005, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -236,11 +241,19 @@ TEST_F(RoundCompletion, DisabilityFirstClaimedInTheYear) {
     PersonSlots[1].FedInfirmityYear = c.spouseYear;
     R(0)[kLine316Disability] = c.line316;
     R(0)[kLine326SpouseTransfer] = c.line326;
+    R(0)[kLine318Dependant] = c.line318;
+    MemberBlock member{};
+    member.FedDisabilityFlag = 1;
+    member.FedDisabilityYear = c.memberYear;
+    MemberBlocks = &member;
+    MemberCount = 1;
     CompleteRoundPersons();
     EXPECT_EQ(PersonSlots[0].DisabilityYearFlag, c.expected);
     EXPECT_EQ(PersonSlots[0].SituationFlags[kCountFedDisabilityFirstYear], c.expected);
     CompleteRoundPersons();
     EXPECT_EQ(PersonSlots[0].SituationFlags[kCountFedDisabilityFirstYear], 2 * c.expected) << "once a round";
+    MemberBlocks = nullptr;
+    MemberCount = 0;
   }
 }
 
