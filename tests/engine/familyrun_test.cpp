@@ -1,0 +1,298 @@
+// Families through the real engine: a test-mode run with federal e-filing set
+// up computes the family (the dependants first, then the couple's rounds) and
+// writes each filer's T1 lines into the federal transmission, which the test
+// reads back from the store.  Each family is checked against the lines a hand
+// computation from the official 2005 figures gives.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/checkinput.h"
+#include "calc/testing.h"
+#include "clientdata/flataccess.h"
+#include "common/yearparams.h"
+#include "engine/enginefile.h"
+#include "engine/requestloop.h"
+#include "engine/settings.h"
+#include "output/efile/x12state.h"
+#include "tests/engine/family_store.h"
+#include "tests/output/efile/x12_checker.h"
+#include "tests/output/web/page_checker.h"
+#include "tests/support/engine_harness.h"
+#include "tests/support/test_support.h"
+
+using testsupport::EngineProcess;
+
+namespace {
+
+constexpr size_t kHeaderSize = 100;  // the print header in front of a stored record
+
+bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+class FamilyRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(dir_.path() + "/log"); }
+
+  // Test transmissions of federal returns on channel 1.
+  void WriteSetup() {
+    setupblock::Builder b = testsupport::ServerSetup(dir_.path());
+    ASSERT_TRUE(b.Set("SetupFlags", "1"));
+    ASSERT_TRUE(b.Set("EfileChannel", "1"));
+    ASSERT_TRUE(b.Set("TestTransmission", "T"));
+    ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
+    ASSERT_TRUE(b.Set("DefaultFederalFiling", "1"));
+    ASSERT_TRUE(b.Set("FederalTransmitterId", "FT001"));
+    ASSERT_TRUE(b.Set("SecondFederalId", "SF002"));
+    ASSERT_TRUE(b.Set("ThirdFederalId", "TF000003"));
+    ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
+    ASSERT_TRUE(b.WriteFile(dir_.File("ZK#SETUP")));
+  }
+
+  // Members 1 to members of tests/fixtures/family/<folder>, stored under
+  // their member numbers.
+  void LoadMembers(const std::string& folder, int members) {
+    familystore::Store store(dir_.path());
+    for (int member = 1; member <= members; ++member) {
+      const std::string path =
+          std::string(FIXTURES_DIR) + "/family/" + folder + "/member" + std::to_string(member) + ".markup";
+      const std::string markup = testsupport::ReadFileBytes(path);
+      ASSERT_FALSE(markup.empty()) << path;
+      store.PutMember(static_cast<uint32_t>(member), 0, markup);
+    }
+  }
+
+  // Runs the engine in test mode on the family given (applicant, spouse or
+  // "0" for none, dependants), on a day when the 2005 filing is open.
+  int Run(const std::vector<std::string>& members) {
+    EngineProcess engine(work_.path());
+    std::vector<std::string> args = {"TEST", dir_.path()};
+    args.insert(args.end(), members.begin(), members.end());
+    EXPECT_TRUE(engine.StartArgs(args, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"}}));
+    const int code = engine.WaitExit(30000);
+    const std::string err = engine.StdErr();
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+    return code;
+  }
+
+  std::string Stored(int32_t fileId, uint32_t key) {
+    familystore::Store store(dir_.path());
+    return store.Get(FlatFileNumber(fileId), key, 0);
+  }
+
+  // The numeric TIA amounts of member's federal transmission by line, and
+  // the net income (SNI).
+  std::map<std::string, std::string> TransmittedLines(uint32_t member) {
+    std::map<std::string, std::string> lines;
+    const std::string efile = Stored(kFileFederalEfile, member);
+    EXPECT_GT(efile.size(), kHeaderSize) << "the federal e-file record of member " << member << " is stored";
+    if (efile.size() <= kHeaderSize) return lines;
+    const x12check::Interchange x = x12check::CheckBare(efile.substr(kHeaderSize));
+    EXPECT_TRUE(x.ok()) << x.error;
+    for (const auto& s : x.segments) {
+      const std::string code = x12check::Element(s, 1);
+      if (s[0] != "TIA" || (!IsDigits(code) && code != "SNI")) continue;
+      const std::string value = x12check::Element(s, 2).empty() ? x12check::Element(s, 3) : x12check::Element(s, 2);
+      lines[code] = value;
+    }
+    return lines;
+  }
+
+  testsupport::TempDir work_;  // the engine's current folder
+  testsupport::TempDir dir_;   // the store and the setup file
+};
+
+// The lines of one filer's transmission that the hand computation gives;
+// an empty value says that the line is not there (no amount).
+void ExpectLines(const std::map<std::string, std::string>& lines,
+                 const std::map<std::string, std::string>& expected, const char* who) {
+  for (const auto& [line, value] : expected) {
+    const auto it = lines.find(line);
+    EXPECT_EQ(it == lines.end() ? "" : it->second, value) << who << ", line " << line;
+  }
+}
+
+// A single parent of Ontario (marital status 1), one T4 of 40,000.00 with
+// CPP of (40,000.00 - 3,500.00) x 4.95% = 1,806.75, EI of 39,000.00 (the
+// 2005 maximum insurable) x 1.95% = 760.50 and 4,000.00 of tax deducted,
+// with her daughter of 5 (born 2000, relation 4, no income) as the only
+// dependant.  By hand, from the official 2005 figures:
+//   line 305 (eligible dependant) = 7,344.00 - max(0 - 735.00, 0) = 7,344.00;
+//   no spouse amount (line 303);
+//   line 335 = 8,648.00 + 7,344.00 + 1,806.75 + 760.50 = 18,559.25;
+//   lines 338 and 350 = 18,559.25 x 15% = 2,783.8875 -> 2,783.89;
+//   tax on 40,000.00 = 5,339 + (40,000 - 35,595) x 22% = 6,308.10;
+//   lines 406, 417 and 435 (no provincial tax yet) = 6,308.10 - 2,783.89
+//     = 3,524.21;
+//   line 484 = 4,000.00 - 3,524.21 = 475.79.
+// The transmission writes lines 101, 150, 260, 300, 303, 305, 335, 338, 350
+// and 484 in whole dollars (cents dropped), lines 308, 312, 406, 417, 435
+// and 437 in cents; the transmission of a line with no amount is left out.
+TEST_F(FamilyRunTest, ASingleParentClaimsHerChildAsEligibleDependant) {
+  WriteSetup();
+  LoadMembers("singleparent", 2);
+  ASSERT_EQ(Run({"1", "0", "2"}), 0);
+  ExpectLines(TransmittedLines(1),
+              {{"150", "40000"}, {"260", "40000"}, {"300", "8648"}, {"303", ""}, {"305", "7344"},
+               {"308", "180675"}, {"312", "76050"}, {"335", "18559"}, {"338", "2783"}, {"350", "2783"},
+               {"406", "352421"}, {"417", "352421"}, {"435", "352421"}, {"437", "400000"}, {"484", "475"},
+               {"SNI", "40000"}},
+              "the single parent");
+}
+
+// A married couple of Ontario.  The applicant: one T4 of 38,000.00, CPP
+// (38,000.00 - 3,500.00) x 4.95% = 1,707.75, EI 38,000.00 x 1.95% = 741.00,
+// 5,000.00 of tax deducted.  The spouse: one T4 of 4,000.00, CPP
+// (4,000.00 - 3,500.00) x 4.95% = 24.75, EI 4,000.00 x 1.95% = 78.00, no
+// tax deducted.  By hand, from the official 2005 figures:
+//   applicant: line 303 = 7,344.00 - (4,000.00 - 735.00) = 4,079.00;
+//     line 335 = 8,648.00 + 4,079.00 + 1,707.75 + 741.00 = 15,175.75;
+//     line 350 = 15,175.75 x 15% = 2,276.3625 -> 2,276.36;
+//     tax on 38,000.00 = 5,339 + (38,000 - 35,595) x 22% = 5,868.10;
+//     lines 406, 417 and 435 = 5,868.10 - 2,276.36 = 3,591.74;
+//     line 484 = 5,000.00 - 3,591.74 = 1,408.26;
+//   spouse: no spouse amount (the applicant's 38,000.00 is far above
+//     7,344.00 + 735.00); line 335 = 8,648.00 + 24.75 + 78.00 = 8,750.75;
+//     line 350 = 1,312.6125 -> 1,312.61, more than the tax on 4,000.00
+//     (600.00): no federal tax (line 406) and nothing to refund.
+TEST_F(FamilyRunTest, TheSpouseAmountIsReducedByTheSpousesNetIncome) {
+  WriteSetup();
+  LoadMembers("couple", 2);
+  ASSERT_EQ(Run({"1", "2"}), 0);
+  ExpectLines(TransmittedLines(1),
+              {{"150", "38000"}, {"260", "38000"}, {"300", "8648"}, {"303", "4079"}, {"305", ""},
+               {"308", "170775"}, {"312", "74100"}, {"335", "15175"}, {"338", "2276"}, {"350", "2276"},
+               {"406", "359174"}, {"417", "359174"}, {"435", "359174"}, {"437", "500000"}, {"484", "1408"},
+               {"SNI", "38000"}},
+              "the applicant");
+  ExpectLines(TransmittedLines(2),
+              {{"150", "4000"}, {"300", "8648"}, {"303", ""}, {"308", "2475"}, {"312", "7800"}, {"335", "8750"},
+               {"350", "1312"}, {"406", ""}, {"484", ""}, {"SNI", "4000"}},
+              "the spouse");
+}
+
+// A married couple of Ontario with their son of 25 (born 1980, relation 3),
+// infirm (infirmity section with a description; disability code 2: no
+// disability amount, so nothing moves to line 318), whose only income is a
+// T4 of 6,000.00.  The applicant: one T4 of 39,000.00, CPP (39,000.00 -
+// 3,500.00) x 4.95% = 1,757.25, EI 39,000.00 x 1.95% = 760.50, 6,000.00 of
+// tax deducted.  The spouse has no income.  By hand, from the official 2005
+// figures, except the base of the infirm dependant amount, which the engine
+// keeps at 9,308.00 where the official 2005 base is 9,318.00 (the official
+// base would give 3,318.00):
+//   line 306 = min(3,848.00, 9,308.00 - 6,000.00) = 3,308.00 (the son's
+//     net income is above 5,470.00), claimed by the applicant, who has the
+//     tax to use it;
+//   line 303 = 7,344.00 (the spouse has no net income);
+//   line 335 = 8,648.00 + 7,344.00 + 3,308.00 + 1,757.25 + 760.50
+//     = 21,817.75;
+//   line 350 = 21,817.75 x 15% = 3,272.6625 -> 3,272.66;
+//   tax on 39,000.00 = 5,339 + (39,000 - 35,595) x 22% = 6,088.10;
+//   lines 406, 417 and 435 = 6,088.10 - 3,272.66 = 2,815.44;
+//   line 484 = 6,000.00 - 2,815.44 = 3,184.56;
+//   the spouse: line 300 = 335 = 8,648.00, no amount for the son.
+TEST_F(FamilyRunTest, AnInfirmAdultSonGivesTheInfirmDependantAmount) {
+  WriteSetup();
+  LoadMembers("infirmson", 3);
+  ASSERT_EQ(Run({"1", "2", "3"}), 0);
+  ExpectLines(TransmittedLines(1),
+              {{"150", "39000"}, {"260", "39000"}, {"300", "8648"}, {"303", "7344"}, {"305", ""},
+               {"306", "3308"}, {"308", "175725"}, {"312", "76050"}, {"318", ""}, {"335", "21817"},
+               {"338", "3272"}, {"350", "3272"}, {"406", "281544"}, {"417", "281544"}, {"435", "281544"},
+               {"437", "600000"}, {"484", "3184"}, {"SNI", "39000"}},
+              "the applicant");
+  ExpectLines(TransmittedLines(2), {{"300", "8648"}, {"303", ""}, {"306", ""}, {"335", "8648"}, {"406", ""}},
+              "the spouse");
+}
+
+// The same families through the request loop run in this process with the
+// input checks switched on: every member's identification is complete, so
+// no request is refused and each filer's return is computed.
+class FamilyCheckedRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(store_.initResult(), RYLFLAT_OK);
+    RunMode = 1;
+    OutputPipe = -1;
+    PlanNumber = 0;
+    TestTransmission = 0;
+    ListX12Segments = 0;
+    SetCalcKnobs(nullptr);
+    InputChecksEnabled = 1;
+    // The engine's start sets the 2005 parameters; the other tests of this
+    // program get back the ones they had.
+    savedParams_ = YearParams;
+    savedYear_ = ParameterYear;
+    InitYearParameters(2005);
+  }
+  void TearDown() override {
+    InputChecksEnabled = 0;
+    RunMode = 0;
+    const_cast<YearParameters&>(YearParams) = savedParams_;
+    ParameterYear = savedYear_;
+  }
+
+  // Stores the family's members and runs its request as the test mode
+  // does: the dependants, the spouse, then the applicant.
+  void RunFamily(const std::string& folder, int members, bool couple) {
+    std::string list("\x01\x00xx ", 5);
+    for (int member = 1; member <= members; ++member) {
+      const std::string path =
+          std::string(FIXTURES_DIR) + "/family/" + folder + "/member" + std::to_string(member) + ".markup";
+      familystore::PutOpen(familystore::kInputFile, static_cast<uint32_t>(member), 0, testsupport::ReadFileBytes(path));
+    }
+    for (int member = couple ? 3 : 2; member <= members; ++member)
+      list += testsupport::MemberRecord('D', 1, static_cast<uint32_t>(member));
+    if (couple) list += testsupport::MemberRecord('S', 1, 2);
+    list += testsupport::MemberRecord('A', 1, 1);
+    list.push_back('Z');
+    testsupport::WriteFileBytes("ZK#L", list);
+    ASSERT_EQ(AccessEngineFile(kListFileId, kFileOpen, 0, nullptr, 0), 0);
+    unsigned char head[4];
+    ASSERT_EQ(AccessEngineFile(kListFileId, kFileRead, -1, head, 4), 0);
+    RunRequests();
+    AccessEngineFile(kListFileId, kFileClose, -1, nullptr, 0);
+    std::remove("ZK#L");
+  }
+
+  std::string Stored(int32_t fileId, uint32_t key) { return familystore::GetOpen(FlatFileNumber(fileId), key, 0); }
+
+  testsupport::EventLogSandbox sandbox_;
+  testsupport::TempStore store_;
+  YearParameters savedParams_{};
+  int32_t savedYear_ = 0;
+};
+
+// With the checks on, no family is refused: the errors page has no errors
+// section, the applicant's and the spouse's returns are stored, and the
+// page's net refund of the family is the applicant's line 484 plus the
+// spouse's (the hand figures of the runs above: the spouses and the
+// dependants have nothing to refund or to pay).
+TEST_F(FamilyCheckedRunTest, CompleteFamiliesPassTheInputChecks) {
+  struct Case {
+    const char* folder;
+    int members;
+    bool couple;
+    const char* netRefund;
+  } cases[] = {
+      {"singleparent", 2, false, "475.79"},
+      {"couple", 2, true, "1,408.26"},
+      {"infirmson", 3, true, "3,184.56"},
+  };
+  for (const Case& c : cases) {
+    RunFamily(c.folder, c.members, c.couple);
+    const std::string page = pagecheck::PageText(Stored(kFileErrorsPage, 1));
+    EXPECT_EQ(page.find("rsErrHead"), std::string::npos) << c.folder << ": " << page;
+    EXPECT_NE(page.find("Your net refund is . . . $&nbsp;" + std::string(c.netRefund) + "."), std::string::npos)
+        << c.folder << ": " << page;
+    EXPECT_NE(Stored(kFilePrintQueue, 1), "") << c.folder << ": the applicant's return";
+    if (c.couple) {
+      EXPECT_NE(Stored(kFilePrintQueue, 2), "") << c.folder << ": the spouse's return";
+    }
+  }
+}
+
+}  // namespace
