@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "calc/brackettax.h"
+#include "calc/familyclaims.h"  // the share modes of the dependant amounts
 #include "calc/rounds.h"
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
@@ -18,7 +19,6 @@
 OptimiserState Optimiser;
 
 // PLACEHOLDER of the federal dependant amounts (see the header).
-uint8_t DependantShareEnteredFlags[2];
 
 namespace {
 
@@ -365,8 +365,8 @@ bool OptimiseDividendElection() {
 
 bool OptimiseDependantShare() {
   uint8_t& state = Optimiser.testStates[kTestDependantShare];
-  const bool applicable = HasFamilyMembers != 0 && DependantShareEnteredFlags[0] == 0 &&
-                          DependantShareEnteredFlags[1] == 0 &&
+  const bool applicable = HasFamilyMembers != 0 && QueDependantShareMode == 0 &&
+                          QuePersonShareMode == 0 &&
                           Optimiser.sharedDependantSum1 + Optimiser.sharedDependantSum2 != 0 &&
                           CurIdNumbers[kIdValueBankruptcy] != kTrusteeReturn;
   if (!applicable) {

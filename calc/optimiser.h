@@ -31,12 +31,6 @@ struct OptimiserState {
 };
 extern OptimiserState Optimiser;
 
-// The two family flags of the federal dependant amounts: set when the user
-// entered how the spouses share a member's claim.  While either is set the
-// share ratio is not searched.
-//
-// PLACEHOLDER of the federal dependant amounts: nothing sets them yet.
-extern uint8_t DependantShareEnteredFlags[2];
 
 // The states of a change test (testStates, by test).
 inline constexpr uint8_t kTestNotStarted = 0;

@@ -14,6 +14,7 @@
 
 #include "calc/brackettax.h"
 #include "calc/fedpass.h"
+#include "calc/familyclaims.h"
 #include "calc/optimiser.h"
 #include "calc/rounds.h"
 #include "clientdata/family.h"
@@ -41,7 +42,7 @@ class OptimiserTest : public ::testing::Test {
     PersonSlots[0].personType = kPersonApplicant;
     PersonSlots[1].personType = kPersonSpouse;
     Optimiser = OptimiserState{};
-    DependantShareEnteredFlags[0] = DependantShareEnteredFlags[1] = 0;
+    QueDependantShareMode = QuePersonShareMode = 0;
     CoupleFlag = 0;
     HasFamilyMembers = 0;
     MemberBlocks = nullptr;
@@ -465,7 +466,7 @@ TEST_F(DependantShare, NotApplicable) {
     std::function<void()> change;
   } cases[] = {
       {"no dependants", [] { HasFamilyMembers = 0; }},
-      {"share entered", [] { DependantShareEnteredFlags[1] = 1; }},
+      {"share entered", [] { QuePersonShareMode = 1; }},
       {"nothing to share", [] { Optimiser.sharedDependantSum2 = 0; }},
       {"trustee return", [] { PersonSlots[0].IdNumbers[kIdValueBankruptcy] = 3; }},
   };
@@ -476,7 +477,7 @@ TEST_F(DependantShare, NotApplicable) {
     EXPECT_FALSE(OptimiseDependantShare());
     EXPECT_EQ(State(kTestDependantShare), kTestNotApplicable);
     EXPECT_EQ(Optimiser.shareRatio, 1.0);
-    DependantShareEnteredFlags[1] = 0;
+    QuePersonShareMode = 0;
   }
 }
 
