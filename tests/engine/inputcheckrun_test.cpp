@@ -44,10 +44,8 @@ class InputCheckRunTest : public ::testing::Test {
     TestTransmission = 0;
     ListX12Segments = 0;
     SetCalcKnobs(nullptr);
-    InputChecksEnabled = 1;
   }
   void TearDown() override {
-    InputChecksEnabled = 0;
     RunMode = 0;
   }
 
