@@ -131,7 +131,8 @@ TEST_F(MemberRunTest, ATestRunMarkerHoldsForItsOwnFamilyOnly) {
 
 TEST_F(MemberRunTest, ARequestReleasesEverythingItOwned) {
   // A Quebec family: the daughter lives where her parents live.
-  familystore::PutOpen(familystore::kInputFile, 1, 0, familystore::Markup("Marc", "Tremblay", {{703, "1"}, {701, "2"}}));
+  familystore::PutOpen(familystore::kInputFile, 1, 0,
+                       familystore::Markup("Marc", "Tremblay", {{703, "1"}, {701, "2"}}));
   familystore::PutOpen(familystore::kInputFile, 2, 0, familystore::Markup("Julie", "Roy", {{703, "1"}, {701, "2"}}));
   familystore::PutOpen(familystore::kInputFile, 3, 0, familystore::Markup("Lea", "Tremblay", {{705, "4"}}));
   familystore::PutOpen(familystore::kInputFile, 4, 0, familystore::Markup("Max", "Tremblay", {{705, "3"}}));

@@ -206,7 +206,8 @@ TEST_F(ServerTest, DependantsBeyondThirtyAreCountedButNotKept) {
   {
     // The dependants give a date of birth and nothing else.
     familystore::Store store(store_.path());
-    for (uint32_t i = 0; i < 34; ++i) store.PutMember(100 + i, 0, familystore::Markup("", "", {{familystore::kRelation, "3"}}));
+    for (uint32_t i = 0; i < 34; ++i)
+      store.PutMember(100 + i, 0, familystore::Markup("", "", {{familystore::kRelation, "3"}}));
   }
   EngineProcess engine(work_.path());
   ASSERT_TRUE(engine.StartServer(setupPath_));

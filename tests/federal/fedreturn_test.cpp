@@ -70,7 +70,8 @@ class FedReturnTest : public ::testing::Test {
     ResetReturnLines();
     std::free(FamilyTable[0].stream);
     FamilyTable[0] = PersDBRec{};
-    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + testsupport::IdentificationItems(province) + slips);
+    testsupport::SetEntryStream(FamilyTable[0],
+                                StreamItem(100, "1") + testsupport::IdentificationItems(province) + slips);
     PersonRecord& p = PersonSlots[0];
     p.pPersDBRec = &FamilyTable[0];
     p.personType = kPersonApplicant;

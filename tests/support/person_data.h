@@ -37,10 +37,11 @@ inline std::string IdentificationItems(uint32_t province = 6) {
 
 // Gives the record of a person who files a return (applicant or spouse by
 // its person type) what the input loading takes from a complete
-// identification: born 14-03-1965 (40 at the end of 2005), a valid SIN, names, a marital status (1
-// single, 2 married), English, with income, an address in Ottawa, resident
-// of province.  The client data must hold IdentificationItems(province) too.
-// A test may change any of it afterwards.
+// identification: born 14-03-1965 (40 at the end of 2005), a valid SIN,
+// names, a marital status (1 single, 2 married), English, with income, an
+// address in Ottawa, Ontario, resident of province.  The client data must
+// hold IdentificationItems(province) too.  A test may change any of it
+// afterwards.
 inline void GiveIdentification(PersonRecord& p, uint32_t province = 6, uint32_t maritalStatus = 1) {
   constexpr int kIdValueMaritalStatus = 49;  // Status (701)
   const bool spouse = p.personType == kPersonSpouse;
