@@ -16,11 +16,6 @@
 
 int32_t DiagnosticMode = 0;
 
-// Off until every family that the request-loop, engine and form tests run
-// carries a complete identification (birth date, SIN, address and the
-// answers read below): with the checks on, those families are refused.
-uint8_t InputChecksEnabled = 0;
-
 namespace {
 
 // The stand-in refuses a client with the first error row.
@@ -505,13 +500,11 @@ int32_t CheckInput(int32_t slot) {
   PersonRecord& p = PersonSlots[s];
   if (s == 0) CheckTestRunMarker();
 
-  if (InputChecksEnabled != 0) {
-    Ctx c{s, p, PersonSlots[1 - s], CoupleFlag == 1};
-    PutDefaults(c);
-    for (const InputCheck& check : kInputChecks) {
-      const int32_t n = check.count(c);
-      if (n > 0) Counter(p, check.table, check.row) += n;
-    }
+  Ctx c{s, p, PersonSlots[1 - s], CoupleFlag == 1};
+  PutDefaults(c);
+  for (const InputCheck& check : kInputChecks) {
+    const int32_t n = check.count(c);
+    if (n > 0) Counter(p, check.table, check.row) += n;
   }
 
   const CalcTestKnobs& knobs = CalcKnobs();

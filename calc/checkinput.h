@@ -11,10 +11,6 @@ inline constexpr const char* kTestRunMarker = "TUHGPZPAJMKY";
 // 0 in ordinary runs.
 extern int32_t DiagnosticMode;
 
-// Whether CheckInput looks for input problems (1) or only reads the test
-// marker and the test settings (0).  See the definition for its default.
-extern uint8_t InputChecksEnabled;
-
 // Items of the client data that the dictionary does not describe; each is
 // read by its first value.
 inline constexpr uint16_t kItemInputDiagnostic = 9995;      // 851: an incomplete page

@@ -85,7 +85,6 @@ class CheckInputTest : public ::testing::Test {
     testsupport::ResetForSectionLoad();
     std::strcpy(RunDateText, "01-03-2006");
     EngineLanguage = 'E';
-    InputChecksEnabled = 1;
     TestTransmission = 0;
     ListX12Segments = 0;
     DiagnosticMode = 0;
@@ -93,7 +92,6 @@ class CheckInputTest : public ::testing::Test {
     SetCalcKnobs(nullptr);
   }
   void TearDown() override {
-    InputChecksEnabled = 0;
     TestTransmission = 0;
     ListX12Segments = 0;
     DiagnosticMode = 0;
@@ -359,12 +357,13 @@ TEST_F(CheckInputTest, TheApplicantsLastNameMarksATestRun) {
 }
 
 TEST_F(CheckInputTest, TheTestSettingsRefuseOneMemberOfOnePlan) {
-  // With the checks off only the test settings and the counters raised
-  // before count.
-  InputChecksEnabled = 0;
+  // A complete applicant passes; an error counter raised before the checks
+  // (while the input was loaded) refuses the person all the same.
+  EXPECT_EQ(CheckSingle(Stream(CompleteSingle())), 1);
   PersonSlots[1].ErrorCounters[63] = 1;
   EXPECT_EQ(CheckInput(1), 0);
   EXPECT_EQ(CheckInput(0), 1);
+  // The test settings refuse the applicant of one plan only.
   SetCalcKnobs("refuse=2:7");
   PersonSlots[0].clientNumber = 7;
   PlanNumber = 1;

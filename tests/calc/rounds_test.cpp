@@ -18,6 +18,7 @@
 #include "engine/settings.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "tests/support/person_data.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ class RoundTest : public ::testing::Test {
     SummaryMode = true;
   }
   void TearDown() override {
+    testsupport::ReleasePersonData(0);
+    testsupport::ReleasePersonData(1);
     RestoreRoundSteps();
     SummaryMode = false;
     close(OutputPipe);
@@ -70,6 +73,13 @@ class RoundTest : public ::testing::Test {
     ResetPersonSlot(0);
     ResetPersonSlot(1);
     std::memset(RoundCarryTable, 0, sizeof RoundCarryTable);
+  }
+
+  // Gives the person in slot (its person type set) a complete
+  // identification, so that the input checks let it be computed.
+  static void Identify(int32_t slot, uint32_t maritalStatus = 1) {
+    testsupport::GivePersonData(slot, testsupport::IdentificationItems());
+    testsupport::GiveIdentification(PersonSlots[slot], 6, maritalStatus);
   }
 
   // The texts of the summary frames sent so far.
@@ -257,6 +267,8 @@ TEST_F(RoundTest, TheCouplesClaimDesignationsGoToOneSpouse) {
     CoupleFlag = 1;
     PersonSlots[0].personType = kPersonApplicant;
     PersonSlots[1].personType = kPersonSpouse;
+    Identify(0, 2);
+    Identify(1, 2);
     PersonSlots[0].FedClaimDesignation = PersonSlots[0].QueClaimDesignation = c.applicant;
     PersonSlots[1].FedClaimDesignation = PersonSlots[1].QueClaimDesignation = c.spouse;
     bool abort = false;
@@ -274,6 +286,7 @@ TEST_F(RoundTest, TheCouplesClaimDesignationsGoToOneSpouse) {
 TEST_F(RoundTest, PreparationCarriesBasesAndTurnsAMemberWithIncomeIntoACalculatedOne) {
   PersonRecord& p = PersonSlots[0];
   p.personType = kPersonOtherMember;
+  Identify(0);
   p.results[kResSlipsOldAgeSecurity] = 1'00;  // becomes line 113 in the preparation
   RoundCarryTable[0][kCarryEmplExpensesBase][kCarryPrevious] = 11'00;
   RoundCarryTable[0][kCarryEmplExpensesQueBase][kCarryPrevious] = 22'00;
@@ -287,12 +300,14 @@ TEST_F(RoundTest, PreparationCarriesBasesAndTurnsAMemberWithIncomeIntoACalculate
   // Without income or disability the member stays uncalculated.
   ResetPersonSlot(0);
   PersonSlots[0].personType = kPersonOtherMember;
+  Identify(0);
   ASSERT_EQ(CalcPersons(&abort), 1);
   EXPECT_EQ(PersonSlots[0].personType, kPersonOtherMember);
 }
 
 TEST_F(RoundTest, TheApplicantWithAStatusChangeLeavesTheClaimsToTheOther) {
   PersonRecord& p = PersonSlots[0];
+  Identify(0);
   p.status = 2;
   p.FedClaimDesignation = 1;
   bool abort = false;

@@ -13,6 +13,7 @@
 #include "common/yearparams.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "tests/support/person_data.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
@@ -183,16 +184,19 @@ TEST_F(SectionsTest, TheLastStatusChangeDecidesTheJointClaim) {
   } cases[] = {{"4", "12", 0}, {"12", "4", 1}, {"7", "4", 1}};
   for (const auto& c : cases) {
     FamilyTable[1] = PersDBRec{};
-    testsupport::SetEntryStream(FamilyTable[1], StreamItem(100, "1"));
-    PersonRecord& p = Run(Section(51, StreamItem(12100, c.first)) + Section(51, StreamItem(12100, c.second)),
+    testsupport::SetEntryStream(FamilyTable[1], StreamItem(100, "1") + testsupport::IdentificationItems());
+    PersonRecord& p = Run(testsupport::IdentificationItems() + Section(51, StreamItem(12100, c.first)) +
+                              Section(51, StreamItem(12100, c.second)),
                           [](PersonRecord& q) {
                             q.sectionCounts[51] = 2;
                             q.personType = kPersonApplicant;
+                            testsupport::GiveIdentification(q);
                             q.IdNumbers[kIdValueMaritalStatus] = 2;  // married: living as a couple
                           });
     std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
     PersonSlots[1].pPersDBRec = &FamilyTable[1];
     PersonSlots[1].personType = kPersonSpouse;
+    testsupport::GiveIdentification(PersonSlots[1], 6, 2);
     PersonSlots[1].printQueueSlot = -1;
     p.status = 2;
     CoupleFlag = 1;

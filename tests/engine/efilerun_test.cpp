@@ -352,15 +352,18 @@ TEST_F(EfileRunTest, ASinBeginningWithZeroIsRefused) {
   EXPECT_EQ(sb.records[0].substr(39, 14), "1046454286Marc") << "status, the spouse's SIN and first name";
 }
 
-// A refusal outside the bar-code gate (no address: reason 21) leaves the
-// transmission without its opening and trailer, while the bar-code record
-// is written whole, with the same items as the return's data.
+// A refusal outside the bar-code gate (a city name with a "/": reason 102)
+// leaves the transmission without its opening and trailer, while the
+// bar-code record is written whole, with the same items as the return's
+// data.  (A missing address, reason 21, no longer reaches the e-filing:
+// the input checks refuse the whole request first.)
 TEST_F(EfileRunTest, ARefusalOutsideTheBarcodeGateKeepsTheBarcode) {
   WriteSetup(1);
   std::string markup = testsupport::ReadFileBytes(std::string(FIXTURES_DIR) + "/efile/employee/member1.markup");
-  const size_t address = markup.find("~VAddress");
-  ASSERT_NE(address, std::string::npos);
-  markup.erase(address, markup.find("~VT4 slip") - address);
+  const std::string city = "~K1017~DToronto~/K";
+  const size_t at = markup.find(city);
+  ASSERT_NE(at, std::string::npos);
+  markup.replace(at, city.size(), "~K1017~DToronto/York~/K");
   familystore::Store(dir_->path()).PutMember(1, 0, markup);
   ASSERT_EQ(Run({"1"}), 0);
 

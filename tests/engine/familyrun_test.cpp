@@ -208,9 +208,9 @@ TEST_F(FamilyRunTest, AnInfirmAdultSonGivesTheInfirmDependantAmount) {
               "the spouse");
 }
 
-// The same families through the request loop run in this process with the
-// input checks switched on: every member's identification is complete, so
-// no request is refused and each filer's return is computed.
+// The same families through the request loop run in this process, input
+// checks included: every member's identification is complete, so no
+// request is refused and each filer's return is computed.
 class FamilyCheckedRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -221,7 +221,6 @@ class FamilyCheckedRunTest : public ::testing::Test {
     TestTransmission = 0;
     ListX12Segments = 0;
     SetCalcKnobs(nullptr);
-    InputChecksEnabled = 1;
     // The engine's start sets the 2005 parameters; the other tests of this
     // program get back the ones they had.
     savedParams_ = YearParams;
@@ -229,7 +228,6 @@ class FamilyCheckedRunTest : public ::testing::Test {
     InitYearParameters(2005);
   }
   void TearDown() override {
-    InputChecksEnabled = 0;
     RunMode = 0;
     const_cast<YearParameters&>(YearParams) = savedParams_;
     ParameterYear = savedYear_;

@@ -1,95 +1,95 @@
-// The input checks through the request loop run in this process, in test
-// mode: a refused applicant gets its errors page and result variables, and
-// no return.
+// The input checks through the engine in server mode, fed as the web server
+// does: a refused applicant gets its errors page and no return.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
+#include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "calc/checkinput.h"
-#include "calc/testing.h"
 #include "clientdata/flataccess.h"
-#include "engine/enginefile.h"
-#include "engine/requestloop.h"
-#include "engine/settings.h"
-#include "output/efile/x12state.h"
 #include "tests/engine/family_store.h"
+#include "tests/output/web/page_checker.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/test_support.h"
 
-namespace {
+using testsupport::BatchBytes;
+using testsupport::EngineProcess;
+using testsupport::HeaderBytes;
+using testsupport::RequestBytes;
 
-// A single applicant of Ontario with everything the input checks ask for;
-// province gives the province of residence (empty: none).
-std::string Applicant(const std::string& province) {
-  std::string m = "~VIdentification~UT,T00A~I1,1~K102~DTremblay~/K~K103~DMarc~/K~K107~D046 454 286~/K"
-                  "~K108~D14-03-1970~/K~K701~D1~/K~K702~D1~/K~K704~D1~/K~K12921~D2~/K~K" +
-                  std::to_string(kItemGstCreditAnswer) + "~D1~/K";
-  if (!province.empty()) m += "~K703~D" + province + "~/K";
-  m += "~/V~VAddress~UT,T00B~I1,1~UR,G73~K1016~D125 Rideau St~/K~K1017~DOttawa~/K~K7001~D6~/K"
-       "~K1019~DK1N 5X1~/K~/V";
-  return m;
-}
+namespace {
 
 class InputCheckRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(store_.initResult(), RYLFLAT_OK);
-    RunMode = 1;
-    OutputPipe = -1;
-    PlanNumber = 0;
-    TestTransmission = 0;
-    ListX12Segments = 0;
-    SetCalcKnobs(nullptr);
-    InputChecksEnabled = 1;
-  }
-  void TearDown() override {
-    InputChecksEnabled = 0;
-    RunMode = 0;
-  }
-
-  // Runs one request of applicant 1 as the test mode does.
-  void RunApplicant() {
-    std::string list("\x01\x00xx ", 5);
-    list += testsupport::MemberRecord('A', 1, 1);
-    list.push_back('Z');
-    testsupport::WriteFileBytes("ZK#L", list);
-    ASSERT_EQ(AccessEngineFile(kListFileId, kFileOpen, 0, nullptr, 0), 0);
-    unsigned char head[4];
-    ASSERT_EQ(AccessEngineFile(kListFileId, kFileRead, -1, head, 4), 0);
-    RunRequests();
-    AccessEngineFile(kListFileId, kFileClose, -1, nullptr, 0);
-    std::remove("ZK#L");
+    std::filesystem::create_directories(store_.path() + "/log");
+    setupPath_ = work_.File("setup.bin");
+    // Federal e-filing is set up, so that a computed return leaves its
+    // transmission record.
+    setupblock::Builder b = testsupport::ServerSetup(store_.path());
+    ASSERT_TRUE(b.Set("SetupFlags", "1"));
+    ASSERT_TRUE(b.Set("EfileChannel", "1"));
+    ASSERT_TRUE(b.Set("TestTransmission", "T"));
+    ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
+    ASSERT_TRUE(b.Set("DefaultFederalFiling", "1"));
+    ASSERT_TRUE(b.Set("FederalTransmitterId", "FT001"));
+    ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
+    ASSERT_TRUE(b.WriteFile(setupPath_));
   }
 
-  std::string Stored(int32_t fileId) { return familystore::GetOpen(FlatFileNumber(fileId), 1, 0); }
+  // Computes applicant 1 alone in a request of its own; returns the frames
+  // of the request and the engine's exit status.
+  std::vector<std::string> RunApplicant(int* exitCode) {
+    EngineProcess engine(work_.path());
+    EXPECT_TRUE(engine.StartServer(setupPath_));
+    EXPECT_TRUE(engine.Send(BatchBytes(1) + RequestBytes(' ', {{'A', 1}})));
+    std::vector<std::string> frames = engine.ReadFrameTexts(3);
+    EXPECT_TRUE(engine.Send(HeaderBytes(0)));
+    *exitCode = engine.WaitExit();
+    const std::string err = engine.StdErr();
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+    return frames;
+  }
 
-  testsupport::EventLogSandbox sandbox_;
-  testsupport::TempStore store_;
+  std::string Stored(int32_t fileId) {
+    familystore::Store store(store_.path());
+    return store.Get(FlatFileNumber(fileId), 1, 0);
+  }
+
+  std::string ErrorsPage() { return pagecheck::CheckPage(pagecheck::PageText(Stored(kFileErrorsPage))).text; }
+
+  testsupport::TempDir work_;
+  testsupport::TempDir store_;
+  std::string setupPath_;
 };
 
 TEST_F(InputCheckRunTest, AnApplicantWithoutAProvinceOfResidenceGetsNoReturn) {
-  // With the province the return is computed and its pages stored.
-  familystore::PutOpen(familystore::kInputFile, 1, 0, Applicant("6"));
-  RunApplicant();
-  EXPECT_NE(Stored(kFilePrintQueue), "") << "the complete applicant's return";
-  const std::string accepted = Stored(kFileErrorsPage);
-  ASSERT_NE(accepted, "");
-  EXPECT_EQ(accepted.find("province of residence"), std::string::npos) << accepted;
+  const std::string kProvinceMessage = "You did not indicate your province of residence on December 31";
 
-  // Without it the request is refused: the errors page names the missing
-  // province, and no print page nor transmission is left.
-  familystore::PutOpen(familystore::kInputFile, 1, 0, Applicant(""));
-  RunApplicant();
-  const std::string errors = Stored(kFileErrorsPage);
-  EXPECT_NE(errors.find("You did not indicate your province of residence on December 31"), std::string::npos)
-      << errors;
+  // Complete, the applicant is computed: the return's pages and its
+  // transmission are stored.
+  familystore::Store(store_.path()).PutMember(1, 0, familystore::Markup("Marc", "Tremblay"));
+  int exitCode = -1;
+  EXPECT_EQ(RunApplicant(&exitCode), (std::vector<std::string>{"2:Marc Tremblay", "3:1", "98"}));
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_NE(Stored(kFilePrintQueue), "") << "the complete applicant's return";
+  EXPECT_NE(Stored(kFileResultsPage), "");
+  EXPECT_NE(Stored(kFileFederalEfile), "") << "the complete applicant's transmission";
+  ASSERT_NE(Stored(kFileErrorsPage), "");
+  EXPECT_EQ(ErrorsPage().find(kProvinceMessage), std::string::npos) << ErrorsPage();
+
+  // Without the province the request is refused: the errors page names the
+  // missing province, the return's print pages, results page and
+  // transmissions of the run before are gone, and none is written.
+  familystore::Store(store_.path()).PutMember(1, 0, familystore::Markup("Marc", "Tremblay", {{703, ""}}));
+  EXPECT_EQ(RunApplicant(&exitCode), (std::vector<std::string>{"2:Marc Tremblay", "3:1", "99"}));
+  EXPECT_EQ(exitCode, 1) << "the last errors page lists an error";
+  EXPECT_NE(ErrorsPage().find(kProvinceMessage), std::string::npos) << ErrorsPage();
   EXPECT_EQ(Stored(kFilePrintQueue), "");
   EXPECT_EQ(Stored(kFileResultsPage), "");
   EXPECT_EQ(Stored(kFileFederalEfile), "");
+  EXPECT_EQ(Stored(kFileFederalBarcode), "");
   EXPECT_EQ(Stored(kFileQuebecEfile), "");
 }
 

@@ -131,8 +131,9 @@ TEST_F(MemberRunTest, ATestRunMarkerHoldsForItsOwnFamilyOnly) {
 
 TEST_F(MemberRunTest, ARequestReleasesEverythingItOwned) {
   // A Quebec family: the daughter lives where her parents live.
-  familystore::PutOpen(familystore::kInputFile, 1, 0, familystore::Markup("Marc", "Tremblay", {{703, "1"}}));
-  familystore::PutOpen(familystore::kInputFile, 2, 0, familystore::Markup("Julie", "Roy", {{703, "1"}}));
+  familystore::PutOpen(familystore::kInputFile, 1, 0,
+                       familystore::Markup("Marc", "Tremblay", {{703, "1"}, {701, "2"}}));
+  familystore::PutOpen(familystore::kInputFile, 2, 0, familystore::Markup("Julie", "Roy", {{703, "1"}, {701, "2"}}));
   familystore::PutOpen(familystore::kInputFile, 3, 0, familystore::Markup("Lea", "Tremblay", {{705, "4"}}));
   familystore::PutOpen(familystore::kInputFile, 4, 0, familystore::Markup("Max", "Tremblay", {{705, "3"}}));
   // Several rounds per computation and re-runs of the Quebec children.
@@ -158,8 +159,8 @@ TEST_F(MemberRunTest, NoPersonSlotPointsIntoAReleasedFamily) {
   // them are reset too, so that nothing before the next request's loading
   // (an applicant without usable input) reads freed texts.
   familystore::PutOpen(familystore::kInputFile, 1, 0,
-                       familystore::Markup("Marc", "Tremblay", {{703, "6"}}, "12 Main St"));
-  familystore::PutOpen(familystore::kInputFile, 2, 0, familystore::Markup("Julie", "Roy", {{703, "6"}}));
+                       familystore::Markup("Marc", "Tremblay", {{703, "6"}, {701, "2"}}, "12 Main St"));
+  familystore::PutOpen(familystore::kInputFile, 2, 0, familystore::Markup("Julie", "Roy", {{703, "6"}, {701, "2"}}));
   RunList({{{'S', 2}, {'A', 1}}});
   for (int slot = 0; slot < 2; ++slot) {
     const PersonRecord& p = PersonSlots[slot];

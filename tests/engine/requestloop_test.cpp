@@ -29,6 +29,7 @@ using Frames = std::vector<std::string>;
 
 constexpr int kProvResidence = 703;
 constexpr int kRelation = 705;
+constexpr int kMaritalStatus = 701;  // 2 married
 
 class RequestLoopTest : public ::testing::Test {
  protected:
@@ -40,8 +41,8 @@ class RequestLoopTest : public ::testing::Test {
 
   // The Tremblay couple (members 1 and 2) in plan.
   void PutCouple(familystore::Store& store, int plan) {
-    store.PutMember(1, plan, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "6"}}));
-    store.PutMember(2, plan, familystore::Markup("Julie", "Roy", {{kProvResidence, "6"}}));
+    store.PutMember(1, plan, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "6"}, {kMaritalStatus, "2"}}));
+    store.PutMember(2, plan, familystore::Markup("Julie", "Roy", {{kProvResidence, "6"}, {kMaritalStatus, "2"}}));
   }
 
   bool Start(EngineProcess& engine, const std::string& calcSettings) {
@@ -123,10 +124,10 @@ TEST_F(RequestLoopTest, DependantsAreComputedAgainWhenTheirMemberBlocksAskForIt)
   };
   {
     familystore::Store store(store_.path());
-    store.PutMember(1, 0, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}}));
-    store.PutMember(2, 0, familystore::Markup("Julie", "Roy", {{kProvResidence, "6"}}));
-    store.PutMember(1, 1, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}}));
-    store.PutMember(2, 1, familystore::Markup("Julie", "Roy", {{kProvResidence, "7"}}));
+    store.PutMember(1, 0, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}, {kMaritalStatus, "2"}}));
+    store.PutMember(2, 0, familystore::Markup("Julie", "Roy", {{kProvResidence, "6"}, {kMaritalStatus, "2"}}));
+    store.PutMember(1, 1, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}, {kMaritalStatus, "2"}}));
+    store.PutMember(2, 1, familystore::Markup("Julie", "Roy", {{kProvResidence, "7"}, {kMaritalStatus, "2"}}));
     for (const Case& c : cases)
       store.PutMember(c.member, c.plan == ' ' ? 0 : 1,
                       familystore::Markup("Kid" + std::to_string(c.member), "Tremblay", {{kRelation, c.relation}}));
@@ -206,8 +207,8 @@ TEST_F(RequestLoopTest, ARefusedDependantIsAnsweredAloneWithTheMemberBlocks) {
   // refused member's slot takes cannot be mistaken for the applicant's.
   {
     familystore::Store store(store_.path());
-    store.PutMember(11, 0, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}}));
-    store.PutMember(12, 0, familystore::Markup("Julie", "Roy", {{kProvResidence, "1"}}));
+    store.PutMember(11, 0, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}, {kMaritalStatus, "2"}}));
+    store.PutMember(12, 0, familystore::Markup("Julie", "Roy", {{kProvResidence, "1"}, {kMaritalStatus, "2"}}));
     // The children give their own province: only members 1 and 2 pass
     // theirs on.
     store.PutMember(13, 0, familystore::Markup("Lea", "Tremblay", {{kRelation, "4"}, {kProvResidence, "1"}}));
@@ -278,8 +279,8 @@ TEST_F(RequestLoopTest, ABatchOfTwoHundredRequestsLeavesNoMemoryBehind) {
   {
     familystore::Store store(store_.path());
     // The family lives in Quebec: both children are re-run.
-    store.PutMember(1, 0, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}}));
-    store.PutMember(2, 0, familystore::Markup("Julie", "Roy", {{kProvResidence, "1"}}));
+    store.PutMember(1, 0, familystore::Markup("Marc", "Tremblay", {{kProvResidence, "1"}, {kMaritalStatus, "2"}}));
+    store.PutMember(2, 0, familystore::Markup("Julie", "Roy", {{kProvResidence, "1"}, {kMaritalStatus, "2"}}));
     store.PutMember(3, 0, familystore::Markup("Lea", "Tremblay", {{kRelation, "4"}}));
     store.PutMember(4, 0, familystore::Markup("Max", "Tremblay", {{kRelation, "3"}}));
   }

@@ -1,9 +1,12 @@
 // The engine in server mode, started and fed as the web server does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/family_store.h"
@@ -27,10 +30,20 @@ class ServerTest : public ::testing::Test {
   }
 
   // Puts the input of members (key, plan, first name, last name) into the
-  // store; members without input need none for these tests.
-  void PutMembers(const std::vector<std::tuple<uint32_t, int, std::string, std::string>>& members) {
+  // store: the members whose keys married lists are married, those whose
+  // keys children lists are children of the family, the others single.
+  void PutMembers(const std::vector<std::tuple<uint32_t, int, std::string, std::string>>& members,
+                  const std::vector<uint32_t>& married = {}, const std::vector<uint32_t>& children = {}) {
     familystore::Store store(store_.path());
-    for (const auto& [key, plan, first, last] : members) store.PutMember(key, plan, familystore::Markup(first, last));
+    const auto in = [](const std::vector<uint32_t>& keys, uint32_t key) {
+      return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    for (const auto& [key, plan, first, last] : members) {
+      std::vector<std::pair<int, std::string>> fields;
+      if (in(married, key)) fields.emplace_back(familystore::kMaritalStatus, "2");
+      if (in(children, key)) fields.emplace_back(familystore::kRelation, "3");
+      store.PutMember(key, plan, familystore::Markup(first, last, fields));
+    }
   }
 
   std::vector<std::string> NextFrames(EngineProcess& engine, int n) { return engine.ReadFrameTexts(n); }
@@ -151,7 +164,8 @@ TEST_F(ServerTest, OnlyABatchHeaderReReadsTheSetupStream) {
 
 TEST_F(ServerTest, EachRequestIsAnsweredPerMemberAndTheBatchEndsWithFrame98) {
   PutMembers({{1, 0, "Marc", "Tremblay"}, {2, 0, "Julie", "Roy"}, {3, 0, "Lea", "Tremblay"},
-              {7, 2, "Anne", "Plan"}, {8, 0, "Paul", "Lemieux"}, {11, 0, "Eve", "Lemieux"}});
+              {7, 2, "Anne", "Plan"}, {8, 0, "Paul", "Lemieux"}, {11, 0, "Eve", "Lemieux"}},
+             {1, 2}, {3, 11});
   EngineProcess engine(work_.path());
   ASSERT_TRUE(engine.StartServer(setupPath_));
   ASSERT_TRUE(engine.Send(BatchBytes(3) + RequestBytes(' ', {{'D', 3}, {'S', 2}, {'A', 1}})));
@@ -171,7 +185,7 @@ TEST_F(ServerTest, EachRequestIsAnsweredPerMemberAndTheBatchEndsWithFrame98) {
 }
 
 TEST_F(ServerTest, AnUnknownRecordLetterIsLoggedAndEndsTheBatchAtTheNextApplicant) {
-  PutMembers({{1, 0, "Marc", "Tremblay"}, {3, 0, "Lea", "Tremblay"}, {5, 0, "Max", "Tremblay"}});
+  PutMembers({{1, 0, "Marc", "Tremblay"}, {3, 0, "Lea", "Tremblay"}, {5, 0, "Max", "Tremblay"}}, {}, {3, 5});
   EngineProcess engine(work_.path());
   ASSERT_TRUE(engine.StartServer(setupPath_));
   // The header counts 5 records; after the bad one the count is forgotten.
@@ -189,13 +203,19 @@ TEST_F(ServerTest, AnUnknownRecordLetterIsLoggedAndEndsTheBatchAtTheNextApplican
 
 TEST_F(ServerTest, DependantsBeyondThirtyAreCountedButNotKept) {
   PutMembers({{1, 0, "Marc", "Tremblay"}});
+  {
+    // The dependants give a date of birth and nothing else.
+    familystore::Store store(store_.path());
+    for (uint32_t i = 0; i < 34; ++i)
+      store.PutMember(100 + i, 0, familystore::Markup("", "", {{familystore::kRelation, "3"}}));
+  }
   EngineProcess engine(work_.path());
   ASSERT_TRUE(engine.StartServer(setupPath_));
   std::vector<std::pair<char, uint32_t>> records;
   for (uint32_t i = 0; i < 34; ++i) records.emplace_back('D', 100 + i);
   records.emplace_back('A', 1);
   ASSERT_TRUE(engine.Send(BatchBytes(35) + RequestBytes(' ', records)));
-  // Dependants without input are computed all the same: their progress
+  // Dependants without names are computed all the same: their progress
   // texts are the blank of two empty names.
   std::vector<std::string> expected(30, "2: ");
   expected.push_back("2:Marc Tremblay");

@@ -45,7 +45,14 @@ class TestModeTest : public ::testing::Test {
 
 TEST_F(TestModeTest, WritesAndConsumesTheListFile) {
   WriteTestSetup(testsupport::ServerSetup(dir_.path()));
-  familystore::Store(dir_.path()).PutMember(1, 0, familystore::Markup("Marc", "Tremblay"));
+  {
+    // The couple and their two children.
+    familystore::Store store(dir_.path());
+    store.PutMember(1, 0, familystore::Markup("Marc", "Tremblay", {{familystore::kMaritalStatus, "2"}}));
+    store.PutMember(2, 0, familystore::Markup("Julie", "Roy", {{familystore::kMaritalStatus, "2"}}));
+    store.PutMember(3, 0, familystore::Markup("Lea", "Tremblay", {{familystore::kRelation, "4"}}));
+    store.PutMember(4, 0, familystore::Markup("Max", "Tremblay", {{familystore::kRelation, "3"}}));
+  }
   EngineProcess engine(work_.path());
   ASSERT_TRUE(engine.StartArgs({"TEST", dir_.path(), "1", "2", "3", "4"}));
   EXPECT_EQ(engine.WaitExit(), 0);

@@ -30,6 +30,7 @@
 #include "common/yearparams.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "tests/support/person_data.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
@@ -69,11 +70,12 @@ class FedReturnTest : public ::testing::Test {
     ResetReturnLines();
     std::free(FamilyTable[0].stream);
     FamilyTable[0] = PersDBRec{};
-    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + slips);
+    testsupport::SetEntryStream(FamilyTable[0],
+                                StreamItem(100, "1") + testsupport::IdentificationItems(province) + slips);
     PersonRecord& p = PersonSlots[0];
     p.pPersDBRec = &FamilyTable[0];
     p.personType = kPersonApplicant;
-    p.IdNumbers[kIdValueProvResidence] = province;
+    testsupport::GiveIdentification(p, province);
     p.QuebecReturn = province == 1 ? 1 : 0;
     p.age = 40;
     p.printQueueSlot = -1;

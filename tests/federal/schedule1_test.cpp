@@ -34,6 +34,7 @@
 #include "person/resultlines.h"
 #include "tests/output/efile/efile_fixture.h"
 #include "tests/output/output_fixture.h"
+#include "tests/support/person_data.h"
 #include "tests/support/printrecord_decoder.h"
 #include "tests/support/stream_builder.h"
 
@@ -113,11 +114,11 @@ class Schedule1Test : public outputtest::OutputTest {
     SelectPerson(0);
     ResetPersonSlot(0);
     ResetReturnLines();
-    GiveStream(StreamItem(100, "1") + slip);
+    GiveStream(StreamItem(100, "1") + testsupport::IdentificationItems() + slip);
     PersonRecord& p = PersonSlots[0];
     p.clientNumber = outputtest::kClient;
     p.personType = kPersonApplicant;
-    p.IdNumbers[kIdValueProvResidence] = 6;
+    testsupport::GiveIdentification(p);
     p.age = 40;
     p.sectionCounts[1] = 1;
     MakePersonContexts(&p);

@@ -19,6 +19,7 @@
 #include "output/web/webresults.h"
 #include "tests/output/efile/efile_fixture.h"
 #include "tests/output/output_fixture.h"
+#include "tests/support/person_data.h"
 #include "tests/support/printrecord_decoder.h"
 #include "tests/support/stream_builder.h"
 
@@ -432,12 +433,12 @@ class T1GeneralReturnTest : public T1GeneralTest {
     SelectPerson(0);
     ResetPersonSlot(0);
     ResetReturnLines();
-    SetStream(StreamItem(100, "1") + slips);
+    SetStream(StreamItem(100, "1") + testsupport::IdentificationItems() + slips);
     PersonRecord& p = PersonSlots[0];
     p.pPersDBRec = &FamilyTable[0];
     p.personType = kPersonApplicant;
     p.clientNumber = outputtest::kClient;
-    p.IdNumbers[kIdValueProvResidence] = 6;
+    testsupport::GiveIdentification(p);
     p.age = 40;
     p.printQueueSlot = -1;
     p.sectionCounts[1] = 1;

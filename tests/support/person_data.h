@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "clientdata/family.h"
@@ -24,6 +25,43 @@ inline void GivePersonData(int32_t slot, const std::string& items) {
   PersonSlots[slot].pPersDBRec = &entry;
   SelectPerson(slot);
   SetupLineOV(slot, 1);
+}
+
+// The client-data items of a complete identification that the input checks
+// read from the stream of a person who files a return: the province of
+// residence (703) and the answer to the GST/HST credit question (10012:
+// 2, not asked for).
+inline std::string IdentificationItems(uint32_t province = 6) {
+  return StreamItem(703, std::to_string(province)) + StreamItem(10012, "2");
+}
+
+// Gives the record of a person who files a return (applicant or spouse by
+// its person type) what the input loading takes from a complete
+// identification: born 14-03-1965 (40 at the end of 2005), a valid SIN,
+// names, a marital status (1 single, 2 married), English, with income, an
+// address in Ottawa, Ontario, resident of province.  The client data must
+// hold IdentificationItems(province) too.  A test may change any of it
+// afterwards.
+inline void GiveIdentification(PersonRecord& p, uint32_t province = 6, uint32_t maritalStatus = 1) {
+  constexpr int kIdValueMaritalStatus = 49;  // Status (701)
+  const bool spouse = p.personType == kPersonSpouse;
+  const auto text = [&p](int slot, const char* value) {
+    p.IdTexts[slot] = value;
+    p.idTextLengths[slot] = static_cast<uint32_t>(std::strlen(value));
+  };
+  text(kIdTextFirstName, spouse ? "Julie" : "Marc");
+  text(kIdTextLastName, spouse ? "Roy" : "Tremblay");
+  text(kIdTextSin, spouse ? "123 456 782" : "130 692 544");
+  text(kIdTextBirthDate, "14-03-1965");
+  text(kIdTextStreet, "125 Rideau St");
+  text(kIdTextCity, "Ottawa");
+  text(kIdTextPostCode, "K1N 5X1");
+  p.IdNumbers[kIdValueRelation] = spouse ? 2 : 1;
+  p.IdNumbers[kIdValueMaritalStatus] = maritalStatus;
+  p.IdNumbers[kIdValueLanguage] = 1;
+  p.IdNumbers[kIdValueNoIncome] = 2;
+  p.IdNumbers[kIdValueProvince] = 6;
+  p.IdNumbers[kIdValueProvResidence] = province;
 }
 
 // Releases what GivePersonData gave the slot: its overrides and stream.

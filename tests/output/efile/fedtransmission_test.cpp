@@ -25,6 +25,7 @@
 #include "person/resultlines.h"
 #include "tests/output/efile/efile_fixture.h"
 #include "tests/output/efile/x12_checker.h"
+#include "tests/support/person_data.h"
 
 namespace efiletest {
 namespace {
@@ -576,13 +577,13 @@ class FedTransmissionOntarioTest : public FedTransmissionTest {
     ResetPersonSlot(0);
     ResetReturnLines();
     FamilyTable[0].stream = nullptr;  // the base fixture's, not allocated
-    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + t4);
+    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + testsupport::IdentificationItems() + t4);
     ownStream_ = true;
     PersonRecord& p = PersonSlots[0];
     p.pPersDBRec = &FamilyTable[0];
     p.clientNumber = kClient;
     p.personType = kPersonApplicant;
-    p.IdNumbers[kIdValueProvResidence] = 6;
+    testsupport::GiveIdentification(p);
     p.age = 40;
     p.printQueueSlot = -1;
     p.sectionCounts[1] = 1;
