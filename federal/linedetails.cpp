@@ -32,9 +32,9 @@ constexpr int kIdValueHobbyFarm = 47;  // farming is not a chief source of incom
 constexpr int32_t kFrench = 2;
 
 constexpr int32_t kSectionSchool = 11;
-constexpr int32_t kSectionT4F = 30;
+constexpr int32_t kSectionT4F = 35;
 constexpr int32_t kSectionEmploymentExpenses = 141;
-constexpr int32_t kSectionDues = 212;
+constexpr int32_t kSectionDues = 156;
 constexpr uint16_t kVarSchoolMonths = 16001;
 constexpr uint16_t kVarDues = 13102;
 constexpr uint16_t kVarT4F = 12775;

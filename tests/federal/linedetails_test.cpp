@@ -191,6 +191,30 @@ TEST_F(LineDetailsTest, RelationshipLabelsInBothLanguages) {
   }
 }
 
+TEST_F(LineDetailsTest, DuesAndTaxDeductedGroupsReadTheClientData) {
+  // Dues: companion 1 and 3 are the person's own (100.00 + 25.00), 2 the
+  // other kind (40.00); T4 slips 60.00; total 60.00 + 125.00 + 40.00.
+  // Tax deducted: an Other-FIT value with its description, a NonRes-IT
+  // value under "TP", and the T4F values of companion 5 under "F0" (the
+  // companion 4 value is left out).
+  Person(StreamItem(100, "1") + StreamItem(9998, "156") + StreamItem(13102, "100.00 1") +
+         StreamItem(13102, "40.00 2") + StreamItem(13102, "25.00 3") + StreamItem(9999, "") +
+         StreamItem(9998, "35") + StreamItem(12775, "50.00 5") + StreamItem(12775, "7.00 4") +
+         StreamItem(9999, "") + StreamItem(13859, "20.00 Foreign %d tax") + StreamItem(13526, "30.00 Agent"));
+  CurrentRecord().sectionCounts[156] = 1;
+  CurrentRecord().sectionCounts[35] = 1;
+  CurResults[kResUnionDuesT4Slips] = 60'00;
+  CurResults[kResT4fTaxDeducted] = 50'00;
+  EXPECT_EQ(Print([] {
+              outFedLine212Details();
+              outFedLine437Details();
+            }),
+            (std::vector<std::string>{"page S45", "group 212", "amount 320 6000", "amount 321 12500",
+                                      "amount 322 4000", "amount 325 22500", "end", "group 437",
+                                      "text 351 Foreign %d tax", "amount 352 2000", "code 351 TP", "amount 352 3000",
+                                      "coded 350 33/4", "code 351 F0", "amount 352 5000", "end"}));
+}
+
 // ---- The page of one person ----
 
 TEST_F(LineDetailsTest, OnePersonPageHoldsEveryGroupInDispatchOrder) {
