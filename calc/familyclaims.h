@@ -107,3 +107,12 @@ void CalcQueMemberAmount(int32_t member, uint32_t flags, int32_t column);
 // amounts of its medical period (the first amounts when federal is 1, the
 // second ones otherwise).
 void SumMedicalExpensesInPeriod(int64_t* total, uint8_t federal);
+
+// The federal tuition amount that TransferChildTuition left transferred
+// from member block member, and in *parent the person slot (0 applicant,
+// 1 spouse) that received it; 0 and -1 when none.
+//
+// PLACEHOLDER of the child tuition transfer: the whole transferable amount
+// of a member designated to the applicant or the spouse; a member left to
+// the allocation transfers nothing yet.
+int64_t TransferredChildTuition(int32_t member, int32_t* parent);

@@ -6,6 +6,7 @@
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "federal/fedforms.h"
+#include "federal/linedetails.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
 

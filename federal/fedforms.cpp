@@ -29,7 +29,6 @@ void outChildCare() {}
 void outDependants() {}
 void outFamilySummary() {}
 void outFedITC() {}
-void outFedLineDetails() {}
 void outFedMinTax() {}
 void outFedS51(int32_t) {}
 void outFedS93S94(int32_t) {}
@@ -60,14 +59,6 @@ int64_t CalcDisabilityAmount(int32_t) {
 bool IsMedicalSupplementEligible() { return false; }
 int64_t CalcPoliticalCredit(int32_t, int32_t) { return 0; }
 void CalcFedLine414(int64_t, int32_t) {}
-
-// PLACEHOLDER of the federal line-detail statement (see the header).
-void BeginFedLinePage(int32_t line) {
-  const bool detailLine = (line >= 100 && line <= 499) || line == 3181 || line == 3182;
-  if (!detailLine) return;
-  if (std::strncmp(CurrentPageCode(), "S45", 3) == 0) return;
-  BeginPage("S45", 0, 0);
-}
 
 // PLACEHOLDER of the net investment loss, net capital losses and loss
 // carry-back forms (see the header).
@@ -121,3 +112,9 @@ int64_t CalcDependantDisability(int32_t member, int32_t) {
 
 // PLACEHOLDER of the child benefit estimates (see the header).
 void outBenefitEstimates() {}
+
+// PLACEHOLDER of the RRSP and pension plan deductions (see the header).
+int32_t LlpIneligibleCount() { return 0; }
+// PLACEHOLDER of the federal credit calculations (see the header).
+int64_t CalcFedLine318(int32_t) { return 0; }
+int64_t CalcMedicalSupplement(int32_t, int64_t, int32_t) { return 0; }

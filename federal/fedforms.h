@@ -19,7 +19,6 @@ void outDependants();
 // The family summary pages (one column per member).
 void outFamilySummary();
 void outFedITC();
-void outFedLineDetails();
 void outFedMinTax();
 void outFedS51(int32_t print);
 void outFedS93S94(int32_t print);
@@ -83,14 +82,7 @@ void CalcFedLine414(int64_t limit, int32_t flags);
 
 // ---- Federal line-detail statement, net investment loss, loss carry-back
 // and the minimum-tax capital lines ----
-// Begins the federal line-detail page "S45" for a group of line (100 to
-// 499, 3181 or 3182) unless the person's current page already is "S45";
-// any other line begins nothing.  Every line group of a person thus lands
-// on one page.
-//
-// PLACEHOLDER of the federal line-detail statement: the page start only,
-// until the statement itself is built.
-void BeginFedLinePage(int32_t line);
+// BeginFedLinePage and outFedLineDetails: federal/linedetails.h.
 // The cumulative net investment loss and the net capital loss split; mode 0
 // computes, non-zero also writes pages S34 and S67 on the last pass.
 //
@@ -174,3 +166,20 @@ int64_t CalcDependantDisability(int32_t member, int32_t flags);
 //
 // PLACEHOLDER of the child benefit estimates: computes and writes nothing.
 void outBenefitEstimates();
+
+// The current person's count of years ineligible for the lifelong learning
+// plan; the line-detail statement shows the plan's income under "81"
+// when it is not 0.
+//
+// PLACEHOLDER of the RRSP and pension plan deductions: 0.
+int32_t LlpIneligibleCount();
+// T1 line 318, the disability amount transferred from dependants; flags
+// 0x01 also write group 318 on page "S45".
+//
+// PLACEHOLDER of the federal credit calculations: 0, nothing written.
+int64_t CalcFedLine318(int32_t flags);
+// The refundable medical expense supplement (line 452) of person slot
+// person for the medical expense amount; flags 0x01 also write group 452.
+//
+// PLACEHOLDER of the federal credit calculations: 0, nothing written.
+int64_t CalcMedicalSupplement(int32_t person, int64_t amount, int32_t flags);

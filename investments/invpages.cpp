@@ -11,3 +11,11 @@ void outFedS78(int32_t) {}
 void outQueA11(int32_t) {}
 void outQueA58() {}
 void WritePrincipalResidencePages(int32_t, int32_t) {}
+
+// PLACEHOLDER of the slip listing and the instalment estimate (see the
+// header).
+void ListLineSlips(int32_t, int32_t) {}
+void CalcInstalmentEstimate(int32_t, int64_t* amount, int64_t* second, int32_t) {
+  if (amount) *amount = 0;
+  if (second) *second = 0;
+}

@@ -18,3 +18,19 @@ void outQueA11(int32_t print);
 void outQueA58();
 // jurisdiction 0 federal, 1 Quebec.
 void WritePrincipalResidencePages(int32_t jurisdiction, int32_t print);
+
+// The slip rows of a line in the group that is open: for each income slip
+// of the person (and the spouse's jointly held slips at their share) that
+// feeds the line, field 121 its source code, 902 a marker, 903 the payer's
+// name and 130 the person's share; Quebec lines (jurisdiction 1) use
+// fields 702, 9031 and 703.
+//
+// PLACEHOLDER of the slip listing: writes no row until the income slips
+// are listed.
+void ListLineSlips(int32_t line, int32_t jurisdiction);
+// The instalment estimate worksheet; mode 0 kind 2 writes its detail rows
+// of the current person on the line-detail statement.
+//
+// PLACEHOLDER of the instalment estimate: leaves both amounts at 0 and
+// writes nothing.
+void CalcInstalmentEstimate(int32_t mode, int64_t* amount, int64_t* second, int32_t kind);

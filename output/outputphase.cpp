@@ -14,6 +14,7 @@
 #include "common/idtext.h"
 #include "engine/settings.h"
 #include "federal/fedforms.h"
+#include "federal/linedetails.h"
 #include "investments/invpages.h"
 #include "output/efile/transmissions.h"
 #include "output/outputslots.h"

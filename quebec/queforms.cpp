@@ -51,3 +51,8 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text) {
 // PLACEHOLDER of the Quebec line-22 statements (see the header).
 int64_t outQueLine22Details(int32_t, uint8_t, uint8_t) { return 0; }
 int64_t outQueLine22Other(int32_t, uint8_t) { return 0; }
+
+#include "person/personslots.h"
+
+// PLACEHOLDER of the partnership line details (see the header).
+void outFedLine122Details(int32_t jurisdiction) { ReturnJurisdiction = jurisdiction; }

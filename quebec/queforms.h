@@ -59,3 +59,12 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text);
 // PLACEHOLDER of the Quebec line-22 statements: no amount yet, 0.
 int64_t outQueLine22Details(int32_t member, uint8_t first, uint8_t print);
 int64_t outQueLine22Other(int32_t member, uint8_t print);
+
+// The partnership slips (types 4 and 13) of the current person as detail
+// rows of line 122: sets ReturnJurisdiction to jurisdiction (0 from the
+// federal statement), then one row per slip (coded value list 338 code 4,
+// the slip's texts and the person's share of the net income in field 122).
+//
+// PLACEHOLDER of the partnership line details: sets ReturnJurisdiction and
+// writes no row until the partnership slips are read.
+void outFedLine122Details(int32_t jurisdiction);
