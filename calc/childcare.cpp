@@ -6,6 +6,7 @@
 #include "calc/calcforms.h"
 #include "calc/familyclaims.h"
 #include "calc/memberorder.h"
+#include "calc/quechildcarerate.h"
 #include "calc/rounds.h"
 #include "calc/sectionroutines.h"
 #include "clientdata/fieldreader.h"
@@ -276,6 +277,323 @@ void CalcFedChildCare() {
 
 // ---- Quebec credit (form 23000, TP-1 line 455) ----
 
-void CalcQueChildCare() {}
+namespace {
 
-int32_t WriteQueChildCareLine(uint32_t) { return 0; }
+constexpr int32_t kFormChildCareQue = 23000;
+constexpr int32_t kFormChildCareCounts = 120000;
+constexpr int32_t kPreBankruptInfo = 8;
+constexpr int32_t kPreBankruptAdd = 1;
+constexpr int32_t kQueAgeLimit = 7;
+constexpr int32_t kQueOlderLimit = 17;
+
+void QueOverride(int32_t line, int64_t* amount) { GetLineOverride(kFormChildCareQue, line, amount); }
+
+// Quebec over-age: the member blocks keep it as the Quebec infirmity flag,
+// the Quebec disability flag being the infirm child's class of form 23000
+// line 43 (as in the child-care allocation's weekly limits).
+bool QueOverAge(const MemberBlock& b) { return b.QueInfirmityFlag != 0; }
+bool QueInfirmChild(const MemberBlock& b) { return b.QueDisabilityFlag != 0; }
+
+// The larger of both persons' line 18.
+int64_t LargerLine18() {
+  const int64_t a = PersonSlots[0].results[kQueForm23000Line18ChildCare];
+  return CoupleFlag != 0 ? std::max(a, PersonSlots[1].results[kQueForm23000Line18ChildCare]) : a;
+}
+
+// Situation weeks of both spouses, per code the largest entered.
+struct CoupleWeeks {
+  int64_t weeks[kSituationCodes + 1];
+  int32_t lastCode;
+};
+CoupleWeeks ReadCoupleWeeks(bool largest) {
+  CoupleWeeks c{};
+  c.lastCode = -1;
+  for (int32_t p = 0; p <= CoupleFlag; ++p) {
+    const SituationWeeks s = ReadSituationWeeks(p);
+    for (int i = 0; i <= kSituationCodes; ++i) c.weeks[i] = largest ? std::max(c.weeks[i], s.weeks[i]) : c.weeks[i] + s.weeks[i];
+    if (s.lastCode >= 0) c.lastCode = s.lastCode;
+  }
+  return c;
+}
+
+// The situation kind of form 23000 from the code of the last item.
+int64_t SituationKind(int32_t code) {
+  switch (code) {
+    case 1: case 8: case 12: return 2;
+    case 2: case 3: return 6;
+    case 4: return 5;
+    case 5: return 4;
+    case 6: return 3;
+    case 10: case 11: case 13: return 1;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int32_t WriteQueChildCareLine(uint32_t) {
+  // The detail groups of TP-1 line 455 are written by the Quebec pages; only
+  // the weeks amount is computed here.
+  int64_t* r = CurResults;
+  const CoupleWeeks c = ReadCoupleWeeks(false);
+  bool variant = false;
+  for (int32_t p = 0; p <= CoupleFlag; ++p) {
+    const SituationWeeks s = ReadSituationWeeks(p);
+    if (s.weeks[12] != 0 || s.weeks[13] != 0) variant = true;
+  }
+  const int64_t a = c.weeks[8] + c.weeks[12];
+  const int64_t months = MonthsFromWeeks(c.weeks[10] + c.weeks[13]);
+  const int64_t n = months + a;
+  if (n == 0) return 0;
+  const int64_t v = r[kQueForm23000Line64WeeklyLimitsTotal] * n;
+  if (variant) {
+    int64_t line275 = PersonSlots[0].results[kQueLine275NetIncome];
+    if (CoupleFlag != 0) line275 = std::max(line275, PersonSlots[1].results[kQueLine275NetIncome]);
+    r[kQueForm23000Line88ChildCareWeeks] =
+        MinAmount(5, v, NotBelowZero(line275),
+                  NotBelowZero(r[kQueForm23000Line41] - r[kQueForm23000Line70ChildCareEligible]),
+                  NotBelowZero(r[kQueForm23000Line50ChildCareLimits] - r[kQueForm23000Line70ChildCareEligible]),
+                  NotBelowZero(r[kResQueWeeklyLimitTimesWeeks] - LargerLine18()));
+  } else {
+    r[kQueForm23000Line88ChildCareWeeks] =
+        MinAmount(5, v, NotBelowZero(r[kQueLine275NetIncome]),
+                  NotBelowZero(r[kQueForm23000Line41] - r[kQueForm23000Line58]),
+                  NotBelowZero(r[kQueForm23000Line50ChildCareLimits] - r[kQueForm23000Line58]), kNotComputed);
+  }
+  return 0;
+}
+
+void CalcQueChildCare() {
+  const int32_t saved = Slot();
+  const YearParameters& y = YearParams;
+  const bool quebecCouple = CoupleFlag != 0;
+
+  // Lines 11 to 16 and 18 of each person.
+  for (int32_t p = 0; p <= CoupleFlag; ++p) {
+    SelectPerson(p);
+    int64_t* r = CurResults;
+    const int64_t* o = OtherResults;
+    r[kQueForm23000Line11ChildCare] = r[kResEntry822];
+    if (quebecCouple) {
+      const int64_t que = o[kResSpouseQueNetIncomeEntered], fed = o[kResSpouseNetIncomeEntered];
+      if (que != kEmptyAmount && que != kNotComputed && que > 0)
+        r[kQueForm23000Line11ChildCare] = que;
+      else if (fed != kEmptyAmount && fed != kNotComputed && fed > 0)
+        r[kQueForm23000Line11ChildCare] = fed;
+    }
+    r[kQueForm23000Line14ChildCare] =
+        NotBelowZero(r[kResEntry896] - r[kResPageA66AmountPreviousCall] + r[kResEntry672]);
+    r[kQueForm23000Line16ChildCare] = r[kResComponentQueChildCareLine1540] + r[kResRelatedPartySecondValue] +
+                                      r[kResComponentChildCareLine16] + r[kResComponentQueChildCareLine1172];
+    r[kQueForm23000Line12ChildCare] = r[kResWorkIncomeAmountMedicalChild] - r[kResCopyEmploymentInsuranceRepayment] +
+                                      r[kLine152] + r[kQueLine107OtherEmploymentIncome] + r[kQueLine111Copy];
+    r[kQueForm23000Line13ChildCare] = r[kResComponentQueChildCareLine1920] + r[kResEarnedIncomePartA] +
+                                      r[kResComponentQueChildCareLine1398] + r[kResComponentQueChildCareLine] +
+                                      r[kExtendedResultsBase + 26];
+    QueOverride(11, &r[kQueForm23000Line11ChildCare]);
+    QueOverride(12, &r[kQueForm23000Line12ChildCare]);
+    QueOverride(13, &r[kQueForm23000Line13ChildCare]);
+    QueOverride(14, &r[kQueForm23000Line14ChildCare]);
+    QueOverride(16, &r[kQueForm23000Line16ChildCare]);
+  }
+  SelectPerson(saved);
+  {
+    int64_t* r = CurResults;
+    PreBankruptAmount(0, kPreBankruptAdd, kPreBankruptInfo, 30, &r[kQueForm23000Line11ChildCare], LastPass);
+    PreBankruptAmount(0, kPreBankruptAdd, kPreBankruptInfo, 91, &r[kQueForm23000Line12ChildCare], LastPass);
+    PreBankruptAmount(0, kPreBankruptAdd, kPreBankruptInfo, 19, &r[kQueForm23000Line13ChildCare], LastPass);
+    PreBankruptAmount(0, kPreBankruptAdd, kPreBankruptInfo, 31, &r[kQueForm23000Line14ChildCare], LastPass);
+    PreBankruptAmount(0, kPreBankruptAdd, kPreBankruptInfo, 32, &r[kQueForm23000Line16ChildCare], LastPass);
+  }
+  for (int32_t p = 0; p <= CoupleFlag; ++p) {
+    SelectPerson(p);
+    int64_t* r = CurResults;
+    // The lines already went through their overrides: only a replacing one
+    // may act again.
+    GetReplacingLineOverride(kFormChildCareQue, 11, &r[kQueForm23000Line11ChildCare]);
+    GetReplacingLineOverride(kFormChildCareQue, 12, &r[kQueForm23000Line12ChildCare]);
+    GetReplacingLineOverride(kFormChildCareQue, 13, &r[kQueForm23000Line13ChildCare]);
+    GetReplacingLineOverride(kFormChildCareQue, 14, &r[kQueForm23000Line14ChildCare]);
+    GetReplacingLineOverride(kFormChildCareQue, 16, &r[kQueForm23000Line16ChildCare]);
+    // Form 23000 line 18: the income of the person.
+    r[kQueForm23000Line18ChildCare] = r[kQueForm23000Line13ChildCare] + r[kQueForm23000Line11ChildCare] +
+                                      r[kQueForm23000Line16ChildCare] + r[kQueForm23000Line12ChildCare] +
+                                      r[kQueForm23000Line14ChildCare];
+    QueOverride(18, &r[kQueForm23000Line18ChildCare]);
+  }
+
+  if (HasFamilyMembers != 0 && ChildCareRowCount > 0 && MemberBlocks != nullptr) {
+    const CoupleWeeks c = ReadCoupleWeeks(true);
+    int64_t w = 0;
+    for (int code = 1; code <= 6; ++code) w += c.weeks[code];
+    w = std::min<int64_t>(w + c.weeks[12], kWeeksCap);
+    const int64_t m = MonthsFromWeeks(c.weeks[11] + c.weeks[13]);
+    for (int32_t p = 0; p <= CoupleFlag; ++p) {
+      PersonSlots[p].results[kResQueChildCareWeeksW] = w;
+      PersonSlots[p].results[kResQueChildCareWeeksM] = m;
+    }
+
+    for (int32_t p = 0; p <= CoupleFlag; ++p) {
+      SelectPerson(p);
+      int64_t* r = CurResults;
+      r[kResQueCountChildrenUnder7] = 0;
+      r[kResEntry717] = 0;
+      r[kResQueCountInfirmChildren] = 0;
+      r[kQueForm23000Line39ChildCareExpenses] = 0;
+      for (int32_t k = 0; k < MemberCount; ++k) {
+        const MemberBlock& b = MemberBlocks[k];
+        const int64_t expenses = NotBelowZero(b.QueChildCareTotal);
+        if (!b.ChildFlag || expenses == 0 || b.QueNetIncome > y.QueBasicPersonalAmount) continue;
+        if (QueInfirmChild(b)) {
+          r[kResQueCountInfirmChildren] += 1;
+        } else if (b.AgeYears < kQueAgeLimit) {
+          r[kResQueCountChildrenUnder7] += 1;
+        } else if (b.AgeYears < kQueOlderLimit || QueOverAge(b)) {
+          r[kResEntry717] += 1;
+        } else {
+          continue;
+        }
+        r[kQueForm23000Line39ChildCareExpenses] += expenses;
+      }
+      GetLineOverride(kFormChildCareCounts, 42, &r[kResQueCountChildrenUnder7]);
+      GetLineOverride(kFormChildCareCounts, 44, &r[kResEntry717]);
+      GetLineOverride(kFormChildCareCounts, 46, &r[kResQueCountInfirmChildren]);
+      QueOverride(39, &r[kQueForm23000Line39ChildCareExpenses]);
+      const auto both = [](int e) {
+        return PersonSlots[0].results[e] + (CoupleFlag != 0 ? PersonSlots[1].results[e] : 0);
+      };
+      r[kQueForm23000Line40ChildCare] = both(kResComponentQueChildCareLine1924) +
+                                        both(kResComponentQueChildCareLine1923) +
+                                        both(kResComponentQueChildCareLine1802);
+      QueOverride(40, &r[kQueForm23000Line40ChildCare]);
+      r[kQueForm23000Line41] = NotBelowZero(r[kQueForm23000Line39ChildCareExpenses] - r[kQueForm23000Line40ChildCare]);
+      QueOverride(41, &r[kQueForm23000Line41]);
+      PreBankruptAmount(0, kPreBankruptAdd, kPreBankruptInfo, 15, &r[kQueForm23000Line41], LastPass);
+      GetReplacingLineOverride(kFormChildCareQue, 41, &r[kQueForm23000Line41]);
+      r[kQueForm23000Line43ChildCareLimit] = r[kResQueCountInfirmChildren] * y.QueChildCareInfirmMax;
+      r[kQueForm23000Line45ChildCareLimit] = r[kResQueCountChildrenUnder7] * y.QueChildCareUnder7Max;
+      r[kQueForm23000Line47ChildCareLimit] = r[kResEntry717] * y.QueChildCare7To16Max;
+      QueOverride(43, &r[kQueForm23000Line43ChildCareLimit]);
+      QueOverride(45, &r[kQueForm23000Line45ChildCareLimit]);
+      QueOverride(47, &r[kQueForm23000Line47ChildCareLimit]);
+      r[kQueForm23000Line50ChildCareLimits] = r[kQueForm23000Line43ChildCareLimit] +
+                                              r[kQueForm23000Line47ChildCareLimit] +
+                                              r[kQueForm23000Line45ChildCareLimit];
+      QueOverride(50, &r[kQueForm23000Line50ChildCareLimits]);
+      r[kResQueChildCareSituationKind] = SituationKind(c.lastCode);
+      r[kQueForm23000Line60WeeklyLimitInfirm] = r[kResQueCountInfirmChildren] * y.QueChildCareLimitDisabled;
+      r[kQueForm23000Line61WeeklyLimitUnder] = r[kResQueCountChildrenUnder7] * y.QueChildCareLimitUnder7;
+      r[kQueForm23000Line62WeeklyLimit] = r[kResEntry717] * y.QueChildCareLimitOther;
+      QueOverride(60, &r[kQueForm23000Line60WeeklyLimitInfirm]);
+      QueOverride(61, &r[kQueForm23000Line61WeeklyLimitUnder]);
+      QueOverride(62, &r[kQueForm23000Line62WeeklyLimit]);
+      r[kQueForm23000Line64WeeklyLimitsTotal] = r[kQueForm23000Line60WeeklyLimitInfirm] +
+                                                r[kQueForm23000Line62WeeklyLimit] +
+                                                r[kQueForm23000Line61WeeklyLimitUnder];
+      QueOverride(64, &r[kQueForm23000Line64WeeklyLimitsTotal]);
+      if (w + m != 0) {
+        r[kResQueWeeklyLimitTimesWeeks] = r[kQueForm23000Line64WeeklyLimitsTotal] * (w + m);
+        r[kQueForm23000Line70ChildCareEligible] =
+            MinAmount(4, LargerLine18(), r[kQueForm23000Line41], r[kQueForm23000Line50ChildCareLimits],
+                      r[kResQueWeeklyLimitTimesWeeks]);
+        QueOverride(70, &r[kQueForm23000Line70ChildCareEligible]);
+      }
+    }
+
+    for (int32_t p = 0; p <= CoupleFlag; ++p) {
+      SelectPerson(p);
+      int64_t* r = CurResults;
+      const int64_t least = std::min(r[kQueForm23000Line41], r[kQueForm23000Line50ChildCareLimits]);
+      if (CoupleFlag == 0) {
+        r[kQueForm23000Line52ChildCare] = least;
+        QueOverride(52, &r[kQueForm23000Line52ChildCare]);
+        r[kQueForm23000Line54ChildCare] = 0;
+        QueOverride(54, &r[kQueForm23000Line54ChildCare]);
+        r[kQueForm23000Line56ChildCare] =
+            NotBelowZero(r[kQueForm23000Line52ChildCare] - r[kQueForm23000Line54ChildCare]);
+        QueOverride(56, &r[kQueForm23000Line56ChildCare]);
+        r[kQueForm23000Line58] = std::min(r[kQueForm23000Line18ChildCare], r[kQueForm23000Line56ChildCare]);
+        QueOverride(58, &r[kQueForm23000Line58]);
+        if (least > r[kQueForm23000Line18ChildCare]) WriteQueChildCareLine(0);
+      } else {
+        if (LargerLine18() < MinAmount(3, r[kQueForm23000Line41], r[kQueForm23000Line50ChildCareLimits],
+                                       r[kResQueWeeklyLimitTimesWeeks]))
+          WriteQueChildCareLine(0);
+        r[kQueForm23000Line52ChildCare] = least;
+        QueOverride(52, &r[kQueForm23000Line52ChildCare]);
+        r[kQueForm23000Line54ChildCare] = r[kQueForm23000Line88ChildCareWeeks] + r[kQueForm23000Line70ChildCareEligible];
+        QueOverride(54, &r[kQueForm23000Line54ChildCare]);
+        r[kQueForm23000Line56ChildCare] =
+            NotBelowZero(r[kQueForm23000Line52ChildCare] - r[kQueForm23000Line54ChildCare]);
+        QueOverride(56, &r[kQueForm23000Line56ChildCare]);
+        r[kQueForm23000Line58] = MinAmount(3, r[kQueForm23000Line18ChildCare], OtherResults[kQueForm23000Line18ChildCare],
+                                           r[kQueForm23000Line56ChildCare]);
+        QueOverride(58, &r[kQueForm23000Line58]);
+      }
+      QueOverride(88, &r[kQueForm23000Line88ChildCareWeeks]);
+    }
+
+    for (int32_t p = 0; p <= CoupleFlag; ++p) {
+      SelectPerson(p);
+      int64_t* r = CurResults;
+      double rate = GetQuebecChildCareRate(r[kQueForm22000Line14FamilyIncome]);
+      r[kResQueChildCareCreditRate] = ApplyRate(100, rate);
+      r[kQueForm23000Line90ChildCare] =
+          CurrentRecord().bankruptcyStatus == 1
+              ? 0
+              : r[kQueForm23000Line58] + r[kQueForm23000Line88ChildCareWeeks] + r[kQueForm23000Line70ChildCareEligible];
+      r[kQueForm23000Line90ChildCare] = MinAmount(3, r[kQueForm23000Line90ChildCare], r[kQueForm23000Line41],
+                                                  r[kQueForm23000Line50ChildCareLimits]);
+      QueOverride(90, &r[kQueForm23000Line90ChildCare]);
+      // A person of several jurisdictions: the rate is prorated by the
+      // taxable income attributable to Quebec.
+      if (r[kResTaxableIncome] > 0)
+        rate = rate * static_cast<double>(r[kResTaxableIncomeAttributableQue]) / static_cast<double>(r[kResTaxableIncome]);
+      r[kQueForm23000Line94ChildCareCredit] = ApplyRate(r[kQueForm23000Line90ChildCare], rate);
+      QueOverride(94, &r[kQueForm23000Line94ChildCareCredit]);
+    }
+
+    // Who receives the credit, decided for the person selected last.
+    {
+      const int32_t cur = Slot();
+      int64_t* r = PersonSlots[cur].results;
+      int64_t* o = PersonSlots[1 - cur].results;
+      const int64_t line94 = r[kQueForm23000Line94ChildCareCredit];
+      if (!quebecCouple) {
+        r[kQueLine455ChildCare] = line94;
+        o[kQueLine455ChildCare] = 0;
+      } else if (line94 != 0) {
+        const bool ownSplit = r[kResQueChildCareSplitEntered] != kEmptyAmount;
+        const bool otherSplit = o[kResQueChildCareSplitEntered] != kEmptyAmount;
+        if (!ownSplit && !otherSplit) {
+          const int32_t t0 = StatusChangeReturnType(0), t1 = StatusChangeReturnType(1);
+          const bool spouse = CoupleFlag != 0;
+          const int u = (t0 != 0 && spouse) || (t0 == 0 && PersonSlots[0].bankruptcyStatus == 1) ||
+                                (t0 == 0 && t1 == 0 && PersonSlots[1].bankruptcyStatus != 1 &&
+                                 ApplicantHasLargerChildCare()) ||
+                                (t0 == 0 && t1 != 0 && !spouse)
+                            ? 1
+                            : 0;
+          PersonSlots[u].results[kQueLine455ChildCare] = line94;
+          PersonSlots[1 - u].results[kQueLine455ChildCare] = 0;
+        } else if (ownSplit) {
+          r[kQueLine455ChildCare] = std::min(line94, r[kResQueChildCareSplitEntered]);
+          o[kQueLine455ChildCare] = line94 - r[kQueLine455ChildCare];
+        } else {
+          o[kQueLine455ChildCare] = std::min(line94, o[kResQueChildCareSplitEntered]);
+          r[kQueLine455ChildCare] = line94 - o[kQueLine455ChildCare];
+        }
+      }
+    }
+  }
+
+  for (int32_t p = 0; p <= CoupleFlag; ++p) {
+    SelectPerson(p);
+    int64_t* r = CurResults;
+    r[kQueForm23000Line96OtherPerson] = OtherResults[kQueLine455ChildCare];
+    QueOverride(96, &r[kQueForm23000Line96OtherPerson]);
+    GetReplacingLineOverride(kFormChildCareQue, 98, &r[kQueLine455ChildCare]);
+    GetLineOverride(kFormTP1, 455, &r[kQueLine455ChildCare]);
+  }
+  SelectPerson(saved);
+}

@@ -172,4 +172,57 @@ TEST_F(FedChildCare, NothingIsClaimedWithoutAProviderRow) {
   EXPECT_EQ(R(1)[kResChildCareLimitsTotal], 0);
 }
 
+// The Quebec credit of a couple with a child of 3 and 5,000.00 of Quebec
+// child care expenses, no situation weeks: lines 39 and 41 = 5,000.00,
+// line 50 = 7,000.00 (one child under 7), line 58 = min(5,000.00, both
+// lines 18) = 5,000.00, line 90 = 5,000.00; family income 50,000.00 is
+// within the 21st 2005 limit (50,668): rate 0.55, line 94 = 2,750.00.
+class QueChildCare : public FedChildCare {
+ protected:
+  void RunQuebec(int64_t applicant18, int64_t spouse18) {
+    testsupport::SetFamilyEntryStream(0, "");
+    testsupport::SetFamilyEntryStream(1, "");
+    testsupport::LoadSlotFromEntry(1, 1, kPersonSpouse);
+    testsupport::LoadSlotFromEntry(0, 0, kPersonApplicant);
+    CoupleFlag = 1;
+    HasFamilyMembers = 1;
+    ChildCareRowCount = 1;
+    MemberBlock& b = blocks_[count_++];
+    b.ChildFlag = 1;
+    b.AgeYears = 3;
+    b.QueChildCareTotal = 5'000'00;
+    MemberBlocks = blocks_;
+    MemberCount = count_;
+    for (int32_t slot = 0; slot < 2; ++slot) {
+      SelectPerson(slot);
+      ResetReturnLines();  // no split amount entered
+      // Line 11 comes from the person's own Quebec net income figure.
+      PersonSlots[slot].results[kResEntry822] = slot == 0 ? applicant18 : spouse18;
+      PersonSlots[slot].results[kQueForm22000Line14FamilyIncome] = 50'000'00;
+    }
+    SelectPerson(0);
+    CalcQueChildCare();
+  }
+};
+
+TEST_F(QueChildCare, WithoutASplitTheSpouseWithTheSmallerIncomeReceivesTheCredit) {
+  RunQuebec(30'000'00, 20'000'00);
+  EXPECT_EQ(R(0)[kQueForm23000Line18ChildCare], 30'000'00);
+  EXPECT_EQ(R(1)[kQueForm23000Line18ChildCare], 20'000'00);
+  EXPECT_EQ(R(0)[kQueForm23000Line41], 5'000'00);
+  EXPECT_EQ(R(0)[kQueForm23000Line50ChildCareLimits], 7'000'00);
+  EXPECT_EQ(R(0)[kQueForm23000Line58], 5'000'00);
+  EXPECT_EQ(R(0)[kResQueChildCareCreditRate], 55);
+  EXPECT_EQ(R(0)[kQueForm23000Line94ChildCareCredit], 2'750'00);
+  EXPECT_EQ(R(0)[kQueLine455ChildCare], 0);
+  EXPECT_EQ(R(1)[kQueLine455ChildCare], 2'750'00);
+  EXPECT_EQ(R(0)[kQueForm23000Line96OtherPerson], 2'750'00);
+}
+
+TEST_F(QueChildCare, TheApplicantWithTheSmallerIncomeReceivesItAsWell) {
+  RunQuebec(20'000'00, 30'000'00);
+  EXPECT_EQ(R(0)[kQueLine455ChildCare], 2'750'00);
+  EXPECT_EQ(R(1)[kQueLine455ChildCare], 0);
+}
+
 }  // namespace
