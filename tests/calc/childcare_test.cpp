@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "calc/calcforms.h"
 #include "calc/childcare.h"
+#include "federal/fedforms.h"
 #include "calc/familyclaims.h"
 #include "calc/memberorder.h"
 #include "calc/rounds.h"
@@ -223,6 +225,44 @@ TEST_F(QueChildCare, TheApplicantWithTheSmallerIncomeReceivesItAsWell) {
   RunQuebec(20'000'00, 30'000'00);
   EXPECT_EQ(R(0)[kQueLine455ChildCare], 2'750'00);
   EXPECT_EQ(R(1)[kQueLine455ChildCare], 0);
+}
+
+TEST_F(QueChildCare, AnEnteredSplitGivesThatPersonAtMostItsAmount) {
+  // Slot 1 (selected last) entered 1,000.00: it gets 1,000.00, the
+  // applicant the rest of 2,750.00.
+  testsupport::ResetForSectionLoad();
+  SelectPerson(1);
+  ResetReturnLines();
+  RunQuebec(30'000'00, 20'000'00);
+  PersonSlots[1].results[kResQueChildCareSplitEntered] = 1'000'00;
+  CalcQueChildCare();
+  EXPECT_EQ(R(1)[kQueLine455ChildCare], 1'000'00);
+  EXPECT_EQ(R(0)[kQueLine455ChildCare], 1'750'00);
+}
+
+// Ties between the spouses go to the applicant unless the applicant's Sex
+// is 2; without a spouse neither test gives 1.
+TEST_F(FedChildCare, TiesFollowTheApplicantsSex) {
+  struct Case {
+    int32_t couple;
+    int64_t applicant, spouse;
+    uint32_t sex;
+    bool expected;
+  } cases[] = {
+      {1, 30'000'00, 20'000'00, 2, true}, {1, 20'000'00, 30'000'00, 1, false}, {1, 25'000'00, 25'000'00, 1, true},
+      {1, 25'000'00, 25'000'00, 2, false}, {0, 25'000'00, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    CoupleFlag = c.couple;
+    PersonSlots[0].IdNumbers[kIdValueSex] = c.sex;
+    PersonSlots[0].results[kLine234NetIncomeBefore] = c.applicant;
+    PersonSlots[1].results[kLine234NetIncomeBefore] = c.spouse;
+    PersonSlots[0].results[kResSpouseNetIncomeEntered] = kEmptyAmount;
+    PersonSlots[0].results[kQueForm23000Line18ChildCare] = c.applicant;
+    PersonSlots[1].results[kQueForm23000Line18ChildCare] = c.spouse;
+    EXPECT_EQ(IsHigherIncomeSpouse(), c.expected) << c.applicant << " " << c.spouse << " " << c.sex;
+    EXPECT_EQ(ApplicantHasLargerChildCare(), c.expected) << c.applicant << " " << c.spouse << " " << c.sex;
+  }
 }
 
 }  // namespace
