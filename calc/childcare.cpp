@@ -71,6 +71,7 @@ SituationWeeks ReadSituationWeeks(int32_t person) {
     const int32_t code = CurrentField.companionChoice;
     const int64_t weeks = NotBelowZero(CurrentField.integer);
     s.weeks[code >= 0 && code < kSituationCodes ? code : kSituationOther] += weeks;
+    if (code >= 0 && code < 32) s.seenCodes |= 1u << code;
     s.lastCode = code;
   }
   return s;
@@ -339,7 +340,7 @@ int32_t WriteQueChildCareLine(uint32_t) {
   bool variant = false;
   for (int32_t p = 0; p <= CoupleFlag; ++p) {
     const SituationWeeks s = ReadSituationWeeks(p);
-    if (s.weeks[12] != 0 || s.weeks[13] != 0) variant = true;
+    if (s.seenCodes & ((1u << 12) | (1u << 13))) variant = true;
   }
   const int64_t a = c.weeks[8] + c.weeks[12];
   const int64_t months = MonthsFromWeeks(c.weeks[10] + c.weeks[13]);
@@ -458,6 +459,10 @@ void CalcQueChildCare() {
       GetLineOverride(kFormChildCareCounts, 42, &r[kResQueCountChildrenUnder7]);
       GetLineOverride(kFormChildCareCounts, 44, &r[kResEntry717]);
       GetLineOverride(kFormChildCareCounts, 46, &r[kResQueCountInfirmChildren]);
+      // A negative count entered by the user counts as no child.
+      r[kResQueCountChildrenUnder7] = NotBelowZero(r[kResQueCountChildrenUnder7]);
+      r[kResEntry717] = NotBelowZero(r[kResEntry717]);
+      r[kResQueCountInfirmChildren] = NotBelowZero(r[kResQueCountInfirmChildren]);
       QueOverride(39, &r[kQueForm23000Line39ChildCareExpenses]);
       const auto both = [](int e) {
         return PersonSlots[0].results[e] + (CoupleFlag != 0 ? PersonSlots[1].results[e] : 0);

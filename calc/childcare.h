@@ -45,6 +45,7 @@ inline constexpr int kSituationCodes = 14;
 inline constexpr int kSituationOther = kSituationCodes;
 struct SituationWeeks {
   int64_t weeks[kSituationCodes + 1];
-  int32_t lastCode;  // code of the last item read, -1 when none
+  int32_t lastCode;     // code of the last item read, -1 when none
+  uint32_t seenCodes;   // bit c: an item of code c (below 32) was read
 };
 SituationWeeks ReadSituationWeeks(int32_t person);
