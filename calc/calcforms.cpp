@@ -36,11 +36,6 @@ void CalcQueDependants(uint32_t) {}
 // PLACEHOLDER of the dependants-present flag (see the header).
 int32_t DependantsPresent = 0;
 
-// PLACEHOLDER of the child-care comparison (see the header).
-bool ApplicantHasLargerChildCare() {
-  return CoupleFlag != 0 &&
-         PersonSlots[1].results[kQueForm23000Line18ChildCare] <= PersonSlots[0].results[kQueForm23000Line18ChildCare];
-}
 
 
 // PLACEHOLDER of the marital-status class (see the header).

@@ -62,11 +62,9 @@ void CalcQueDependants(uint32_t flags);
 // stays 0.
 extern int32_t DependantsPresent;
 
-// True when there is a spouse and the spouse's Quebec child-care figure
-// (form 23000 line 18) does not exceed the applicant's.
-//
-// PLACEHOLDER of the child-care comparison: the two computed figures as
-// they stand in the slots.
+// True when there is a spouse and the applicant's Quebec child-care figure
+// (form 23000 line 18) is larger than the spouse's, or equal while the
+// applicant's Sex is not 2 (calc/childcare.cpp).
 bool ApplicantHasLargerChildCare();
 
 // The marital-status class of person: 2 when the status-change kind is 2

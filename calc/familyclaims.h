@@ -22,7 +22,7 @@ void CalcSpouseAmount(int32_t person, int32_t flags);
 
 // PLACEHOLDER of the family claims: the routines below compute nothing yet,
 // so the amounts they settle keep the values the sections gave them.
-// The child care deduction (line 214) of the couple.
+// The child care deduction (line 214) of the couple (calc/childcare.cpp).
 void CalcFedChildCare();
 // Each spouse's net income on the lines of the other spouse.
 void CalcSpouseNetIncomeLines();
@@ -50,8 +50,8 @@ void CheckQueMemberIncome(const BufferPair* lists);
 // person amount) between the spouses.
 void ShareQueMemberAmounts();
 
-// PLACEHOLDER of the Quebec child care credit: nothing is computed yet.
-// The Quebec child care credit of the couple (form 23000, TP-1 line 455).
+// The Quebec child care credit of the couple (form 23000, TP-1 line 455;
+// calc/childcare.cpp).
 void CalcQueChildCare();
 
 // ---- The family values the member steps share ----

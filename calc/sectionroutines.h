@@ -59,4 +59,4 @@ void AddInterestEntry();
 void LoadCreditCarryFwdSect();  // section 76
 
 // ---- Routines of other modules the loading hands sections to ----
-void LoadChildCareSect();  // section 23
+void LoadChildCareSect();  // section 23 (calc/childcare.cpp)

@@ -557,6 +557,18 @@ void SetFamilyMembers(int32_t year) {
   Fixed64(year, &p.QueChildCareLimitOther, 100'00);
 }
 
+void SetChildCare(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.FedChildCareUnder7Max, 7'000'00);
+  Fixed64(year, &p.FedChildCare7To16Max, 4'000'00);
+  Fixed64(year, &p.FedChildCareDisabledMax, 10'000'00);
+  Fixed64(year, &p.QueChildCareUnder7Max, 7'000'00);
+  Fixed64(year, &p.QueChildCare7To16Max, 4'000'00);
+  Fixed64(year, &p.QueChildCareInfirmMax, 10'000'00);
+  FixedDouble(year, &p.FedChildCareEarnedIncomeRate, 2.0 / 3.0);
+  FixedDouble(year, &p.FedChildCareWeeklyRate, 0.025);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -598,6 +610,7 @@ void InitYearParameters(int32_t year) {
   SetRoundCompletion(year);
   SetDependantAmounts(year);
   SetFamilyMembers(year);
+  SetChildCare(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

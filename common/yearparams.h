@@ -306,6 +306,20 @@ struct YearParameters {
   int64_t QueChildCareLimitDisabled;
   int64_t QueChildCareLimitUnder7;
   int64_t QueChildCareLimitOther;
+  // ---- Child care expenses (form 19000, T1 line 214; form 23000) ----
+  // Yearly limits per child: under 7, aged 7 to 16, with the disability
+  // (federal) or infirmity (Quebec) flag.  The weekly limits of form 23000
+  // lines 60-62 are the Quebec weekly limits above.
+  int64_t FedChildCareUnder7Max;
+  int64_t FedChildCare7To16Max;
+  int64_t FedChildCareDisabledMax;
+  int64_t QueChildCareUnder7Max;
+  int64_t QueChildCare7To16Max;
+  int64_t QueChildCareInfirmMax;
+  // Share of the earned income the federal deduction may reach (2/3) and the
+  // share of the yearly limits allowed per week (2.5 %).
+  double FedChildCareEarnedIncomeRate;
+  double FedChildCareWeeklyRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

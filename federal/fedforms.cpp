@@ -92,8 +92,6 @@ void CalcRefundableITC(uint32_t) {}
 // PLACEHOLDER of the direct deposit page (see the header).
 void outFedDirectDeposit(uint32_t) {}
 
-// PLACEHOLDER of the higher-income spouse test (see the header).
-bool IsHigherIncomeSpouse() { return CurResults[kLine236NetIncome] >= OtherResults[kLine236NetIncome]; }
 
 // PLACEHOLDER of the federal credit calculations (see the header).
 int64_t CalcDependantDisability(int32_t member, int32_t) {

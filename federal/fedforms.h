@@ -146,10 +146,10 @@ void CalcRefundableITC(uint32_t flags);
 // nothing until the direct deposit section is read.
 void outFedDirectDeposit(uint32_t flags);
 
-// True when the taxpayer's income amount is at least the spouse's.
-//
-// PLACEHOLDER of the higher-income spouse test: the current person's net
-// income (line 236) against the other slot's.
+// True when the applicant (slot 0) is the higher-income spouse for child
+// care: a couple, or an applicant with the spouse's net income entered, and
+// the applicant's net income (line 234) larger than the spouse's, or equal
+// while the applicant's Sex is not 2 (calc/childcare.cpp).
 bool IsHigherIncomeSpouse();
 
 // The disability amount the dependant of member block member can transfer
