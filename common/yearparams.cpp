@@ -557,6 +557,12 @@ void SetFamilyMembers(int32_t year) {
   Fixed64(year, &p.QueChildCareLimitOther, 100'00);
 }
 
+void SetLabourFundCredit(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.LabourFundCreditRate, 0.15);
+  Fixed64(year, &p.LabourFundCreditMax, 750'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -598,6 +604,7 @@ void InitYearParameters(int32_t year) {
   SetRoundCompletion(year);
   SetDependantAmounts(year);
   SetFamilyMembers(year);
+  SetLabourFundCredit(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -306,6 +306,9 @@ struct YearParameters {
   int64_t QueChildCareLimitDisabled;
   int64_t QueChildCareLimitUnder7;
   int64_t QueChildCareLimitOther;
+  // ---- Labour-sponsored funds tax credit (T1 line 414) ----
+  double LabourFundCreditRate;
+  int64_t LabourFundCreditMax;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

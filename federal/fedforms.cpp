@@ -53,14 +53,6 @@ bool IsNonResOasReturn() {
   return false;
 }
 
-// PLACEHOLDER of the federal credit calculations (see the header).
-int64_t CalcDisabilityAmount(int32_t) {
-  return YearParams.DisabilityBaseAmount + YearParams.DisabilitySupplementMax;
-}
-bool IsMedicalSupplementEligible() { return false; }
-int64_t CalcPoliticalCredit(int32_t, int32_t) { return 0; }
-void CalcFedLine414(int64_t, int32_t) {}
-
 // PLACEHOLDER of the federal line-detail statement (see the header).
 void BeginFedLinePage(int32_t line) {
   const bool detailLine = (line >= 100 && line <= 499) || line == 3181 || line == 3182;
@@ -103,21 +95,6 @@ void outFedDirectDeposit(uint32_t) {}
 
 // PLACEHOLDER of the higher-income spouse test (see the header).
 bool IsHigherIncomeSpouse() { return CurResults[kLine236NetIncome] >= OtherResults[kLine236NetIncome]; }
-
-// PLACEHOLDER of the federal credit calculations (see the header).
-int64_t CalcDependantDisability(int32_t member, int32_t) {
-  if (MemberBlocks == nullptr || member < 0 || member >= MemberCount) return 0;
-  const MemberBlock& b = MemberBlocks[member];
-  if (b.FedDisabilityFlag == 0) return 0;
-  const YearParameters& y = YearParams;
-  const int64_t supplement =
-      b.AgeYears <= 18 ? PositiveDiff(y.DisabilitySupplementMax, PositiveDiff(b.FedChildCareTotal, y.DisabilityCareThreshold))
-                       : 0;
-  const int64_t amount = y.DisabilityBaseAmount + supplement;
-  const int64_t room = PositiveDiff(b.OwnFedCreditAmounts + amount, b.TaxableIncome);
-  if (b.AgeYears < 18) return MinAmount(3, amount, room, y.DisabilityBaseAmount + y.DisabilitySupplementMax);
-  return MinAmount(2, y.DisabilityBaseAmount, room);
-}
 
 // PLACEHOLDER of the child benefit estimates (see the header).
 void outBenefitEstimates() {}
