@@ -69,6 +69,21 @@ TEST_F(CreditCalcs, FederalPoliticalCreditTiers) {
   }
 }
 
+TEST_F(CreditCalcs, PoliticalCreditComesFromTheYearsTable) {
+  // A federal row of 50% of the first 200.00, 25% of the next 200.00, 10%
+  // of the rest, at most 160.00: 1,000.00 gives 100.00 + 50.00 + 60.00 =
+  // 210.00, cut to 160.00.
+  YearParameters& y = const_cast<YearParameters&>(YearParams);
+  y.PoliticalCreditTable[0] = {0.5, 200'00, 0.25, 200'00, 0.1, 160'00, 0, 0, 0};
+  Contributions(0) = 1'000'00;
+  const int64_t capped = CalcPoliticalCredit(0, 0);
+  Contributions(0) = 450'00;
+  const int64_t below = CalcPoliticalCredit(0, 0);
+  InitYearParameters(2005);
+  EXPECT_EQ(capped, 160'00);
+  EXPECT_EQ(below, 155'00);  // 100.00 + 50.00 + 5.00
+}
+
 TEST_F(CreditCalcs, ProvincialPoliticalCredits) {
   // Nunavut (18): 100% of 100.00 + half of the rest, at most 500.00:
   // 300.00 gives 100.00 + 100.00 = 200.00.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/money.h"
+#include "common/yearparams.h"
 #include "federal/tuition.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
@@ -193,6 +194,23 @@ TEST_F(Tuition, ANonResidentHasNoEducationAmount) {
   CalcTuitionAmounts(1, 0);
   EXPECT_EQ(R(kLine321EducationAmounts), 0);
   EXPECT_EQ(R(kLine320TuitionFees), 1'000'00);
+}
+
+TEST_F(Tuition, RatesAndLimitsComeFromTheYearsParameters) {
+  // With 500.00 / 150.00 a month and a transfer limit of 4,000.00: 2
+  // full-time and 3 part-time months = 1,000.00 + 450.00; fees 6,000.00;
+  // room 1,352.00: transferable 4,000.00 - 1,352.00 = 2,648.00.
+  YearParameters& y = const_cast<YearParameters&>(YearParams);
+  y.EducationAmountFullTime = 500'00;
+  y.EducationAmountPartTime = 150'00;
+  y.TuitionTransferMax = 4'000'00;
+  GiveSchool(School(Fees("6000.00") + Months("2 1") + Months("3 3")));
+  R(kLine400) = 10'000'00;
+  R(kLine300BasicPersonal) = 8'648'00;
+  CalcTuitionAmounts(1, 0);
+  InitYearParameters(2005);
+  EXPECT_EQ(R(kLine321EducationAmounts), 1'450'00);
+  EXPECT_EQ(R(kResTransferableTuitionAmountTransferSteps), 2'648'00);
 }
 
 }  // namespace
