@@ -11,7 +11,6 @@ int64_t CalcQueFamilyIncomeCredit(int32_t, int32_t) { return 0; }
 void CalcDisabilitySupports(int32_t) {}
 void CalcFedSplitIncomeTax(int32_t, int32_t) {}
 void CalcResourceDeductions(int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void CalcTuitionAmounts(int32_t, int32_t) {}
 
 // PLACEHOLDER of the investment income lines (see the header).
 void CalcFedInvestmentLines() {}

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "federal/tuition.h"  // CalcTuitionAmounts
+
 // The Quebec family-income credit of person; with print 1 its page is
 // written for a Quebec resident.
 //
@@ -16,7 +18,6 @@ int64_t CalcQueFamilyIncomeCredit(int32_t person, int32_t print);
 void CalcDisabilitySupports(int32_t print);
 void CalcFedSplitIncomeTax(int32_t calculate, int32_t print);
 void CalcResourceDeductions(int32_t a, int32_t b, int32_t c, int32_t print, int32_t e);
-void CalcTuitionAmounts(int32_t mode, int32_t print);
 
 // T1 lines 120 (taxable amount of dividends), 425 (dividend tax credit),
 // 121 (interest and other investment income) and 221 (carrying charges).

@@ -569,6 +569,12 @@ void SetChildCare(int32_t year) {
   FixedDouble(year, &p.FedChildCareWeeklyRate, 0.025);
 }
 
+void SetLabourFundCredit(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.LabourFundCreditRate, 0.15);
+  Fixed64(year, &p.LabourFundCreditMax, 750'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -611,6 +617,7 @@ void InitYearParameters(int32_t year) {
   SetDependantAmounts(year);
   SetFamilyMembers(year);
   SetChildCare(year);
+  SetLabourFundCredit(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -320,6 +320,9 @@ struct YearParameters {
   // share of the yearly limits allowed per week (2.5 %).
   double FedChildCareEarnedIncomeRate;
   double FedChildCareWeeklyRate;
+  // ---- Labour-sponsored funds tax credit (T1 line 414) ----
+  double LabourFundCreditRate;
+  int64_t LabourFundCreditMax;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

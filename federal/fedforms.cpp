@@ -52,13 +52,6 @@ bool IsNonResOasReturn() {
   return false;
 }
 
-// PLACEHOLDER of the federal credit calculations (see the header).
-int64_t CalcDisabilityAmount(int32_t) {
-  return YearParams.DisabilityBaseAmount + YearParams.DisabilitySupplementMax;
-}
-bool IsMedicalSupplementEligible() { return false; }
-int64_t CalcPoliticalCredit(int32_t, int32_t) { return 0; }
-void CalcFedLine414(int64_t, int32_t) {}
 
 // PLACEHOLDER of the net investment loss, net capital losses and loss
 // carry-back forms (see the header).
@@ -93,26 +86,8 @@ void CalcRefundableITC(uint32_t) {}
 void outFedDirectDeposit(uint32_t) {}
 
 
-// PLACEHOLDER of the federal credit calculations (see the header).
-int64_t CalcDependantDisability(int32_t member, int32_t) {
-  if (MemberBlocks == nullptr || member < 0 || member >= MemberCount) return 0;
-  const MemberBlock& b = MemberBlocks[member];
-  if (b.FedDisabilityFlag == 0) return 0;
-  const YearParameters& y = YearParams;
-  const int64_t supplement =
-      b.AgeYears <= 18 ? PositiveDiff(y.DisabilitySupplementMax, PositiveDiff(b.FedChildCareTotal, y.DisabilityCareThreshold))
-                       : 0;
-  const int64_t amount = y.DisabilityBaseAmount + supplement;
-  const int64_t room = PositiveDiff(b.OwnFedCreditAmounts + amount, b.TaxableIncome);
-  if (b.AgeYears < 18) return MinAmount(3, amount, room, y.DisabilityBaseAmount + y.DisabilitySupplementMax);
-  return MinAmount(2, y.DisabilityBaseAmount, room);
-}
-
 // PLACEHOLDER of the child benefit estimates (see the header).
 void outBenefitEstimates() {}
 
 // PLACEHOLDER of the RRSP and pension plan deductions (see the header).
 int32_t LlpIneligibleCount() { return 0; }
-// PLACEHOLDER of the federal credit calculations (see the header).
-int64_t CalcFedLine318(int32_t) { return 0; }
-int64_t CalcMedicalSupplement(int32_t, int64_t, int32_t) { return 0; }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "federal/creditcalcs.h"  // the federal credit calculations
+
 // PLACEHOLDER of the federal return forms: every routine below writes
 // nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
 // built: federal/t1general.cpp).
@@ -56,29 +58,7 @@ bool HasSection108Flag();
 // the OAS-return choice 1; reads only.
 bool IsNonResOasReturn();
 
-// ---- Federal credit calculations ----
-// The current person's disability amount (line 316): the base amount and the
-// supplement of a person under 18, less the child-care expenses above the
-// threshold.  print non-zero also writes its detail group.
-//
-// PLACEHOLDER of the federal credit calculations: no child-care expenses
-// are read, so the whole supplement is added; nothing is written.
-int64_t CalcDisabilityAmount(int32_t print);
-// Whether the current person may claim the refundable medical expense
-// supplement.
-//
-// PLACEHOLDER of the federal credit calculations: never.
-bool IsMedicalSupplementEligible();
-// The political contribution credit of jurisdiction (0 federal, 1 Quebec,
-// 2 to 12 and 18 the provinces), stored for the person and returned.
-//
-// PLACEHOLDER of the federal credit calculations: 0.
-int64_t CalcPoliticalCredit(int32_t jurisdiction, int32_t flags);
-// The labour-sponsored funds tax credit: lines 413 and 414, line 414 at
-// most limit.
-//
-// PLACEHOLDER of the federal credit calculations: stores nothing.
-void CalcFedLine414(int64_t limit, int32_t flags);
+// ---- Federal credit calculations: federal/creditcalcs.h ----
 
 // ---- Federal line-detail statement, net investment loss, loss carry-back
 // and the minimum-tax capital lines ----
@@ -152,15 +132,6 @@ void outFedDirectDeposit(uint32_t flags);
 // while the applicant's Sex is not 2 (calc/childcare.cpp).
 bool IsHigherIncomeSpouse();
 
-// The disability amount the dependant of member block member can transfer
-// to a parent: the base amount, with the supplement of a member of 18 or
-// less, within what the member's own credits leave; 0 for a member without
-// the federal disability flag.
-//
-// PLACEHOLDER of the federal credit calculations: the amount is computed,
-// no detail row is written whatever the flags.
-int64_t CalcDependantDisability(int32_t member, int32_t flags);
-
 // The child benefit estimates of the family for the current person (pages
 // N51 and N62, result 831).
 //
@@ -173,13 +144,3 @@ void outBenefitEstimates();
 //
 // PLACEHOLDER of the RRSP and pension plan deductions: 0.
 int32_t LlpIneligibleCount();
-// T1 line 318, the disability amount transferred from dependants; flags
-// 0x01 also write group 318 on page "S45".
-//
-// PLACEHOLDER of the federal credit calculations: 0, nothing written.
-int64_t CalcFedLine318(int32_t flags);
-// The refundable medical expense supplement (line 452) of person slot
-// person for the medical expense amount; flags 0x01 also write group 452.
-//
-// PLACEHOLDER of the federal credit calculations: 0, nothing written.
-int64_t CalcMedicalSupplement(int32_t person, int64_t amount, int32_t flags);

@@ -252,7 +252,8 @@ TEST_F(FedNetTax, TheChainToNetFederalTax) {
   // (not again when line 406 is recomputed after the foreign tax credit).
   // Result 79 = 3,712.80 - (logging credit 20.00 + 150.00) = 3,542.80.
   PersonSlots[0].PoliticalCredits[0] = 100'00;
-  R(kLine414LabourSponsoredFunds) = 50'00;
+  // Line 414 = 15% of a labour-sponsored amount of 333.33 = 50.00.
+  R(kResCreditAmountA5) = 333'33;
   R(kResItcRecaptures) = 10'00;
   R(kResFedLoggingTaxCredit) = 20'00;
   CalcFedNetTax();
