@@ -4,89 +4,16 @@
 // checked against a hand computation from the official 2005 figures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "clientdata/flataccess.h"
-#include "engine/enginefile.h"
-#include "tests/engine/family_store.h"
-#include "tests/output/efile/x12_checker.h"
-#include "tests/support/engine_harness.h"
-#include "tests/support/test_support.h"
-
-using testsupport::EngineProcess;
+#include "tests/engine/testmode_run.h"
 
 namespace {
 
-constexpr size_t kHeaderSize = 100;  // the print header in front of a stored record
-
-bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
-
-class ChildCareRunTest : public ::testing::Test {
- protected:
-  void SetUp() override { std::filesystem::create_directories(dir_.path() + "/log"); }
-
-  void WriteSetup() {
-    setupblock::Builder b = testsupport::ServerSetup(dir_.path());
-    ASSERT_TRUE(b.Set("SetupFlags", "1"));
-    ASSERT_TRUE(b.Set("EfileChannel", "1"));
-    ASSERT_TRUE(b.Set("TestTransmission", "T"));
-    ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
-    ASSERT_TRUE(b.Set("DefaultFederalFiling", "1"));
-    ASSERT_TRUE(b.Set("FederalTransmitterId", "FT001"));
-    ASSERT_TRUE(b.Set("SecondFederalId", "SF002"));
-    ASSERT_TRUE(b.Set("ThirdFederalId", "TF000003"));
-    ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
-    ASSERT_TRUE(b.WriteFile(dir_.File("ZK#SETUP")));
-  }
-
-  void LoadMembers(const std::string& folder, int members) {
-    familystore::Store store(dir_.path());
-    for (int member = 1; member <= members; ++member) {
-      const std::string path =
-          std::string(FIXTURES_DIR) + "/childcare/" + folder + "/member" + std::to_string(member) + ".markup";
-      const std::string markup = testsupport::ReadFileBytes(path);
-      ASSERT_FALSE(markup.empty()) << path;
-      store.PutMember(static_cast<uint32_t>(member), 0, markup);
-    }
-  }
-
-  int Run(const std::vector<std::string>& members) {
-    EngineProcess engine(work_.path());
-    std::vector<std::string> args = {"TEST", dir_.path()};
-    args.insert(args.end(), members.begin(), members.end());
-    EXPECT_TRUE(engine.StartArgs(args, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"}}));
-    const int code = engine.WaitExit(30000);
-    const std::string err = engine.StdErr();
-    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
-    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
-    return code;
-  }
-
-  // The numeric TIA amounts of member's federal transmission by line, and
-  // the net income (SNI).
-  std::map<std::string, std::string> TransmittedLines(uint32_t member) {
-    std::map<std::string, std::string> lines;
-    familystore::Store store(dir_.path());
-    const std::string efile = store.Get(FlatFileNumber(kFileFederalEfile), member, 0);
-    EXPECT_GT(efile.size(), kHeaderSize) << "the federal e-file record of member " << member << " is stored";
-    if (efile.size() <= kHeaderSize) return lines;
-    const x12check::Interchange x = x12check::CheckBare(efile.substr(kHeaderSize));
-    EXPECT_TRUE(x.ok()) << x.error;
-    for (const auto& s : x.segments) {
-      const std::string code = x12check::Element(s, 1);
-      if (s[0] != "TIA" || (!IsDigits(code) && code != "SNI")) continue;
-      const std::string value = x12check::Element(s, 2).empty() ? x12check::Element(s, 3) : x12check::Element(s, 2);
-      lines[code] = value;
-    }
-    return lines;
-  }
-
-  testsupport::TempDir work_;
-  testsupport::TempDir dir_;
-};
+class ChildCareRunTest : public testmoderun::TestModeRun {
+ protected:};
 
 void ExpectLines(const std::map<std::string, std::string>& lines,
                  const std::map<std::string, std::string>& expected, const char* who) {
@@ -119,7 +46,7 @@ void ExpectLines(const std::map<std::string, std::string>& lines,
 // are written in cents; a line with no amount is left out.
 TEST_F(ChildCareRunTest, TheLowerEarnerDeductsChildCareWithinTwoThirdsOfEarnedIncome) {
   WriteSetup();
-  LoadMembers("couple", 3);
+  LoadMembers("childcare/couple", 3);
   ASSERT_EQ(Run({"1", "2", "3"}), 0);
   ExpectLines(TransmittedLines(2),
               {{"150", "9000"}, {"214", "6000"}, {"260", "3000"}, {"300", "8648"},

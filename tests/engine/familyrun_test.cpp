@@ -21,89 +21,14 @@
 #include "tests/engine/family_store.h"
 #include "tests/output/efile/x12_checker.h"
 #include "tests/output/web/page_checker.h"
+#include "tests/engine/testmode_run.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/test_support.h"
 
-using testsupport::EngineProcess;
-
 namespace {
 
-constexpr size_t kHeaderSize = 100;  // the print header in front of a stored record
-
-bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
-
-class FamilyRunTest : public ::testing::Test {
- protected:
-  void SetUp() override { std::filesystem::create_directories(dir_.path() + "/log"); }
-
-  // Test transmissions of federal returns on channel 1.
-  void WriteSetup() {
-    setupblock::Builder b = testsupport::ServerSetup(dir_.path());
-    ASSERT_TRUE(b.Set("SetupFlags", "1"));
-    ASSERT_TRUE(b.Set("EfileChannel", "1"));
-    ASSERT_TRUE(b.Set("TestTransmission", "T"));
-    ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
-    ASSERT_TRUE(b.Set("DefaultFederalFiling", "1"));
-    ASSERT_TRUE(b.Set("FederalTransmitterId", "FT001"));
-    ASSERT_TRUE(b.Set("SecondFederalId", "SF002"));
-    ASSERT_TRUE(b.Set("ThirdFederalId", "TF000003"));
-    ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
-    ASSERT_TRUE(b.WriteFile(dir_.File("ZK#SETUP")));
-  }
-
-  // Members 1 to members of tests/fixtures/family/<folder>, stored under
-  // their member numbers.
-  void LoadMembers(const std::string& folder, int members) {
-    familystore::Store store(dir_.path());
-    for (int member = 1; member <= members; ++member) {
-      const std::string path =
-          std::string(FIXTURES_DIR) + "/family/" + folder + "/member" + std::to_string(member) + ".markup";
-      const std::string markup = testsupport::ReadFileBytes(path);
-      ASSERT_FALSE(markup.empty()) << path;
-      store.PutMember(static_cast<uint32_t>(member), 0, markup);
-    }
-  }
-
-  // Runs the engine in test mode on the family given (applicant, spouse or
-  // "0" for none, dependants), on a day when the 2005 filing is open.
-  int Run(const std::vector<std::string>& members) {
-    EngineProcess engine(work_.path());
-    std::vector<std::string> args = {"TEST", dir_.path()};
-    args.insert(args.end(), members.begin(), members.end());
-    EXPECT_TRUE(engine.StartArgs(args, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"}}));
-    const int code = engine.WaitExit(30000);
-    const std::string err = engine.StdErr();
-    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
-    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
-    return code;
-  }
-
-  std::string Stored(int32_t fileId, uint32_t key) {
-    familystore::Store store(dir_.path());
-    return store.Get(FlatFileNumber(fileId), key, 0);
-  }
-
-  // The numeric TIA amounts of member's federal transmission by line, and
-  // the net income (SNI).
-  std::map<std::string, std::string> TransmittedLines(uint32_t member) {
-    std::map<std::string, std::string> lines;
-    const std::string efile = Stored(kFileFederalEfile, member);
-    EXPECT_GT(efile.size(), kHeaderSize) << "the federal e-file record of member " << member << " is stored";
-    if (efile.size() <= kHeaderSize) return lines;
-    const x12check::Interchange x = x12check::CheckBare(efile.substr(kHeaderSize));
-    EXPECT_TRUE(x.ok()) << x.error;
-    for (const auto& s : x.segments) {
-      const std::string code = x12check::Element(s, 1);
-      if (s[0] != "TIA" || (!IsDigits(code) && code != "SNI")) continue;
-      const std::string value = x12check::Element(s, 2).empty() ? x12check::Element(s, 3) : x12check::Element(s, 2);
-      lines[code] = value;
-    }
-    return lines;
-  }
-
-  testsupport::TempDir work_;  // the engine's current folder
-  testsupport::TempDir dir_;   // the store and the setup file
-};
+class FamilyRunTest : public testmoderun::TestModeRun {
+ protected:};
 
 // The lines of one filer's transmission that the hand computation gives;
 // an empty value says that the line is not there (no amount).
@@ -133,7 +58,7 @@ void ExpectLines(const std::map<std::string, std::string>& lines,
 // and 437 in cents; the transmission of a line with no amount is left out.
 TEST_F(FamilyRunTest, ASingleParentClaimsHerChildAsEligibleDependant) {
   WriteSetup();
-  LoadMembers("singleparent", 2);
+  LoadMembers("family/singleparent", 2);
   ASSERT_EQ(Run({"1", "0", "2"}), 0);
   ExpectLines(TransmittedLines(1),
               {{"150", "40000"}, {"260", "40000"}, {"300", "8648"}, {"303", ""}, {"305", "7344"},
@@ -160,7 +85,7 @@ TEST_F(FamilyRunTest, ASingleParentClaimsHerChildAsEligibleDependant) {
 //     (600.00): no federal tax (line 406) and nothing to refund.
 TEST_F(FamilyRunTest, TheSpouseAmountIsReducedByTheSpousesNetIncome) {
   WriteSetup();
-  LoadMembers("couple", 2);
+  LoadMembers("family/couple", 2);
   ASSERT_EQ(Run({"1", "2"}), 0);
   ExpectLines(TransmittedLines(1),
               {{"150", "38000"}, {"260", "38000"}, {"300", "8648"}, {"303", "4079"}, {"305", ""},
@@ -196,7 +121,7 @@ TEST_F(FamilyRunTest, TheSpouseAmountIsReducedByTheSpousesNetIncome) {
 //   the spouse: line 300 = 335 = 8,648.00, no amount for the son.
 TEST_F(FamilyRunTest, AnInfirmAdultSonGivesTheInfirmDependantAmount) {
   WriteSetup();
-  LoadMembers("infirmson", 3);
+  LoadMembers("family/infirmson", 3);
   ASSERT_EQ(Run({"1", "2", "3"}), 0);
   ExpectLines(TransmittedLines(1),
               {{"150", "39000"}, {"260", "39000"}, {"300", "8648"}, {"303", "7344"}, {"305", ""},
