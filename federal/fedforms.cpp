@@ -121,3 +121,6 @@ int64_t CalcDependantDisability(int32_t member, int32_t) {
 
 // PLACEHOLDER of the child benefit estimates (see the header).
 void outBenefitEstimates() {}
+
+// PLACEHOLDER of the medical expense supplement (see the header).
+int64_t CalcMedicalSupplement(int32_t, int64_t, uint32_t) { return 0; }

@@ -174,3 +174,12 @@ int64_t CalcDependantDisability(int32_t member, int32_t flags);
 //
 // PLACEHOLDER of the child benefit estimates: computes and writes nothing.
 void outBenefitEstimates();
+
+// The refundable medical expense supplement (T1 line 452) of the person slot
+// for the medical expense amount given; flags 1 writes its detail group.
+// The previous current person is selected again before it returns.
+//
+// PLACEHOLDER of the medical expense supplement: nobody is eligible yet
+// (IsMedicalSupplementEligible), so the supplement is 0 and nothing is
+// written; the current person is left as it was.
+int64_t CalcMedicalSupplement(int32_t person, int64_t medical, uint32_t flags);

@@ -59,3 +59,9 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text);
 // PLACEHOLDER of the Quebec line-22 statements: no amount yet, 0.
 int64_t outQueLine22Details(int32_t member, uint8_t first, uint8_t print);
 int64_t outQueLine22Other(int32_t member, uint8_t print);
+
+// PLACEHOLDER of the Quebec donation line detail: the gift base of TP-1
+// line 389 from the current person's Quebec claims (result 90): the gifts up
+// to the Quebec threshold, then the rest raised by the higher-rate factor.
+// Nothing is written yet whatever the flags.
+int64_t outQueLine440Details(uint32_t flags);
