@@ -1,0 +1,134 @@
+// A family with gifts through the real engine: a test-mode run with federal
+// e-filing set up computes the return and writes the T1 lines into the
+// federal transmission, which the test reads back from the store.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "clientdata/flataccess.h"
+#include "engine/enginefile.h"
+#include "engine/settings.h"
+#include "tests/engine/family_store.h"
+#include "tests/output/efile/x12_checker.h"
+#include "tests/support/engine_harness.h"
+#include "tests/support/test_support.h"
+
+using testsupport::EngineProcess;
+
+namespace {
+
+constexpr size_t kHeaderSize = 100;  // the print header in front of a stored record
+
+bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+class DonationsRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(dir_.path() + "/log"); }
+
+  // Test transmissions of federal returns on channel 1.
+  void WriteSetup() {
+    setupblock::Builder b = testsupport::ServerSetup(dir_.path());
+    ASSERT_TRUE(b.Set("SetupFlags", "1"));
+    ASSERT_TRUE(b.Set("EfileChannel", "1"));
+    ASSERT_TRUE(b.Set("TestTransmission", "T"));
+    ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
+    ASSERT_TRUE(b.Set("DefaultFederalFiling", "1"));
+    ASSERT_TRUE(b.Set("FederalTransmitterId", "FT001"));
+    ASSERT_TRUE(b.Set("SecondFederalId", "SF002"));
+    ASSERT_TRUE(b.Set("ThirdFederalId", "TF000003"));
+    ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
+    ASSERT_TRUE(b.WriteFile(dir_.File("ZK#SETUP")));
+  }
+
+  // Members 1 to members of tests/fixtures/family/<folder>, stored under
+  // their member numbers.
+  void LoadMembers(const std::string& folder, int members) {
+    familystore::Store store(dir_.path());
+    for (int member = 1; member <= members; ++member) {
+      const std::string path =
+          std::string(FIXTURES_DIR) + "/" + folder + "/member" + std::to_string(member) + ".markup";
+      const std::string markup = testsupport::ReadFileBytes(path);
+      ASSERT_FALSE(markup.empty()) << path;
+      store.PutMember(static_cast<uint32_t>(member), 0, markup);
+    }
+  }
+
+  // Runs the engine in test mode on the family given (applicant, spouse or
+  // "0" for none, dependants), on a day when the 2005 filing is open.
+  int Run(const std::vector<std::string>& members) {
+    EngineProcess engine(work_.path());
+    std::vector<std::string> args = {"TEST", dir_.path()};
+    args.insert(args.end(), members.begin(), members.end());
+    EXPECT_TRUE(engine.StartArgs(args, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"}}));
+    const int code = engine.WaitExit(30000);
+    const std::string err = engine.StdErr();
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;
+    EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
+    return code;
+  }
+
+  std::string Stored(int32_t fileId, uint32_t key) {
+    familystore::Store store(dir_.path());
+    return store.Get(FlatFileNumber(fileId), key, 0);
+  }
+
+  // The numeric TIA amounts of member's federal transmission by line, and
+  // the net income (SNI).
+  std::map<std::string, std::string> TransmittedLines(uint32_t member) {
+    std::map<std::string, std::string> lines;
+    const std::string efile = Stored(kFileFederalEfile, member);
+    EXPECT_GT(efile.size(), kHeaderSize) << "the federal e-file record of member " << member << " is stored";
+    if (efile.size() <= kHeaderSize) return lines;
+    const x12check::Interchange x = x12check::CheckBare(efile.substr(kHeaderSize));
+    EXPECT_TRUE(x.ok()) << x.error;
+    for (const auto& s : x.segments) {
+      const std::string code = x12check::Element(s, 1);
+      if (s[0] != "TIA" || (!IsDigits(code) && code != "SNI")) continue;
+      const std::string value = x12check::Element(s, 2).empty() ? x12check::Element(s, 3) : x12check::Element(s, 2);
+      lines[code] = value;
+    }
+    return lines;
+  }
+
+  testsupport::TempDir work_;  // the engine's current folder
+  testsupport::TempDir dir_;   // the store and the setup file
+};
+
+// The lines of one filer's transmission that the hand computation gives;
+// an empty value says that the line is not there (no amount).
+void ExpectLines(const std::map<std::string, std::string>& lines,
+                 const std::map<std::string, std::string>& expected, const char* who) {
+  for (const auto& [line, value] : expected) {
+    const auto it = lines.find(line);
+    EXPECT_EQ(it == lines.end() ? "" : it->second, value) << who << ", line " << line;
+  }
+}
+
+// A single earner of Ontario: one T4 of 45,000.00 with CPP of (41,100.00 -
+// 3,500.00) x 4.95% = 1,861.20 (the 2005 maximum), EI of 39,000.00 x 1.95%
+// = 760.50 (the maximum) and 6,000.00 of tax deducted, and 1,000.00 of gifts
+// (code 1).  By hand, from the official 2005 figures:
+//   line 335 = 8,648.00 + 1,861.20 + 760.50 = 11,269.70;
+//   line 338 = 11,269.70 x 15% = 1,690.455 -> 1,690.46;
+//   tax on 45,000.00 = 5,339 + (45,000 - 35,595) x 22% = 7,408.10, which
+//     leaves 5,717.64 for the gifts: all are useful, and the limit (75% of
+//     45,000.00) is far above;
+//   line 349 = 200.00 x 15% + 800.00 x 29% = 30.00 + 232.00 = 262.00;
+//   line 350 = 1,690.46 + 262.00 = 1,952.46;
+//   lines 406, 417 and 435 = 7,408.10 - 1,952.46 = 5,455.64;
+//   line 484 = 6,000.00 - 5,455.64 = 544.36.
+// Lines 335, 338, 350 and 484 go in whole dollars, 406 and 435 in cents.
+TEST_F(DonationsRunTest, GiftsJoinTheNonRefundableCredits) {
+  WriteSetup();
+  LoadMembers("donations", 1);
+  ASSERT_EQ(Run({"1", "0"}), 0);
+  ExpectLines(TransmittedLines(1),
+              {{"150", "45000"}, {"300", "8648"}, {"308", "186120"}, {"312", "76050"}, {"335", "11269"},
+               {"338", "1690"}, {"350", "1952"}, {"406", "545564"}, {"435", "545564"}, {"484", "544"}},
+              "the earner");
+}
+
+}  // namespace
