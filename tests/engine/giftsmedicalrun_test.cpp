@@ -1,4 +1,4 @@
-// A family with gifts through the real engine: a test-mode run with federal
+// Families with gifts or medical expenses through the real engine: a test-mode run with federal
 // e-filing set up computes the return and writes the T1 lines into the
 // federal transmission, which the test reads back from the store.
 #include <gtest/gtest.h>
@@ -129,6 +129,36 @@ TEST_F(DonationsRunTest, GiftsJoinTheNonRefundableCredits) {
               {{"150", "45000"}, {"300", "8648"}, {"308", "186120"}, {"312", "76050"}, {"335", "11269"},
                {"338", "1690"}, {"350", "1952"}, {"406", "545564"}, {"435", "545564"}, {"484", "544"}},
               "the earner");
+}
+
+// The couple of Ontario of the family runs (the applicant: T4 of 38,000.00,
+// CPP 1,707.75, EI 741.00, 5,000.00 of tax deducted; the spouse: T4 of
+// 4,000.00, CPP 24.75, EI 78.00), where the spouse paid 3,000.00 of medical
+// expenses.  By hand, from the official 2005 figures:
+//   the applicant's tax left for credits = 5,868.10 - 2,276.36 = 3,591.74;
+//     the spouse's = 0 (600.00 of tax, 1,312.61 of credits);
+//   thresholds: applicant min(3% x 38,000.00, 1,844.00) = 1,140.00, spouse
+//     min(3% x 4,000.00, 1,844.00) = 120.00;
+//   the couple's tax if the applicant claims: 3,591.74 - 15% x (3,000.00 -
+//     1,140.00) = 3,591.74 - 279.00 = 3,312.74; if the spouse claims:
+//     0 + 3,591.74 (her credit of 432.00 finds no tax): the applicant
+//     claims, line 330 = 3,000.00, line 332 = 1,860.00;
+//   line 335 = 15,175.75 + 1,860.00 = 17,035.75; lines 338 and 350 =
+//     17,035.75 x 15% = 2,555.3625 -> 2,555.36;
+//   lines 406 and 435 = 5,868.10 - 2,555.36 = 3,312.74;
+//   line 484 = 5,000.00 - 3,312.74 = 1,687.26;
+//   the spouse: nothing claimed, line 335 = 8,750.75.
+// Lines 330, 332, 335, 338, 350 and 484 go in whole dollars, 406 and 435
+// in cents.
+TEST_F(DonationsRunTest, TheSpouseWithTheTaxClaimsTheMedicalExpenses) {
+  WriteSetup();
+  LoadMembers("medical", 2);
+  ASSERT_EQ(Run({"1", "2"}), 0);
+  ExpectLines(TransmittedLines(1),
+              {{"150", "38000"}, {"303", "4079"}, {"330", "3000"}, {"332", "1860"}, {"335", "17035"},
+               {"338", "2555"}, {"350", "2555"}, {"406", "331274"}, {"435", "331274"}, {"484", "1687"}},
+              "the applicant");
+  ExpectLines(TransmittedLines(2), {{"330", ""}, {"332", ""}, {"335", "8750"}, {"406", ""}}, "the spouse");
 }
 
 }  // namespace
