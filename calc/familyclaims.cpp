@@ -1,16 +1,11 @@
 #include "calc/familyclaims.h"
 
-// PLACEHOLDER of the family claims (see the header).
-void CalcSpouseNetIncomeLines() {}
-void CalcMedicalExpenses() {}
-void TransferChildTuition(int32_t) {}
-void CalcDonationCredit(int32_t) {}
-
-// PLACEHOLDER of the medical period sums (see the header).
-void SumMedicalExpensesInPeriod(int64_t*, uint8_t) {}
-
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
+
+// PLACEHOLDER of the family claims (see the header).
+void CalcSpouseNetIncomeLines() {}
+void TransferChildTuition(int32_t) {}
 
 // PLACEHOLDER of the child tuition transfer (see the header).
 int64_t TransferredChildTuition(int32_t member, int32_t* parent) {

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "calc/donations.h"  // CalcDonationCredit
+#include "calc/medical.h"  // CalcMedicalExpenses, SumMedicalExpensesInPeriod
 #include "calc/rounds.h"  // EligibleDependantIndex
 
 // The eligible-dependant amount (line 305) claimed for the family member
@@ -26,15 +28,9 @@ void CalcSpouseAmount(int32_t person, int32_t flags);
 void CalcFedChildCare();
 // Each spouse's net income on the lines of the other spouse.
 void CalcSpouseNetIncomeLines();
-// The medical expenses of the family (lines 330 and 331), of the
-// jurisdiction of ReturnJurisdiction; restores the current person.
-void CalcMedicalExpenses();
 // The tuition and education amounts the children transfer (kind 0 federal,
 // 2 provincial).
 void TransferChildTuition(int32_t kind);
-// The donations credit of both persons (jurisdiction 0 or 1); restores the
-// current person.
-void CalcDonationCredit(int32_t jurisdiction);
 
 struct BufferPair;
 
@@ -101,12 +97,6 @@ int64_t CalcQueOtherDependantAmount(int32_t member);
 // The member's transferable person amount (QuePersonAmount); flag bit 0
 // writes its column (0 to 2) of the Quebec page, bit 2 only the amount.
 void CalcQueMemberAmount(int32_t member, uint32_t flags, int32_t column);
-
-// PLACEHOLDER of the medical period sums: adds nothing yet.
-// Adds to *total the current person's dated "Medical" and "Medical.m"
-// amounts of its medical period (the first amounts when federal is 1, the
-// second ones otherwise).
-void SumMedicalExpensesInPeriod(int64_t* total, uint8_t federal);
 
 // The federal tuition amount that TransferChildTuition left transferred
 // from member block member, and in *parent the person slot (0 applicant,

@@ -260,7 +260,9 @@ void RunRepeat() {
   TransferFromSpouse();
   ForBoth([] { CalcTuitionAmounts(2, 0); });
   CalcMedicalExpenses();
-  ForBoth([] { GetLineOverride(kFederalForm, 331, &CurResults[kLine331OtherDependantsMedical]); });
+  // The medical expenses step applied line 331's override to the amount it
+  // computed: an addition is not made a second time.
+  ForBoth([] { GetReplacingLineOverride(kFederalForm, 331, &CurResults[kLine331OtherDependantsMedical]); });
   TransferChildTuition(0);
   CalcDonationCredit(0);
   ForBoth(CalcFedNetTax);

@@ -5,5 +5,3 @@
 // PLACEHOLDER of the calculation steps (see the header).
 void CalcPartnershipSlip(int32_t) {}
 void CalcMovingExpenses(int32_t) {}
-void AddDonationEntry() {}
-void LoadMedicalPeriod() {}

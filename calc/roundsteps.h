@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "calc/donations.h"  // AddDonationEntry
 #include "calc/familyclaims.h"  // CheckEligibleDependantClaims
+#include "calc/medical.h"  // LoadMedicalPeriod
 #include "calc/memberorder.h"  // OrderFamilyMembers, run with these steps
 
 // PLACEHOLDER of these calculation steps: the routines below compute
@@ -16,11 +18,6 @@
 void CalcPartnershipSlip(int32_t active);
 // Moving expenses (section 95).
 void CalcMovingExpenses(int32_t flags);
-// One instance of section 101 (donations), with the instance in
-// SectionValues.
-void AddDonationEntry();
-// The medical expense period of the current person.
-void LoadMedicalPeriod();
 // Completes each person slot in use after the passes: the statements and
 // the pension contributions with the final figures (the optimiser's claims
 // kept), the capital cost allowance records, the child benefit pages and

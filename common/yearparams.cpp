@@ -575,6 +575,15 @@ void SetLabourFundCredit(int32_t year) {
   Fixed64(year, &p.LabourFundCreditMax, 750'00);
 }
 
+void SetDonationsAndMedical(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.QueDonationThreshold, 2'000'00);
+  FixedDouble(year, &p.QueDonationHighRateFactor, 1.2);
+  p.DaysInYear = year == 2004 ? 366 : 365;
+  FixedDouble(year, &p.DonationGiftedGainsRate, 0.25);
+  Fixed64(year, &p.QueMedicalWorkIncomeMin, 2'500'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -618,6 +627,7 @@ void InitYearParameters(int32_t year) {
   SetFamilyMembers(year);
   SetChildCare(year);
   SetLabourFundCredit(year);
+  SetDonationsAndMedical(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

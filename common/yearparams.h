@@ -323,6 +323,19 @@ struct YearParameters {
   // ---- Labour-sponsored funds tax credit (T1 line 414) ----
   double LabourFundCreditRate;
   int64_t LabourFundCreditMax;
+  // ---- Donations credit and medical expenses ----
+  // Quebec gifts above this are credited at the higher rate: the room of
+  // the gifts is divided by the factor above it.
+  int64_t QueDonationThreshold;
+  double QueDonationHighRateFactor;
+  // Days of the year: the medical expense period reaches back this far.
+  int32_t DaysInYear;
+  // Share of the gains on gifted property (T1 lines 337 and 339) added to
+  // both federal donation limits.
+  double DonationGiftedGainsRate;
+  // Quebec: the spouse whose work income passes this, while the other's
+  // does not, claims the couple's medical expenses.
+  int64_t QueMedicalWorkIncomeMin;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

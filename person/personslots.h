@@ -137,6 +137,23 @@ inline constexpr int kCapGainsAmountSetup = 2;
 // PersonRecord::OptimiserSettings holds the optimiser items by number (1 to 34).
 inline constexpr int kOptimiserItems = 35;
 
+// The gifts of one donation kind (0 to 8) and jurisdiction (0 federal, 1
+// Quebec) of a person, collected from the gift entries and the slips of the
+// round; the claim is what the donations credit (or the user) claims this
+// year.
+inline constexpr int kDonationKinds = 9;
+struct DonationBlock {
+  int64_t carryForward;          // gifts of earlier years brought forward
+  int64_t currentGifts;          // this year's gifts
+  int64_t claim;                 // claimed this year
+  int64_t unitedStatesIncome;    // kind 2: the income that limits gifts to United States charities
+  int64_t expiringCarryForward;  // the carry-forward that cannot be carried further
+  uint8_t count;                 // gift items added
+  uint8_t claimOverridePresent;
+  uint8_t unitedStatesIncomePresent;
+  int64_t slipGifts;             // the part of the current gifts the slips added
+};
+
 struct PersonRecord {
   double capitalGainsInclusion[4];  // the year's inclusion fraction
   double UsConversionFactor;
@@ -410,6 +427,9 @@ struct PersonRecord {
   // The couple is married or living common-law on December 31 (both slots
   // get the same mark).
   uint8_t MarriedAtYearEnd;
+  // ---- Kept by the gift entries and the donations credit ----
+  // The donation blocks by jurisdiction and kind, rebuilt every round.
+  DonationBlock Donations[2][kDonationKinds];
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

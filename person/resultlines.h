@@ -2764,7 +2764,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* count of foreign property records of kind 2 (section 125) on the e-file pages */ \
   ENTRY(kResForeignPropertyCount, 2246, kFormNone, 0) \
   /* copy of T1 line 429 that the federal foreign tax credit reads */ \
-  ENTRY(kResBasicFederalTaxForForeignCredit, 2247, kFormNone, 0)
+  ENTRY(kResBasicFederalTaxForForeignCredit, 2247, kFormNone, 0) \
+  /* gifts of depreciable property, Quebec (the counterpart of T1 line 337) */ \
+  ENTRY(kResQueGiftsDepreciableProperty, 2296, kFormNone, 0)
 
 #define CALCENGINE_RESULT_CONSTANT(name, entry, form, line) inline constexpr int name = entry;
 #define CALCENGINE_RESULT_ALIAS_CONSTANT(name, of, form, line) inline constexpr int name = of;

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/money.h"
+#include "common/yearparams.h"
 #include "output/efile/x12segment.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 
 // PLACEHOLDER of the Quebec return forms (see the header).
 void CalcQueA03A04(int32_t) {}
@@ -56,3 +60,11 @@ int64_t outQueLine22Other(int32_t, uint8_t) { return 0; }
 
 // PLACEHOLDER of the partnership line details (see the header).
 void outFedLine122Details(int32_t jurisdiction) { ReturnJurisdiction = jurisdiction; }
+
+// PLACEHOLDER of the Quebec donation line detail (see the header).
+int64_t outQueLine440Details(uint32_t) {
+  const int64_t gifts = CurResults[kResQueDonationsClaimed];
+  const int64_t first = std::min(gifts, YearParams.QueDonationThreshold);
+  const int64_t rest = PositiveDiff(gifts, first);
+  return first + ApplyRate(rest, YearParams.QueDonationHighRateFactor);
+}

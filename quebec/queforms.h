@@ -68,3 +68,9 @@ int64_t outQueLine22Other(int32_t member, uint8_t print);
 // PLACEHOLDER of the partnership line details: sets ReturnJurisdiction and
 // writes no row until the partnership slips are read.
 void outFedLine122Details(int32_t jurisdiction);
+
+// PLACEHOLDER of the Quebec donation line detail: the gift base of TP-1
+// line 389 from the current person's Quebec claims (result 90): the gifts up
+// to the Quebec threshold, then the rest raised by the higher-rate factor.
+// Nothing is written yet whatever the flags.
+int64_t outQueLine440Details(uint32_t flags);

@@ -274,6 +274,15 @@ TEST_F(FedPassTest, AdditiveDisabilityOverrideMadeOnce) {
   EXPECT_EQ(R(0, kLine316Disability), 6'596'00 + 3'848'00 + 100'00);
 }
 
+// The medical expenses step applies line 331's override to what it
+// computes; the pass does not add it a second time.
+TEST_F(FedPassTest, AdditiveLine331OverrideMadeOnce) {
+  GiveIncome(0, 30'000'00);
+  GiveOverrides(0, StreamItem(14208, "100.00 -331"));
+  FedPass();
+  EXPECT_EQ(R(0, kLine331OtherDependantsMedical), 100'00);
+}
+
 // Total and net income taken as entered: both lines take the amount, the
 // person's warning rises once per repeat and the return is not e-filed.
 TEST_F(FedPassTest, IncomeTakenAsEntered) {

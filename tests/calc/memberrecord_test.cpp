@@ -400,10 +400,11 @@ TEST_F(MedicalRecordTest, TheRecordsAreWrittenByteForByte) {
   SetExpenses(p);
   const MemberBlock& b = Record();
   // Federal: 300.00 + 40.00 (Med-Specific kind 5) + 50.00 (Medical-OutQ,
-  // which the loading keeps as the federal medical identification amount);
-  // Quebec: 1.23 + 30.00.
-  EXPECT_EQ(b.MedicalTransferPair[0], 390'00);
-  EXPECT_EQ(b.MedicalTransferPair[1], 31'23);
+  // which the loading keeps as the federal medical identification amount)
+  // + 120.00 (the Medical.m item: no period end date, so it counts);
+  // Quebec: 1.23 + 30.00 + 110.00.
+  EXPECT_EQ(b.MedicalTransferPair[0], 510'00);
+  EXPECT_EQ(b.MedicalTransferPair[1], 141'23);
   ASSERT_NE(b.MemberMedicalFile, nullptr);
   const std::string expected = Text61("Ann Lee") + I64(300'00) + I64(1'23) +  // name; slips, Quebec totals
                                Text61("01-06-2005") + I64(120'00) + I64(110'00) +    // Medical.m
