@@ -12,16 +12,9 @@
 
 namespace {
 
-class ChildCareRunTest : public testmoderun::TestModeRun {
- protected:};
+using testmoderun::ExpectLines;
 
-void ExpectLines(const std::map<std::string, std::string>& lines,
-                 const std::map<std::string, std::string>& expected, const char* who) {
-  for (const auto& [line, value] : expected) {
-    const auto it = lines.find(line);
-    EXPECT_EQ(it == lines.end() ? "" : it->second, value) << who << ", line " << line;
-  }
-}
+class ChildCareRunTest : public testmoderun::TestModeRun {};
 
 // A married couple of Ontario with their son of 4 (born 2001, relation 3,
 // no income), whose record holds one child care provider paid 8,000.00 for

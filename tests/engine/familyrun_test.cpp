@@ -27,19 +27,12 @@
 
 namespace {
 
-class FamilyRunTest : public testmoderun::TestModeRun {
- protected:};
+using testmoderun::ExpectLines;
+
+class FamilyRunTest : public testmoderun::TestModeRun {};
 
 // The lines of one filer's transmission that the hand computation gives;
 // an empty value says that the line is not there (no amount).
-void ExpectLines(const std::map<std::string, std::string>& lines,
-                 const std::map<std::string, std::string>& expected, const char* who) {
-  for (const auto& [line, value] : expected) {
-    const auto it = lines.find(line);
-    EXPECT_EQ(it == lines.end() ? "" : it->second, value) << who << ", line " << line;
-  }
-}
-
 // A single parent of Ontario (marital status 1), one T4 of 40,000.00 with
 // CPP of (40,000.00 - 3,500.00) x 4.95% = 1,806.75, EI of 39,000.00 (the
 // 2005 maximum insurable) x 1.95% = 760.50 and 4,000.00 of tax deducted,

@@ -11,18 +11,12 @@
 
 namespace {
 
+using testmoderun::ExpectLines;
+
 class DonationsRunTest : public testmoderun::TestModeRun {};
 
 // The lines of one filer's transmission that the hand computation gives;
 // an empty value says that the line is not there (no amount).
-void ExpectLines(const std::map<std::string, std::string>& lines,
-                 const std::map<std::string, std::string>& expected, const char* who) {
-  for (const auto& [line, value] : expected) {
-    const auto it = lines.find(line);
-    EXPECT_EQ(it == lines.end() ? "" : it->second, value) << who << ", line " << line;
-  }
-}
-
 // A single earner of Ontario: one T4 of 45,000.00 with CPP of (41,100.00 -
 // 3,500.00) x 4.95% = 1,861.20 (the 2005 maximum), EI of 39,000.00 x 1.95%
 // = 760.50 (the maximum) and 6,000.00 of tax deducted, and 1,000.00 of gifts

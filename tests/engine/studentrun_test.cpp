@@ -11,8 +11,7 @@
 
 namespace {
 
-class StudentRunTest : public testmoderun::TestModeRun {
- protected:};
+class StudentRunTest : public testmoderun::TestModeRun {};
 
 // A single student of Ontario, born 1985: a part-time T4 of 12,000.00 with
 // CPP (12,000.00 - 3,500.00) x 4.95% = 420.75, EI 12,000.00 x 1.95% =

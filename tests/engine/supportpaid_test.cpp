@@ -13,8 +13,7 @@
 
 namespace {
 
-class SupportPaidRunTest : public testmoderun::TestModeRun {
- protected:};
+class SupportPaidRunTest : public testmoderun::TestModeRun {};
 
 // A divorced Ontario resident (marital status 4) aged 40 with one T4 of
 // 60,000.00 (CPP 1,861.20 and EI 760.50 at their 2005 maxima, 9,000.00 of

@@ -28,6 +28,16 @@ inline bool IsDigits(const std::string& s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// Expects each line of expected in lines (a line left out reads as ""); who
+// names the filer in the failure message.
+inline void ExpectLines(const std::map<std::string, std::string>& lines,
+                        const std::map<std::string, std::string>& expected, const char* who) {
+  for (const auto& [line, value] : expected) {
+    const auto it = lines.find(line);
+    EXPECT_EQ(it == lines.end() ? "" : it->second, value) << who << ", line " << line;
+  }
+}
+
 class TestModeRun : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::create_directories(dir_.path() + "/log"); }
