@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "clientdata/family.h"
+#include "clientdata/personstate.h"
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
 #include "common/yearparams.h"
@@ -54,7 +55,9 @@ class IncomeSlipsTest : public ::testing::Test {
     Clear();
   }
   static void Clear() {
-    for (PersonRecord& p : PersonSlots) {
+    for (int32_t slot = 0; slot < 2; ++slot) {
+      ResetPersonSlot(slot);  // frees the files a slot owns (its line sources)
+      PersonRecord& p = PersonSlots[slot];
       std::memset(&p, 0, sizeof(PersonRecord));
       for (auto& t : p.IdTexts) t = "";
     }
