@@ -18,6 +18,7 @@
 #include "output/printrecord_reader.h"
 #include "person/diagcounters.h"
 #include "tests/engine/family_store.h"
+#include "tests/engine/testmode_run.h"
 #include "tests/output/efile/x12_checker.h"
 #include "tests/output/web/page_checker.h"
 #include "tests/support/printrecord_decoder.h"
@@ -125,33 +126,12 @@ class EfileRunTest : public ::testing::Test {
   // (default choice 1) unless the person chooses otherwise.
   void WriteSetup(int channel) {
     setupblock::Builder b = testsupport::ServerSetup(dir_->path());
-    SetFederalEfiling(b, "1", channel);
+    testmoderun::SetFederalEfiling(b, "1", channel);
     ASSERT_TRUE(b.WriteFile(dir_->File("ZK#SETUP")));
   }
 
-  // The setup of federal test transmissions on channel, with the setup flags
-  // given.
-  static void SetFederalEfiling(setupblock::Builder& b, const char* setupFlags, int channel) {
-    ASSERT_TRUE(b.Set("SetupFlags", setupFlags));
-    ASSERT_TRUE(b.Set("EfileChannel", std::to_string(channel)));
-    ASSERT_TRUE(b.Set("TestTransmission", "T"));
-    ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
-    ASSERT_TRUE(b.Set("DefaultFederalFiling", "1"));
-    ASSERT_TRUE(b.Set("FederalTransmitterId", "FT001"));
-    ASSERT_TRUE(b.Set("SecondFederalId", "SF002"));
-    ASSERT_TRUE(b.Set("ThirdFederalId", "TF000003"));
-    ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
-  }
-
   void LoadMembers(const std::string& folder, int members) {
-    familystore::Store store(dir_->path());
-    for (int member = 1; member <= members; ++member) {
-      const std::string path =
-          std::string(FIXTURES_DIR) + "/" + folder + "/member" + std::to_string(member) + ".markup";
-      const std::string markup = testsupport::ReadFileBytes(path);
-      ASSERT_FALSE(markup.empty()) << path;
-      store.PutMember(static_cast<uint32_t>(member), 0, markup);
-    }
+    testmoderun::LoadMembers(dir_->path(), folder, members);
   }
 
   // Runs the engine in test mode on the members given, on a day when the
@@ -424,7 +404,7 @@ class QuebecEfileRunTest : public EfileRunTest {
   // mode 5 for channels 2 and 5, else 1), both asked for by default.
   void WriteQuebecSetup(int channel) {
     setupblock::Builder b = testsupport::ServerSetup(dir_->path());
-    SetFederalEfiling(b, "129", channel);  // e-filing offered, Quebec filing too
+    testmoderun::SetFederalEfiling(b, "129", channel);  // e-filing offered, Quebec filing too
     ASSERT_TRUE(b.Set("QuebecEfileSetUp", "1"));
     ASSERT_TRUE(b.Set("DefaultQuebecFiling", "1"));
     ASSERT_TRUE(b.Set("QuebecSenderId", "QS0004"));

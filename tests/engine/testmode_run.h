@@ -28,6 +28,32 @@ inline bool IsDigits(const std::string& s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// The setup of federal test transmissions on channel, with the setup flags
+// given.
+inline void SetFederalEfiling(setupblock::Builder& b, const char* setupFlags, int channel) {
+  ASSERT_TRUE(b.Set("SetupFlags", setupFlags));
+  ASSERT_TRUE(b.Set("EfileChannel", std::to_string(channel)));
+  ASSERT_TRUE(b.Set("TestTransmission", "T"));
+  ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
+  ASSERT_TRUE(b.Set("DefaultFederalFiling", "1"));
+  ASSERT_TRUE(b.Set("FederalTransmitterId", "FT001"));
+  ASSERT_TRUE(b.Set("SecondFederalId", "SF002"));
+  ASSERT_TRUE(b.Set("ThirdFederalId", "TF000003"));
+  ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
+}
+
+// Stores members 1 to members of tests/fixtures/<folder> (member1.markup
+// ...) in the store of storeDir under their member numbers.
+inline void LoadMembers(const std::string& storeDir, const std::string& folder, int members) {
+  familystore::Store store(storeDir);
+  for (int member = 1; member <= members; ++member) {
+    const std::string path = std::string(FIXTURES_DIR) + "/" + folder + "/member" + std::to_string(member) + ".markup";
+    const std::string markup = testsupport::ReadFileBytes(path);
+    ASSERT_FALSE(markup.empty()) << path;
+    store.PutMember(static_cast<uint32_t>(member), 0, markup);
+  }
+}
+
 // Expects each line of expected in lines (a line left out reads as ""); who
 // names the filer in the failure message.
 inline void ExpectLines(const std::map<std::string, std::string>& lines,
@@ -45,29 +71,14 @@ class TestModeRun : public ::testing::Test {
   // Test transmissions of federal returns on channel 1.
   void WriteSetup() {
     setupblock::Builder b = testsupport::ServerSetup(dir_.path());
-    ASSERT_TRUE(b.Set("SetupFlags", "1"));
-    ASSERT_TRUE(b.Set("EfileChannel", "1"));
-    ASSERT_TRUE(b.Set("TestTransmission", "T"));
-    ASSERT_TRUE(b.Set("FederalEfileSetUp", "1"));
-    ASSERT_TRUE(b.Set("DefaultFederalFiling", "1"));
-    ASSERT_TRUE(b.Set("FederalTransmitterId", "FT001"));
-    ASSERT_TRUE(b.Set("SecondFederalId", "SF002"));
-    ASSERT_TRUE(b.Set("ThirdFederalId", "TF000003"));
-    ASSERT_TRUE(b.Set("FilerNumberText", "00123"));
+    SetFederalEfiling(b, "1", 1);
     ASSERT_TRUE(b.WriteFile(dir_.File("ZK#SETUP")));
   }
 
-  // Members 1 to members of tests/fixtures/<folder> (member1.markup ...),
-  // stored under their member numbers.
+  // Members 1 to members of tests/fixtures/<folder>, stored under their
+  // member numbers.
   void LoadMembers(const std::string& folder, int members) {
-    familystore::Store store(dir_.path());
-    for (int member = 1; member <= members; ++member) {
-      const std::string path =
-          std::string(FIXTURES_DIR) + "/" + folder + "/member" + std::to_string(member) + ".markup";
-      const std::string markup = testsupport::ReadFileBytes(path);
-      ASSERT_FALSE(markup.empty()) << path;
-      store.PutMember(static_cast<uint32_t>(member), 0, markup);
-    }
+    testmoderun::LoadMembers(dir_.path(), folder, members);
   }
 
   // Runs the engine in test mode on the family given (applicant, spouse or
