@@ -252,20 +252,10 @@ void LayOutSection(char* fixed, uint32_t sequence, char marker124, char marker14
   fixed[kMarker146] = marker146;
 }
 
-// The farm areas of a statement: entries with choice 1 and 2 give the first
-// and the second area in acres, 3 and 4 the same in hectares; a later entry
-// replaces an earlier one.
+// The farm areas of a statement, in the record's two area fields.
 void PutFarmAreas(char* fixed, cClientDocBase* doc) {
-  int64_t areas[2] = {0, 0};
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarFarmArea, mode);
-       mode = kFindNext | kFindInSection) {
-    const FieldValue* f = doc->CurrentItem();
-    const int32_t choice = f->companionChoice;
-    if (choice < 1 || choice > 4) continue;
-    const double number = f->integer;
-    const double acres = choice >= 3 ? number * kAcresPerHectare : number;
-    areas[(choice - 1) % 2] = static_cast<int64_t>(acres);
-  }
+  int64_t areas[2];
+  ReadStatementFarmAreas(doc, areas);
   PutDigits(fixed + 106, 9, areas[0]);
   PutDigits(fixed + 115, 9, areas[1]);
 }
@@ -302,6 +292,18 @@ void PutPartners(char* fixed, cClientDocBase* doc) {
 }
 
 }  // namespace
+
+void ReadStatementFarmAreas(cClientDocBase* doc, int64_t areas[2]) {
+  areas[0] = areas[1] = 0;
+  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarFarmArea, mode);
+       mode = kFindNext | kFindInSection) {
+    const FieldValue* f = doc->CurrentItem();
+    const int32_t choice = f->companionChoice;
+    if (choice < 1 || choice > 4) continue;
+    const double number = f->integer;
+    areas[(choice - 1) % 2] = static_cast<int64_t>(choice >= 3 ? number * kAcresPerHectare : number);
+  }
+}
 
 cFixedRecord::cFixedRecord(uint8_t** buffer, uint32_t* position, uint32_t, uint32_t count) {
   int32_t slot = -1;

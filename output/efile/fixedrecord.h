@@ -27,6 +27,11 @@ class DateValue;
 inline constexpr int32_t kErrorSecondFixedRecord = 888;    // a second object while one is open
 inline constexpr int32_t kErrorFixedSectionRefused = 889;  // a section record the directory cannot hold
 
+// The farm areas of the statement doc is positioned on, in whole acres:
+// entries with choice 1 and 2 give the first and the second area in acres,
+// 3 and 4 the same in hectares; a later entry replaces an earlier one.
+void ReadStatementFarmAreas(cClientDocBase* doc, int64_t areas[2]);
+
 // The largest record: its length has four digits.
 inline constexpr uint32_t kFixedRecordMaxLength = 9999;
 // Widths of the fixed parts, the length and type included.

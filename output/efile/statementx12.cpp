@@ -34,7 +34,6 @@ namespace {
 // document positioned on it, and in the sub-records of its entries.
 constexpr uint16_t kVarYearEnd = 13621;         // Year-End.bus
 constexpr uint16_t kVarYearOpen = 13622;        // Year-Open
-constexpr uint16_t kVarFarmArea = 13636;        // Farm-Area
 constexpr uint16_t kVarGstNumber = 13617;       // GST-Number
 constexpr uint16_t kVarPstNumber = 13618;       // PST-Number
 constexpr uint16_t kVarBusPin = 13628;          // Bus-PIN
@@ -118,7 +117,6 @@ constexpr double kNoSecondShare = 0.0001;
 constexpr double kNoSlipShare = 0.000000001;
 constexpr double kShareRounding = 0.00005;
 constexpr double kShareScale = 10000.0;
-constexpr double kAcresPerHectare = 2.471058;
 
 constexpr char kDel[] = "\x7F";
 constexpr char kNoSin[] = "000000000";
@@ -297,19 +295,10 @@ struct StatementValues {
   std::string naics;
 };
 
-// The farm areas: entries with choice 1 and 2 give the first and the second
-// area in acres, 3 and 4 the same in hectares; a later entry replaces an
-// earlier one.
+// The farm area texts; a Quebec statement leaves an area of 0 out.
 void ReadFarmAreas(cClientDocBase* doc, StatementValues& v) {
-  int64_t areas[2] = {0, 0};
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarFarmArea, mode);
-       mode = kFindNext | kFindInSection) {
-    const FieldValue* f = doc->CurrentItem();
-    const int32_t choice = f->companionChoice;
-    if (choice < 1 || choice > 4) continue;
-    const double number = f->integer;
-    areas[(choice - 1) % 2] = static_cast<int64_t>(choice >= 3 ? number * kAcresPerHectare : number);
-  }
+  int64_t areas[2];
+  ReadStatementFarmAreas(doc, areas);
   std::string* texts[2] = {&v.area1, &v.area2};
   for (int i = 0; i < 2; ++i)
     *texts[i] = v.quebec && areas[i] == 0 ? std::string() : std::to_string(areas[i]);
