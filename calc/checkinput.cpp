@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "calc/sectionroutines.h"
 #include "calc/testing.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
@@ -59,9 +60,6 @@ constexpr int32_t kSeniorAge = 65;
 constexpr int kSectionRelatedParties = 3;
 constexpr int kSlotRelatedParty = 2;  // RelatedParty: 2 an ex-spouse
 constexpr int32_t kRelatedExSpouse = 2;
-constexpr int kSectionStatusChanges = 51;
-constexpr int kSlotStatusChange = 5;  // StatusChange
-constexpr int kSlotChangeDate = 0;    // Change-Date
 constexpr int kSectionProvincialCredits = 76;
 constexpr int kSlotSeparateResidences = 0;  // Separate-Res
 constexpr int kSectionNonResident = 79;
@@ -181,10 +179,10 @@ bool SpouseNetIncomeGiven(const Ctx&) { return PersonSlots[1].inputCounts[kIdAmo
 template <typename Fn>
 int32_t CountChanges(int32_t person, Fn fn) {
   int32_t n = 0;
-  for (int32_t mode = kSectionFirst; GetSection(person, kSectionStatusChanges, mode); mode = kSectionNext) {
-    const DateTextInfo* d = ParseDateText(SectionValues.texts[kSlotChangeDate]);
+  for (int32_t mode = kSectionFirst; GetSection(person, kStatusChangeSection, mode); mode = kSectionNext) {
+    const DateTextInfo* d = ParseDateText(SectionValues.texts[kStatusChangeDateSlot]);
     const int32_t year = d->valid ? d->year : 0;
-    if (fn(SectionValues.integers[kSlotStatusChange], year)) ++n;
+    if (fn(SectionValues.integers[kStatusChangeKindSlot], year)) ++n;
   }
   return n;
 }
@@ -302,7 +300,7 @@ const InputCheck kInputChecks[] = {
        const bool unanswered = !c.couple && c.me.IdNumbers[kIdValueProvResidence] == kQuebecResidence &&
                                (c.me.personType == kPersonApplicant || c.me.personType == kPersonSpouse) &&
                                c.me.IdNumbers[kIdValueAlone] == 0;
-       if (!unanswered || Count(c.me, kSectionStatusChanges) == 0) return 0;
+       if (!unanswered || Count(c.me, kStatusChangeSection) == 0) return 0;
        c.me.IdNumbers[kIdValueAlone] = kAnswerNo;
        return 1;
      },
@@ -327,7 +325,7 @@ const InputCheck kInputChecks[] = {
      },
      kCounterErrors, kErrReportedSaskatchewanPensionPlanContributions},
     {[](Ctx& c) {
-       return B(Count(c.me, kSectionStatusChanges) == 0 && ItemValue(c.p, kItemStatusChangeAnswer) == kAnswerYes);
+       return B(Count(c.me, kStatusChangeSection) == 0 && ItemValue(c.p, kItemStatusChangeAnswer) == kAnswerYes);
      },
      kCounterWarnings, kWarnIndicatedMaritalStatusChangedDeath},
     {[](Ctx& c) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calc/familyclaims.h"
+#include "calc/sectionroutines.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "common/dates.h"
@@ -47,12 +48,7 @@ constexpr uint16_t kFieldSpouseIncome = 3032;
 constexpr uint16_t kFieldSpouseAmountBefore = 3033;
 constexpr uint16_t kFieldSpouseAmount = 303;
 
-// The status change section (section 51) and the slots of its values.
-constexpr int32_t kSectionStatusChanges = 51;
-constexpr int kSlotChangeDate = 0;    // Change-Date
-constexpr int kSlotEquivToSp = 3;     // Equiv-To-Sp
-constexpr int kSlotSingleParent = 4;  // SingleParent
-constexpr int kSlotStatusChange = 5;  // StatusChange
+// Answers of the status change section.
 constexpr int32_t kAnswerYes = 1;
 constexpr int32_t kAnswerNo = 2;
 constexpr uint8_t kDesignatedEligible = 1;
@@ -209,17 +205,17 @@ void CheckEligibleDependantClaims() {
   int32_t marked = 0;
   for (int32_t p = 0; p <= CoupleFlag && p < 2; ++p) {
     PersonRecord& person = PersonSlots[p];
-    for (int32_t mode = kSectionFirst; GetSection(p, kSectionStatusChanges, mode); mode = kSectionNext) {
-      const int32_t year = ChangeYear(SectionValues.texts[kSlotChangeDate]);
+    for (int32_t mode = kSectionFirst; GetSection(p, kStatusChangeSection, mode); mode = kSectionNext) {
+      const int32_t year = ChangeYear(SectionValues.texts[kStatusChangeDateSlot]);
       if (year == 0) continue;
       if (year != TaxYear) {
         person.WarningCounters[kWarnReportedChangeMaritalStatusNot] += 1;
         continue;
       }
-      const int32_t kind = SectionValues.integers[kSlotStatusChange];
+      const int32_t kind = SectionValues.integers[kStatusChangeKindSlot];
       if (std::find(std::begin(kKeepsMarks), std::end(kKeepsMarks), kind) != std::end(kKeepsMarks)) continue;
-      ApplyAnswer(SectionValues.integers[kSlotEquivToSp], &person.EligibleDependantMark);
-      ApplyAnswer(SectionValues.integers[kSlotSingleParent], &person.SingleParentMark);
+      ApplyAnswer(SectionValues.integers[kStatusChangeEquivSlot], &person.EligibleDependantMark);
+      ApplyAnswer(SectionValues.integers[kStatusChangeSingleParentSlot], &person.SingleParentMark);
     }
     if (person.EligibleDependantMark != 0 || person.SingleParentMark != 0) ++marked;
   }

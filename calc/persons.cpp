@@ -24,10 +24,8 @@
 namespace {
 
 constexpr int kSectionSpouseData = 3;
-constexpr int kSectionStatusChanges = 51;
 constexpr int kSectionEmploymentExpenses = 141;
 constexpr int kSectionDues = 156;
-constexpr int kSlotStatusChange = 5;  // StatusChange, section 51
 constexpr uint16_t kMultiJurisOV = 12835;
 constexpr int32_t kJurisdictionQuebec = 1;
 constexpr uint8_t kResidencyNonResidentMask = 0x0c;
@@ -158,8 +156,8 @@ void SetJointClaims() {
   for (int32_t slot = 0; slot <= 1; ++slot) {
     const PersonRecord& p = PersonSlots[slot];
     if (p.coupleCategory != kCoupleLiving || p.status != kStatusChanged) continue;
-    for (int32_t mode = kSectionFirst; GetSection(slot, kSectionStatusChanges, mode); mode = kSectionNext) {
-      const int32_t value = SectionValues.integers[kSlotStatusChange];
+    for (int32_t mode = kSectionFirst; GetSection(slot, kStatusChangeSection, mode); mode = kSectionNext) {
+      const int32_t value = SectionValues.integers[kStatusChangeKindSlot];
       if (value == kStatusJointClaim) PersonSlots[0].jointClaim = PersonSlots[1].jointClaim = 1;
       if (value == kStatusSeparateClaim) PersonSlots[0].jointClaim = PersonSlots[1].jointClaim = 0;
     }

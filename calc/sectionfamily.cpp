@@ -26,10 +26,8 @@
 namespace {
 
 // ---- Section 51: status change ----
-constexpr int kSlotChangeDate = 0;      // Change-Date (text)
 constexpr int kSlotOptionalReturn = 1;  // Optional-Return
 constexpr int kSlotReturnType = 2;      // Return-Type
-constexpr int kSlotStatusChange = 5;    // StatusChange
 constexpr int kSlotOptionalNI = 0;      // Optional-NI (amount)
 constexpr int32_t kTimingBeforeYear = 1;
 constexpr int32_t kTimingInYear = 2;
@@ -261,16 +259,16 @@ void LoadStatusChangeSect() {
   PersonRecord& p = PersonSlots[slot];
   PersonRecord& other = PersonSlots[1 - slot];
   p.StatusChangeReturnKind = SectionValues.integers[kSlotReturnType];
-  const char* changeDate = SectionValues.texts[kSlotChangeDate];
+  const char* changeDate = SectionValues.texts[kStatusChangeDateSlot];
   if (HasText(changeDate)) {
     DateTextInfo change{};
     const bool dated = ReadDate(changeDate, &change);
-    int32_t kind = SectionValues.integers[kSlotStatusChange];
+    int32_t kind = SectionValues.integers[kStatusChangeKindSlot];
     switch (kind) {
       case 2:
       case 13:
         kind = 3;
-        SectionValues.integers[kSlotStatusChange] = kind;
+        SectionValues.integers[kStatusChangeKindSlot] = kind;
         [[fallthrough]];
       case 3: {
         // A separation lasting past 90 days at the end of the tax year.

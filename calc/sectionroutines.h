@@ -14,6 +14,14 @@
 
 #include <cstdint>
 
+// ---- Section 51 (change of marital status): the slots of its values,
+// read by the section routine and by the steps that test the changes ----
+inline constexpr int32_t kStatusChangeSection = 51;
+inline constexpr int kStatusChangeDateSlot = 0;         // Change-Date (text)
+inline constexpr int kStatusChangeEquivSlot = 3;        // Equiv-To-Sp
+inline constexpr int kStatusChangeSingleParentSlot = 4;  // SingleParent
+inline constexpr int kStatusChangeKindSlot = 5;         // StatusChange
+
 // ---- Losses, carry-overs, credits and instalments ----
 void LoadCapGainDedSect();  // section 36
 void LoadNonCapLossSect();  // section 46

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "calc/sectionroutines.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "common/dates.h"
@@ -58,12 +59,7 @@ constexpr int32_t kBankruptDateCode4 = 4;
 constexpr int32_t kEstimatesBefore = 1;
 constexpr int32_t kEstimatesAfter = 2;
 
-// The status change section (section 51) and the slots of its values.
-constexpr int32_t kSectionStatusChanges = 51;
-constexpr int kSlotChangeDate = 0;    // Change-Date
-constexpr int kSlotEquivToSp = 3;     // Equiv-To-Sp
-constexpr int kSlotSingleParent = 4;  // SingleParent
-constexpr int kSlotStatusChange = 5;  // StatusChange
+// Answers of the status change section.
 constexpr int32_t kAnswerYes = 1;
 constexpr int32_t kAnswerNo = 2;
 constexpr int32_t kChangeSeparated = 2;  // kinds 2 and 3: a separation
@@ -146,11 +142,11 @@ void SetupCoupleCategory(PersonRecord& p, const PersonRecord& other) {
 // entered.
 void ApplyStatusChanges(int32_t slot, PersonRecord& p) {
   constexpr int32_t kKeepsMarks[] = {0, 4, 7, 10};
-  for (int32_t mode = kSectionFirst; GetSection(slot, kSectionStatusChanges, mode); mode = kSectionNext) {
-    if (!DatedInTaxYear(SectionValues.texts[kSlotChangeDate])) continue;
-    const int32_t kind = SectionValues.integers[kSlotStatusChange];
-    const int32_t dependant = SectionValues.integers[kSlotEquivToSp];
-    const int32_t singleParent = SectionValues.integers[kSlotSingleParent];
+  for (int32_t mode = kSectionFirst; GetSection(slot, kStatusChangeSection, mode); mode = kSectionNext) {
+    if (!DatedInTaxYear(SectionValues.texts[kStatusChangeDateSlot])) continue;
+    const int32_t kind = SectionValues.integers[kStatusChangeKindSlot];
+    const int32_t dependant = SectionValues.integers[kStatusChangeEquivSlot];
+    const int32_t singleParent = SectionValues.integers[kStatusChangeSingleParentSlot];
     if (std::find(std::begin(kKeepsMarks), std::end(kKeepsMarks), kind) == std::end(kKeepsMarks)) {
       if (dependant == kAnswerNo) p.EligibleDependantMark = 0;
       if (singleParent == kAnswerNo) p.SingleParentMark = 0;
@@ -162,10 +158,10 @@ void ApplyStatusChanges(int32_t slot, PersonRecord& p) {
   }
   // A separation (kinds 2 and 3): the first one of the year counts; those
   // dated in other years before it are warned about.
-  for (int32_t mode = kSectionFirst; GetSection(slot, kSectionStatusChanges, mode); mode = kSectionNext) {
-    const int32_t kind = SectionValues.integers[kSlotStatusChange];
+  for (int32_t mode = kSectionFirst; GetSection(slot, kStatusChangeSection, mode); mode = kSectionNext) {
+    const int32_t kind = SectionValues.integers[kStatusChangeKindSlot];
     if (kind != kChangeSeparated && kind != kChangeSeparatedToo) continue;
-    const char* date = SectionValues.texts[kSlotChangeDate];
+    const char* date = SectionValues.texts[kStatusChangeDateSlot];
     if (DatedInTaxYear(date)) {
       p.SpouseEnteredMark = 1;
       break;
