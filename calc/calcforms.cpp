@@ -12,9 +12,6 @@ void CalcDisabilitySupports(int32_t) {}
 void CalcFedSplitIncomeTax(int32_t, int32_t) {}
 void CalcResourceDeductions(int32_t, int32_t, int32_t, int32_t, int32_t) {}
 
-// PLACEHOLDER of the investment income lines (see the header).
-void CalcFedInvestmentLines() {}
-
 // PLACEHOLDER of the restricted farm loss (see the header).
 void CalcRestrictedFarmLoss(int64_t, int64_t farming, int64_t* restricted, int64_t* farmingLine, int64_t* claimed,
                             int32_t) {

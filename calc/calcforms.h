@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "calc/investlines.h"  // CalcFedInvestmentLines
 #include "federal/tuition.h"  // CalcTuitionAmounts
 
 // The Quebec family-income credit of person; with print 1 its page is
@@ -18,13 +19,6 @@ int64_t CalcQueFamilyIncomeCredit(int32_t person, int32_t print);
 void CalcDisabilitySupports(int32_t print);
 void CalcFedSplitIncomeTax(int32_t calculate, int32_t print);
 void CalcResourceDeductions(int32_t a, int32_t b, int32_t c, int32_t print, int32_t e);
-
-// T1 lines 120 (taxable amount of dividends), 425 (dividend tax credit),
-// 121 (interest and other investment income) and 221 (carrying charges).
-//
-// PLACEHOLDER of the investment income lines: leaves the four lines as the
-// slips and sections left them.
-void CalcFedInvestmentLines();
 
 // The restricted farm loss of a year's net farming amount (negative for a
 // loss) against the restricted farm losses of earlier years carried

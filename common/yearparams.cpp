@@ -584,6 +584,14 @@ void SetDonationsAndMedical(int32_t year) {
   Fixed64(year, &p.QueMedicalWorkIncomeMin, 2'500'00);
 }
 
+void SetInvestmentLines(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.QueDividendCreditRate, 0.1083);
+  FixedDouble(year, &p.Form24000Rate1, 0.1);
+  FixedDouble(year, &p.Form24000Rate2, 0.3);
+  YearValueDouble(year, &p.Form24000Rate3, 0.0, 0.1, 0.1);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -628,6 +636,7 @@ void InitYearParameters(int32_t year) {
   SetChildCare(year);
   SetLabourFundCredit(year);
   SetDonationsAndMedical(year);
+  SetInvestmentLines(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -336,6 +336,11 @@ struct YearParameters {
   // Quebec: the spouse whose work income passes this, while the other's
   // does not, claims the couple's medical expenses.
   int64_t QueMedicalWorkIncomeMin;
+  // ---- Investment income lines ----
+  double QueDividendCreditRate;  // TP-1 line 415, of the taxable amount of dividends
+  double Form24000Rate1;         // form 24000 line 44: share of line 5
+  double Form24000Rate2;         // form 24000 line 71: share of line 5
+  double Form24000Rate3;         // form 24000 line 56: share of line 5
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

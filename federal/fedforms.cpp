@@ -22,7 +22,6 @@ constexpr uint16_t kOasReturnCode = 14050;
 // PLACEHOLDER of the federal return forms (see the header).
 void CalcDonations(int32_t) {}
 void CalcFedLine254(int32_t) {}
-void CalcQppContributions(int32_t) {}
 void CalcRespAipTax(int32_t, int32_t) {}
 void CalcRrspDeduction(int32_t, int32_t) {}
 void outChildCare() {}

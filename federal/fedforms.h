@@ -6,13 +6,13 @@
 #include <cstdint>
 
 #include "federal/creditcalcs.h"  // the federal credit calculations
+#include "federal/qpp.h"          // CalcQppContributions
 
 // PLACEHOLDER of the federal return forms: every routine below writes
 // nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
 // built: federal/t1general.cpp).
 void CalcDonations(int32_t print);
 void CalcFedLine254(int32_t print);
-void CalcQppContributions(int32_t print);
 // jurisdiction 0 federal, 1 Quebec.
 void CalcRespAipTax(int32_t print, int32_t jurisdiction);
 void CalcRrspDeduction(int32_t calculate, int32_t print);
