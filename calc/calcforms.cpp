@@ -10,7 +10,6 @@ int64_t CalcQueFamilyIncomeCredit(int32_t, int32_t) { return 0; }
 // PLACEHOLDER of the calculation's form pages (see the header).
 void CalcDisabilitySupports(int32_t) {}
 void CalcFedSplitIncomeTax(int32_t, int32_t) {}
-void CalcResourceDeductions(int32_t, int32_t, int32_t, int32_t, int32_t) {}
 
 // PLACEHOLDER of the investment income lines (see the header).
 void CalcFedInvestmentLines() {}

@@ -17,7 +17,6 @@ int64_t CalcQueFamilyIncomeCredit(int32_t person, int32_t print);
 // nothing yet.
 void CalcDisabilitySupports(int32_t print);
 void CalcFedSplitIncomeTax(int32_t calculate, int32_t print);
-void CalcResourceDeductions(int32_t a, int32_t b, int32_t c, int32_t print, int32_t e);
 
 // T1 lines 120 (taxable amount of dividends), 425 (dividend tax credit),
 // 121 (interest and other investment income) and 221 (carrying charges).

@@ -336,6 +336,18 @@ struct YearParameters {
   // Quebec: the spouse whose work income passes this, while the other's
   // does not, claims the couple's medical expenses.
   int64_t QueMedicalWorkIncomeMin;
+  // ---- Resource deductions (T1 line 224, TP-1 line 241) ----
+  // Quebec additional deductions for exploration: the rates of Quebec
+  // exploration expenses (1), of the surface-mining and oil and gas
+  // exploration expenses (2), of the exploration expenses incurred in the
+  // north within them (3) and of the expenses of kind 27 (4).
+  double QueResourceRate1;
+  double QueResourceRate2;
+  double QueResourceRate3;
+  double QueResourceRate4;
+  // Share of the resource profits of the slips whose quarter is the
+  // federal resource allowance.
+  double ResourceProfitRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 
