@@ -80,7 +80,7 @@ constexpr PoolRate kPoolRates[] = {
     {1, 1.0}, {2, 0.3}, {3, 0.1}, {4, 0.1}, {5, 1.0}, {6, 1.0}, {7, 1.0}, {10, 1.0}, {11, 1.0},
 };
 
-// The federal classes (pools 1 to 3) take these rates.
+// The federal classes are pools 1 to 3, at their pools' rates.
 constexpr int32_t kClasses = 3;
 
 // Page "S89" and the per-pool detail.
@@ -193,6 +193,13 @@ int64_t Amount(int64_t a) { return a == kEmptyAmount || a == kNotComputed ? 0 : 
 
 // A rate that is not a number, infinite or not above 0 counts as absent.
 double UsableRate(double rate) { return std::isfinite(rate) && rate > 0.0 ? rate : 1.0; }
+
+// The rate of a computed pool kind (0 for any other kind).
+double RateOf(int32_t kind) {
+  for (const PoolRate& r : kPoolRates)
+    if (r.kind == kind) return r.rate;
+  return 0.0;
+}
 
 // The pool a kind stands for on side j: a Quebec pool of kind 23 is kept
 // with kind 10.  0 for a kind outside 1 to 27.
@@ -420,7 +427,9 @@ void ComputePools(int32_t j, Side& s) {
     if (j == 1 && rate.kind == 10) pool.balance += s.pools[21].additions - s.pools[21].reductions;
     pool.maximum = pool.balance > 0 ? ApplyRate(pool.balance, rate.rate) : 0;
     pool.inclusion = pool.balance < 0 ? -pool.balance : 0;
-    if (rate.kind == 4) pool.maximum = std::min(pool.maximum, pool.foreignIncome);
+    // A foreign resource loss leaves nothing to deduct, never a negative
+    // deduction.
+    if (rate.kind == 4) pool.maximum = std::min(pool.maximum, FloorAtZero(pool.foreignIncome));
     pool.deduction = pool.deductionGiven ? pool.givenDeduction : pool.maximum;
     pool.closing = FloorAtZero(pool.balance - pool.deduction);
   }
@@ -434,7 +443,6 @@ void ComputePools(int32_t j, Side& s) {
 // The figures of federal pools 1 to 3 are their classes'.
 void ComputeClasses(Resources& res) {
   Side& s = res.side[0];
-  static constexpr double kClassRates[kClasses + 1] = {0.0, 1.0, 0.3, 0.1};
   for (int32_t c = 1; c <= kClasses; ++c) {
     const Pool& pool = s.pools[c];
     ResourceClass& rc = res.classes[c];
@@ -455,7 +463,7 @@ void ComputeClasses(Resources& res) {
   for (int32_t c = 1; c <= kClasses; ++c) {
     ResourceClass& rc = res.classes[c];
     Pool& pool = s.pools[c];
-    rc.maximum = ApplyRate(FloorAtZero(rc.balance), kClassRates[c]);
+    rc.maximum = ApplyRate(FloorAtZero(rc.balance), RateOf(c));
     rc.deduction = pool.deductionGiven ? pool.givenDeduction : rc.maximum;
     rc.closing = FloorAtZero(rc.balance - rc.deduction);
     classDeductions += rc.deduction;

@@ -140,6 +140,8 @@ TEST_F(Resources, FederalPools) {
       // Kind 4: 10 % of 10,000.00 = 1,000.00, limited to the foreign
       // resource income of 500.00.
       {"kind 4 limited by its income", Pool("10000.00 4", StreamItem(kForeignIncome, "500.00 1")), 500'00, 0, 0, 0},
+      // A foreign resource loss gives no deduction, not a negative one.
+      {"kind 4 with a foreign loss", Pool("10000.00 4", StreamItem(kForeignIncome, "-500.00 2")), 0, 0, 0, 0},
       // Kind 12 is read but not computed; kind 30 is no pool.
       {"kinds not computed", Pool("5000.00 12") + Pool("5000.00 30"), 0, 0, 0, 0},
   };
@@ -155,6 +157,40 @@ TEST_F(Resources, FederalPools) {
     const auto line130 = sources.find({0u, 130u});
     EXPECT_EQ(line130 == sources.end() ? 0 : line130->second, c.source130);
     EXPECT_EQ(ReturnJurisdiction, 0);
+    TearDown();
+  }
+}
+
+// The federal classes: a negative class 3 reduces class 2; the credits
+// reduce class 1, and the slips' credits less the carried credit go to
+// result 477.
+TEST_F(Resources, ClassesAndCredits) {
+  const struct {
+    const char* what;
+    std::string items;
+    int64_t line224, credits;
+  } cases[] = {
+      // Class 3: 0.00 less a negative adjustment of 300.00 = -300.00, moved
+      // into class 2: (1,000.00 - 300.00) x 30 % = 210.00.
+      {"negative class 3", Pool("1000.00 2") + Pool("0.00 3", StreamItem(kAdjustment, "-300.00 1")), 210'00, 0},
+      // Class 1: 1,000.00 renounced less the carried credit of 100.00 =
+      // 900.00 at 100 %; credits 150.00 - 100.00 = 50.00.
+      {"carried credit",
+       SectionInstance(76, StreamItem(14352, "100.00 3")) +
+           Slip(5, StreamItem(kResourceAdd, "1000.00 1") + StreamItem(kItcInvest, "150.00 15")),
+       900'00, 50'00},
+      // Companion 15 counts once in class 1: 2,000.00 at 100 %; the federal
+      // Renunciation of companion 2 adds 500.00 to class 2 (150.00).
+      {"renounced expenses",
+       Slip(4, StreamItem(kResourceAdd, "2000.00 15") + StreamItem(kRenunciation, "500.00 2")), 2'150'00, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    PersonRecord& p = Load(kOntario + c.items);
+    CalcResourceDeductions(1, 0, 0, 0, 0);
+    EXPECT_EQ(p.results[kLine224ResourceDeductions], c.line224);
+    EXPECT_EQ(p.results[kResResourceCreditTotalSlips], c.credits);
     TearDown();
   }
 }
