@@ -10,7 +10,6 @@ int64_t CalcQueFamilyIncomeCredit(int32_t, int32_t) { return 0; }
 // PLACEHOLDER of the calculation's form pages (see the header).
 void CalcDisabilitySupports(int32_t) {}
 void CalcFedSplitIncomeTax(int32_t, int32_t) {}
-void CalcResourceDeductions(int32_t, int32_t, int32_t, int32_t, int32_t) {}
 
 // PLACEHOLDER of the restricted farm loss (see the header).
 void CalcRestrictedFarmLoss(int64_t, int64_t farming, int64_t* restricted, int64_t* farmingLine, int64_t* claimed,

@@ -18,7 +18,6 @@ int64_t CalcQueFamilyIncomeCredit(int32_t person, int32_t print);
 // nothing yet.
 void CalcDisabilitySupports(int32_t print);
 void CalcFedSplitIncomeTax(int32_t calculate, int32_t print);
-void CalcResourceDeductions(int32_t a, int32_t b, int32_t c, int32_t print, int32_t e);
 
 // The restricted farm loss of a year's net farming amount (negative for a
 // loss) against the restricted farm losses of earlier years carried

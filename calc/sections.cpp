@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calc/calcforms.h"
+#include "calc/resources.h"
 #include "calc/roundsteps.h"
 #include "calc/sectionroutines.h"
 #include "calc/rounds.h"

@@ -592,6 +592,15 @@ void SetInvestmentLines(int32_t year) {
   YearValueDouble(year, &p.Form24000Rate3, 0.0, 0.1, 0.1);
 }
 
+void SetResourceDeductions(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.QueResourceRate1, 0.25);
+  FixedDouble(year, &p.QueResourceRate2, 0.1042);
+  FixedDouble(year, &p.QueResourceRate3, 0.2083);
+  FixedDouble(year, &p.QueResourceRate4, 0.5);
+  YearValueDouble(year, &p.ResourceProfitRate, 0.75, 0.65, 0.65);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -637,6 +646,7 @@ void InitYearParameters(int32_t year) {
   SetLabourFundCredit(year);
   SetDonationsAndMedical(year);
   SetInvestmentLines(year);
+  SetResourceDeductions(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -341,6 +341,18 @@ struct YearParameters {
   double Form24000Rate1;         // form 24000 line 44: share of line 5
   double Form24000Rate2;         // form 24000 line 71: share of line 5
   double Form24000Rate3;         // form 24000 line 56: share of line 5
+  // ---- Resource deductions (T1 line 224, TP-1 line 241) ----
+  // Quebec additional deductions for exploration: the rates of Quebec
+  // exploration expenses (1), of the surface-mining and oil and gas
+  // exploration expenses (2), of the exploration expenses incurred in the
+  // north within them (3) and of the expenses of kind 27 (4).
+  double QueResourceRate1;
+  double QueResourceRate2;
+  double QueResourceRate3;
+  double QueResourceRate4;
+  // Share of the resource profits of the slips whose quarter is the
+  // federal resource allowance.
+  double ResourceProfitRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -6,6 +6,7 @@
 
 #include "calc/calcforms.h"
 #include "calc/familyclaims.h"
+#include "calc/resources.h"
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
 #include "common/yearparams.h"
@@ -497,7 +498,7 @@ void outFedLine212Details() {
 }
 
 void outFedLine224Details() {
-  CalcResourceDeductions(0, 0, 0, 1, 0);
+  CalcResourceDeductions(0, 1, 0, 0, 0);
   ReturnJurisdiction = 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "calc/calcforms.h"
 #include "calc/codelists.h"
+#include "calc/resources.h"
 #include "calc/rounds.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"

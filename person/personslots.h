@@ -430,6 +430,11 @@ struct PersonRecord {
   // ---- Kept by the gift entries and the donations credit ----
   // The donation blocks by jurisdiction and kind, rebuilt every round.
   DonationBlock Donations[2][kDonationKinds];
+  // ---- Kept by the resource deductions ----
+  // Calls that found a Quebec additional deduction for exploration, and
+  // pages "S89" begun for the person.
+  int32_t QueResourceAddDeductionCount;
+  int32_t ResourcePageS89Count;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
