@@ -584,6 +584,13 @@ void SetDonationsAndMedical(int32_t year) {
   Fixed64(year, &p.QueMedicalWorkIncomeMin, 2'500'00);
 }
 
+void SetSplitIncome(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.SplitIncomeFedRate, 0.29);
+  FixedDouble(year, &p.QueTopRate, 0.24);
+  FixedDouble(year, &p.QueSplitDividendCreditRate, 0.1083);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -628,6 +635,7 @@ void InitYearParameters(int32_t year) {
   SetChildCare(year);
   SetLabourFundCredit(year);
   SetDonationsAndMedical(year);
+  SetSplitIncome(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

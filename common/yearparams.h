@@ -336,6 +336,12 @@ struct YearParameters {
   // Quebec: the spouse whose work income passes this, while the other's
   // does not, claims the couple's medical expenses.
   int64_t QueMedicalWorkIncomeMin;
+  // ---- Tax on split income ----
+  // The federal rate on split income (the top bracket rate), the Quebec
+  // one, and the Quebec dividend credit rate set against it.
+  double SplitIncomeFedRate;
+  double QueTopRate;
+  double QueSplitDividendCreditRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -430,6 +430,9 @@ struct PersonRecord {
   // ---- Kept by the gift entries and the donations credit ----
   // The donation blocks by jurisdiction and kind, rebuilt every round.
   DonationBlock Donations[2][kDonationKinds];
+  // ---- Kept by the tax on split income: form statistics ----
+  // Split-income pages (S87) written for the person.
+  uint32_t SplitIncomePageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
