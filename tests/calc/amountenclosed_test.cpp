@@ -7,6 +7,8 @@
 #include "calc/amountenclosed.h"
 #include "clientdata/personstate.h"
 #include "common/yearparams.h"
+#include "federal/fedpayable.h"
+#include "person/resultlines.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "tests/support/person_data.h"
@@ -74,6 +76,32 @@ TEST_F(AmountEnclosed, Cases) {
     const int32_t paid = c.enclosed > 0 ? 1 : 0;
     EXPECT_EQ(counts[kCountFederalPayment], c.side == kEnclosedSideFederal ? paid : 0);
     EXPECT_EQ(counts[kCountQuebecPayment], c.side == kEnclosedSideQuebec ? paid : 0);
+  }
+}
+
+// The balance owing of the federal return lands on T1 line 486 as the
+// answer says; a negative stated amount does not reach the line.
+TEST_F(AmountEnclosed, Line486OfTheBalanceOwing) {
+  struct Case {
+    const char* name;
+    std::string data;
+    int64_t line486;
+  } cases[] = {
+      // 1,200.00 payable, 1,000.00 deducted: 200.00 owing, all enclosed.
+      {"balance enclosed", Enclosed("1"), 200'00},
+      {"negative stated amount", Enclosed("3", Amount("-50.00")), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetPersonSlot(0);
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = 7;
+    PersonSlots[0].sectionCounts[131] = 1;
+    testsupport::GivePersonData(0, c.data);
+    CurResults[kLine435TotalPayable] = 1'200'00;
+    CurResults[kLine437TotalIncomeTax] = 1'000'00;
+    CalcFedRefundOrBalance();
+    EXPECT_EQ(CurResults[kLine485BalanceOwing], 200'00);
+    EXPECT_EQ(CurResults[kLine486AmountEnclosed], c.line486);
   }
 }
 
