@@ -9,29 +9,15 @@ int64_t CalcQueFamilyIncomeCredit(int32_t, int32_t) { return 0; }
 
 // PLACEHOLDER of the calculation's form pages (see the header).
 void CalcDisabilitySupports(int32_t) {}
-void CalcFedSplitIncomeTax(int32_t, int32_t) {}
-
-// PLACEHOLDER of the restricted farm loss (see the header).
-void CalcRestrictedFarmLoss(int64_t, int64_t farming, int64_t* restricted, int64_t* farmingLine, int64_t* claimed,
-                            int32_t) {
-  if (restricted) *restricted = 0;
-  if (farmingLine) *farmingLine = farming;
-  if (claimed) *claimed = 0;
-}
 
 // PLACEHOLDER of the GST credit estimate (see the header).
 void CalcGstCreditEstimate() {}
-
-// PLACEHOLDER of the amount enclosed (see the header).
-int64_t GetAmountEnclosed(int32_t, int64_t) { return 0; }
 
 // PLACEHOLDER of the Quebec supported persons (see the header).
 void CalcQueDependants(uint32_t) {}
 
 // PLACEHOLDER of the dependants-present flag (see the header).
 int32_t DependantsPresent = 0;
-
-
 
 // PLACEHOLDER of the marital-status class (see the header).
 int32_t MaritalStatusClass(int32_t person) {

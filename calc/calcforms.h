@@ -6,6 +6,9 @@
 #include <cstdint>
 
 #include "calc/investlines.h"  // CalcFedInvestmentLines
+#include "calc/amountenclosed.h"  // GetAmountEnclosed
+#include "calc/farmloss.h"  // CalcRestrictedFarmLoss
+#include "calc/splitincome.h"  // CalcFedSplitIncomeTax
 #include "federal/tuition.h"  // CalcTuitionAmounts
 
 // The Quebec family-income credit of person; with print 1 its page is
@@ -17,30 +20,12 @@ int64_t CalcQueFamilyIncomeCredit(int32_t person, int32_t print);
 // PLACEHOLDER of the calculation's form pages: the routines below write
 // nothing yet.
 void CalcDisabilitySupports(int32_t print);
-void CalcFedSplitIncomeTax(int32_t calculate, int32_t print);
-
-// The restricted farm loss of a year's net farming amount (negative for a
-// loss) against the restricted farm losses of earlier years carried
-// forward.  All three outputs are always written: the restricted part of
-// the loss, the amount for the farming line, and the carried-forward losses
-// claimed.  print 1 writes the worksheet fields of the restricted case.
-//
-// PLACEHOLDER of the restricted farm loss: no loss is restricted and no
-// carry-forward is claimed; the farming line is the farming amount.
-void CalcRestrictedFarmLoss(int64_t carryForward, int64_t farming, int64_t* restricted, int64_t* farmingLine,
-                            int64_t* claimed, int32_t print);
 
 // The GST/HST credit the current person can expect (results 504, 74 and
 // 1118), with its worksheet page on the last federal pass.
 //
 // PLACEHOLDER of the GST credit estimate: leaves the results as they are.
 void CalcGstCreditEstimate();
-
-// The amount enclosed with the return: side 0 federal, 1 Quebec; balance
-// is the balance owing.
-//
-// PLACEHOLDER of the amount enclosed: 0.
-int64_t GetAmountEnclosed(int32_t side, int64_t balance);
 
 // The Quebec supported-persons amounts of section 18: flag 1 page A44, 4
 // the marks and amounts of the return, 8 the e-filing total, 16 the "PAR"

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "calc/childtuition.h"  // TransferChildTuition, TransferredChildTuition
 #include "calc/donations.h"  // CalcDonationCredit
 #include "calc/medical.h"  // CalcMedicalExpenses, SumMedicalExpensesInPeriod
 #include "calc/rounds.h"  // EligibleDependantIndex
@@ -28,9 +29,6 @@ void CalcSpouseAmount(int32_t person, int32_t flags);
 void CalcFedChildCare();
 // Each spouse's net income on the lines of the other spouse.
 void CalcSpouseNetIncomeLines();
-// The tuition and education amounts the children transfer (kind 0 federal,
-// 2 provincial).
-void TransferChildTuition(int32_t kind);
 
 struct BufferPair;
 
@@ -97,12 +95,3 @@ int64_t CalcQueOtherDependantAmount(int32_t member);
 // The member's transferable person amount (QuePersonAmount); flag bit 0
 // writes its column (0 to 2) of the Quebec page, bit 2 only the amount.
 void CalcQueMemberAmount(int32_t member, uint32_t flags, int32_t column);
-
-// The federal tuition amount that TransferChildTuition left transferred
-// from member block member, and in *parent the person slot (0 applicant,
-// 1 spouse) that received it; 0 and -1 when none.
-//
-// PLACEHOLDER of the child tuition transfer: the whole transferable amount
-// of a member designated to the applicant or the spouse; a member left to
-// the allocation transfers nothing yet.
-int64_t TransferredChildTuition(int32_t member, int32_t* parent);

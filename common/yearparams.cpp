@@ -601,6 +601,13 @@ void SetResourceDeductions(int32_t year) {
   YearValueDouble(year, &p.ResourceProfitRate, 0.75, 0.65, 0.65);
 }
 
+void SetSplitIncome(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.SplitIncomeFedRate, 0.29);
+  FixedDouble(year, &p.QueTopRate, 0.24);
+  FixedDouble(year, &p.QueSplitDividendCreditRate, 0.1083);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -647,6 +654,7 @@ void InitYearParameters(int32_t year) {
   SetDonationsAndMedical(year);
   SetInvestmentLines(year);
   SetResourceDeductions(year);
+  SetSplitIncome(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

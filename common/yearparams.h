@@ -353,6 +353,12 @@ struct YearParameters {
   // Share of the resource profits of the slips whose quarter is the
   // federal resource allowance.
   double ResourceProfitRate;
+  // ---- Tax on split income ----
+  // The federal rate on split income (the top bracket rate), the Quebec
+  // one, and the Quebec dividend credit rate set against it.
+  double SplitIncomeFedRate;
+  double QueTopRate;
+  double QueSplitDividendCreditRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

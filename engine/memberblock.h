@@ -165,5 +165,12 @@ struct MemberBlock {
   uint8_t FamilyChildFlag;   // a child or grandchild (relationship 3, 4, 13, 14)
   uint8_t RelatedChildFlag;  // FamilyChildFlag, or relationship 5 to 8
   int32_t ChildCareWeeks;    // weeks of the child care entries allocated to the member
+  // ---- Kept by the child tuition transfer ----
+  // The tuition amount the member transfers to a parent, federal and
+  // provincial (rewritten by each run of its kind), and the parent that
+  // received the federal allocation (0 applicant, 1 spouse), which the
+  // provincial run follows.
+  int64_t TuitionAllocated[2];
+  uint32_t TuitionParent;
 };
 static_assert(std::is_trivially_copyable_v<MemberBlock>, "member blocks are obtained zero-filled");

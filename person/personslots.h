@@ -435,6 +435,9 @@ struct PersonRecord {
   // pages "S89" begun for the person.
   int32_t QueResourceAddDeductionCount;
   int32_t ResourcePageS89Count;
+  // ---- Kept by the tax on split income: form statistics ----
+  // Split-income pages (S87) written for the person.
+  uint32_t SplitIncomePageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

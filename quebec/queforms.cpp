@@ -68,3 +68,19 @@ int64_t outQueLine440Details(uint32_t) {
   const int64_t rest = PositiveDiff(gifts, first);
   return first + ApplyRate(rest, YearParams.QueDonationHighRateFactor);
 }
+
+#include <cstring>
+
+#include "output/pagewriter.h"
+
+// PLACEHOLDER of the Quebec line-detail pages (see the header).
+void BeginQueLinePage(int32_t line) {
+  const char* page = nullptr;
+  if (line == 22 || line == 56 || line == 561 || line == 3029)
+    page = "AA3";
+  else if ((line >= 90 && line <= 499) || line == 99080)
+    page = "A54";
+  if (page == nullptr) return;
+  if (std::strncmp(CurrentPageCode(), page, 3) == 0) return;
+  BeginPage(page, 0, 0);
+}

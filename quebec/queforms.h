@@ -74,3 +74,12 @@ void outFedLine122Details(int32_t jurisdiction);
 // to the Quebec threshold, then the rest raised by the higher-rate factor.
 // Nothing is written yet whatever the flags.
 int64_t outQueLine440Details(uint32_t flags);
+
+// Makes the Quebec page that holds the detail of TP-1 line the current
+// page: lines 22, 56, 561 and 3029 on page "AA3", lines 90 to 499 and line
+// 99080 on page "A54"; the page is begun only when the person's current
+// page is another one; any other line begins nothing.
+//
+// PLACEHOLDER of the Quebec line-detail pages, written whole because it is
+// small.
+void BeginQueLinePage(int32_t line);

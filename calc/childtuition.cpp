@@ -1,0 +1,148 @@
+#include "calc/childtuition.h"
+
+#include <vector>
+
+#include "clientdata/lineoverride.h"
+#include "common/money.h"
+#include "common/yearparams.h"
+#include "engine/memberblock.h"
+#include "engine/requestloop.h"
+#include "person/diagcounters.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
+
+namespace {
+
+constexpr int32_t kPersonTypeApplicant = 1;
+constexpr uint8_t kResidencyNoTransfer = 0x01;  // the transferred amounts are cleared
+
+// Designations of a member's tuition.
+constexpr uint8_t kDesignatedApplicant = 0;
+constexpr uint8_t kDesignatedSpouse = 1;
+constexpr uint8_t kDesignatedNone = 2;
+
+// A positive room is raised by a dime so that a credit room converted back
+// to an amount is not a cent short.
+constexpr int64_t kRoomMargin = 10;
+
+// The entries of one kind: the amount received from the dependants, and the
+// amount the parent entered as received.
+struct TransferEntries {
+  int target;
+  int source;
+};
+constexpr TransferEntries kFederalEntries = {kLine324TuitionAmountsTransferred, kResFedTuitionReceivedTransfer};
+constexpr TransferEntries kProvincialEntries = {kResProvTuitionTransferredDependants,
+                                                kResProvTuitionReceivedTransfer};
+
+// Puts the slot that was current back on every way out.
+class CurrentSlotGuard {
+ public:
+  CurrentSlotGuard() : saved_(CurrentPerson) {}
+  ~CurrentSlotGuard() { SelectPerson(saved_); }
+  CurrentSlotGuard(const CurrentSlotGuard&) = delete;
+  CurrentSlotGuard& operator=(const CurrentSlotGuard&) = delete;
+
+ private:
+  int32_t saved_;
+};
+
+struct WorkEntry {
+  int64_t amount;
+  int32_t member;
+};
+
+}  // namespace
+
+void TransferChildTuition(int32_t kind) {
+  const bool federal = kind != kChildTuitionProvincial;
+  const int k = federal ? 0 : 1;  // the member's amounts of this kind
+  const TransferEntries e = federal ? kFederalEntries : kProvincialEntries;
+  const YearParameters& y = YearParams;
+  const int32_t last = CoupleFlag != 0 ? 1 : 0;
+  CurrentSlotGuard guard;
+
+  if (PersonSlots[0].personType == kPersonTypeApplicant) {
+    int64_t designated[2] = {0, 0};
+    int64_t membersTotal = 0;
+    // At most one entry per member, in the order visited.
+    std::vector<WorkEntry> work;
+    for (int32_t m = MemberBlocks != nullptr ? MemberCount - 1 : -1; m >= 0; --m) {
+      MemberBlock& b = MemberBlocks[m];
+      if (b.TuitionDesignation == kDesignatedNone) continue;
+      const int64_t amount = b.TuitionTransferAmounts[k];
+      b.TuitionAllocated[k] = 0;
+      membersTotal += amount;
+      if (b.TuitionDesignation == kDesignatedApplicant || b.TuitionDesignation == kDesignatedSpouse) {
+        designated[b.TuitionDesignation] += amount;
+        b.TuitionAllocated[k] = amount;
+      } else {
+        work.push_back({amount, m});
+      }
+    }
+
+    for (int32_t p = 0; p <= last; ++p) PersonSlots[p].results[e.target] += PersonSlots[p].results[e.source];
+
+    if (membersTotal > 0) {
+      int64_t room[2] = {0, 0};
+      for (int32_t p = 0; p <= last; ++p) {
+        int64_t* r = PersonSlots[p].results;
+        // Designated amounts are received whole, whatever the room.
+        r[e.target] += designated[p];
+        // The federal room is tax: it is turned into an amount of credits.
+        // The provincial run is handed a room that already is an amount.
+        const int64_t creditRoom = r[kExtCreditRoom];
+        const int64_t roomAmount = federal ? DivideByRate(creditRoom, y.FedCreditRate) : creditRoom;
+        room[p] = PositiveDiff(roomAmount, designated[p]);
+        if (room[p] > 0) room[p] += kRoomMargin;
+      }
+      for (const WorkEntry& w : work) {
+        MemberBlock& b = MemberBlocks[w.member];
+        int32_t q = 0;
+        if (federal)
+          q = last == 1 && room[1] > room[0] ? 1 : 0;
+        else
+          q = b.TuitionParent == 1 ? 1 : 0;
+        if (room[q] == 0) break;
+        const int64_t amount = room[q] < w.amount ? room[q] : w.amount;
+        PersonSlots[q].results[e.target] += amount;
+        b.TuitionAllocated[k] = amount;
+        b.TuitionParent = static_cast<uint32_t>(q);
+        room[q] = PositiveDiff(room[q], amount);
+      }
+    }
+  }
+
+  for (int32_t p = 0; p <= last; ++p) {
+    SelectPerson(p);
+    PersonRecord& person = CurrentRecord();
+    int64_t* r = CurResults;
+    r[e.target] = ApplyRate(r[e.target], person.ProrationFactor1 * person.ProrationFactor2);
+    if ((person.ResidencyFlags & kResidencyNoTransfer) != 0) r[e.target] = 0;
+    if (federal) {
+      // T1 line 324: tuition and education amounts transferred from a child.
+      GetLineOverride(kFormT1, 324, &r[e.target]);
+      r[kExtCreditRoom] = PositiveDiff(r[kExtCreditRoom], ApplyRate(r[e.target], y.FedCreditRate));
+    }
+    if (r[e.target] != 0) person.SituationFlags[kCountCreditTransfer] += 1;
+  }
+}
+
+int64_t TransferredChildTuition(int32_t member, int32_t* parent) {
+  if (parent) *parent = -1;
+  if (MemberBlocks == nullptr || member < 0 || member >= MemberCount) return 0;
+  const MemberBlock& b = MemberBlocks[member];
+  int64_t amount = 0;
+  int32_t to = -1;
+  if (b.TuitionDesignation == kDesignatedApplicant || b.TuitionDesignation == kDesignatedSpouse) {
+    // A designated member transfers its whole amount to its parent.
+    amount = b.TuitionTransferAmounts[0];
+    to = b.TuitionDesignation;
+  } else if (b.TuitionDesignation != kDesignatedNone) {
+    amount = b.TuitionAllocated[0];
+    to = b.TuitionParent == 1 ? 1 : 0;
+  }
+  if (amount == 0) return 0;
+  if (parent) *parent = to;
+  return amount;
+}
