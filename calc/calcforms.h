@@ -5,13 +5,10 @@
 
 #include <cstdint>
 
+#include "calc/gstcredit.h"  // CalcGstCreditEstimate
+#include "calc/quefamilycredit.h"  // CalcQueFamilyIncomeCredit
+#include "calc/quesupported.h"  // CalcQueDependants
 #include "federal/tuition.h"  // CalcTuitionAmounts
-
-// The Quebec family-income credit of person; with print 1 its page is
-// written for a Quebec resident.
-//
-// PLACEHOLDER of the Quebec family-income credit: 0, nothing written.
-int64_t CalcQueFamilyIncomeCredit(int32_t person, int32_t print);
 
 // PLACEHOLDER of the calculation's form pages: the routines below write
 // nothing yet.
@@ -37,24 +34,11 @@ void CalcFedInvestmentLines();
 void CalcRestrictedFarmLoss(int64_t carryForward, int64_t farming, int64_t* restricted, int64_t* farmingLine,
                             int64_t* claimed, int32_t print);
 
-// The GST/HST credit the current person can expect (results 504, 74 and
-// 1118), with its worksheet page on the last federal pass.
-//
-// PLACEHOLDER of the GST credit estimate: leaves the results as they are.
-void CalcGstCreditEstimate();
-
 // The amount enclosed with the return: side 0 federal, 1 Quebec; balance
 // is the balance owing.
 //
 // PLACEHOLDER of the amount enclosed: 0.
 int64_t GetAmountEnclosed(int32_t side, int64_t balance);
-
-// The Quebec supported-persons amounts of section 18: flag 1 page A44, 4
-// the marks and amounts of the return, 8 the e-filing total, 16 the "PAR"
-// e-filing group per supported person.
-//
-// PLACEHOLDER of the Quebec supported persons: writes nothing.
-void CalcQueDependants(uint32_t flags);
 
 // 1 while the applicant or the spouse is computed and at least one member
 // block is in use, else 0.

@@ -4,7 +4,6 @@
 #include "engine/requestloop.h"
 
 // PLACEHOLDER of the family claims (see the header).
-void CalcSpouseNetIncomeLines() {}
 void TransferChildTuition(int32_t) {}
 
 // PLACEHOLDER of the child tuition transfer (see the header).

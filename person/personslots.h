@@ -430,6 +430,13 @@ struct PersonRecord {
   // ---- Kept by the gift entries and the donations credit ----
   // The donation blocks by jurisdiction and kind, rebuilt every round.
   DonationBlock Donations[2][kDonationKinds];
+  // ---- Kept by the family credit worksheets: form statistics ----
+  // Pages written for the person: the GST/HST credit worksheet (N50), the
+  // Quebec family income credit worksheet (N52) and the Quebec supported
+  // persons form (A44).
+  uint32_t GstWorksheetPageCount;
+  uint32_t QueFamilyCreditPageCount;
+  uint32_t QueSupportedPersonsPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
