@@ -232,3 +232,66 @@ TEST_F(QueSupportedEfile, ParGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+// Page A44 of one relative who lived with the person from 2 July 2005 to
+// 1 July 2006 (183 days in 2005, 182 in 2006) and whose 365 days are
+// completed after the run of 1 March 2006.
+class QueSupportedPage : public outputtest::OutputTest {
+ protected:
+  void TearDown() override {
+    std::free(FamilyTable[0].stream);
+    FamilyTable[0].stream = nullptr;
+    OutputTest::TearDown();
+  }
+};
+
+TEST_F(QueSupportedPage, OneRelative) {
+  Relative r;
+  r.start = "02-07-2005";
+  r.end = "01-07-2006";
+  r.completeLater = "1";
+  FamilyTable[0].stream = nullptr;  // the base fixture's stream is not allocated
+  testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + Section18(r));
+  PersonSlots[0].sectionCounts[18] = 1;
+  PersonSlots[0].IdNumbers[kIdValueProvResidence] = 1;
+  TitlesValueChar = '1';  // the setup lets the pages show the run date
+  SelectPerson(0);
+  ASSERT_GE(OpenQueue(), 0);
+  const std::string bytes = Written([] { CalcQueDependants(kQueDependantsPrint); });
+  std::map<uint16_t, int64_t> amounts, numbers;
+  std::map<uint16_t, std::string> texts;
+  std::vector<uint16_t> marks;
+  std::string page;
+  std::string error;
+  for (const auto& rec : testsupport::DecodeRecords(bytes, &error)) {
+    if (rec.tag == kTagPageStart) page = rec.page;
+    if (rec.tag == kTagAmount32 || rec.tag == kTagAmount64) amounts[rec.field] = rec.amount;
+    if (rec.tag == kTagSmallNumber) numbers[rec.field] = rec.number;
+    if (rec.tag == kTagText) texts[rec.field] = rec.text;
+    if (rec.tag == kTagMark) marks.push_back(rec.field);
+    if (rec.tag == kTagCoded) numbers[rec.field] = rec.code;
+  }
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(page, "A44");
+  EXPECT_EQ(texts[8101], "Roy");
+  EXPECT_EQ(texts[8121], "Rose");
+  EXPECT_EQ(texts[8181], "01-01-1930");
+  EXPECT_EQ(numbers[7641], 10);
+  EXPECT_EQ(texts[50], "02-07-2005");
+  EXPECT_EQ(numbers[768], 183);
+  EXPECT_EQ(texts[72], "01-07-2006");
+  EXPECT_EQ(numbers[769], 182);
+  EXPECT_EQ(numbers.count(767), 0u);  // no days in 2004
+  // Completed later (40), 183 to 364 days in 2005 (771), 365 days over
+  // 2005 and 2006 (773).
+  EXPECT_EQ(marks, (std::vector<uint16_t>{40, 771, 773}));
+  EXPECT_EQ(amounts[8421], 550'00);
+  EXPECT_EQ(amounts[48], 550'00);
+  EXPECT_EQ(texts[80], "01-03-2006");
+  EXPECT_EQ(PersonSlots[0].results[kResQueSupportedPersonsCredit], 550'00);
+  EXPECT_EQ(PersonSlots[0].QueSupportedPersonsPageCount, 1u);
+}
+
+}  // namespace
