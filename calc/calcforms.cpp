@@ -4,17 +4,8 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 
-// PLACEHOLDER of the Quebec family-income credit (see the header).
-int64_t CalcQueFamilyIncomeCredit(int32_t, int32_t) { return 0; }
-
 // PLACEHOLDER of the calculation's form pages (see the header).
 void CalcDisabilitySupports(int32_t) {}
-
-// PLACEHOLDER of the GST credit estimate (see the header).
-void CalcGstCreditEstimate() {}
-
-// PLACEHOLDER of the Quebec supported persons (see the header).
-void CalcQueDependants(uint32_t) {}
 
 // PLACEHOLDER of the dependants-present flag (see the header).
 int32_t DependantsPresent = 0;

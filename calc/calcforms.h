@@ -9,30 +9,14 @@
 #include "calc/amountenclosed.h"  // GetAmountEnclosed
 #include "calc/farmloss.h"  // CalcRestrictedFarmLoss
 #include "calc/splitincome.h"  // CalcFedSplitIncomeTax
+#include "calc/gstcredit.h"  // CalcGstCreditEstimate
+#include "calc/quefamilycredit.h"  // CalcQueFamilyIncomeCredit
+#include "calc/quesupported.h"  // CalcQueDependants
 #include "federal/tuition.h"  // CalcTuitionAmounts
-
-// The Quebec family-income credit of person; with print 1 its page is
-// written for a Quebec resident.
-//
-// PLACEHOLDER of the Quebec family-income credit: 0, nothing written.
-int64_t CalcQueFamilyIncomeCredit(int32_t person, int32_t print);
 
 // PLACEHOLDER of the calculation's form pages: the routines below write
 // nothing yet.
 void CalcDisabilitySupports(int32_t print);
-
-// The GST/HST credit the current person can expect (results 504, 74 and
-// 1118), with its worksheet page on the last federal pass.
-//
-// PLACEHOLDER of the GST credit estimate: leaves the results as they are.
-void CalcGstCreditEstimate();
-
-// The Quebec supported-persons amounts of section 18: flag 1 page A44, 4
-// the marks and amounts of the return, 8 the e-filing total, 16 the "PAR"
-// e-filing group per supported person.
-//
-// PLACEHOLDER of the Quebec supported persons: writes nothing.
-void CalcQueDependants(uint32_t flags);
 
 // 1 while the applicant or the spouse is computed and at least one member
 // block is in use, else 0.

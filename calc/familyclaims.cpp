@@ -4,4 +4,3 @@
 #include "engine/requestloop.h"
 
 // PLACEHOLDER of the family claims (see the header).
-void CalcSpouseNetIncomeLines() {}

@@ -13,6 +13,7 @@
 #include "calc/donations.h"  // CalcDonationCredit
 #include "calc/medical.h"  // CalcMedicalExpenses, SumMedicalExpensesInPeriod
 #include "calc/rounds.h"  // EligibleDependantIndex
+#include "calc/spouselines.h"  // CalcSpouseNetIncomeLines
 
 // The eligible-dependant amount (line 305) claimed for the family member
 // EligibleDependantIndex, and the total of the medical expenses the young
@@ -27,8 +28,6 @@ void CalcSpouseAmount(int32_t person, int32_t flags);
 // so the amounts they settle keep the values the sections gave them.
 // The child care deduction (line 214) of the couple (calc/childcare.cpp).
 void CalcFedChildCare();
-// Each spouse's net income on the lines of the other spouse.
-void CalcSpouseNetIncomeLines();
 
 struct BufferPair;
 

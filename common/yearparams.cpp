@@ -608,6 +608,26 @@ void SetSplitIncome(int32_t year) {
   FixedDouble(year, &p.QueSplitDividendCreditRate, 0.1083);
 }
 
+void SetFamilyCredits(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.QueCreditSpouseAmount, 163'00, 165'00, 169'00);
+  YearValue64(year, &p.QueCreditAloneAmount, 110'00, 112'00, 115'00);
+  YearValue64(year, &p.QueCreditIncomeThreshold, 27'635'00, 28'030'00, 28'030'00);
+  FixedDouble(year, &p.QueCreditReductionRate, 0.03);
+  Fixed64(year, &p.QueCreditHalvingLimit, 50'00);
+  Fixed64(year, &p.QueCreditMinimum, 2'00);
+  Fixed64(year, &p.QueSupportedPersonAmount, 550'00);
+  YearValue64(year, &p.GstAdultAmount, 227'00, 232'00, 232'00);
+  YearValue64(year, &p.GstChildAmount, 120'00, 123'00, 123'00);
+  FixedDouble(year, &p.GstSupplementRate, 0.02);
+  YearValue64(year, &p.GstSupplementThreshold, 7'377'00, 7'539'00, 7'539'00);
+  YearValue64(year, &p.GstIncomeThreshold, 29'618'00, 30'270'00, 30'270'00);
+  FixedDouble(year, &p.GstReductionRate, 0.05);
+  constexpr int64_t kApplyLimits[YearParameters::kGstApplyLimits] = {34'000'00, 36'000'00, 38'500'00, 40'500'00,
+                                                                     42'500'00};
+  for (int k = 0; k < YearParameters::kGstApplyLimits; ++k) Fixed64(year, &p.GstApplyIncomeLimits[k], kApplyLimits[k]);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -655,6 +675,7 @@ void InitYearParameters(int32_t year) {
   SetInvestmentLines(year);
   SetResourceDeductions(year);
   SetSplitIncome(year);
+  SetFamilyCredits(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -359,6 +359,35 @@ struct YearParameters {
   double SplitIncomeFedRate;
   double QueTopRate;
   double QueSplitDividendCreditRate;
+  // ---- Quebec family income credit ----
+  // Amounts for the spouse and for a person living alone (the person's own
+  // amount is QueCreditBaseAmount), reduced by a rate of the family income
+  // over the threshold.  A net credit above the halving limit is shown
+  // halved; one under the minimum is shown as 0.
+  int64_t QueCreditSpouseAmount;
+  int64_t QueCreditAloneAmount;
+  int64_t QueCreditIncomeThreshold;
+  double QueCreditReductionRate;
+  int64_t QueCreditHalvingLimit;
+  int64_t QueCreditMinimum;
+  // ---- Quebec supported persons ----
+  // The amount for each relative supported and lived with.
+  int64_t QueSupportedPersonAmount;
+  // ---- GST/HST credit estimate ----
+  // Amounts for an adult and for a child (also the cap of the supplement
+  // and the single-parent extra), the supplement's rate over its threshold,
+  // and the reduction over the family income threshold.
+  int64_t GstAdultAmount;
+  int64_t GstChildAmount;
+  double GstSupplementRate;
+  int64_t GstSupplementThreshold;
+  int64_t GstIncomeThreshold;
+  double GstReductionRate;
+  // The family income up to which a person without a credit is still told
+  // to apply, by the number of dependants counted (0 to 4); five or more
+  // always apply.
+  static constexpr int kGstApplyLimits = 5;
+  int64_t GstApplyIncomeLimits[kGstApplyLimits];
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

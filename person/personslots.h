@@ -438,6 +438,13 @@ struct PersonRecord {
   // ---- Kept by the tax on split income: form statistics ----
   // Split-income pages (S87) written for the person.
   uint32_t SplitIncomePageCount;
+  // ---- Kept by the family credit worksheets: form statistics ----
+  // Pages written for the person: the GST/HST credit worksheet (N50), the
+  // Quebec family income credit worksheet (N52) and the Quebec supported
+  // persons form (A44).
+  uint32_t GstWorksheetPageCount;
+  uint32_t QueFamilyCreditPageCount;
+  uint32_t QueSupportedPersonsPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

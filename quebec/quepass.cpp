@@ -356,8 +356,14 @@ void SplitQueLine361() {
   }
 }
 
+// The supported persons of the current person, computed only: the
+// pages and the e-filed groups are written by the output.
+void CalcQueSupportedPersons() {
+  constexpr int kSectionSupportedPersons = 18;
+  if (CurrentRecord().sectionCounts[kSectionSupportedPersons] != 0) CalcQueDependants(0);
+}
+
 // PLACEHOLDER of the Quebec stages (see the header).
-void CalcQueSupportedPersons() {}
 void CalcQueIncome(uint8_t) {}
 void outQueLine378Details(int32_t) {}
 void CalcQueNetIncome() {}

@@ -77,10 +77,11 @@ struct QuePassSteps {
 extern QuePassSteps QuePassStepTable;
 void RestoreQuePassSteps();
 
+// Quebec supported persons of the current person, calculation mode
+// (CalcQueDependants with flags 0) when its data has section 18.
+void CalcQueSupportedPersons();
 // PLACEHOLDER of the Quebec stages: the routines below compute nothing yet
 // (IsQueA03Eligible answers 0).
-// Quebec supported persons of the current person, calculation mode.
-void CalcQueSupportedPersons();
 // First TP-1 stage of the current person (first 1 in the preparation).
 void CalcQueIncome(uint8_t first);
 // Line detail group of TP-1 lines 370-382; flags 0 calculate only.

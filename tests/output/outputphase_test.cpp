@@ -108,8 +108,12 @@ TEST_F(OutputPhaseTest, DecisionTable) {
        .federal = 1, .quebec = 0, .pages = ontario},
       {.name = "dependant with a plan", .type = kPersonFamilyMember, .plan = 1, .federal = 1, .quebec = 0,
        .pages = ontario},
+      // A Quebec resident of 40 computed on its own, who is not a child of
+      // the family, claims the Quebec family income credit: its worksheet
+      // N52 comes with the Quebec pages.
       {.name = "dependant in Quebec with a plan", .type = kPersonFamilyMember, .quebecReturn = true,
-       .quebecResident = true, .plan = 1, .federal = 1, .quebec = 1, .pages = quebec},
+       .quebecResident = true, .plan = 1, .federal = 1, .quebec = 1,
+       .pages = {"TZZ", "F31", "F32", "F33", "F34", "N52", "E11"}},
       {.name = "dependant with a Quebec income of $5,000", .type = kPersonFamilyMember, .quebecReturn = true,
        .entry = kQueLine199TotalIncome, .amount = 500000, .federal = 0, .quebec = 1, .pages = {"TZZ", "F99"}},
       {.name = "dependant with a Quebec income of $4,999.99", .type = kPersonFamilyMember, .quebecReturn = true,
