@@ -584,6 +584,8 @@ void SetDonationsAndMedical(int32_t year) {
   Fixed64(year, &p.QueMedicalWorkIncomeMin, 2'500'00);
 }
 
+void SetCapitalGainsSchedule(int32_t year) { FixedDouble(year, &g_params.CapGainsInclusionRate, 0.5); }
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -628,6 +630,7 @@ void InitYearParameters(int32_t year) {
   SetChildCare(year);
   SetLabourFundCredit(year);
   SetDonationsAndMedical(year);
+  SetCapitalGainsSchedule(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -336,6 +336,10 @@ struct YearParameters {
   // Quebec: the spouse whose work income passes this, while the other's
   // does not, claims the couple's medical expenses.
   int64_t QueMedicalWorkIncomeMin;
+  // ---- Capital gains schedule and deduction ----
+  // The year's inclusion rate of capital gains (the person reset gives it
+  // to the person's rates).
+  double CapGainsInclusionRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

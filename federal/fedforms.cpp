@@ -21,7 +21,6 @@ constexpr uint16_t kOasReturnCode = 14050;
 
 // PLACEHOLDER of the federal return forms (see the header).
 void CalcDonations(int32_t) {}
-void CalcFedLine254(int32_t) {}
 void CalcQppContributions(int32_t) {}
 void CalcRespAipTax(int32_t, int32_t) {}
 void CalcRrspDeduction(int32_t, int32_t) {}
@@ -60,7 +59,6 @@ void CalcMinTaxForm(int32_t, int32_t) {}
 void CalcLossCarryBack(int32_t) {}
 // PLACEHOLDER of the capital gains, minimum tax and pension income lines
 // (see the header).
-void CalcTaxableCapGains() {}
 void outFedLine314Details(int32_t) {}
 
 // PLACEHOLDER of the slip listing and pension income amount forms (see the

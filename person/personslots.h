@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "common/money.h"
+#include "person/capgainsarea.h"
 #include "person/diagcounters.h"
 #include "person/resultlines.h"
 
@@ -430,6 +431,17 @@ struct PersonRecord {
   // ---- Kept by the gift entries and the donations credit ----
   // The donation blocks by jurisdiction and kind, rebuilt every round.
   DonationBlock Donations[2][kDonationKinds];
+  // ---- Kept by the capital gains set-up and the federal capital gains schedule ----
+  // Gains and proceeds of the dispositions by slot (person/capgainsarea.h),
+  // federal and Quebec; filled at input loading and only read afterwards.
+  int64_t CapGainBySlot[2][kCapGainSlots];
+  int64_t CapProceedsBySlot[2][kCapGainSlots];
+  // The schedule amounts other modules fill, and the schedule's lines as
+  // CalcTaxableCapGains last closed it.
+  FedCapGainsInputs FedCapGainsIn;
+  FedCapGainsLines FedCapGains;
+  // Pages of the capital gains deduction written with a deduction.
+  uint32_t CgDeductionPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
