@@ -13,7 +13,6 @@
 inline constexpr int kCapGainSlots = 19;
 inline constexpr int kCapGainFirstSlot = 1;
 inline constexpr int kCapGainLastSlot = 18;
-inline constexpr int kScheduleRows = kCapGainLastSlot;  // rows 0 to 17
 inline constexpr int ScheduleRowSlot(int row) { return row + 1; }
 // Row 8: this year's net result on listed personal property (gain or loss).
 inline constexpr int kScheduleRowLpp = 8;

@@ -156,7 +156,9 @@ struct DonationBlock {
 };
 
 struct PersonRecord {
-  double capitalGainsInclusion[4];  // the year's inclusion fraction
+  // The person's inclusion rates: kPersonInclusionRate* and kYear2000Rate*
+  // (person/capgainsarea.h).
+  double capitalGainsInclusion[4];
   double UsConversionFactor;
   // The two proration factors of the year, 1.0 for a full-year return:
   // factor 1 is the part of the year the person was resident, factor 2 the
