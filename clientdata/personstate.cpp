@@ -22,7 +22,7 @@ namespace {
 
 // The year's capital-gains inclusion fraction and the yearly average US
 // dollar exchange rate.
-double YearInclusionFraction() { return YearParams.CapGainsRate50; }
+double YearInclusionFraction() { return YearParams.CapGainsInclusionRate; }
 double YearUsExchangeRate() { return YearParams.UsDollarRate; }
 
 constexpr uint16_t kDisplayOVCode = 12750;

@@ -628,6 +628,8 @@ void SetFamilyCredits(int32_t year) {
   for (int k = 0; k < YearParameters::kGstApplyLimits; ++k) Fixed64(year, &p.GstApplyIncomeLimits[k], kApplyLimits[k]);
 }
 
+void SetCapitalGainsSchedule(int32_t year) { FixedDouble(year, &g_params.CapGainsInclusionRate, 0.5); }
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -676,6 +678,7 @@ void InitYearParameters(int32_t year) {
   SetResourceDeductions(year);
   SetSplitIncome(year);
   SetFamilyCredits(year);
+  SetCapitalGainsSchedule(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

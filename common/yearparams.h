@@ -388,6 +388,10 @@ struct YearParameters {
   // always apply.
   static constexpr int kGstApplyLimits = 5;
   int64_t GstApplyIncomeLimits[kGstApplyLimits];
+  // ---- Capital gains schedule and deduction ----
+  // The year's inclusion rate of capital gains (the person reset gives it
+  // to the person's rates).
+  double CapGainsInclusionRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -21,7 +21,6 @@ constexpr uint16_t kOasReturnCode = 14050;
 
 // PLACEHOLDER of the federal return forms (see the header).
 void CalcDonations(int32_t) {}
-void CalcFedLine254(int32_t) {}
 void CalcRespAipTax(int32_t, int32_t) {}
 void CalcRrspDeduction(int32_t, int32_t) {}
 void outChildCare() {}
@@ -51,7 +50,6 @@ bool IsNonResOasReturn() {
   return false;
 }
 
-
 // PLACEHOLDER of the net investment loss, net capital losses and loss
 // carry-back forms (see the header).
 void outFedS34S67(int32_t) {}
@@ -59,7 +57,6 @@ void CalcMinTaxForm(int32_t, int32_t) {}
 void CalcLossCarryBack(int32_t) {}
 // PLACEHOLDER of the capital gains, minimum tax and pension income lines
 // (see the header).
-void CalcTaxableCapGains() {}
 void outFedLine314Details(int32_t) {}
 
 // PLACEHOLDER of the slip listing and pension income amount forms (see the
@@ -83,7 +80,6 @@ void CalcRefundableITC(uint32_t) {}
 
 // PLACEHOLDER of the direct deposit page (see the header).
 void outFedDirectDeposit(uint32_t) {}
-
 
 // PLACEHOLDER of the child benefit estimates (see the header).
 void outBenefitEstimates() {}

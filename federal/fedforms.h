@@ -12,7 +12,6 @@
 // nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
 // built: federal/t1general.cpp).
 void CalcDonations(int32_t print);
-void CalcFedLine254(int32_t print);
 // jurisdiction 0 federal, 1 Quebec.
 void CalcRespAipTax(int32_t print, int32_t jurisdiction);
 void CalcRrspDeduction(int32_t calculate, int32_t print);
@@ -79,12 +78,6 @@ void CalcMinTaxForm(int32_t mode, int32_t flag);
 // PLACEHOLDER of the loss carry-back request: computes and writes nothing.
 void CalcLossCarryBack(int32_t flags);
 // ---- Capital gains, minimum tax capital lines and pension income ----
-// Closes the federal capital gains schedule: its subtotals, its total and
-// T1 line 127.
-//
-// PLACEHOLDER of the capital gains schedule totals: leaves line 127 and the
-// schedule as they are.
-void CalcTaxableCapGains();
 // T1 line 314, the pension income amount; print non-zero also writes its
 // detail group.
 //

@@ -10,6 +10,7 @@
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "federal/benefitrepay.h"
+#include "federal/capgainsded.h"
 #include "federal/cppei.h"
 #include "federal/fedforms.h"
 #include "investments/invpages.h"

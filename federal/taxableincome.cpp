@@ -5,6 +5,7 @@
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "federal/capgainsded.h"
 #include "federal/cppei.h"
 #include "federal/fedforms.h"
 #include "person/personslots.h"

@@ -14,6 +14,7 @@
 #include "common/dates.h"
 #include "common/idtext.h"
 #include "engine/settings.h"
+#include "federal/capgainsded.h"
 #include "federal/fedforms.h"
 #include "federal/linedetails.h"
 #include "investments/invpages.h"

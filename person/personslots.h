@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "common/money.h"
+#include "person/capgainsarea.h"
 #include "person/diagcounters.h"
 #include "person/resultlines.h"
 
@@ -155,7 +156,9 @@ struct DonationBlock {
 };
 
 struct PersonRecord {
-  double capitalGainsInclusion[4];  // the year's inclusion fraction
+  // The person's inclusion rates: kPersonInclusionRate* and kYear2000Rate*
+  // (person/capgainsarea.h).
+  double capitalGainsInclusion[4];
   double UsConversionFactor;
   // The two proration factors of the year, 1.0 for a full-year return:
   // factor 1 is the part of the year the person was resident, factor 2 the
@@ -445,6 +448,17 @@ struct PersonRecord {
   uint32_t GstWorksheetPageCount;
   uint32_t QueFamilyCreditPageCount;
   uint32_t QueSupportedPersonsPageCount;
+  // ---- Kept by the capital gains set-up and the federal capital gains schedule ----
+  // Gains and proceeds of the dispositions by slot (person/capgainsarea.h),
+  // federal and Quebec; filled at input loading and only read afterwards.
+  int64_t CapGainBySlot[2][kCapGainSlots];
+  int64_t CapProceedsBySlot[2][kCapGainSlots];
+  // The schedule amounts other modules fill, and the schedule's lines as
+  // CalcTaxableCapGains last closed it.
+  FedCapGainsInputs FedCapGainsIn;
+  FedCapGainsLines FedCapGains;
+  // Pages of the capital gains deduction written with a deduction.
+  uint32_t CgDeductionPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -25,6 +25,8 @@ class TaxableIncome : public ::testing::Test {
     PersonSlots[0].IdNumbers[kIdValueProvResidence] = 6;  // Ontario
     ReturnJurisdiction = 0;
     SelectPerson(0);
+    // As the round reset leaves it: no line 253 entered.
+    R(kResLine253Entered) = kEmptyAmount;
   }
   void TearDown() override { ResetPersonSlot(0); }
   int64_t& R(int entry) { return CurResults[entry]; }
@@ -188,30 +190,36 @@ TEST_F(TaxableIncome, AdditionalDeductions) {
 TEST_F(TaxableIncome, NetCapitalLossShare) {
   const struct {
     const char* what;
-    int64_t eligibleShares, eligibleFarm;
+    int64_t sharesGain, farmGain;  // schedule lines 107 and 110
+    int64_t line254;
     int64_t share;     // result 1221
     int64_t line339;   // result 1223
   } cases[] = {
-      // 10,000 x 0.75 = 7,500.00; 3,000 / (4,000 + 2,000) = 0.5: 3,750.00;
-      // 5,000 - 3,750 = 1,250.00.
-      {"gains deducted in part", 4'000'00, 2'000'00, 3'750'00, 1'250'00},
+      // Taxable gains 4,000 (shares) and 2,000 (farm); the claims take
+      // 3,000 of shares and no farm gains.  10,000 x 0.75 = 7,500.00;
+      // 3,000 / (4,000 + 2,000) = 0.5: 3,750.00; 5,000 - 3,750 = 1,250.00.
+      {"gains deducted in part", 8'000'00, 4'000'00, 3'000'00, 3'750'00, 1'250'00},
       // No eligible gains: the share is left as it was (0).
-      {"no eligible gains", 0, 0, 0, 5'000'00},
+      {"no eligible gains", 0, 0, 0, 0, 5'000'00},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    PersonSlots[0].CapGainsAmounts[kCapGainsAmountSetup] = 10'000'00;
+    PersonRecord& p = PersonSlots[0];
+    p.CapGainsAmounts[kCapGainsAmountSetup] = 10'000'00;
+    p.FedCapGains.slotGain[ScheduleRowSlot(0)] = c.sharesGain;
+    p.FedCapGains.slotGain[ScheduleRowSlot(1)] = c.farmGain;
+    p.FedCapGains.line199 = (c.sharesGain + c.farmGain) / 2;
+    R(kResCgClaimFarm) = 0;
+    R(kResCgClaimShares) = 3'000'00;
     R(kLine234NetIncomeBefore) = 50'000'00;
-    R(kLine254CapitalGainsDeduction) = 3'000'00;
-    R(kResCgSharesTaxableGains) = c.eligibleShares;
-    R(kResCgFarmTaxableGains) = c.eligibleFarm;
     R(kResNetCapLossBase) = 5'000'00;
     CalcFedTaxableIncome();
+    EXPECT_EQ(R(kLine254CapitalGainsDeduction), c.line254);
     EXPECT_EQ(R(kResNetCapLossWorkAmount), c.share);
     EXPECT_EQ(R(kLine339GiftedPropertyGains), c.line339);
-    // Line 254 is among the deductions: 50,000 - 3,000.
-    EXPECT_EQ(R(kLine260TaxableIncome), 47'000'00);
+    // Line 254 is among the deductions.
+    EXPECT_EQ(R(kLine260TaxableIncome), 50'000'00 - c.line254);
   }
 }
 
