@@ -584,6 +584,12 @@ void SetDonationsAndMedical(int32_t year) {
   Fixed64(year, &p.QueMedicalWorkIncomeMin, 2'500'00);
 }
 
+void SetMovingExpenses(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.MovingOtherCostItemMax, 5'000'00);
+  YearValue32(year, &p.MovingMinDistanceKm, 40, 40, 40);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -628,6 +634,7 @@ void InitYearParameters(int32_t year) {
   SetChildCare(year);
   SetLabourFundCredit(year);
   SetDonationsAndMedical(year);
+  SetMovingExpenses(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -336,6 +336,12 @@ struct YearParameters {
   // Quebec: the spouse whose work income passes this, while the other's
   // does not, claims the couple's medical expenses.
   int64_t QueMedicalWorkIncomeMin;
+  // ---- Moving expenses (T1 line 219, TP-1 line 228) ----
+  // Each incidental cost item counts up to this amount, and a move must
+  // bring the person at least this many kilometres closer to the new work
+  // place.
+  int64_t MovingOtherCostItemMax;
+  int32_t MovingMinDistanceKm;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 
