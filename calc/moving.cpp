@@ -478,6 +478,7 @@ void CalcMovingExpenses(int32_t print) {
       }
       const uint8_t instance = static_cast<uint8_t>(move);
       const uint8_t mark = tooShort ? 1 : 0;
+      if (mark == 0) p.MovingPageCount += 2;
       if (side == kSideFederal) {
         BeginPage("S32", instance, mark);
         WriteS32(person, mode, distances);

@@ -13,7 +13,9 @@ inline constexpr int32_t kMovingSection = 95;
 // line 228, sets the distance-under-40-km mark and stores the unused
 // expenses of the qualifying moves (federal, Quebec).  With print set (the
 // output phase) it leaves the results as they are and writes pages "S32"
-// and "S33" (federal), "A70" and "A71" (Quebec) for each move, and the
-// next-year carry-forward of each qualifying move whose expenses were not
-// all deducted.  ReturnJurisdiction is the same on return.
+// and "S33" (federal), "A70" and "A71" (Quebec) for each move (a move
+// under 40 km carries the mark in its pages' second instance byte; the
+// others count in MovingPageCount), and the next-year carry-forward of each
+// qualifying move whose expenses were not all deducted.  ReturnJurisdiction
+// is the same on return.
 void CalcMovingExpenses(int32_t print);

@@ -430,6 +430,10 @@ struct PersonRecord {
   // ---- Kept by the gift entries and the donations credit ----
   // The donation blocks by jurisdiction and kind, rebuilt every round.
   DonationBlock Donations[2][kDonationKinds];
+  // ---- Kept by the moving expense pages: form statistics ----
+  // Moving expense pages (federal and Quebec) written without the
+  // distance-under-40-km mark.
+  uint32_t MovingPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

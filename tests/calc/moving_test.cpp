@@ -217,6 +217,7 @@ TEST_F(MovingTest, OutputCallWritesPagesAndTheCarryForward) {
   EXPECT_EQ(pages[0].first, "S32");
   EXPECT_EQ(pages[1].first, "S33");
   EXPECT_EQ(pages[1].second.instance2, 0);
+  EXPECT_EQ(PersonSlots[0].MovingPageCount, 2u);  // pages without the mark
   const auto& s33 = pages[1].second.amounts;
   EXPECT_EQ(s33.at(400), 12'000'00);  // mover
   EXPECT_EQ(s33.at(414), 12'000'00);  // total
@@ -239,6 +240,7 @@ TEST_F(MovingTest, OutputCallMarksShortMovesAndKeepsQuebecAmounts) {
   auto pages = Pages(PersonSlots[0]);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[1].second.instance2, 1);
+  EXPECT_EQ(PersonSlots[0].MovingPageCount, 0u);
   EXPECT_EQ(pages[1].second.amounts.count(418), 0u);  // nothing deducted
   EXPECT_TRUE(History().empty());
   TearDown();
