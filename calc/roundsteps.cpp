@@ -4,4 +4,3 @@
 
 // PLACEHOLDER of the calculation steps (see the header).
 void CalcPartnershipSlip(int32_t) {}
-void CalcMovingExpenses(int32_t) {}

@@ -226,7 +226,7 @@ void CalcSections() {
   GetLineOverride(24000, 24, &r[kQueForm24000Line24InvestExpense], -1);
   if (resourceSlips || Has(p, kSectionResourcePools)) CalcResourceDeductions(1, 0, 0, 0, 0);
   ReturnJurisdiction = 0;
-  if (Has(p, kSectionMovingExpenses)) CalcMovingExpenses(1);
+  if (Has(p, kSectionMovingExpenses)) CalcMovingExpenses(0);
   ReturnJurisdiction = 0;
   if (Has(p, kSectionEmploymentConditions)) {
     WriteT2200(1);

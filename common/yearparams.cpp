@@ -630,6 +630,12 @@ void SetFamilyCredits(int32_t year) {
 
 void SetCapitalGainsSchedule(int32_t year) { FixedDouble(year, &g_params.CapGainsInclusionRate, 0.5); }
 
+void SetMovingExpenses(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.MovingOtherCostItemMax, 5'000'00);
+  YearValue32(year, &p.MovingMinDistanceKm, 40, 40, 40);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -679,6 +685,7 @@ void InitYearParameters(int32_t year) {
   SetSplitIncome(year);
   SetFamilyCredits(year);
   SetCapitalGainsSchedule(year);
+  SetMovingExpenses(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -392,6 +392,12 @@ struct YearParameters {
   // The year's inclusion rate of capital gains (the person reset gives it
   // to the person's rates).
   double CapGainsInclusionRate;
+  // ---- Moving expenses (T1 line 219, TP-1 line 228) ----
+  // Each incidental cost item counts up to this amount, and a move must
+  // bring the person at least this many kilometres closer to the new work
+  // place.
+  int64_t MovingOtherCostItemMax;
+  int32_t MovingMinDistanceKm;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -34,7 +34,6 @@ void outForeignProperty(int32_t) {}
 void outOasReturn(int32_t) {}
 void outPlanSummary() {}
 void outRetroLumpSum(int32_t) {}
-void outSlipList() {}
 bool HasForeignProperty() { return false; }
 bool HasSection108Flag() { return false; }
 
@@ -55,21 +54,6 @@ bool IsNonResOasReturn() {
 void outFedS34S67(int32_t) {}
 void CalcMinTaxForm(int32_t, int32_t) {}
 void CalcLossCarryBack(int32_t) {}
-// PLACEHOLDER of the capital gains, minimum tax and pension income lines
-// (see the header).
-void outFedLine314Details(int32_t) {}
-
-// PLACEHOLDER of the slip listing and pension income amount forms (see the
-// header): the offsetting is complete.
-void OffsetAmounts(int64_t* a, int64_t* b) {
-  if (!a || !b) return;
-  const int64_t floorA = FloorAtZero(*a);
-  const int64_t floorB = FloorAtZero(*b);
-  const int64_t both = floorA < floorB ? floorA : floorB;
-  *a = FloorAtZero(*a - both);
-  *b = FloorAtZero(*b - both);
-}
-
 // PLACEHOLDER of the dependants page (see the header).
 int64_t outSupportedPerson(int32_t) { return 0; }
 

@@ -7,6 +7,7 @@
 
 #include "federal/creditcalcs.h"  // the federal credit calculations
 #include "federal/qpp.h"          // CalcQppContributions
+#include "federal/sliplist.h"  // slip listing, line 314, OffsetAmounts
 
 // PLACEHOLDER of the federal return forms: every routine below writes
 // nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
@@ -31,7 +32,6 @@ void outOasReturn(int32_t print);
 // The plan summary pages of the current person.
 void outPlanSummary();
 void outRetroLumpSum(int32_t print);
-void outSlipList();
 // The T1 General (federal/t1general.cpp): the identification page and the
 // pages of income, deductions and refund or balance owing, then the direct
 // deposit page.  Flags 0x01 write the print pages; 0x02 the electronic
@@ -78,19 +78,6 @@ void CalcMinTaxForm(int32_t mode, int32_t flag);
 // PLACEHOLDER of the loss carry-back request: computes and writes nothing.
 void CalcLossCarryBack(int32_t flags);
 // ---- Capital gains, minimum tax capital lines and pension income ----
-// T1 line 314, the pension income amount; print non-zero also writes its
-// detail group.
-//
-// PLACEHOLDER of the pension income amount: leaves line 314 as it is.
-void outFedLine314Details(int32_t print);
-
-// ---- Slip listing, pension income amount and amount offsetting ----
-// Nets two amounts against each other: the part both hold (each floored at
-// 0) is taken off both, and neither goes below 0.
-//
-// PLACEHOLDER of the slip listing and pension income amount forms: only the
-// offsetting is built; it nets as the finished routine will.
-void OffsetAmounts(int64_t* a, int64_t* b);
 
 // ---- Dependants page and supported persons ----
 // The caregiver amounts of the supported persons of the caregiver section

@@ -101,3 +101,14 @@ int32_t AddHistSubGroup(int32_t person, int32_t number) {
 
 // PLACEHOLDER of the next-year history (see the header).
 void SaveHistBuffer() {}
+
+// PLACEHOLDER of the next-year history writers (see the header).
+int32_t AddHistAmount(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount) {
+  const bool quebecOnly = subCode == kItemFirstJurisdiction;
+  const bool withSub = subCode != 0 && (!quebecOnly || (person >= 0 && person <= 1 && PersonSlots[person].QuebecReturn));
+  if (amount == 0 && (!withSub || subAmount == 0)) return 0;
+  char amountText[32], subText[32];
+  AmountText(amount, amountText, sizeof amountText);
+  AmountText(subAmount, subText, sizeof subText);
+  return AppendItem(person, code, amountText, subCode, withSub ? subText : nullptr);
+}

@@ -46,3 +46,12 @@ int32_t AddHistSubGroup(int32_t person, int32_t number);
 // PLACEHOLDER of the next-year history: the record is not built or stored
 // yet, so nothing is kept.
 void SaveHistBuffer();
+
+// Appends the amount as dollars and cents, then a sub-part (sub-code,
+// sub-amount) when a sub-code is given; a 9951 sub-part only for a person
+// who files a Quebec return.  Nothing when the amount and the sub-amount
+// are both 0.  Returns the bytes written.
+//
+// PLACEHOLDER of the next-year history writers: the amount text is the one
+// AddHistAmountInt writes.
+int32_t AddHistAmount(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount);

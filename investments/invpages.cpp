@@ -19,3 +19,6 @@ void CalcInstalmentEstimate(int32_t, int64_t* amount, int64_t* second, int32_t) 
   if (amount) *amount = 0;
   if (second) *second = 0;
 }
+
+// PLACEHOLDER of the slip listing (see the header).
+void ListSlipSources(int32_t, int32_t) {}

@@ -34,3 +34,10 @@ void ListLineSlips(int32_t line, int32_t jurisdiction);
 // PLACEHOLDER of the instalment estimate: leaves both amounts at 0 and
 // writes nothing.
 void CalcInstalmentEstimate(int32_t mode, int64_t* amount, int64_t* second, int32_t kind);
+// The slip listing of one slip kind: the current person's slips of that
+// kind (and the spouse's shared slips) with the return lines they feed;
+// province is the person's province of residence code.  Before its first
+// record it opens the listing page with BeginSlipListPage(province).
+//
+// PLACEHOLDER of the slip listing: lists no slip, so no page is opened.
+void ListSlipSources(int32_t kind, int32_t province);

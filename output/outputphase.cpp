@@ -6,6 +6,7 @@
 #include "calc/calcforms.h"
 #include "calc/codelists.h"
 #include "calc/resources.h"
+#include "calc/moving.h"
 #include "calc/rounds.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
@@ -423,6 +424,7 @@ void OutputFederalForms() {
       (p.personType == kPersonApplicant || p.personType == kPersonSpouse) && DependantCount > 0;
   if (withFamily && r[kLine214ChildCare] != 0) outChildCare();
   if (p.InfirmityMarker != 0 && HasSection(p, kSectionDisabilitySupports)) CalcDisabilitySupports(1);
+  if (HasSection(p, kMovingSection)) CalcMovingExpenses(1);
   if (r[kLine349Donations] != 0) CalcDonations(1);
   CalcTuitionAmounts(2, 1);
   if ((p.ResidencyFlags & kResidencyNonResident) != 0) {

@@ -459,6 +459,10 @@ struct PersonRecord {
   FedCapGainsLines FedCapGains;
   // Pages of the capital gains deduction written with a deduction.
   uint32_t CgDeductionPageCount;
+  // ---- Kept by the moving expense pages: form statistics ----
+  // Moving expense pages (federal and Quebec) written without the
+  // distance-under-40-km mark.
+  uint32_t MovingPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
