@@ -3,5 +3,4 @@
 #include "person/personslots.h"
 
 // PLACEHOLDER of the calculation steps (see the header).
-void CalcPartnershipSlip(int32_t) {}
 void CalcMovingExpenses(int32_t) {}

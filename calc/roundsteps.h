@@ -14,8 +14,6 @@
 // PLACEHOLDER of these calculation steps: the routines below compute
 // nothing yet.
 
-// The current section-92 partnership or tax shelter slip.
-void CalcPartnershipSlip(int32_t active);
 // Moving expenses (section 95).
 void CalcMovingExpenses(int32_t flags);
 // Completes each person slot in use after the passes: the statements and
