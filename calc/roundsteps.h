@@ -12,11 +12,6 @@
 #include "calc/memberorder.h"  // OrderFamilyMembers, run with these steps
 #include "calc/moving.h"  // CalcMovingExpenses
 
-// PLACEHOLDER of these calculation steps: the routines below compute
-// nothing yet.
-
-// The current section-92 partnership or tax shelter slip.
-void CalcPartnershipSlip(int32_t active);
 // Completes each person slot in use after the passes: the statements and
 // the pension contributions with the final figures (the optimiser's claims
 // kept), the capital cost allowance records, the child benefit pages and

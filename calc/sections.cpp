@@ -6,6 +6,7 @@
 
 #include "calc/calcforms.h"
 #include "calc/resources.h"
+#include "calc/partnershipslip.h"
 #include "calc/roundsteps.h"
 #include "calc/sectionroutines.h"
 #include "calc/rounds.h"
@@ -72,6 +73,7 @@ bool Has(const PersonRecord& p, int section) { return p.sectionCounts[section] !
 // that feeds the resource deductions was counted.
 bool DispatchIncomeSlips(int32_t slot) {
   bool counted = false;
+  bool partnerships = false;
   for (int32_t mode = kSectionFirst; GetSection(slot, kSectionIncomeSlips, mode); mode = kSectionNext) {
     const int32_t kind = SectionValues.integers[kSlotSlipKind];
     switch (kind) {
@@ -86,6 +88,7 @@ bool DispatchIncomeSlips(int32_t slot) {
       case 15:
         CalcPartnershipSlip(1);
         counted = true;
+        partnerships = true;
         break;
       default:
         SlipIncome(0, 1.0);
@@ -93,6 +96,7 @@ bool DispatchIncomeSlips(int32_t slot) {
     }
     ReturnJurisdiction = 0;
   }
+  if (partnerships) EndPartnershipSlips();
   return counted;
 }
 

@@ -184,7 +184,7 @@ inline constexpr int kEfileQuebec = 1;
   /* For the BC mining exploration tax credit (T88), the amount you entered exceeds the qualified mining */ \
   /* expenditures. */ \
   X(kCounterErrors, kErrBcMiningExplorationCreditT88, 49) \
-  /* You entered an invalid date within a T5013 or T5013(US). The date must be a valid calendar date. */ \
+  /* You entered an invalid date within a T5013 or T5013(US). The date must be in year. */ \
   X(kCounterErrors, kErrInvalidDateWithinT5013T5013, 50) \
   /* The value entered under Footnote: Taxable dividends paid before March 1 exceeds the total taxable */ \
   /* dividends entered on your T5 slip. */ \
@@ -444,14 +444,14 @@ inline constexpr int kEfileQuebec = 1;
   /* You are claiming a Small business investment tax credit to which you are not entitled in your province */ \
   /* of residence. */ \
   X(kCounterWarnings, kWarnClaimingSmallBusinessInvestmentCredit, 79) \
-  /* You entered an amount within a T5013 or T5013(US) box 31 but have not entered the related partnership */ \
-  /* information. */ \
+  /* You entered an amount within a T5013 or T5013(US) box 31 but have not included an entry on line 122 */ \
+  /* or 126. */ \
   X(kCounterWarnings, kWarnAmountWithinT5013T5013Box, 80) \
-  /* You are claiming a loss on line 122 or line 126 derived from a T5013 or T5013(US) as a limited */ \
-  /* partner. Please check your at-risk amount. */ \
+  /* You are claiming a loss on line 122 or line 126 derived from a T5013 or T5013(US) slip, but have not */ \
+  /* entered an amount for box 31 on the T5013 or T5013(US). */ \
   X(kCounterWarnings, kWarnClaimingLossLine122Line, 81) \
-  /* You entered farming losses on a T5013 or T5013(US); all farming losses from these slips are treated as */ \
-  /* restricted farming losses. Please check them. */ \
+  /* You entered farming losses on a T5013 or T5013(US); all farming losses are restricted and can only be */ \
+  /* applied against farming income. */ \
   X(kCounterWarnings, kWarnFarmingLossesT5013T5013Farming, 82) \
   /* The federal surtax calculated on line 10 of form T2203 for income earned in more than one jurisdiction */ \
   /* has been added to your federal tax. */ \
@@ -907,7 +907,8 @@ inline constexpr int kEfileQuebec = 1;
   /* The province of your rental property or self-employment was not the same as your province of */ \
   /* residence. */ \
   X(kCounterEfileReasons, kReasonProvinceRentalPropertySelfEmployment, 79) \
-  /* You are missing a valid partnership filer identification number or tax shelter identification number. */ \
+  /* You are missing a valid partnership's filer identification number or tax shelter identification */ \
+  /* number from the entry for a T5013 or T5013(US). */ \
   X(kCounterEfileReasons, kReasonMissingValidPartnershipFilerIdentification, 80) \
   /* There is a claim for CPP overpayment without an amount for T4 pensionable earnings. */ \
   X(kCounterEfileReasons, kReasonClaimCppOverpaymentWithoutAmount, 81) \
@@ -1058,7 +1059,8 @@ inline constexpr int kEfileQuebec = 1;
   X(kCounterEfileReasons, kReasonFederalIncomeDeductedNoCorresponding, 151) \
   /* You have Quebec income tax deducted but no corresponding employment or pension income. */ \
   X(kCounterEfileReasons, kReasonQuebecIncomeDeductedNoCorresponding, 152) \
-  /* You only entered the portion of carrying charges relating to box 30 of your T5013 slip. */ \
+  /* You only entered the portion of carrying charges relating to box 30 of the T5013 slip. You must also */ \
+  /* enter the total amount of carrying charges. */ \
   X(kCounterEfileReasons, kReasonPortionCarryingChargesRelatingBox, 153) \
   /* You entered an invalid CAIS partnership identification number on form T1273. */ \
   X(kCounterEfileReasons, kReasonInvalidCaisPartnershipIdentificationNumber154, 154) \

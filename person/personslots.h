@@ -463,6 +463,24 @@ struct PersonRecord {
   // Moving expense pages (federal and Quebec) written without the
   // distance-under-40-km mark.
   uint32_t MovingPageCount;
+  // ---- Kept by the partnership slips (section 92, kinds 4, 5, 13, 15) ----
+  // By return (0 federal, 1 Quebec): the reserves of the slips by companion
+  // code 1, 2 and 8 (page S22); the capital gains of the slips by code 1, 2,
+  // 10 and any other code (the capital gains calculation); the net income of
+  // companion code 16.
+  int64_t PartnershipReserves[2][3];
+  int64_t PartnershipCapGains[2][4];
+  int64_t PartnershipCode16Amounts[2];
+  // Slip statistics: partnership-type slips computed, and those of kind 4
+  // (a slip in United States dollars counts as kind 4).
+  uint32_t PartnershipSlipCount;
+  uint32_t PartnershipKind4SlipCount;
+  // The identification numbers the Quebec forms print: [0] the PINQ.t and
+  // [1] the PIN.t text of the last slip with amounts of the kind, by kind
+  // (limited partnership, rental, business, fishing and farming,
+  // professional, commission; calc/partnershipslip.h).  Pointers into the
+  // person's client data; null when none.
+  const char* PartnershipIdTexts[2][6];
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

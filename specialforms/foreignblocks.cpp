@@ -25,3 +25,7 @@ void SplitSlipForeignTax(int32_t, double, int32_t) {}
 
 // PLACEHOLDER of the foreign-country blocks (see the header).
 bool ForeignCountryBlockHasAmount(int32_t, int32_t) { return false; }
+
+// PLACEHOLDER of the carrying charges of the foreign-country blocks (see the
+// header).
+void AddForeignBlockCarryingCharges(int32_t, int32_t, int64_t) {}

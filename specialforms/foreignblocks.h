@@ -45,3 +45,11 @@ void SplitSlipForeignTax(int32_t index, double share, int32_t person);
 // PLACEHOLDER of the foreign-country blocks: no block exists yet, so none
 // holds an amount.
 bool ForeignCountryBlockHasAmount(int32_t slot, int32_t index);
+
+// Adds carrying charges a partnership slip gives for its foreign income
+// (Carry-Charge code 2) to the carrying charges of block index of the
+// current person, for return jurisdiction (0 federal, 1 Quebec).
+//
+// PLACEHOLDER of the foreign-country blocks: no block exists yet, so
+// nothing is added.
+void AddForeignBlockCarryingCharges(int32_t index, int32_t jurisdiction, int64_t amount);

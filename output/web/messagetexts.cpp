@@ -256,10 +256,12 @@ const MessageRow DME[kDmeRows + 1] = {
      "Pour le cr\xE9" "dit d'imp\xF4t de la Colombie-Britannique pour l'exploration mini\xE8re (T88), le montant inscrit "
      "d\xE9passe les d\xE9penses mini\xE8res admissibles. ~e0'fam=~m'~ef"},
     // 50
-    {"You entered an invalid date within a T5013 or T5013(US). The date must be a valid calendar date. "
-     "~e0'fam=~m'~ef",
-     "Vous avez inscrit une date invalide dans un feuillet T5013 ou T5013(US). La date doit \xEAtre une date valide du "
-     "calendrier. ~e0'fam=~m'~ef"},
+    {"You entered an invalid date within a T5013 or T5013(US). The date must be in ~y. If your T5013 or T5013(US) "
+     "slip only shows the month and year, enter the last day of the month. "
+     "~e0'fam=~m&page=G92E4*&field=K12480G4'~ev.",
+     "Vous avez inscrit une date invalide dans un feuillet T5013 ou T5013(US). La date doit \xEAtre en ~y. Si votre "
+     "feuillet T5013 ou T5013(US) n'indique que le mois et l'ann\xE9" "e, inscrivez le dernier jour du mois. "
+     "~e0'fam=~m&page=G92E4*&field=K12480G4'~ev."},
     // 51
     {"The value entered under Footnote: Taxable dividends paid before March 1 exceeds the total taxable dividends "
      "entered on your T5 slip. ~e0'fam=~m'~ef",
@@ -733,20 +735,25 @@ const MessageRow DMW[kDmwRows + 1] = {
      "Vous demandez un cr\xE9" "dit d'imp\xF4t pour placement dans une petite entreprise auquel vous n'avez pas droit dans "
      "votre province de r\xE9sidence. ~e0'fam=~m'~ev"},
     // 80
-    {"You entered an amount within a T5013 or T5013(US) box 31 but have not entered the related partnership "
-     "information. ~e0'fam=~m'~ev",
-     "Vous avez inscrit un montant \xE0 la case 31 d'un feuillet T5013 ou T5013(US), mais vous n'avez pas inscrit les "
-     "renseignements sur la soci\xE9t\xE9 de personnes. ~e0'fam=~m'~ev"},
+    {"You entered an amount within a T5013 or T5013(US) box 31 but have not included an entry on line 122 or 126. "
+     "~e0'fam=~m&page=G92E4*&field=K12490G4BE2'~ev.",
+     "Vous avez inscrit un montant \xE0 la case 31 d'un feuillet T5013 ou T5013(US), mais vous n'avez rien inscrit \xE0 "
+     "la ligne 122 ou 126. ~e0'fam=~m&page=G92E4*&field=K12490G4BE2'~ev."},
     // 81
-    {"You are claiming a loss on line 122 or line 126 derived from a T5013 or T5013(US) as a limited partner. "
-     "Please check your at-risk amount. ~e0'fam=~m'~ev",
-     "Vous d\xE9" "duisez une perte \xE0 la ligne 122 ou 126 provenant d'un feuillet T5013 ou T5013(US) \xE0 titre de "
-     "commanditaire. Veuillez v\xE9rifier votre fraction \xE0 risques. ~e0'fam=~m'~ev"},
+    {"You are claiming a loss on line 122 or line 126 derived from a T5013 or T5013(US) slip, but have not entered an "
+     "amount for box 31 on the T5013 or T5013(US). ~e0'fam=~m&page=G92E4*&field=K12490G4BE2'~ev.",
+     "Vous d\xE9" "duisez une perte \xE0 la ligne 122 ou 126 provenant d'un feuillet T5013 ou T5013(US), mais vous "
+     "n'avez pas inscrit de montant \xE0 la case 31 du feuillet T5013 ou T5013(US). "
+     "~e0'fam=~m&page=G92E4*&field=K12490G4BE2'~ev."},
     // 82
-    {"You entered farming losses on a T5013 or T5013(US); all farming losses from these slips are treated as "
-     "restricted farming losses. Please check them. ~e0'fam=~m'~ev",
-     "Vous avez inscrit des pertes agricoles sur un feuillet T5013 ou T5013(US); toutes les pertes agricoles de ces "
-     "feuillets sont trait\xE9" "es comme des pertes agricoles restreintes. Veuillez les v\xE9rifier. ~e0'fam=~m'~ev"},
+    {"You entered farming losses on a T5013 or T5013(US); all farming losses are restricted and can only be applied "
+     "against farming income. If farming is your primary source of income, answer <i>No</i> to the question <i>Are "
+     "you a hobby farmer?</i> on the <i>Self-employment income</i> gateway. "
+     "~e0'fam=~m&gate=Q2BUS&page=P12116*&field=K12116G0'~ef.",
+     "Vous avez inscrit des pertes agricoles sur un feuillet T5013 ou T5013(US); toutes les pertes agricoles sont "
+     "restreintes et ne peuvent \xEAtre d\xE9" "duites que d'un revenu agricole. Si l'agriculture est votre principale "
+     "source de revenus, r\xE9pondez <i>Non</i> \xE0 la question <i>\xCAtes-vous un agriculteur amateur?</i> de la "
+     "passerelle <i>Revenus de travail autonome</i>. ~e0'fam=~m&gate=Q2BUS&page=P12116*&field=K12116G0'~ef."},
     // 83
     {"The federal surtax calculated on line 10 of form T2203 for income earned in more than one jurisdiction has "
      "been added to your federal tax. ~e0'fam=~m'~ev",
@@ -1143,10 +1150,11 @@ const MessageRow DMF[kDmfRows + 1] = {
     {"The province of your rental property or self-employment was not the same as your province of residence.",
      "La province de votre immeuble locatif ou de votre travail autonome n'\xE9tait pas votre province de r\xE9sidence."},
     // 80
-    {"You are missing a valid partnership's filer identification number or tax shelter identification number. "
-     "~e0'fam=~m'~ef",
-     "Il vous manque un num\xE9ro d'identification de d\xE9" "clarant de soci\xE9t\xE9 de personnes ou un num\xE9ro d'inscription "
-     "d'abri fiscal valide. ~e0'fam=~m'~ef"},
+    {"You are missing a valid <i>partnership's filer identification number</i> or <i>tax shelter identification "
+     "number</i> from the entry for a T5013 or T5013(US). ~e0'fam=~m&page=G92E4*&field=K12478G4'~ef.",
+     "Il vous manque un <i>num\xE9ro d'identification de d\xE9" "clarant de soci\xE9t\xE9 de personnes</i> ou un "
+     "<i>num\xE9ro d'inscription d'abri fiscal</i> valide dans l'entr\xE9" "e d'un feuillet T5013 ou T5013(US). "
+     "~e0'fam=~m&page=G92E4*&field=K12478G4'~ef."},
     // 81
     {"There is a claim for CPP overpayment without an amount for T4 pensionable earnings.",
      "Un paiement en trop de cotisations au RPC est demand\xE9 sans montant de gains ouvrant droit \xE0 pension sur un "
@@ -1415,9 +1423,10 @@ const MessageRow DMF[kDmfRows + 1] = {
     {"You have Quebec income tax deducted but no corresponding employment or pension income. ~e0'fam=~m'~ef",
      "Vous avez de l'imp\xF4t du Qu\xE9" "bec retenu, mais aucun revenu d'emploi ou de pension correspondant. ~e0'fam=~m'~ef"},
     // 153
-    {"You only entered the portion of carrying charges relating to box 30 of your T5013 slip. ~e0'fam=~m'~ef",
-     "Vous avez inscrit seulement la partie des frais financiers se rapportant \xE0 la case 30 de votre feuillet "
-     "T5013. ~e0'fam=~m'~ef"},
+    {"You only entered the portion of carrying charges relating to box 30 of the T5013 slip. You must also enter the "
+     "total amount of carrying charges.",
+     "Vous avez inscrit seulement la partie des frais financiers se rapportant \xE0 la case 30 du feuillet T5013. "
+     "Vous devez aussi inscrire le montant total des frais financiers."},
     // 154
     {"You entered an invalid CAIS partnership identification number on form T1273. ~e0'fam=~m'~ef",
      "Vous avez inscrit un num\xE9ro d'identification de soci\xE9t\xE9 de personnes du PCSRA invalide sur le formulaire "

@@ -1,6 +1,0 @@
-#include "calc/roundsteps.h"
-
-#include "person/personslots.h"
-
-// PLACEHOLDER of the calculation steps (see the header).
-void CalcPartnershipSlip(int32_t) {}
