@@ -29,23 +29,19 @@ constexpr double kNoResidenceFactor = 0.001;
 int64_t Min3(int64_t a, int64_t b, int64_t c) { return std::min(std::min(a, b), c); }
 int64_t Min4(int64_t a, int64_t b, int64_t c, int64_t d) { return std::min(Min3(a, b, c), d); }
 
-// The taxable amount of a person's own dividends, federal side: the actual
-// dividends paid in US dollars converted at the year's rate and grossed up,
-// the taxable dividends entered, those of other income sources and those of
-// the slips.
-int64_t OwnFedDividends(const PersonRecord& p) {
-  const int64_t* r = p.results;
-  const double rate = p.UsConversionFactor * YearParams.SlipDividendGrossUpRate;
-  return ApplyRate(r[kExtDividendUs], rate) + r[kExtDividends] + r[kResFedTaxableDividendsOtherSources] +
-         r[kResSlipTaxableDividendsFed];
-}
-
 // R -= amount: the income left for deductions, floored at 0.
 void TakeFromIncomeLeft(int64_t* r, int64_t amount) {
   r[kResQueDeductionIncomeBase] = PositiveDiff(r[kResQueDeductionIncomeBase], amount);
 }
 
 }  // namespace
+
+int64_t OwnFedDividends(const PersonRecord& p) {
+  const int64_t* r = p.results;
+  const double rate = p.UsConversionFactor * YearParams.SlipDividendGrossUpRate;
+  return ApplyRate(r[kExtDividendUs], rate) + r[kExtDividends] + r[kResFedTaxableDividendsOtherSources] +
+         r[kResSlipTaxableDividendsFed];
+}
 
 void CalcFedInvestmentLines() {
   PersonRecord& p = CurrentRecord();

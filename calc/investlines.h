@@ -10,6 +10,17 @@
 // that the lines after it use the overridden amount.
 #pragma once
 
+#include <cstdint>
+
+struct PersonRecord;
+
+// The taxable amount of a person's own dividends, federal side: the actual
+// dividends paid in US dollars converted at the year's rate and grossed up,
+// the taxable dividends entered, those of other income sources and those of
+// the slips.  Line 120 differs from it only by the spouse's dividends of an
+// election or by the user's override.
+int64_t OwnFedDividends(const PersonRecord& p);
+
 // T1 lines 120, 425, 121 and 221 of the current person.  In a couple where
 // the other person elected to have this person report its dividends, line
 // 120 also holds the other person's taxable dividends; the line 120 of a

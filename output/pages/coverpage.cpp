@@ -6,6 +6,7 @@
 
 #include "calc/calcforms.h"
 #include "calc/codelists.h"
+#include "calc/investlines.h"
 #include "calc/rounds.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
@@ -82,10 +83,6 @@ constexpr int kSlotExemptBalance = 10;  // amount: ExempGainBal
 constexpr int kSlotHistoryYear = 1;     // integer: Income-Hist
 constexpr int kSlotHistoryNetIncome = 3;  // amount: Net-Income.h (the second value in the slot after)
 constexpr int kSlotDrugInsurance = 0;   // integer: Drug-Insur
-
-// Identification amounts: Dividends and Dividend-$US.
-constexpr int kIdAmountDividends = 16;
-constexpr int kIdAmountDividendsUs = 18;
 
 // Values tested.
 constexpr int32_t kProgressAcceptedFederal = 8;
@@ -644,10 +641,9 @@ void WriteCoverPageN30() {
       r.sectionCounts[kSectionBusiness] == 0 &&
       R(kLine308CppQppContributions) != R(kQueLine351QppContributionsAllowed))
     Note(1035);
-  if (R(kLine120TaxableDividends) != ApplyRate(CurInputAmounts[kIdAmountDividendsUs], r.UsConversionFactor) +
-                                         CurInputAmounts[kIdAmountDividends] +
-                                         R(kResFedTaxableDividendsOtherSources))
-    Note(1036);
+  // Line 120 holds more or less than the person's own dividends: the
+  // spouse's dividends of the election, or the user's override.
+  if (R(kLine120TaxableDividends) != OwnFedDividends(r)) Note(1036);
   if (R(kResMarkMovingDistanceUnder40) != 0) Note(1037);
   if (r.CapGainsAmounts[3] != 0 || r.CapGainsAmounts[4] != 0) Note(1038);
   WriteBusinessNotes();

@@ -463,21 +463,29 @@ TEST_F(CoverPageTest, NotesAndGroupsByCondition) {
        },
        "group 1034", false},
       {"section 139, line 316 zero", [](CoverPageTest& t) { t.P().sectionCounts[139] = 1; }, "group 1108", true},
-      // 100.00 US x 1.2116 = 121.16 = line 120: no note; 121.17: note.
-      {"US dividends converted",
+      // 100.00 US x 1.2116 = 121.16 actual, x 1.25 gross-up = 151.45 = line
+      // 120: no note; 151.46: note.
+      {"US dividends converted and grossed up",
        [](CoverPageTest& t) {
          t.P().results[kExtendedResultsBase + kIdAmountDividendsUs] = 10000;
          t.P().UsConversionFactor = 1.2116;
-         t.P().results[kLine120TaxableDividends] = 12116;
+         t.P().results[kLine120TaxableDividends] = 15145;
        },
        "group 1036", false},
       {"dividends differ",
        [](CoverPageTest& t) {
          t.P().results[kExtendedResultsBase + kIdAmountDividendsUs] = 10000;
          t.P().UsConversionFactor = 1.2116;
-         t.P().results[kLine120TaxableDividends] = 12117;
+         t.P().results[kLine120TaxableDividends] = 15146;
        },
        "group 1036", true},
+      // The slips' taxable dividends are the person's own: no note.
+      {"slip dividends on line 120",
+       [](CoverPageTest& t) {
+         t.P().results[kResSlipTaxableDividendsFed] = 125000;
+         t.P().results[kLine120TaxableDividends] = 125000;
+       },
+       "group 1036", false},
       // Labour types count from the first instance with Expenses code 9 on.
       {"labour type 1 before the Expenses code 9",
        [](CoverPageTest& t) { t.GiveStream(Business(nullptr, "1") + Business("10.00 9", "2")); }, "group 21039",
