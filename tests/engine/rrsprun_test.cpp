@@ -28,15 +28,15 @@ class RrspRunTest : public testmoderun::TestModeRun {};
 //     = 6,308.10;
 //   lines 406 and 435 = 6,308.10 - 1,690.46 = 4,617.64;
 //   line 484 = 6,000.00 - 4,617.64 = 1,382.36.
-// Lines 150, 236, 260, 335, 338, 350 and 484 go in whole dollars, 208, 406
-// and 435 in cents.  Next year's limit (10,000 - 5,000 + 18% x 45,000 =
+// Lines 150, 208, 260, 335, 338, 350 and 484 and the net income (SNI) go in
+// whole dollars, 406 and 435 in cents.  Next year's limit (10,000 - 5,000 + 18% x 45,000 =
 // 13,100.00) is not on the transmission; the direct tests check it.
 TEST_F(RrspRunTest, OwnContributionDeductedWithinTheLimit) {
   WriteSetup();
   LoadMembers("rrsp", 1);
   ASSERT_EQ(Run({"1", "0"}), 0);
   ExpectLines(TransmittedLines(1),
-              {{"150", "45000"}, {"208", "500000"}, {"236", "40000"}, {"260", "40000"}, {"335", "11269"},
+              {{"150", "45000"}, {"208", "5000"}, {"SNI", "40000"}, {"260", "40000"}, {"335", "11269"},
                {"338", "1690"}, {"350", "1690"}, {"406", "461764"}, {"435", "461764"}, {"484", "1382"}},
               "the contributor");
 }
