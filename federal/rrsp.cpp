@@ -232,6 +232,7 @@ void HomeBuyersPlan(int32_t slot, RrspWorking& w) {
   int64_t* r = p.results;
   const int64_t withdrawalA = r[kResHbpWithdrawalA], withdrawalB = r[kResHbpWithdrawalB];
   const bool hasSection = p.sectionCounts[kSectionHbp] != 0;
+  r[kResHbpWithdrawalFieldRead] = 0;
   if (!hasSection && withdrawalA == 0 && withdrawalB == 0) return;
   w.hbpPresent = 1;
   if (!hasSection || !GetSection(slot, kSectionHbp, kSectionFirst)) ClearSectionValues();
