@@ -330,6 +330,41 @@ TEST_F(Rrsp, NextYearRoomAndTheAgeBound) {
   }
 }
 
+// Earned income in whole dollars: employment income less union dues, a
+// rental loss and the schedule's line 173 taken off, 18% of it up to
+// 18,000.00.  Any status change, even before the year, gives no new room.
+TEST_F(Rrsp, EarnedIncomeForNextYearsRoom) {
+  struct Case {
+    const char* name;
+    int64_t employment, dues, rental, line173;
+    uint32_t status;
+    int64_t newRoom;
+  } cases[] = {
+      // 45,000.50 - 500.00 = 44,500.50 -> 44,500 x 18% = 8,010.00.
+      {"dues, cents dropped", 45'000'50, 500'00, 0, 0, 0, 8'010'00},
+      // 45,000 - 2,000 of rental loss = 43,000 x 18% = 7,740.00.
+      {"rental loss", 45'000'00, 0, -2'000'00, 0, 0, 7'740'00},
+      // 45,000 + 3,000 of rental income = 48,000 x 18% = 8,640.00.
+      {"rental income", 45'000'00, 0, 3'000'00, 0, 0, 8'640'00},
+      // 45,000 - 1,000 = 44,000 x 18% = 7,920.00.
+      {"line 173", 45'000'00, 0, 0, 1'000'00, 0, 7'920'00},
+      // 120,000 x 18% = 21,600, cut to 18,000.00.
+      {"dollar limit", 120'000'00, 0, 0, 0, 0, 18'000'00},
+      {"status change", 45'000'00, 0, 0, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    PersonRecord& p = Load(Limit(Room("1000.00")));
+    p.status = c.status;
+    p.FedCapGains.line173 = c.line173;
+    CurResults[kResEmploymentIncomeTotal] = c.employment;
+    CurResults[kLine212UnionDues] = c.dues;
+    CurResults[kLine126NetRentalIncome] = c.rental;
+    CalcRrspDeduction(0, 0);
+    EXPECT_EQ(R(kResNextYearNewRrspRoom), c.newRoom) << c.name;
+    EXPECT_EQ(R(kResNextYearRrspDeductionLimit), 1'000'00 + c.newRoom) << c.name;
+  }
+}
+
 // A pension adjustment of 2,000.00 on the slips and an additive override of
 // 1,000.00: next year's new room 8,100 - 3,000 = 5,100.00 in every call of
 // three repeats and in the output call.
