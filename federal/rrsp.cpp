@@ -514,10 +514,9 @@ void CalcRrspDeduction(int32_t, int32_t output) {
   const int64_t excluded[2] = {w.x[0] + w.hbpDesignated + w.llpPaid, w.x[1]};
   for (int k = 0; k < 2; ++k) w.avail[k] = std::max<int64_t>(w.t[k] + w.u[k] - excluded[k], 0);
 
-  // 9. Pension adjustment: the slip amount with the user's override applied
-  // to a copy, so that an addition counts once however often this runs.
+  // 9. Pension adjustment: T1 line 206 as the round preparation left it,
+  // the user's override already applied there once.
   w.pa = r[kLine206PensionAdjustment];
-  GetLineOverride(kFormT1, 206, &w.pa);
 
   // 10. Deduction limit.
   const bool povertyVow = PovertyVowRemovesLimit(p);

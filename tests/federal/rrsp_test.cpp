@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "calc/rounds.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "common/memfile.h"
@@ -366,16 +367,18 @@ TEST_F(Rrsp, EarnedIncomeForNextYearsRoom) {
 }
 
 // A pension adjustment of 2,000.00 on the slips and an additive override of
-// 1,000.00: next year's new room 8,100 - 3,000 = 5,100.00 in every call of
-// three repeats and in the output call.
+// 1,000.00: the round preparation applies the override once (line 206 =
+// 3,000.00, as the T1 shows it), and next year's new room is 8,100 - 3,000
+// = 5,100.00 in every call of three repeats and in the output call.
 TEST_F(Rrsp, AdditiveOverrideOfThePensionAdjustmentCountsOnce) {
   Load(Limit(Room("10000.00")) + Override("1000.00", -206));
-  CurResults[kResEmploymentIncomeTotal] = 45'000'00;
   CurResults[kLine206PensionAdjustment] = 2'000'00;
+  CalcSections();
+  CurResults[kResEmploymentIncomeTotal] = 45'000'00;
   for (int call = 1; call <= 4; ++call) {
     CalcRrspDeduction(0, call == 4 ? 1 : 0);
     EXPECT_EQ(R(kResNextYearNewRrspRoom), 5'100'00) << "call " << call;
-    EXPECT_EQ(R(kLine206PensionAdjustment), 2'000'00) << "call " << call;
+    EXPECT_EQ(R(kLine206PensionAdjustment), 3'000'00) << "call " << call;
   }
 }
 
