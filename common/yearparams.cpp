@@ -636,6 +636,8 @@ void SetMovingExpenses(int32_t year) {
   YearValue32(year, &p.MovingMinDistanceKm, 40, 40, 40);
 }
 
+void SetNetCapitalLosses(int32_t year) { Fixed64(year, &g_params.NclOtherIncomeLimit, 2'000'00); }
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -686,6 +688,7 @@ void InitYearParameters(int32_t year) {
   SetFamilyCredits(year);
   SetCapitalGainsSchedule(year);
   SetMovingExpenses(year);
+  SetNetCapitalLosses(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

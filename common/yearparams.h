@@ -398,6 +398,9 @@ struct YearParameters {
   // place.
   int64_t MovingOtherCostItemMax;
   int32_t MovingMinDistanceKm;
+  // ---- Net capital losses of other years (T1 line 253) ----
+  // The most of the oldest balance that may reduce other income.
+  int64_t NclOtherIncomeLimit;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

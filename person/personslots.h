@@ -481,6 +481,13 @@ struct PersonRecord {
   // professional, commission; calc/partnershipslip.h).  Pointers into the
   // person's client data; null when none.
   const char* PartnershipIdTexts[2][6];
+  // ---- Kept by the net investment loss and net capital loss forms ----
+  // The amount kept next to schedule line 176 that the split of the net
+  // capital losses takes off it (0 until a module fills it); pages S34/S67
+  // and S92 written for the person.
+  int64_t CapGainsLine176Reduction;
+  uint32_t CnilPageCount;
+  uint32_t NclChartPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
