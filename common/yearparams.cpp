@@ -643,6 +643,7 @@ void SetPensionAndLearningPlans(int32_t year) {
   Fixed64(year, &p.LlpAnnualLimit, 10'000'00);
   Fixed64(year, &p.LlpTotalLimit, 20'000'00);
 }
+void SetNetCapitalLosses(int32_t year) { Fixed64(year, &g_params.NclOtherIncomeLimit, 2'000'00); }
 
 }  // namespace
 
@@ -695,6 +696,7 @@ void InitYearParameters(int32_t year) {
   SetCapitalGainsSchedule(year);
   SetMovingExpenses(year);
   SetPensionAndLearningPlans(year);
+  SetNetCapitalLosses(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -406,6 +406,9 @@ struct YearParameters {
   int64_t RppPastServiceLimitQue;
   int64_t LlpAnnualLimit;
   int64_t LlpTotalLimit;
+  // ---- Net capital losses of other years (T1 line 253) ----
+  // The most of the oldest balance that may reduce other income.
+  int64_t NclOtherIncomeLimit;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -50,8 +50,6 @@ bool IsNonResOasReturn() {
 
 // PLACEHOLDER of the net investment loss, net capital losses and loss
 // carry-back forms (see the header).
-void outFedS34S67(int32_t) {}
-void CalcMinTaxForm(int32_t, int32_t) {}
 void CalcLossCarryBack(int32_t) {}
 // PLACEHOLDER of the dependants page (see the header).
 int64_t outSupportedPerson(int32_t) { return 0; }

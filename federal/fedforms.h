@@ -9,6 +9,7 @@
 #include "federal/qpp.h"          // CalcQppContributions
 #include "federal/sliplist.h"  // slip listing, line 314, OffsetAmounts
 #include "federal/rrsp.h"         // the RRSP and pension plan deductions
+#include "federal/netcaploss.h"  // outFedS34S67, CalcMinTaxForm
 
 // PLACEHOLDER of the federal return forms: every routine below writes
 // nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
@@ -62,16 +63,7 @@ bool IsNonResOasReturn();
 // ---- Federal line-detail statement, net investment loss, loss carry-back
 // and the minimum-tax capital lines ----
 // BeginFedLinePage and outFedLineDetails: federal/linedetails.h.
-// The cumulative net investment loss and the net capital loss split; mode 0
-// computes, non-zero also writes pages S34 and S67 on the last pass.
-//
-// PLACEHOLDER of the net investment loss form: computes and writes nothing.
-void outFedS34S67(int32_t mode);
-// Net capital losses of other years (T1 line 253) and the minimum-tax
-// capital lines: mode 0 computes (flag set: page S92 too), mode 1 prints.
-//
-// PLACEHOLDER of the net capital losses form: leaves every line as it is.
-void CalcMinTaxForm(int32_t mode, int32_t flag);
+// outFedS34S67 and CalcMinTaxForm: federal/netcaploss.h.
 // The request for loss carry-back (forms 19100 and 19000, pages S52 and
 // S53 when printing).
 //

@@ -489,6 +489,13 @@ struct PersonRecord {
   int32_t RrspLlpExclusionCount;
   int32_t RrspSpousalDroppedCount;
   int32_t RppWithoutAdjustmentCount;
+  // ---- Kept by the net investment loss and net capital loss forms ----
+  // The amount kept next to schedule line 176 that the split of the net
+  // capital losses takes off it (0 until a module fills it); pages S34/S67
+  // and S92 written for the person.
+  int64_t CapGainsLine176Reduction;
+  uint32_t CnilPageCount;
+  uint32_t NclChartPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -85,7 +85,9 @@ TEST_F(TaxableIncome, DeductionsFloorAndBrackets) {
       // 5,339.00 + 22% of 33,025.90 (7,265.70) = 12,604.70.
       {.what = "social benefits repayment taken off", .netIncome = 70'000'00, .line235 = 1'379'10,
        .line260 = 68'620'90, .line400 = 68'620'90, .taxed = 68'620'90, .tax = 12'604'70},
-      // 5,000 - 8,000 of net capital losses: line 260 stays -3,000.00.
+      // 5,000 - 8,000 of net capital losses (a balance of 8,000.00 all
+      // applied on the return of a status change of return type 1, which
+      // the room does not limit): line 260 stays -3,000.00.
       {.what = "negative taxable income", .netIncome = 5'000'00, .line253 = 8'000'00, .line260 = -3'000'00},
       // Income left 20,000 - 5,000 = 15,000.00 cuts the 18,000.00 claimed.
       {.what = "limited partnership losses cut", .netIncome = 20'000'00, .line248 = 5'000'00,
@@ -120,7 +122,11 @@ TEST_F(TaxableIncome, DeductionsFloorAndBrackets) {
     R(kLine234NetIncomeBefore) = c.netIncome;
     R(kLine235SocialBenefitsRepayment) = c.line235;
     R(kLine248Deduction) = c.line248;
-    R(kLine253NetCapitalLosses) = c.line253;
+    R(kResNclBalanceCurrent) = c.line253;
+    if (c.line253 != 0) {
+      PersonSlots[0].status = 2;
+      PersonSlots[0].StatusChangeReturnKind = 1;
+    }
     R(kResFedLimitedPartnershipLossesClaimed) = c.partnershipLosses;
     R(kResFarmLossCarryForward) = c.farmLosses;
     R(kResNonCapLossCarryForward) = c.nonCapLosses;

@@ -1,0 +1,95 @@
+// A net capital loss of other years through the real engine: a test-mode
+// run computes the return of an employee who carries forward a pre-1986
+// net capital loss and has no capital gains this year, so only the part of
+// the oldest balance that may reduce other income is deducted.  The T1
+// lines are read from the federal transmission, the results from the
+// stored print queue.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "output/pagewriter.h"
+#include "person/resultlines.h"
+#include "tests/engine/testmode_run.h"
+
+namespace {
+
+class NetCapLossRunTest : public testmoderun::TestModeRun {
+ protected:
+  // The results block of member as page "T99" lists it: entry and amount.
+  std::map<int, int64_t> ResultsPage(uint32_t member) {
+    familystore::Store store(dir_.path());
+    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, 0);
+    EXPECT_TRUE(q.ok()) << q.Error();
+    std::map<int, int64_t> results;
+    std::map<uint16_t, int> entryByColumn;
+    bool inPage = false;
+    for (const auto& r : q.records) {
+      if (!r.page.empty()) inPage = r.page == "T99";
+      if (!inPage) continue;
+      if (r.tag == kTagSmallNumber && r.field >= 1 && r.field <= 6) entryByColumn[r.field] = r.number;
+      if ((r.tag == kTagAmount32 || r.tag == kTagAmount64) && r.field >= 11 && r.field <= 16)
+        results[entryByColumn[static_cast<uint16_t>(r.field - 10)]] = r.amount;
+    }
+    return results;
+  }
+};
+
+// An Ontario employee, born 1968, single: one T4 of 45,000.00 with CPP at
+// its maximum (41,100.00 - 3,500.00) x 4.95% = 1,861.20, EI at its maximum
+// 39,000.00 x 1.95% = 760.50 and 6,000.00 of tax deducted; a net capital
+// loss of 10,000.00 from before 1986 (period code 1, the oldest balance)
+// carried forward; no capital gains in 2005.  By hand, from the official
+// 2005 figures:
+//   line 150 = line 236 = 45,000.00;
+//   line 253: no taxable capital gains, so nothing is applied against
+//     gains; of the pre-1986 balance at most 2,000.00 reduces other
+//     income: min(10,000.00, 2,000.00) = 2,000.00; 8,000.00 is left for
+//     later years (result 1533);
+//   line 260 = 45,000.00 - 2,000.00 = 43,000.00;
+//   tax on 43,000.00 = 5,339 (the tax on the first bracket as Schedule 1
+//     gives it) + (43,000 - 35,595) x 22% = 5,339.00 + 1,629.10 = 6,968.10;
+//   line 335 = 8,648.00 + 1,861.20 + 760.50 = 11,269.70; line 338 = 15% of
+//     it = 1,690.455, 1,690.46; line 350 = 1,690.46;
+//   line 406 = 6,968.10 - 1,690.46 = 5,277.64, also net federal tax (line
+//     417) and the total payable (line 435: the provincial tax is not
+//     computed yet);
+//   line 437 = 6,000.00; refund 6,000.00 - 5,277.64 = 722.36.
+TEST_F(NetCapLossRunTest, OldestBalanceReducesOtherIncomeUpToTwoThousand) {
+  WriteSetup();
+  LoadMembers("netcaploss", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const auto lines = TransmittedLines(1, false);
+  // The transmission gives some lines in whole dollars (the cents dropped)
+  // and others in cents.
+  testmoderun::ExpectLines(lines,
+                           {{"101", "45000"},
+                            {"150", "45000"},
+                            {"253", "2000"},
+                            {"260", "43000"},
+                            {"300", "8648"},
+                            {"308", "186120"},
+                            {"312", "76050"},
+                            {"335", "11269"},
+                            {"338", "1690"},
+                            {"350", "1690"},
+                            {"406", "527764"},
+                            {"417", "527764"},
+                            {"435", "527764"},
+                            {"437", "600000"},
+                            {"484", "722"}},
+                           "the employee");
+  const auto results = ResultsPage(1);
+  ASSERT_FALSE(results.empty());
+  EXPECT_EQ(results.count(kLine253NetCapitalLosses) ? results.at(kLine253NetCapitalLosses) : 0, 2'000'00);
+  EXPECT_EQ(results.count(kResNclLeftA) ? results.at(kResNclLeftA) : 0, 8'000'00);
+  // The chart of net capital losses, written in the last repeat of the
+  // pass: the balance, P and line 253.
+  auto s92 = PageAmounts(1, "S92");
+  EXPECT_EQ(s92[1], 10'000'00);
+  EXPECT_EQ(s92[31], 2'000'00);
+  EXPECT_EQ(s92[13], 2'000'00);
+}
+
+}  // namespace
