@@ -643,6 +643,7 @@ void SetPensionAndLearningPlans(int32_t year) {
   Fixed64(year, &p.LlpAnnualLimit, 10'000'00);
   Fixed64(year, &p.LlpTotalLimit, 20'000'00);
 }
+
 void SetNetCapitalLosses(int32_t year) { Fixed64(year, &g_params.NclOtherIncomeLimit, 2'000'00); }
 
 }  // namespace

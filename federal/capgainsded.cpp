@@ -175,15 +175,13 @@ void CalcTaxableCapGains() {
   p.FedCapGains = s;
 }
 
-namespace {
-
-// The person's federal inclusion rate of the year 2000: the history's rate
-// when it is a usable fraction, else the year's rate.
 double Year2000Rate(const PersonRecord& p) {
   const double rate = p.capitalGainsInclusion[kYear2000RateFederal];
   if (!std::isfinite(rate) || rate <= 0.0 || rate > 1.0) return YearParams.CapGainsInclusionRate;
   return rate;
 }
+
+namespace {
 
 // The amounts of one computation of the deduction.
 struct Line254Amounts {

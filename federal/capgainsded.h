@@ -18,3 +18,10 @@ void CalcTaxableCapGains();
 // second call.  print 1 recomputes with the stored deductions and writes
 // pages S17, S18, S07 and S58.
 void CalcFedLine254(int32_t print);
+
+struct PersonRecord;
+
+// The person's federal inclusion rate of the year 2000 as the history gave
+// it; one that is not a usable fraction (not finite, or outside (0, 1])
+// counts as the year's rate, so no conversion divides by zero or NaN.
+double Year2000Rate(const PersonRecord& p);

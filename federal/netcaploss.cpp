@@ -7,6 +7,7 @@
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "federal/capgainsded.h"
 #include "output/pagewriter.h"
 #include "person/capgainsarea.h"
 #include "person/personslots.h"
@@ -38,15 +39,6 @@ constexpr int kRowShares = 0;
 constexpr int kRowFarm = 1;
 constexpr int kRowLine124 = 16;
 constexpr int kRowLine155 = 4;
-
-// The person's federal inclusion rate of the year 2000 as the history gave
-// it; one that is not a usable fraction (not finite, or outside (0, 1])
-// counts as the year's rate, so no conversion divides by zero or NaN.
-double Year2000Rate(const PersonRecord& p) {
-  const double rate = p.capitalGainsInclusion[kYear2000RateFederal];
-  if (!std::isfinite(rate) || rate <= 0.0 || rate > 1.0) return YearParams.CapGainsInclusionRate;
-  return rate;
-}
 
 int64_t Form19000(int32_t line, int64_t amount) {
   GetLineOverride(kForm19000, line, &amount);
