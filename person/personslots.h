@@ -481,6 +481,9 @@ struct PersonRecord {
   // professional, commission; calc/partnershipslip.h).  Pointers into the
   // person's client data; null when none.
   const char* PartnershipIdTexts[2][6];
+  // ---- Kept by the business investment loss: form statistics ----
+  // Pages "S51" written for the person.
+  uint32_t BusinessInvLossPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
