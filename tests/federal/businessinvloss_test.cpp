@@ -62,6 +62,12 @@ std::string Slip(const char* name, std::initializer_list<const char*> entries) {
 
 class BusinessInvLoss : public outputtest::OutputTest {
  protected:
+  void SetUp() override {
+    OutputTest::SetUp();
+    // The inclusion rates the person reset gives once the 2005 figures are
+    // set (the shared set-up resets the slots before it sets them).
+    for (double& rate : P().capitalGainsInclusion) rate = 0.5;
+  }
   void TearDown() override {
     SetupLineOV(0, 0);
     if (FamilyTable[0].stream != stream_) std::free(FamilyTable[0].stream);
