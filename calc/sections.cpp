@@ -224,6 +224,10 @@ void CalcSections() {
     if (province == kProvinceQuebec) outQueLine378Details(0);
     ReturnJurisdiction = 0;
   }
+  // T1 line 206: the pension adjustment of the slips, with the user's
+  // override applied once a round; the passes read the line as it stands,
+  // so an addition counts once however often they repeat.
+  GetLineOverride(kFormT1, 206, &r[kLine206PensionAdjustment]);
   bool resourceSlips = false;
   if (Has(p, kSectionIncomeSlips)) resourceSlips = DispatchIncomeSlips(slot);
   // Form 24000 line 24: investment expenses

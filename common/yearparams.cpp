@@ -636,6 +636,14 @@ void SetMovingExpenses(int32_t year) {
   YearValue32(year, &p.MovingMinDistanceKm, 40, 40, 40);
 }
 
+void SetPensionAndLearningPlans(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.RppPastServiceLimitFed, 3'500'00);
+  Fixed64(year, &p.RppPastServiceLimitQue, 5'500'00);
+  Fixed64(year, &p.LlpAnnualLimit, 10'000'00);
+  Fixed64(year, &p.LlpTotalLimit, 20'000'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -686,6 +694,7 @@ void InitYearParameters(int32_t year) {
   SetFamilyCredits(year);
   SetCapitalGainsSchedule(year);
   SetMovingExpenses(year);
+  SetPensionAndLearningPlans(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

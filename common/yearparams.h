@@ -398,6 +398,14 @@ struct YearParameters {
   // place.
   int64_t MovingOtherCostItemMax;
   int32_t MovingMinDistanceKm;
+  // ---- Registered pension plans and the lifelong learning plan ----
+  // Past service before 1990 while not a contributor that a pension plan
+  // deduction may take, federal and Quebec; lifelong learning plan
+  // withdrawals allowed in a year and in all.
+  int64_t RppPastServiceLimitFed;
+  int64_t RppPastServiceLimitQue;
+  int64_t LlpAnnualLimit;
+  int64_t LlpTotalLimit;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -22,7 +22,6 @@ constexpr uint16_t kOasReturnCode = 14050;
 // PLACEHOLDER of the federal return forms (see the header).
 void CalcDonations(int32_t) {}
 void CalcRespAipTax(int32_t, int32_t) {}
-void CalcRrspDeduction(int32_t, int32_t) {}
 void outChildCare() {}
 void outDependants() {}
 void outFamilySummary() {}
@@ -66,6 +65,3 @@ void outFedDirectDeposit(uint32_t) {}
 
 // PLACEHOLDER of the child benefit estimates (see the header).
 void outBenefitEstimates() {}
-
-// PLACEHOLDER of the RRSP and pension plan deductions (see the header).
-int32_t LlpIneligibleCount() { return 0; }

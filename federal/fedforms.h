@@ -8,6 +8,7 @@
 #include "federal/creditcalcs.h"  // the federal credit calculations
 #include "federal/qpp.h"          // CalcQppContributions
 #include "federal/sliplist.h"  // slip listing, line 314, OffsetAmounts
+#include "federal/rrsp.h"         // the RRSP and pension plan deductions
 
 // PLACEHOLDER of the federal return forms: every routine below writes
 // nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
@@ -15,7 +16,6 @@
 void CalcDonations(int32_t print);
 // jurisdiction 0 federal, 1 Quebec.
 void CalcRespAipTax(int32_t print, int32_t jurisdiction);
-void CalcRrspDeduction(int32_t calculate, int32_t print);
 void outChildCare();
 void outDependants();
 // The family summary pages (one column per member).
@@ -116,10 +116,3 @@ bool IsHigherIncomeSpouse();
 //
 // PLACEHOLDER of the child benefit estimates: computes and writes nothing.
 void outBenefitEstimates();
-
-// The current person's count of years ineligible for the lifelong learning
-// plan; the line-detail statement shows the plan's income under "81"
-// when it is not 0.
-//
-// PLACEHOLDER of the RRSP and pension plan deductions: 0.
-int32_t LlpIneligibleCount();

@@ -481,6 +481,14 @@ struct PersonRecord {
   // professional, commission; calc/partnershipslip.h).  Pointers into the
   // person's client data; null when none.
   const char* PartnershipIdTexts[2][6];
+  // ---- Kept by the RRSP and pension plan deductions ----
+  // Calls that found the person ineligible for the lifelong learning plan
+  // (its income then shows under another source code); calls that dropped
+  // spousal-plan contributions of a person without a spouse; pension plan
+  // sides with current-service amounts but no pension adjustment.
+  int32_t RrspLlpExclusionCount;
+  int32_t RrspSpousalDroppedCount;
+  int32_t RppWithoutAdjustmentCount;
   // ---- Kept by the business investment loss: form statistics ----
   // Pages "S51" written for the person.
   uint32_t BusinessInvLossPageCount;

@@ -190,7 +190,9 @@ TEST_F(FedIncome, RentalOnlyReturn) {
   CurResults[kResRentalNetIncomePartnershipSlips] = 12'000'00;
   CurResults[kLine101EmploymentIncome] = 30'000'00;
   CurResults[kLine220SupportPaymentsDeducted] = 1'000'00;
-  CurResults[kLine208] = 2'000'00;
+  // Line 208: 2,000.00 contributed on the slips, within a limit of as much.
+  CurResults[kResRrspSlipContribA] = 2'000'00;
+  CurResults[kResRrspLimitAddition] = 2'000'00;
   CurResults[kExtOtherDeduction] = 500'00;
   CurResults[kResUnionProfessionalDuesTotal] = 300'00;  // line 212, not counted here
   CurResults[kResFedCreditsAllowed] = 99'00;
