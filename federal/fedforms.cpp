@@ -27,7 +27,6 @@ void outDependants() {}
 void outFamilySummary() {}
 void outFedITC() {}
 void outFedMinTax() {}
-void outFedS51(int32_t) {}
 void outFedS93S94(int32_t) {}
 void outForeignProperty(int32_t) {}
 void outOasReturn(int32_t) {}

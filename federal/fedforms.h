@@ -23,7 +23,6 @@ void outDependants();
 void outFamilySummary();
 void outFedITC();
 void outFedMinTax();
-void outFedS51(int32_t print);
 void outFedS93S94(int32_t print);
 // Schedule 1 (federal/schedule1.cpp): flags 0x01 its print pages, 0x02 its
 // web results entries, 0x08 its e-filing elements.

@@ -9,6 +9,7 @@
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "federal/businessinvloss.h"
 #include "federal/fedforms.h"
 #include "person/personslots.h"
 

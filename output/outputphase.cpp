@@ -15,6 +15,7 @@
 #include "common/dates.h"
 #include "common/idtext.h"
 #include "engine/settings.h"
+#include "federal/businessinvloss.h"
 #include "federal/capgainsded.h"
 #include "federal/fedforms.h"
 #include "federal/linedetails.h"
@@ -455,7 +456,7 @@ void OutputFederalForms() {
     CalcResourceDeductions(0, 0, 0, 1, 0);
     ReturnJurisdiction = 0;
   }
-  if (r[kLine217BusinessInvestmentLoss] != 0 || p.CapitalPropertyAmounts[0] != 0 || p.CapitalPropertyAmounts[1] != 0)
+  if (r[kLine217BusinessInvestmentLoss] != 0 || p.CapitalPropertyAmounts[0] != 0 || p.FedCapGainsIn.line178 != 0)
     outFedS51(1);
   outOasReturn(1);
   if (HasForeignProperty()) outForeignProperty(1);

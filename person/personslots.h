@@ -496,6 +496,9 @@ struct PersonRecord {
   int64_t CapGainsLine176Reduction;
   uint32_t CnilPageCount;
   uint32_t NclChartPageCount;
+  // ---- Kept by the business investment loss: form statistics ----
+  // Pages "S51" written for the person.
+  uint32_t BusinessInvLossPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -29,3 +29,6 @@ void WriteTaxShelterIds(int32_t) {}
 
 // PLACEHOLDER of form 21000 line 52 (see the header).
 void CalcQueForm21000Line52() {}
+
+// PLACEHOLDER of the business investment loss details (see the header).
+void WriteABILDetails(int32_t) {}

@@ -51,3 +51,10 @@ void WriteTaxShelterIds(int32_t person);
 //
 // PLACEHOLDER of form 21000 line 52: writes nothing.
 void CalcQueForm21000Line52();
+
+// The list of the business investment loss details of the current
+// person's capital property records (page "S56" for jurisdiction 0, "A86"
+// otherwise).
+//
+// PLACEHOLDER of the business investment loss details: writes nothing.
+void WriteABILDetails(int32_t jurisdiction);
