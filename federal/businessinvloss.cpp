@@ -8,6 +8,7 @@
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "federal/capgainsded.h"
 #include "output/pagewriter.h"
 #include "person/capgainsarea.h"
 #include "person/personslots.h"
@@ -68,14 +69,6 @@ class FederalJurisdiction {
  private:
   int32_t saved_;
 };
-
-// The person's federal inclusion rate of the year 2000 from the history: a
-// value that is not finite or not in (0, 1] counts as the year's rate.
-double Year2000Rate(const PersonRecord& p) {
-  const double rate = p.capitalGainsInclusion[kYear2000RateFederal];
-  if (!std::isfinite(rate) || rate <= 0.0 || rate > 1.0) return YearParams.CapGainsInclusionRate;
-  return rate;
-}
 
 // An amount of an earlier year grossed up to the full gain of its own
 // inclusion rate; 0 for a rate that cannot be divided by.
@@ -219,13 +212,16 @@ void outFedS51(int32_t flags) {
   // year's loss; a total that is not a loss takes no reduction.
   const int64_t earlier = r[kResBusinessInvestLossReductionsEarlier];
   const int64_t V = FloorAtZero(D - earlier);
-  const int64_t R = std::min(FloorAtZero(T), V);
-  const int64_t N = T - R;
+  // A total that is no loss (slip gains above the losses) claims nothing:
+  // neither line 228 nor line 217 goes below 0.
+  const int64_t loss = FloorAtZero(T);
+  const int64_t R = std::min(loss, V);
+  const int64_t N = loss - R;
   const int64_t allowable = ApplyRate(N, p.capitalGainsInclusion[kPersonInclusionRateFederal]);
 
   if (!print) {
     // T1 line 228: the gross business investment loss.
-    p.CapitalPropertyAmounts[0] = T;
+    p.CapitalPropertyAmounts[0] = loss;
     // T1 line 217: the allowable business investment loss.
     r[kLine217BusinessInvestmentLoss] = allowable;
     // Form 3000 line 178: the reduction.  The schedule's close applies the

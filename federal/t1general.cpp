@@ -570,8 +570,8 @@ void T1Pages::Deductions() {
           {kCounterNotes, kNoteFedChildCareOther}});
   if (Amount(215, r_[kResAttendantCare]) != 0 && Efile())
     PutSmallNumber(5117, static_cast<int32_t>(r_[kResWeeksAttendanceCounted]));
-  // Line 228, the gross business investment loss, waits for the business
-  // investment loss calculation to keep it.
+  // Line 228: the gross business investment loss.
+  Amount(228, p_.CapitalPropertyAmounts[0]);
   Amount(217, r_[kLine217BusinessInvestmentLoss]);
   Amount(219, r_[kLine219MovingExpenses]);
   Amount(221, r_[kLine221CarryingCharges]);

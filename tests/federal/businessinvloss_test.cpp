@@ -137,15 +137,16 @@ TEST_F(BusinessInvLoss, LossesOfRecordsAndSlips) {
 }
 
 TEST_F(BusinessInvLoss, ANegativeTotalTakesNoReduction) {
-  // Only a slip gain: T = 1,000 - 3,000 = -2,000.  With 10,000 of earlier
-  // deductions (D = 20,000) the reduction is min(max(-2,000, 0), 20,000) =
-  // 0, never a negative amount on line 178.
+  // Only a slip gain: T = 1,000 - 3,000 = -2,000, no loss.  With 10,000 of
+  // earlier deductions (D = 20,000) the reduction is min(max(-2,000, 0),
+  // 20,000) = 0, never a negative amount on line 178; lines 228 and 217
+  // claim nothing rather than adding income.
   Give(Slip("Gain", {"3000.00 1", "1000.00 2"}));
   P().results[kResCgPriorD] = 10'000'00;
   outFedS51(0);
-  EXPECT_EQ(Line228(), -2'000'00);
+  EXPECT_EQ(Line228(), 0);
   EXPECT_EQ(Reduction(), 0);
-  EXPECT_EQ(R(kLine217BusinessInvestmentLoss), -1'000'00);  // N = T - 0 = -2,000, at 1/2
+  EXPECT_EQ(R(kLine217BusinessInvestmentLoss), 0);
 }
 
 TEST_F(BusinessInvLoss, DeductionsOfEarlierYearsReduceTheLoss) {
