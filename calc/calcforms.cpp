@@ -7,7 +7,6 @@
 // PLACEHOLDER of the calculation's form pages (see the header).
 void CalcDisabilitySupports(int32_t) {}
 
-// PLACEHOLDER of the dependants-present flag (see the header).
 int32_t DependantsPresent = 0;
 
 // PLACEHOLDER of the marital-status class (see the header).

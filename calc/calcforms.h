@@ -19,10 +19,8 @@
 void CalcDisabilitySupports(int32_t print);
 
 // 1 while the applicant or the spouse is computed and at least one member
-// block is in use, else 0.
-//
-// PLACEHOLDER of the dependants-present flag: nothing sets it yet, so it
-// stays 0.
+// block is in use, else 0: CalcRound sets it at the start of the round
+// (outputs included) and puts it back to 0 at its end.
 extern int32_t DependantsPresent;
 
 // True when there is a spouse and the applicant's Quebec child-care figure

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "calc/calcforms.h"  // DependantsPresent
 #include "calc/checkinput.h"
 #include "calc/fedpass.h"
 #include "calc/memberrecord.h"
@@ -208,6 +209,14 @@ bool CalcRound(int32_t* roundCount, int32_t rerun) {
   SetRunDateTime();
   bool again = false;
   const bool otherMember = CurrentRecord().personType == kPersonOtherMember;
+  // The family notes of the couple's outputs ask whether dependants were
+  // computed into member blocks before them; a dependant's own round
+  // leaves the flag at 0.
+  const int32_t firstType = PersonSlots[0].personType;
+  DependantsPresent = (firstType == kPersonApplicant || firstType == kPersonSpouse) && MemberBlocks != nullptr &&
+                              MemberCount > 0
+                          ? 1
+                          : 0;
   if (otherMember) {
     // A member whose return is not computed in this round: no passes, no
     // outputs.
@@ -247,5 +256,6 @@ bool CalcRound(int32_t* roundCount, int32_t rerun) {
   }
   SelectPerson(0);
   TestSettingsAfterRound();
+  DependantsPresent = 0;
   return again;
 }

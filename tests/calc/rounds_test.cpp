@@ -10,11 +10,13 @@
 #include <cstring>
 #include <string>
 
+#include "calc/calcforms.h"
 #include "calc/rounds.h"
 #include "calc/testing.h"
 #include "clientdata/personstate.h"
 #include "common/yearparams.h"
 #include "engine/memberblock.h"
+#include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
@@ -23,6 +25,7 @@
 namespace {
 
 int g_fedPasses = 0;
+int32_t g_presentInPass = -1;  // DependantsPresent as the federal pass saw it
 int g_quePasses = 0;
 int g_completions = 0;
 
@@ -30,6 +33,7 @@ void CountFedPass() { ++g_fedPasses; }
 void CountQuePass() { ++g_quePasses; }
 void CountCompletion() { ++g_completions; }
 void NoStep() {}
+void SeePresentFlag() { g_presentInPass = DependantsPresent; }
 // A Quebec capital gains amount that grows every round: never settles.
 void GrowingFedPass() {
   ++g_fedPasses;
@@ -149,6 +153,37 @@ TEST_F(RoundTest, AMemberNotComputedRunsNoPassButIsRecorded) {
   EXPECT_FALSE(CalcRound(&count, 1));
   EXPECT_EQ(again.memberId, 0u);
   p.memberBlock = nullptr;
+}
+
+// The flag is 1 through the round of the applicant (or the spouse in slot
+// 0) once a dependant's member block is filled, and 0 after the round; a
+// dependant's own round and a family without blocks leave it at 0.
+TEST_F(RoundTest, DependantsArePresentWhileTheCoupleIsComputedWithMemberBlocks) {
+  MemberBlock blocks[2]{};
+  const struct {
+    int32_t type;
+    bool withBlocks;
+    int32_t count;
+    int32_t expected;
+  } cases[] = {
+      {kPersonApplicant, true, 2, 1}, {kPersonSpouse, true, 1, 1},      {kPersonApplicant, true, 0, 0},
+      {kPersonApplicant, false, 2, 0}, {kPersonFamilyMember, true, 2, 0},
+  };
+  RoundStepTable.fedPass = SeePresentFlag;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " count " + std::to_string(c.count));
+    PersonSlots[0].personType = c.type;
+    MemberBlocks = c.withBlocks ? blocks : nullptr;
+    MemberCount = c.count;
+    DependantsPresent = 0;
+    g_presentInPass = -1;
+    int32_t count = 0;
+    CalcRound(&count, 1);
+    EXPECT_EQ(g_presentInPass, c.expected);
+    EXPECT_EQ(DependantsPresent, 0) << "back to 0 after the round";
+  }
+  MemberBlocks = nullptr;
+  MemberCount = 0;
 }
 
 TEST_F(RoundTest, AmountsThatNeverSettleStopAfterElevenRoundsWithOneOutputPhase) {

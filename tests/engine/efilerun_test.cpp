@@ -589,3 +589,134 @@ TEST_F(QuebecEfileRunTest, TenEstablishmentsRefuseTheQuebecReturn) {
 }
 
 }  // namespace
+
+// ---- Families with dependants ----
+
+// A single Quebec parent (the employee of AQuebecEmployeeIsTransmittedToBothServices)
+// with seven adult children aged 18 to 24, full-time students living at
+// home (eight months of school each, a valid SIN each), and a son of 4
+// with 4,000.00 of child care: on both Quebec modes both records are
+// stored and pass the checks, no group of the Quebec record is empty, and
+// the federal return is written.  The refusal of the Quebec return for
+// more than six dependant groups waits for those groups: the Quebec
+// transmission does not yet take the dependants' claims from their member
+// blocks, so it writes no EMA group.
+TEST_F(QuebecEfileRunTest, SevenAdultDependantsAndChildCare) {
+  const std::vector<std::string> family = {"1", "0", "2", "3", "4", "5", "6", "7", "8", "9"};
+  for (const int channel : {1, 5}) {
+    SCOPED_TRACE("channel " + std::to_string(channel));
+    Fresh();
+    WriteQuebecSetup(channel);
+    LoadMembers("efile/adultdependants", 9);
+    ASSERT_EQ(Run(family), 0);
+
+    bool enveloped = false;
+    const std::string federal = Stored(kFileFederalEfile, 1);
+    ASSERT_FALSE(federal.empty());
+    const x12check::Interchange fx = CheckStored(federal, &enveloped);
+    ASSERT_TRUE(fx.ok()) << fx.error << "\n" << federal;
+    EXPECT_EQ(enveloped, channel == 5);
+
+    const std::string quebec = Stored(kFileQuebecEfile, 1);
+    ASSERT_FALSE(quebec.empty());
+    const x12check::Interchange qx = CheckStored(quebec, &enveloped);
+    ASSERT_TRUE(qx.ok()) << qx.error << "\n" << quebec;
+    EXPECT_EQ(enveloped, channel == 5);
+    EXPECT_EQ(EmptyGroup(qx.segments), "") << "an empty group: TIA NIL missing";
+
+    // The federal return is written: the applicant deducts the child care
+    // paid, min(4,000.00, 7,000.00 for a child under 7, 2/3 x 41,000.00 of
+    // earned income) = 4,000.00 (line 214), and claims the son as eligible
+    // dependant, 7,344.00 less his income of 0 (line 305).
+    std::map<std::string, std::string> amounts;
+    for (const auto& s : fx.segments)
+      if (s[0] == "TIA" && IsDigits(s[1])) amounts[s[1]] = TiaValue(s);
+    EXPECT_EQ(amounts["214"], "4000");
+    EXPECT_EQ(amounts["305"], "7344");
+    const std::string vars = Vars(1);
+    EXPECT_NE(vars.find("netf_f=4\n"), std::string::npos) << vars;
+  }
+}
+
+// The Ontario employee of AnEmployeeIsTransmittedWithItsBarcode with a
+// T5013 slip (section 92, kind 4) of a partnership in business (Bus-Code
+// 2): a partner who is not a limited partner (Member-Code 2), the
+// partnership's PIN, NAICS 541110, a 25% share, gross income 40,000.00 and
+// net income 12,000.00.  The slip raises the federal statement count to 1
+// (TIA SFD in the opening, "01" statement groups on the bar code) and goes
+// out as a slip statement: TFS 1Z, its FGS X2 opening (PIN, NAICS, the
+// fiscal period, the partnership's name, business codes BTC 2 and ACM 1,
+// the share in hundredths of a percent) and its FGS F2 with the gross and
+// net income.  By hand, the return: line 162 = 40,000, line 135 = 12,000,
+// line 150 = 45,000 + 12,000 = 57,000 (CPP already at its maximum on the
+// T4); tax on 57,000.00 = 5,339 + (57,000 - 35,595) x 22% = 10,048.10 less
+// (8,648 + 1,861.20 + 760.50) x 15% = 1,690.46, that is 8,357.64 (line
+// 435), and 8,357.64 - 7,000.00 deducted = 1,357.64 owing (line 485).
+// The slip writes no Quebec statement: it is not a Quebec filer's.
+TEST_F(EfileRunTest, APartnershipSlipIsTransmittedAsASlipStatement) {
+  WriteSetup(1);
+  LoadMembers("efile/partnership", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const std::string efile = Stored(kFileFederalEfile, 1);
+  ASSERT_GT(efile.size(), kHeaderSize);
+  EXPECT_EQ(HeaderFederalState(efile), 1);
+  const x12check::Interchange x = x12check::CheckBare(efile.substr(kHeaderSize));
+  ASSERT_TRUE(x.ok()) << x.error << "\n" << efile;
+  const auto& segs = x.segments;
+
+  std::vector<std::string> rows;
+  for (const auto& s : segs) rows.push_back(Join(s));
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "TIA*SFD**1"), rows.end()) << "one statement announced";
+  const auto tfs = std::find(rows.begin(), rows.end(), "TFS*1Z*SFD*55*1");
+  ASSERT_NE(tfs, rows.end());
+  const std::vector<std::string> statement(tfs, rows.end() - 1);  // up to SE
+  EXPECT_EQ(statement, (std::vector<std::string>{
+                           "TFS*1Z*SFD*55*1", "FGS*X2", "REF*M8*PA0012345", "REF*IJ*541110", "DTM*193*20050101",
+                           "DTM*194*20051231", "N1*DH*RIVERSIDE PARTNERS", "TIA*BTC**2", "TIA*PSB*****2500",
+                           "TIA*ACM**1", "FGS*F2", "TIA*8299*40000", "TIA*9946*12000"}));
+  EXPECT_EQ(std::count(rows.begin(), rows.end(), "TFS*1Z*SFD*55*1"), 1);
+
+  std::map<std::string, std::string> amounts;
+  for (auto it = segs.begin(); it != segs.end() && Join(*it) != "TFS*1Z*SFD*55*1"; ++it)
+    if ((*it)[0] == "TIA" && IsDigits((*it)[1])) amounts[(*it)[1]] = TiaValue(*it);
+  EXPECT_EQ(amounts["162"], "40000");
+  EXPECT_EQ(amounts["135"], "12000");
+  EXPECT_EQ(amounts["150"], "57000");
+  EXPECT_EQ(amounts["435"], "835764");
+  EXPECT_EQ(amounts["485"], "135764");
+
+  // The bar code: the identification record announces one statement group,
+  // and the slip's own record follows it with the NAICS code, the name and
+  // the same gross and net income items.
+  const std::string barcode = Stored(kFileFederalBarcode, 1);
+  ASSERT_GT(barcode.size(), kHeaderSize);
+  const Barcode b = ReadBarcode(barcode.substr(kHeaderSize));
+  ASSERT_EQ(b.error, "");
+  ASSERT_EQ(b.records.size(), 2u);
+  ASSERT_GT(b.records[0].size(), kIdentFixedEnd);
+  EXPECT_EQ(b.records[0].substr(278, 2), "01");
+  for (const char* part : {"541110", "Riverside Partners", "829940000-994612000-EOD"})
+    EXPECT_NE(b.records[1].find(part), std::string::npos) << part << "\n" << b.records[1];
+  EXPECT_EQ(Stored(kFileQuebecEfile, 1), "");
+}
+
+// A single Ontario parent whose only income is 3,000.00 of interest pays
+// 3,000.00 of child care for her son of 4: with no earned income she
+// deducts nothing on line 214, and the cover page tells her why (note
+// 1127: no spouse, children with child care, no deduction), which needs
+// the son computed into his member block before her round.
+TEST_F(QuebecEfileRunTest, ChildCareWithoutEarnedIncomeGetsTheCoverNote) {
+  WriteSetup(1);
+  LoadMembers("efile/childcarenote", 2);
+  ASSERT_EQ(Run({"1", "0", "2"}), 0);
+  const testsupport::DecodedQueue q = Queue(1);
+  ASSERT_TRUE(q.ok()) << q.Error();
+  bool onCover = false, note = false;
+  std::string lines;
+  for (const auto& l : q.Lines()) {
+    if (l.rfind("page ", 0) == 0) onCover = l.rfind("page N30 ", 0) == 0;
+    if (onCover) lines += l + "\n";
+    if (onCover && l == "group 1127") note = true;
+  }
+  EXPECT_TRUE(note) << lines;
+}
