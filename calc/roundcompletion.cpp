@@ -13,6 +13,7 @@
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
+#include "federal/benefitestimates.h"
 #include "federal/cppei.h"
 #include "federal/fedforms.h"
 #include "output/pages/familypage.h"

@@ -19,6 +19,7 @@
 #include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "engine/start.h"
+#include "federal/returntotals.h"
 #include "federal/roundforms.h"
 #include "investments/yearend.h"
 #include "investments/history.h"

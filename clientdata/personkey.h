@@ -20,6 +20,8 @@ inline constexpr int kKeyOutputValue = 12;
 inline constexpr int kKeyN53PageCount = 16;
 // Pages "AA9" written for the person.
 inline constexpr int kKeyAA9PageCount = 20;
+// Pages "N51" (child benefit estimates) written for the person.
+inline constexpr int kKeyN51PageCount = 24;
 
 inline int32_t KeyWord(const uint8_t* area, int offset) {
   if (!area || offset < 0 || offset + 4 > kKeyAreaSize) return 0;

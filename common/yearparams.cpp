@@ -646,6 +646,29 @@ void SetPensionAndLearningPlans(int32_t year) {
 
 void SetNetCapitalLosses(int32_t year) { Fixed64(year, &g_params.NclOtherIncomeLimit, 2'000'00); }
 
+void SetChildBenefitEstimates(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.CctbBasicAmount, 1'228'00, 1'255'00, 1'255'00);
+  YearValue64(year, &p.CctbThirdChildSupplement, 86'00, 88'00, 88'00);
+  YearValue64(year, &p.CctbYoungChildSupplement, 243'00, 249'00, 249'00);
+  FixedDouble(year, &p.YoungChildCareRate, 0.25);
+  YearValue64(year, &p.CctbIncomeThreshold, 35'595'00, 36'378'00, 36'378'00);
+  FixedDouble(year, &p.CctbReductionRateOne, 0.02);
+  FixedDouble(year, &p.CctbReductionRateMore, 0.04);
+  YearValue64(year, &p.NcbsIncomeThreshold, 21'480'00, 20'435'00, 20'435'00);
+  YearValue64(year, &p.NcbsFirstChild, 1'722'00, 1'945'00, 1'945'00);
+  YearValue64(year, &p.NcbsSecondChild, 1'502'00, 1'720'00, 1'720'00);
+  YearValue64(year, &p.NcbsThirdChild, 1'420'00, 1'637'00, 1'637'00);
+  FixedDouble(year, &p.NcbsReductionRateOne, 0.122);
+  YearValueDouble(year, &p.NcbsReductionRateTwo, 0.228, 0.23, 0.23);
+  YearValueDouble(year, &p.NcbsReductionRateMore, 0.329, 0.333, 0.333);
+  YearValue64(year, &p.CdbAmount, 1'681'00, 2'000'00, 2'000'00);
+  Fixed64(year, &p.AlbertaCctbUnder7, 1'071'00);
+  Fixed64(year, &p.AlbertaCctb7To11, 1'143'00);
+  Fixed64(year, &p.AlbertaCctb12To15, 1'279'00);
+  Fixed64(year, &p.AlbertaCctb16To17, 1'355'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -698,6 +721,7 @@ void InitYearParameters(int32_t year) {
   SetMovingExpenses(year);
   SetPensionAndLearningPlans(year);
   SetNetCapitalLosses(year);
+  SetChildBenefitEstimates(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -409,6 +409,37 @@ struct YearParameters {
   // ---- Net capital losses of other years (T1 line 253) ----
   // The most of the oldest balance that may reduce other income.
   int64_t NclOtherIncomeLimit;
+
+  // ---- Child benefit estimates (the benefit year from July after the tax year) ----
+  // Basic benefit per child and year; the supplements for each child after
+  // the second and for each child under seven; the share of child care
+  // expenses that reduces the young-child supplement.
+  int64_t CctbBasicAmount;
+  int64_t CctbThirdChildSupplement;
+  int64_t CctbYoungChildSupplement;
+  double YoungChildCareRate;
+  // Family net income above which the basic benefit is reduced, at the rate
+  // for one child or for two or more.
+  int64_t CctbIncomeThreshold;
+  double CctbReductionRateOne;
+  double CctbReductionRateMore;
+  // The national child benefit supplement: its threshold, the amounts for
+  // the first, second and each further child, and the reduction rates for
+  // one, two, and three or more children.
+  int64_t NcbsIncomeThreshold;
+  int64_t NcbsFirstChild;
+  int64_t NcbsSecondChild;
+  int64_t NcbsThirdChild;
+  double NcbsReductionRateOne;
+  double NcbsReductionRateTwo;
+  double NcbsReductionRateMore;
+  // Child disability benefit per child and year.
+  int64_t CdbAmount;
+  // Alberta's basic benefit by age: under 7, 7 to 11, 12 to 15, 16 and 17.
+  int64_t AlbertaCctbUnder7;
+  int64_t AlbertaCctb7To11;
+  int64_t AlbertaCctb12To15;
+  int64_t AlbertaCctb16To17;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

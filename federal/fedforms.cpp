@@ -60,6 +60,3 @@ void CalcRefundableITC(uint32_t) {}
 
 // PLACEHOLDER of the direct deposit page (see the header).
 void outFedDirectDeposit(uint32_t) {}
-
-// PLACEHOLDER of the child benefit estimates (see the header).
-void outBenefitEstimates() {}

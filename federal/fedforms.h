@@ -102,9 +102,3 @@ void outFedDirectDeposit(uint32_t flags);
 // the applicant's net income (line 234) larger than the spouse's, or equal
 // while the applicant's Sex is not 2 (calc/childcare.cpp).
 bool IsHigherIncomeSpouse();
-
-// The child benefit estimates of the family for the current person (pages
-// N51 and N62, result 831).
-//
-// PLACEHOLDER of the child benefit estimates: computes and writes nothing.
-void outBenefitEstimates();

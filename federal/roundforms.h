@@ -8,6 +8,3 @@
 
 // PLACEHOLDER of the federal forms: the routines below compute and write
 // nothing yet.
-
-// The return totals page of the current person.
-void outReturnTotals();

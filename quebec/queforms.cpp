@@ -84,3 +84,6 @@ void BeginQueLinePage(int32_t line) {
   if (std::strncmp(CurrentPageCode(), page, 3) == 0) return;
   BeginPage(page, 0, 0);
 }
+
+// PLACEHOLDER of the Quebec line 424 detail (see the header).
+void outQueLine424Details(uint8_t) {}

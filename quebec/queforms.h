@@ -83,3 +83,11 @@ int64_t outQueLine440Details(uint32_t flags);
 // PLACEHOLDER of the Quebec line-detail pages, written whole because it is
 // small.
 void BeginQueLinePage(int32_t line);
+
+// The detail of TP-1 line 424 of the current person: flags 0 computes and
+// stores the line; bit 0 writes the detail group 424 on the current page;
+// 32 writes three of its amounts in fields 30 to 32 of the current page and
+// their next-year history records.
+//
+// PLACEHOLDER of the Quebec line 424 detail: computes and writes nothing.
+void outQueLine424Details(uint8_t flags);

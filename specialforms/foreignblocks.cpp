@@ -29,3 +29,10 @@ bool ForeignCountryBlockHasAmount(int32_t, int32_t) { return false; }
 // PLACEHOLDER of the carrying charges of the foreign-country blocks (see the
 // header).
 void AddForeignBlockCarryingCharges(int32_t, int32_t, int64_t) {}
+
+// PLACEHOLDER of the foreign-country blocks (see the header).
+bool ForeignCountryBlockRemainders(int32_t, int32_t, int64_t* federal, int64_t* quebec) {
+  *federal = 0;
+  *quebec = 0;
+  return false;
+}

@@ -53,3 +53,10 @@ bool ForeignCountryBlockHasAmount(int32_t slot, int32_t index);
 // PLACEHOLDER of the foreign-country blocks: no block exists yet, so
 // nothing is added.
 void AddForeignBlockCarryingCharges(int32_t index, int32_t jurisdiction, int64_t amount);
+
+// The federal and Quebec remainders (each max(amount - amount credited, 0))
+// that foreign-country block index (0 to 12) of person slot keeps; false,
+// and both 0, when the block does not exist.
+//
+// PLACEHOLDER of the foreign-country blocks: no block exists yet.
+bool ForeignCountryBlockRemainders(int32_t slot, int32_t index, int64_t* federal, int64_t* quebec);
