@@ -199,6 +199,34 @@ TEST_F(OutputPhaseTest, EndPagesHoldTheTwoEmptyGroupsAndASplitIncomeCountAddsS88
   EXPECT_EQ(Pages(Run(0)), (std::vector<std::string>{"TZZ", "T20", "E01", "F01", "F02", "F03", "F04", "E11", "N30", "S88"}));
 }
 
+// A lettered plan puts the plan summary pages before the family summary;
+// a blank letter writes none of them.
+TEST_F(OutputPhaseTest, PlanSummaryPagesOnlyForALetteredPlan) {
+  struct Case {
+    char letter;
+    int32_t plan;
+    std::vector<std::string> pages;
+  };
+  const std::vector<Case> cases = {
+      {' ', 0, {"TZZ", "T20", "E01", "F11", "F12", "F13", "F14", "E11", "N30"}},
+      {'A', 1, {"TZZ", "E03", "E09", "T20", "E01", "F11", "F12", "F13", "F14", "E11", "N30"}},
+  };
+  for (const Case& c : cases) {
+    ClearOutputSlots();
+    ResetPersonSlot(0);
+    PersonSlots[0].clientNumber = outputtest::kClient;
+    PersonSlots[0].pPersDBRec = &FamilyTable[0];
+    MakePersonContexts(&PersonSlots[0]);
+    PersonSlots[0].personType = kPersonApplicant;
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = 6;
+    PlanLetter = c.letter;
+    PlanNumber = c.plan;
+    EXPECT_EQ(Pages(Run(0)), c.pages) << c.letter;
+    EXPECT_EQ(ReturnJurisdiction, 0);
+  }
+  PlanLetter = ' ';
+}
+
 TEST_F(OutputPhaseTest, PrintFileValuesBecomeLfiPages) {
   FamilyTable[0].stream = nullptr;  // the fixture's own stream is not on the heap
   testsupport::SetEntryStream(FamilyTable[0], testsupport::StreamBuilder()
