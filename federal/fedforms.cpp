@@ -24,13 +24,11 @@ void CalcDonations(int32_t) {}
 void CalcRespAipTax(int32_t, int32_t) {}
 void outChildCare() {}
 void outDependants() {}
-void outFamilySummary() {}
 void outFedITC() {}
 void outFedMinTax() {}
 void outFedS93S94(int32_t) {}
 void outForeignProperty(int32_t) {}
 void outOasReturn(int32_t) {}
-void outPlanSummary() {}
 void outRetroLumpSum(int32_t) {}
 bool HasForeignProperty() { return false; }
 bool HasSection108Flag() { return false; }

@@ -19,8 +19,6 @@ void CalcDonations(int32_t print);
 void CalcRespAipTax(int32_t print, int32_t jurisdiction);
 void outChildCare();
 void outDependants();
-// The family summary pages (one column per member).
-void outFamilySummary();
 void outFedITC();
 void outFedMinTax();
 void outFedS93S94(int32_t print);
@@ -29,8 +27,6 @@ void outFedS93S94(int32_t print);
 void outFedSchedule1(uint32_t flags);
 void outForeignProperty(int32_t print);
 void outOasReturn(int32_t print);
-// The plan summary pages of the current person.
-void outPlanSummary();
 void outRetroLumpSum(int32_t print);
 // The T1 General (federal/t1general.cpp): the identification page and the
 // pages of income, deductions and refund or balance owing, then the direct

@@ -166,6 +166,13 @@ TEST_F(OutputPhaseTest, DecisionTable) {
     // The cover page ends the pages of a person with a return due.
     std::vector<std::string> pages = c.pages;
     if (c.federal != 0 || c.quebec != 0) pages.push_back("N30");
+    // The family summary pages come after the end pages of the returns not
+    // filed, before the first form.
+    if (!pages.empty() && pages[0] == "TZZ") {
+      auto at = pages.begin() + 1;
+      while (at != pages.end() && (*at == "F99" || *at == "Q99")) ++at;
+      pages.insert(at, {"T20", "E01"});
+    }
     EXPECT_EQ(Pages(queue), pages);
     // Status bits: 3 set, 4 and 5 as filed (cleared when nothing is filed).
     const bool none = c.federal == 0 && c.quebec == 0;
@@ -189,7 +196,35 @@ TEST_F(OutputPhaseTest, EndPagesHoldTheTwoEmptyGroupsAndASplitIncomeCountAddsS88
   ClearOutputSlots();
   PersonSlots[0].personType = kPersonApplicant;
   PersonSlots[0].results[kResSplitIncomePageCount] = 1;
-  EXPECT_EQ(Pages(Run(0)), (std::vector<std::string>{"TZZ", "F01", "F02", "F03", "F04", "E11", "N30", "S88"}));
+  EXPECT_EQ(Pages(Run(0)), (std::vector<std::string>{"TZZ", "T20", "E01", "F01", "F02", "F03", "F04", "E11", "N30", "S88"}));
+}
+
+// A lettered plan puts the plan summary pages before the family summary;
+// a blank letter writes none of them.
+TEST_F(OutputPhaseTest, PlanSummaryPagesOnlyForALetteredPlan) {
+  struct Case {
+    char letter;
+    int32_t plan;
+    std::vector<std::string> pages;
+  };
+  const std::vector<Case> cases = {
+      {' ', 0, {"TZZ", "T20", "E01", "F11", "F12", "F13", "F14", "E11", "N30"}},
+      {'A', 1, {"TZZ", "E03", "E09", "T20", "E01", "F11", "F12", "F13", "F14", "E11", "N30"}},
+  };
+  for (const Case& c : cases) {
+    ClearOutputSlots();
+    ResetPersonSlot(0);
+    PersonSlots[0].clientNumber = outputtest::kClient;
+    PersonSlots[0].pPersDBRec = &FamilyTable[0];
+    MakePersonContexts(&PersonSlots[0]);
+    PersonSlots[0].personType = kPersonApplicant;
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = 6;
+    PlanLetter = c.letter;
+    PlanNumber = c.plan;
+    EXPECT_EQ(Pages(Run(0)), c.pages) << c.letter;
+    EXPECT_EQ(ReturnJurisdiction, 0);
+  }
+  PlanLetter = ' ';
 }
 
 TEST_F(OutputPhaseTest, PrintFileValuesBecomeLfiPages) {
@@ -209,7 +244,11 @@ TEST_F(OutputPhaseTest, PrintFileValuesBecomeLfiPages) {
   const auto cover = std::find(lines.begin(), lines.end(), "page N30 0 0");
   ASSERT_NE(cover, lines.end());
   lines.erase(cover, lines.end());
-  EXPECT_EQ(lines, (std::vector<std::string>{"page TZZ 0 0", "page F01 0 0", "page F02 0 0", "page F03 0 0",
+  // The family summary pages T20 and E01 (its run date text and the rate
+  // texts of the federal group) come first.
+  EXPECT_EQ(lines, (std::vector<std::string>{"page TZZ 0 0", "page T20 0 0", "page E01 0 0",
+                                             "text 350 \"01-03-2006 v\"", "text 13 \"0.0%\"",
+                                             "text 42 \"0.0%\"", "page F01 0 0", "page F02 0 0", "page F03 0 0",
                                              "page F04 0 0", "text 45 \"i\"", "page LFI 0 0",
                                              "text 1 \"C:\\x5Cout\\x5Cfirst file.prn\"", "page LFI 0 0",
                                              "text 1 \"second\"", "page E11 0 0"}));
