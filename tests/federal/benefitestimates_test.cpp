@@ -16,6 +16,7 @@
 // engine's own table.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -91,8 +92,8 @@ class BenefitEstimates : public outputtest::OutputTest {
   MemberBlock& Child(const char* birth, int32_t relationship = 3) {
     MemberBlock& b = blocks_[MemberCount++];
     b.Relationship = relationship;
-    std::strncpy(b.birthDate, birth, sizeof b.birthDate);
-    std::strncpy(b.firstName, "Kid", sizeof b.firstName);
+    std::snprintf(b.birthDate, sizeof b.birthDate, "%s", birth);
+    std::snprintf(b.firstName, sizeof b.firstName, "%s", "Kid");
     return b;
   }
   // The family's net income for benefits, all the applicant's.
