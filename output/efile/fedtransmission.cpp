@@ -526,7 +526,7 @@ void WriteFederalReturnCodes(const FederalReturnData& d) {
 
 void WriteFederalReturnData() {
   outT1General(8);
-  outFedSchedule1(8);
+  outFedEfilePages(8);
   WriteFederalReturnCodes(GatherFederalReturnData());
 }
 
