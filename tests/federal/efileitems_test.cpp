@@ -11,6 +11,7 @@
 #include "clientdata/lineoverride.h"
 #include "engine/settings.h"
 #include "federal/efileitems.h"
+#include "output/efile/fedtransmission.h"
 #include "output/outputmode.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
@@ -225,6 +226,16 @@ TEST_F(EfileItemsTest, NumbersTooWideWriteNoDepositFields) {
   // The largest numbers still fit.
   Data(DepositRecord("1", "99999", "999", "1"), {17});
   EXPECT_EQ(Deposit(1)[0], "460 99999");
+}
+
+TEST_F(EfileItemsTest, TransmissionAccountsNeedNumbersThatFit) {
+  Data(DepositRecord("1", "100000", "4", "9876543") + DepositRecord("5", "123", "1000", "55"), {17, 17});
+  FederalReturnData d = GatherFederalReturnData();
+  EXPECT_FALSE(d.firstAccount.present);
+  EXPECT_FALSE(d.secondAccount.present);
+  Data(DepositRecord("1", "99999", "999", "9876543"), {17});
+  d = GatherFederalReturnData();
+  EXPECT_TRUE(d.firstAccount.present);
 }
 
 }  // namespace
