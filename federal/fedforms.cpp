@@ -22,7 +22,6 @@ constexpr uint16_t kOasReturnCode = 14050;
 // PLACEHOLDER of the federal return forms (see the header).
 void CalcDonations(int32_t) {}
 void CalcRespAipTax(int32_t, int32_t) {}
-void outChildCare() {}
 void outDependants() {}
 void outFedITC() {}
 void outFedMinTax() {}
@@ -56,5 +55,3 @@ void CalcInvestmentTaxCredit(uint32_t) {}
 void CalcITCClaim() {}
 void CalcRefundableITC(uint32_t) {}
 
-// PLACEHOLDER of the direct deposit page (see the header).
-void outFedDirectDeposit(uint32_t) {}

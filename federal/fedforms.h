@@ -10,6 +10,8 @@
 #include "federal/sliplist.h"  // slip listing, line 314, OffsetAmounts
 #include "federal/rrsp.h"         // the RRSP and pension plan deductions
 #include "federal/netcaploss.h"  // outFedS34S67, CalcMinTaxForm
+#include "federal/efileitems.h"  // outFedEfilePages, outFedDirectDeposit
+#include "federal/childcarepage.h"  // outChildCare
 
 // PLACEHOLDER of the federal return forms: every routine below writes
 // nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
@@ -17,7 +19,6 @@
 void CalcDonations(int32_t print);
 // jurisdiction 0 federal, 1 Quebec.
 void CalcRespAipTax(int32_t print, int32_t jurisdiction);
-void outChildCare();
 void outDependants();
 void outFedITC();
 void outFedMinTax();
@@ -84,14 +85,7 @@ void CalcITCClaim();
 void CalcRefundableITC(uint32_t flags);
 
 // ---- Line-source records ----
-// ---- Direct deposit page ----
-// The direct deposit request of page "S59" and its fields on page 4 of the
-// T1 General, by the person's direct deposit section; outT1General calls it
-// last with its flags.
-//
-// PLACEHOLDER of the federal e-filing items and direct deposit page: writes
-// nothing until the direct deposit section is read.
-void outFedDirectDeposit(uint32_t flags);
+// ---- Direct deposit page and e-filing items: federal/efileitems.h ----
 
 // True when the applicant (slot 0) is the higher-income spouse for child
 // care: a couple, or an applicant with the spouse's net income entered, and

@@ -499,6 +499,11 @@ struct PersonRecord {
   // ---- Kept by the business investment loss: form statistics ----
   // Pages "S51" written for the person.
   uint32_t BusinessInvLossPageCount;
+  // ---- Kept by the direct deposit and child care pages: form statistics ----
+  // Direct deposit requests (page S59) and child care pages (S11) written
+  // for the person.
+  uint32_t DirectDepositPageCount;
+  uint32_t ChildCarePageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

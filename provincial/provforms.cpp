@@ -18,3 +18,7 @@ int64_t CalcProvInfirmDependants(int32_t, int32_t, int64_t) { return 0; }
 int64_t CalcProvPensionAmount(int32_t, int32_t) { return 0; }
 int64_t CalcProvCaregiverAmount(int32_t, int32_t) { return 0; }
 int64_t CalcProvDisabilityAmount(int32_t, int32_t) { return 0; }
+
+// PLACEHOLDER of the British Columbia mining exploration credit (see the
+// header).
+int64_t CalcMiningCreditProv10(int32_t) { return 0; }

@@ -44,3 +44,11 @@ int64_t CalcProvInfirmDependants(int32_t province, int32_t flags, int64_t eligib
 int64_t CalcProvPensionAmount(int32_t province, int32_t flags);
 int64_t CalcProvCaregiverAmount(int32_t province, int32_t flags);
 int64_t CalcProvDisabilityAmount(int32_t province, int32_t flags);
+
+// The British Columbia mining exploration tax credit of the current person
+// (form 19000 lines 6880 to 6884, page P41): the credit used; flags 0x001
+// print page P41, 0x00d write the lines, 0x020 the next-year history.
+//
+// PLACEHOLDER of the British Columbia mining exploration credit: computes
+// and writes nothing, 0.
+int64_t CalcMiningCreditProv10(int32_t flags);

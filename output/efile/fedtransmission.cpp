@@ -284,8 +284,12 @@ void ReadAccounts(DepositAccount* first, DepositAccount* second) {
     target->account = account ? account : "";
     target->branch = SectionValues.integers[kSlotBranch];
     target->institution = SectionValues.integers[kSlotFinanInst];
+    // A branch or institution number wider than its five or three digits
+    // is no account.
+    const bool numbersValid = target->branch >= 0 && target->branch <= 99999 && target->institution >= 0 &&
+                              target->institution <= 999;
     target->present = SectionValues.integerCounts[kSlotBranch] != 0 &&
-                      SectionValues.integerCounts[kSlotFinanInst] != 0 && !target->account.empty();
+                      SectionValues.integerCounts[kSlotFinanInst] != 0 && !target->account.empty() && numbersValid;
     target->childBenefit = SectionValues.integers[kSlotCtbClaim] == 1;
   }
   if (saved) RestoreSectionCtx(&saved);
@@ -526,7 +530,7 @@ void WriteFederalReturnCodes(const FederalReturnData& d) {
 
 void WriteFederalReturnData() {
   outT1General(8);
-  outFedSchedule1(8);
+  outFedEfilePages(8);
   WriteFederalReturnCodes(GatherFederalReturnData());
 }
 
