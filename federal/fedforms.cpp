@@ -20,9 +20,7 @@ constexpr uint16_t kOasReturnCode = 14050;
 }  // namespace
 
 // PLACEHOLDER of the federal return forms (see the header).
-void CalcDonations(int32_t) {}
 void CalcRespAipTax(int32_t, int32_t) {}
-void outDependants() {}
 void outFedITC() {}
 void outFedMinTax() {}
 void outFedS93S94(int32_t) {}
@@ -43,12 +41,6 @@ bool IsNonResOasReturn() {
   }
   return false;
 }
-
-// PLACEHOLDER of the net investment loss, net capital losses and loss
-// carry-back forms (see the header).
-void CalcLossCarryBack(int32_t) {}
-// PLACEHOLDER of the dependants page (see the header).
-int64_t outSupportedPerson(int32_t) { return 0; }
 
 // PLACEHOLDER of the investment tax credit (see the header).
 void CalcInvestmentTaxCredit(uint32_t) {}

@@ -12,14 +12,15 @@
 #include "federal/netcaploss.h"  // outFedS34S67, CalcMinTaxForm
 #include "federal/efileitems.h"  // outFedEfilePages, outFedDirectDeposit
 #include "federal/childcarepage.h"  // outChildCare
+#include "federal/carryback.h"       // CalcLossCarryBack
+#include "federal/dependantspage.h"  // outDependants, outSupportedPerson
+#include "federal/donationspage.h"   // CalcDonations
 
 // PLACEHOLDER of the federal return forms: every routine below writes
 // nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
 // built: federal/t1general.cpp).
-void CalcDonations(int32_t print);
 // jurisdiction 0 federal, 1 Quebec.
 void CalcRespAipTax(int32_t print, int32_t jurisdiction);
-void outDependants();
 void outFedITC();
 void outFedMinTax();
 void outFedS93S94(int32_t print);
@@ -60,20 +61,10 @@ bool IsNonResOasReturn();
 // and the minimum-tax capital lines ----
 // BeginFedLinePage and outFedLineDetails: federal/linedetails.h.
 // outFedS34S67 and CalcMinTaxForm: federal/netcaploss.h.
-// The request for loss carry-back (forms 19100 and 19000, pages S52 and
-// S53 when printing).
-//
-// PLACEHOLDER of the loss carry-back request: computes and writes nothing.
-void CalcLossCarryBack(int32_t flags);
+// The request for loss carry-back: federal/carryback.h.
 // ---- Capital gains, minimum tax capital lines and pension income ----
 
-// ---- Dependants page and supported persons ----
-// The caregiver amounts of the supported persons of the caregiver section
-// (T1 line 315), summed; flags 0x01 write the page rows, 0x80 the
-// line-detail rows.
-//
-// PLACEHOLDER of the dependants page: no supported person is read, 0.
-int64_t outSupportedPerson(int32_t flags);
+// ---- Dependants page and supported persons: federal/dependantspage.h ----
 
 // ---- Investment tax credit ----
 // PLACEHOLDER of the investment tax credit: the three routines below leave

@@ -504,6 +504,15 @@ struct PersonRecord {
   // for the person.
   uint32_t DirectDepositPageCount;
   uint32_t ChildCarePageCount;
+  // ---- Kept by the loss carry-back request, the dependants page and the
+  // donations page ----
+  // The listed-personal-property loss applied to the three previous years
+  // (the next year's carry-forward records take it off the losses they
+  // carry); pages "S52", "SA4" and "S05" written for the person.
+  int64_t LppCarryBackApplied;
+  uint32_t LossCarryBackPageCount;
+  uint32_t DependantsPageCount;
+  uint32_t DonationsPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
