@@ -499,6 +499,10 @@ struct PersonRecord {
   // ---- Kept by the business investment loss: form statistics ----
   // Pages "S51" written for the person.
   uint32_t BusinessInvLossPageCount;
+  // ---- Kept by the RRSP pages: form statistics ----
+  // RRSP schedules whose deduction differs from line 208 while contributions
+  // were excluded from this year's deduction.
+  int32_t RrspScheduleMismatchCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
