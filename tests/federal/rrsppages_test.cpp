@@ -253,6 +253,19 @@ TEST_F(RrspPages, HomeBuyersPlanRepaymentSchedules) {
   EXPECT_EQ(Output().count("A53"), 0u);
 }
 
+// The special case (code 1): the required repayment as given, 500.00 of a
+// 2,000.00 balance, designated from the contributions; 1,500.00 left, no
+// repayment years.
+TEST_F(RrspPages, HomeBuyersPlanSpecialCase) {
+  Load(Limit(Room("10000.00")) + OwnPlan(Contrib("3000.00", 3)) +
+       Hbp(1, StreamItem(14296, "500.00") + StreamItem(12689, "2000.00")));
+  const Page n03 = Output().at("N03");
+  EXPECT_EQ(Fields(n03, 1400), FieldMap{});
+  EXPECT_EQ(Fields(n03, 2400), (FieldMap{{1081, 2'000'00}, {1082, 500'00}, {1083, 500'00}, {1085, 1'500'00}}));
+  const std::string hbp = HistGroup(16, StreamItem(14246, "1") + StreamItem(12689, "1500.00"));
+  EXPECT_EQ(History().substr(0, hbp.size()), hbp);
+}
+
 // The limit information carried to next year, fed back as next year's
 // client data, gives next year's deduction limit shown this year.  Limit
 // 10,000.00, 3,000.00 deducted, SPP contributions of 500.00 (deducted:
