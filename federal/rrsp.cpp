@@ -9,12 +9,13 @@
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "engine/settings.h"
+#include "federal/rrsppages.h"
 #include "investments/capamounts.h"
 #include "investments/history.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 
-RrspOutputWriter RrspOutputPages = nullptr;
+RrspOutputWriter RrspOutputPages = WriteRrspPages;
 
 namespace {
 
@@ -449,6 +450,12 @@ void CalcLlpRepayment(uint32_t flags, int64_t* balance, int64_t* required, int64
   r[kResLlpIncomeInclusionQue] = r[kResLlpIncomeInclusionFed];
   r[kResLlpShortfall] = shortfall;
 
+  if ((flags & kLlpPrintGroups) != 0) {
+    const LlpGroupAmounts groups{withdrawn, annual, excessYear, s.amounts[kSlotLlpTotalWithdrawn], eligible, total,
+                                 excessTotal, totalKept, ownBalance, spouseBalance, bal, req, pay, shortfall,
+                                 std::max<int64_t>(bal - repaid, 0)};
+    WriteLlpGroups(groups);
+  }
   if (flags == 0 && p.RrspLlpExclusionCount == 0) {
     AddHistGroup(slot, kSectionLlp);
     HistAmount(slot, kVarSpLlpBal, std::max<int64_t>(spouseBalance - repaid, 0));
@@ -506,9 +513,10 @@ void CalcRrspDeduction(int32_t, int32_t output) {
   // 6. Home buyers' plan.
   HomeBuyersPlan(slot, w);
 
-  // 7. Lifelong learning plan; its history is written by the output call.
+  // 7. Lifelong learning plan; its history is written with the other
+  // next-year records of the output call (RrspOutputPages).
   if (r[kLine263LlpWithdrawalsYear] != 0 || p.sectionCounts[kSectionLlp] != 0)
-    CalcLlpRepayment(output != 0 ? 0 : kLlpNoHistory, &w.llpBalance, &w.llpRequired, &w.llpDesignated, &w.llpPaid);
+    CalcLlpRepayment(kLlpNoHistory, &w.llpBalance, &w.llpRequired, &w.llpDesignated, &w.llpPaid);
 
   // 8. Amounts available for deduction.
   const int64_t excluded[2] = {w.x[0] + w.hbpDesignated + w.llpPaid, w.x[1]};

@@ -54,7 +54,8 @@ void CalcRrspDeduction(int32_t zero, int32_t output);
 const RrspWorking& LastRrspWorking();
 
 // Where the output call hands its working amounts to the pages and history
-// records of the deduction; nothing is written while it is null.
+// records of the deduction (WriteRrspPages, federal/rrsppages.h); nothing is
+// written while it is null.
 using RrspOutputWriter = void (*)(const RrspWorking& working);
 extern RrspOutputWriter RrspOutputPages;
 

@@ -513,6 +513,10 @@ struct PersonRecord {
   uint32_t LossCarryBackPageCount;
   uint32_t DependantsPageCount;
   uint32_t DonationsPageCount;
+  // ---- Kept by the RRSP pages: form statistics ----
+  // RRSP schedules whose deduction differs from line 208 while contributions
+  // were excluded from this year's deduction.
+  int32_t RrspScheduleMismatchCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -186,7 +186,9 @@ TEST_F(ChildCarePageTest, WeeksAndMonthsOfTheSituation) {
     EXPECT_EQ(s.amounts.count(14) ? s.amounts.at(14) : 0, c.f14);
     EXPECT_EQ(s.amounts.count(20) ? s.amounts.at(20) : 0, c.f20);
     EXPECT_EQ(s.amounts.count(21) ? s.amounts.at(21) : 0, c.f21);
-    if (c.f20 + c.f21 == 0) EXPECT_FALSE(s.amounts.count(19)) << "group 1300 is left empty";
+    if (c.f20 + c.f21 == 0) {
+      EXPECT_FALSE(s.amounts.count(19)) << "group 1300 is left empty";
+    }
   }
 }
 

@@ -82,10 +82,11 @@ TEST_F(OutputPhaseTest, DecisionTable) {
     uint8_t quebec;         // expected QuebecReturnDue
     std::vector<std::string> pages;  // after "TZZ" when a return is filed; all pages otherwise
   };
-  // A filed federal return adds the T1 General pages of the province, and
-  // its electronic header page "E11" later in the phase.
-  const std::vector<std::string> ontario = {"TZZ", "F11", "F12", "F13", "F14", "E11"};
-  const std::vector<std::string> quebec = {"TZZ", "F31", "F32", "F33", "F34", "E11"};
+  // A filed federal return adds the RRSP working page "N03" and the T1
+  // General pages of the province, and its electronic header page "E11"
+  // later in the phase.
+  const std::vector<std::string> ontario = {"TZZ", "N03", "F11", "F12", "F13", "F14", "E11"};
+  const std::vector<std::string> quebec = {"TZZ", "N03", "F31", "F32", "F33", "F34", "E11"};
   const std::vector<Case> cases = {
       {.name = "applicant", .federal = 1, .quebec = 0, .pages = ontario},
       {.name = "applicant with a Quebec return", .quebecReturn = true, .federal = 1, .quebec = 1, .pages = ontario},
@@ -113,7 +114,7 @@ TEST_F(OutputPhaseTest, DecisionTable) {
       // N52 comes with the Quebec pages.
       {.name = "dependant in Quebec with a plan", .type = kPersonFamilyMember, .quebecReturn = true,
        .quebecResident = true, .plan = 1, .federal = 1, .quebec = 1,
-       .pages = {"TZZ", "F31", "F32", "F33", "F34", "N52", "E11"}},
+       .pages = {"TZZ", "N03", "F31", "F32", "F33", "F34", "N52", "E11"}},
       {.name = "dependant with a Quebec income of $5,000", .type = kPersonFamilyMember, .quebecReturn = true,
        .entry = kQueLine199TotalIncome, .amount = 500000, .federal = 0, .quebec = 1, .pages = {"TZZ", "F99"}},
       {.name = "dependant with a Quebec income of $4,999.99", .type = kPersonFamilyMember, .quebecReturn = true,
@@ -125,11 +126,11 @@ TEST_F(OutputPhaseTest, DecisionTable) {
       {.name = "type 5 with a plan", .type = kPersonNoCalculation, .plan = 1, .federal = 0, .quebec = 0,
        .pages = {"F99"}},
       {.name = "Quebec return, residency bit 0x04", .quebecReturn = true, .residency = 0x04, .federal = 1,
-       .quebec = 0, .pages = {"TZZ", "Q99", "F07", "E11"}},
+       .quebec = 0, .pages = {"TZZ", "Q99", "N03", "F07", "E11"}},
       {.name = "Quebec return, residency bit 0x08", .quebecReturn = true, .residency = 0x08, .federal = 1,
-       .quebec = 0, .pages = {"TZZ", "Q99", "F11", "F12", "F13", "F14", "E11"}},
+       .quebec = 0, .pages = {"TZZ", "Q99", "N03", "F11", "F12", "F13", "F14", "E11"}},
       {.name = "residency bit 0x04, display choice 2", .quebecReturn = true, .residency = 0x04,
-       .displayQuebec = 1, .federal = 1, .quebec = 1, .pages = {"TZZ", "F07", "E11"}},
+       .displayQuebec = 1, .federal = 1, .quebec = 1, .pages = {"TZZ", "N03", "F07", "E11"}},
       {.name = "residency bit 0x08, plan, Quebec resident", .quebecReturn = true, .quebecResident = true,
        .plan = 2, .residency = 0x08, .federal = 1, .quebec = 1, .pages = quebec},
       {.name = "dependant, display choice 1", .type = kPersonFamilyMember, .displayFederal = 1, .federal = 1,
@@ -196,7 +197,7 @@ TEST_F(OutputPhaseTest, EndPagesHoldTheTwoEmptyGroupsAndASplitIncomeCountAddsS88
   ClearOutputSlots();
   PersonSlots[0].personType = kPersonApplicant;
   PersonSlots[0].results[kResSplitIncomePageCount] = 1;
-  EXPECT_EQ(Pages(Run(0)), (std::vector<std::string>{"TZZ", "T20", "E01", "F01", "F02", "F03", "F04", "E11", "N30", "S88"}));
+  EXPECT_EQ(Pages(Run(0)), (std::vector<std::string>{"TZZ", "T20", "E01", "N03", "F01", "F02", "F03", "F04", "E11", "N30", "S88"}));
 }
 
 // A lettered plan puts the plan summary pages before the family summary;
@@ -208,8 +209,8 @@ TEST_F(OutputPhaseTest, PlanSummaryPagesOnlyForALetteredPlan) {
     std::vector<std::string> pages;
   };
   const std::vector<Case> cases = {
-      {' ', 0, {"TZZ", "T20", "E01", "F11", "F12", "F13", "F14", "E11", "N30"}},
-      {'A', 1, {"TZZ", "E03", "E09", "T20", "E01", "F11", "F12", "F13", "F14", "E11", "N30"}},
+      {' ', 0, {"TZZ", "T20", "E01", "N03", "F11", "F12", "F13", "F14", "E11", "N30"}},
+      {'A', 1, {"TZZ", "E03", "E09", "T20", "E01", "N03", "F11", "F12", "F13", "F14", "E11", "N30"}},
   };
   for (const Case& c : cases) {
     ClearOutputSlots();
@@ -248,7 +249,7 @@ TEST_F(OutputPhaseTest, PrintFileValuesBecomeLfiPages) {
   // texts of the federal group) come first.
   EXPECT_EQ(lines, (std::vector<std::string>{"page TZZ 0 0", "page T20 0 0", "page E01 0 0",
                                              "text 350 \"01-03-2006 v\"", "text 13 \"0.0%\"",
-                                             "text 42 \"0.0%\"", "page F01 0 0", "page F02 0 0", "page F03 0 0",
+                                             "text 42 \"0.0%\"", "page N03 0 0", "page F01 0 0", "page F02 0 0", "page F03 0 0",
                                              "page F04 0 0", "text 45 \"i\"", "page LFI 0 0",
                                              "text 1 \"C:\\x5Cout\\x5Cfirst file.prn\"", "page LFI 0 0",
                                              "text 1 \"second\"", "page E11 0 0"}));
