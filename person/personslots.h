@@ -499,6 +499,13 @@ struct PersonRecord {
   // ---- Kept by the business investment loss: form statistics ----
   // Pages "S51" written for the person.
   uint32_t BusinessInvLossPageCount;
+  // ---- Kept by the OAS return, retroactive payment, royalty credit and
+  // foreign property pages: form statistics ----
+  // Pages "S85", "SA5", "S93" and "S99" written for the person.
+  uint32_t OasReturnPageCount;
+  uint32_t RetroLumpSumPageCount;
+  uint32_t RoyaltyCreditPageCount;
+  uint32_t ForeignPropertyPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
