@@ -130,6 +130,7 @@ void CarryOverPage(int64_t* r) {
 // A royalty fiscal period whose dates both read as dates, the end not
 // before the start.
 bool ValidPeriod(const char* first, const char* last, int32_t* days) {
+  if (first == nullptr || last == nullptr) return false;
   const DateValue a = DateValue::FromText(first);
   const DateValue b = DateValue::FromText(last);
   if (!a.IsValid() || !b.IsValid() || b.dayNumber < a.dayNumber) return false;
@@ -210,11 +211,18 @@ double RoyaltyQuarterShare(const char* first, const char* last, bool print) {
   static constexpr const char* kQuarterEnds[4] = {"31-03-%d", "30-06-%d", "30-09-%d", "31-12-%d"};
   int32_t days[8] = {};
   int32_t total = 0;
+  // Dates that do not read as a period give no day.  Days before the first
+  // quarter belong to none of them.
+  int32_t periodDays = 0;
+  const bool period = ValidPeriod(first, last, &periodDays);
+  char start[24];
+  std::snprintf(start, sizeof start, "01-01-%d", static_cast<int>(TaxYear - 1));
+  const char* from = period && CompareDateTexts(first, start) < 0 ? start : first;
   for (int i = 0; i < 8; ++i) {
-    char end[16];
+    char end[24];
     std::snprintf(end, sizeof end, kQuarterEnds[i % 4], static_cast<int>(TaxYear - 1 + i / 4));
-    const char* upTo = (first && last && CompareDateTexts(last, end) < 0) ? last : end;
-    const int32_t upToEnd = first && last ? CountDaysInclusive(first, upTo) : 0;
+    const char* upTo = CompareDateTexts(last, end) < 0 ? last : end;
+    const int32_t upToEnd = period ? CountDaysInclusive(from, upTo) : 0;
     const int32_t d = upToEnd - total;
     days[i] = d > 0 ? d : 0;
     total += days[i];

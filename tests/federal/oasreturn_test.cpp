@@ -59,6 +59,7 @@ class OasReturn : public outputtest::OutputTest {
     OutputTest::TearDown();
   }
   void Give(const std::string& items) {
+    ClearOutputSlots();
     ResetPersonSlot(0);
     if (FamilyTable[0].stream != stream_) std::free(FamilyTable[0].stream);
     FamilyTable[0].stream = nullptr;
@@ -67,10 +68,10 @@ class OasReturn : public outputtest::OutputTest {
     P().clientNumber = outputtest::kClient;
     for (int s : {51, 79, 128}) P().sectionCounts[s] = 1;
     SelectPerson(0);
+    EXPECT_GE(OpenQueue(), 0);
   }
   PersonRecord& P() { return PersonSlots[0]; }
   Pages Write() {
-    if (CurrentRecord().printQueueSlot <= 0) EXPECT_GE(OpenQueue(), 0);
     std::string error;
     Pages pages;
     for (const auto& r : testsupport::DecodeRecords(Written([] { outOasReturn(1); }), &error)) {
@@ -102,7 +103,6 @@ TEST_F(OasReturn, WrittenOnlyForAQualifyingNonResidentWhoFiles) {
     SCOPED_TRACE(c.name);
     Give(c.data);
     EXPECT_EQ(IsNonResOasReturn(), c.files);
-    ASSERT_GE(OpenQueue(), 0);
     const std::string bytes = Written([&] { outOasReturn(c.flags); });
     EXPECT_EQ(!bytes.empty(), c.written);
     EXPECT_EQ(P().OasReturnPageCount, c.written ? 1u : 0u);

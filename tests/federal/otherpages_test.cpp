@@ -78,6 +78,7 @@ class OtherPages : public outputtest::OutputTest {
     OutputTest::TearDown();
   }
   void Give(const std::string& items) {
+    ClearOutputSlots();
     ResetPersonSlot(0);
     if (FamilyTable[0].stream != stream_) std::free(FamilyTable[0].stream);
     FamilyTable[0].stream = nullptr;
