@@ -669,6 +669,14 @@ void SetChildBenefitEstimates(int32_t year) {
   Fixed64(year, &p.AlbertaCctb16To17, 1'355'00);
 }
 
+void SetOasReturnAndRoyalties(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.OasRecoveryShare, 0.75);
+  Fixed64(year, &p.RoyaltyCreditLimit, 2'000'000'00);
+  YearValueDouble(year, &p.RoyaltyCreditRate, 0.6885, 0.25, 0.25);
+  for (double& rate : p.RoyaltyQuarterRates) FixedDouble(year, &rate, 0.25);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -722,6 +730,7 @@ void InitYearParameters(int32_t year) {
   SetPensionAndLearningPlans(year);
   SetNetCapitalLosses(year);
   SetChildBenefitEstimates(year);
+  SetOasReturnAndRoyalties(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -440,6 +440,15 @@ struct YearParameters {
   int64_t AlbertaCctb7To11;
   int64_t AlbertaCctb12To15;
   int64_t AlbertaCctb16To17;
+  // ---- Non-resident OAS return and the royalty credit pages ----
+  // Share of the recovery tax on the OAS pension a non-resident pays.
+  double OasRecoveryShare;
+  // Royalty credit: the base limit of a full year, the rate without a
+  // fiscal period and the rate of each quarter of the year before and of
+  // the tax year (oldest first).
+  int64_t RoyaltyCreditLimit;
+  double RoyaltyCreditRate;
+  double RoyaltyQuarterRates[8];
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

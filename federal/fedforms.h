@@ -15,21 +15,17 @@
 #include "federal/carryback.h"       // CalcLossCarryBack
 #include "federal/dependantspage.h"  // outDependants, outSupportedPerson
 #include "federal/donationspage.h"   // CalcDonations
+#include "federal/oasreturn.h"  // outOasReturn, IsNonResOasReturn
+#include "federal/otherpages.h"  // SA5, minimum tax, ITC, royalty and foreign property pages
 
 // PLACEHOLDER of the federal return forms: every routine below writes
 // nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
 // built: federal/t1general.cpp).
 // jurisdiction 0 federal, 1 Quebec.
 void CalcRespAipTax(int32_t print, int32_t jurisdiction);
-void outFedITC();
-void outFedMinTax();
-void outFedS93S94(int32_t print);
 // Schedule 1 (federal/schedule1.cpp): flags 0x01 its print pages, 0x02 its
 // web results entries, 0x08 its e-filing elements.
 void outFedSchedule1(uint32_t flags);
-void outForeignProperty(int32_t print);
-void outOasReturn(int32_t print);
-void outRetroLumpSum(int32_t print);
 // The T1 General (federal/t1general.cpp): the identification page and the
 // pages of income, deductions and refund or balance owing, then the direct
 // deposit page.  Flags 0x01 write the print pages; 0x02 the electronic
@@ -40,20 +36,6 @@ void outT1General(uint32_t flags);
 // 24 and 26 to 39 of OptimizationCounters) that is set, or -1: the results
 // page links line 479 to it.
 int32_t FirstFedDiagnostic();
-
-// True when a section-125 record of the person is of the foreign property
-// kind; reads only.
-//
-// PLACEHOLDER of the federal return forms: false until the foreign property
-// section is read.
-bool HasForeignProperty();
-// True when the person has a section-108 record whose flag is set.
-//
-// PLACEHOLDER of the federal return forms: false until that section is read.
-bool HasSection108Flag();
-// True when a section-79 record of the person has Non-Resident 1 or 5 with
-// the OAS-return choice 1; reads only.
-bool IsNonResOasReturn();
 
 // ---- Federal credit calculations: federal/creditcalcs.h ----
 

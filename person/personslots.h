@@ -517,6 +517,13 @@ struct PersonRecord {
   // RRSP schedules whose deduction differs from line 208 while contributions
   // were excluded from this year's deduction.
   int32_t RrspScheduleMismatchCount;
+  // ---- Kept by the OAS return, retroactive payment, royalty credit and
+  // foreign property pages: form statistics ----
+  // Pages "S85", "SA5", "S93" and "S99" written for the person.
+  uint32_t OasReturnPageCount;
+  uint32_t RetroLumpSumPageCount;
+  uint32_t RoyaltyCreditPageCount;
+  uint32_t ForeignPropertyPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
