@@ -409,6 +409,23 @@ struct YearParameters {
   // ---- Net capital losses of other years (T1 line 253) ----
   // The most of the oldest balance that may reduce other income.
   int64_t NclOtherIncomeLimit;
+  // ---- Investment tax credit (form lines 6710 to 6717, T1 line 454) ----
+  // The credit rate of each expenditure line, 6710 first; the share of the
+  // year's unused credit refunded to an eligible individual.
+  double ItcLineRates[8];
+  double ItcRefundRate;
+  // ---- Disability supports deduction (T1 line 215) ----
+  // The student allowance per week of attendance and its ceiling.
+  int64_t DisabilitySupportsWeekly;
+  int64_t DisabilitySupportsMax;
+  // ---- Tax on accumulated income payments (T1 line 418) ----
+  // The federal and Quebec rates, the lifetime limit of the transfers to a
+  // retirement savings plan, and the share of the federal tax that a Quebec
+  // resident pays.
+  double AipTaxRateFed;
+  double AipTaxRateQue;
+  int64_t AipTransferLimit;
+  double AipQuebecFederalShare;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -21,7 +21,6 @@ constexpr uint16_t kOasReturnCode = 14050;
 
 // PLACEHOLDER of the federal return forms (see the header).
 void CalcDonations(int32_t) {}
-void CalcRespAipTax(int32_t, int32_t) {}
 void outChildCare() {}
 void outDependants() {}
 void outFamilySummary() {}
@@ -52,11 +51,6 @@ bool IsNonResOasReturn() {
 void CalcLossCarryBack(int32_t) {}
 // PLACEHOLDER of the dependants page (see the header).
 int64_t outSupportedPerson(int32_t) { return 0; }
-
-// PLACEHOLDER of the investment tax credit (see the header).
-void CalcInvestmentTaxCredit(uint32_t) {}
-void CalcITCClaim() {}
-void CalcRefundableITC(uint32_t) {}
 
 // PLACEHOLDER of the direct deposit page (see the header).
 void outFedDirectDeposit(uint32_t) {}

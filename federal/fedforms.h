@@ -10,13 +10,13 @@
 #include "federal/sliplist.h"  // slip listing, line 314, OffsetAmounts
 #include "federal/rrsp.h"         // the RRSP and pension plan deductions
 #include "federal/netcaploss.h"  // outFedS34S67, CalcMinTaxForm
+#include "federal/itc.h"         // the investment tax credit
+#include "federal/aiptax.h"      // CalcRespAipTax
 
 // PLACEHOLDER of the federal return forms: every routine below writes
 // nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
 // built: federal/t1general.cpp).
 void CalcDonations(int32_t print);
-// jurisdiction 0 federal, 1 Quebec.
-void CalcRespAipTax(int32_t print, int32_t jurisdiction);
 void outChildCare();
 void outDependants();
 // The family summary pages (one column per member).
@@ -78,14 +78,7 @@ void CalcLossCarryBack(int32_t flags);
 // PLACEHOLDER of the dependants page: no supported person is read, 0.
 int64_t outSupportedPerson(int32_t flags);
 
-// ---- Investment tax credit ----
-// PLACEHOLDER of the investment tax credit: the three routines below leave
-// line 412, line 454 and the recapture as they are.
-// flags 0 computes; bit 0 also writes page S48.
-void CalcInvestmentTaxCredit(uint32_t flags);
-void CalcITCClaim();
-// flags 0 computes; bit 0 also writes page S49.
-void CalcRefundableITC(uint32_t flags);
+// ---- Investment tax credit: federal/itc.h ----
 
 // ---- Line-source records ----
 // ---- Direct deposit page ----
