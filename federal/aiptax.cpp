@@ -23,6 +23,8 @@ void CalcRespAipTax(int32_t flags, int32_t mode) {
   const YearParameters& y = YearParams;
   const bool quebec = mode == 1;
   const bool print = (flags & 0x01) != 0;
+  // The output phase asks every person for the pages: only a person with
+  // payments or a transfer gets them.
   const double rate = quebec ? y.AipTaxRateQue : y.AipTaxRateFed;
 
   const int64_t A = r[kResEducationSavingsPlanPaymentsReceived];
@@ -30,6 +32,7 @@ void CalcRespAipTax(int32_t flags, int32_t mode) {
   const int64_t R = r[kResSecondLimitAipTransferRrsp];
   const int64_t U = r[kExtRespHist];
   const bool both = A != 0 && T != 0;
+  const bool any = A != 0 || T != 0;
 
   int64_t room = 0;
   int64_t deductible = 0;
@@ -55,7 +58,7 @@ void CalcRespAipTax(int32_t flags, int32_t mode) {
   const bool reduced = !quebec && p.IdNumbers[kIdValueProvResidence] == kQuebecCode;
   if (reduced) tax = ApplyRate(tax, y.AipQuebecFederalShare);
 
-  if (print) {
+  if (print && any) {
     if (quebec) {
       BeginPage("AA0", 0, 0);
       p.QueAipPageCount += 1;
@@ -106,7 +109,7 @@ void CalcRespAipTax(int32_t flags, int32_t mode) {
       PutAmount(8, fullTax);
     }
   }
-  if (reduced && print) {
+  if (reduced && print && any) {
     PutAmount(14, fullTax);
     PutAmount(16, tax);
   }

@@ -103,6 +103,11 @@ TEST_F(AipPages, PageSA0ShowsTheRoomAndTheReducedTax) {
   EXPECT_EQ(sa0[16], 720'00);
   EXPECT_EQ(r[kLine418], 720'00);
   EXPECT_EQ(PersonSlots[0].SituationFlags[kCountPageSA0], 1);
+
+  // The output phase asks every person: without payments or a transfer
+  // there is no page.
+  for (int e : {kResEducationSavingsPlanPaymentsReceived, kResAmountContributedRetirementSavingsPlan}) r[e] = 0;
+  EXPECT_EQ(Written([] { CalcRespAipTax(1, 0); }), "");
 }
 
 }  // namespace
