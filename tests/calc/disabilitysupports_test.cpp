@@ -4,11 +4,15 @@
 // per week of attendance and 15,000.00.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <string>
 
 #include "calc/disabilitysupports.h"
 #include "person/resultlines.h"
 #include "tests/federal/federal_fixture.h"
+#include "tests/output/output_fixture.h"
+#include "tests/support/printrecord_decoder.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
@@ -85,6 +89,45 @@ TEST_F(DisabilitySupports, NotEligibleKeepsTheLine) {
   PersonSlots[0].FedDisability = 0;
   EXPECT_EQ(CalcDisabilitySupports(0), 0);
   EXPECT_EQ(R(kResAttendantCare), 700'00);
+}
+
+}  // namespace
+
+namespace {
+
+class DisabilitySupportsPage : public outputtest::OutputTest {};
+
+// Page S10: the attendant's name and the expense, the totals, earned income
+// and the deduction (10,000.00 within 4,000.00 + 20 weeks x 375.00).
+TEST_F(DisabilitySupportsPage, AttendantRowAndTotals) {
+  std::string data = testsupport::StreamItem(100, "1") + testsupport::StreamItem(9998, "139") +
+                     testsupport::StreamItem(12099, "10000.00") + testsupport::StreamItem(14309, "Ann Care") +
+                     testsupport::StreamItem(14319, "20") + testsupport::StreamItem(9999, "");
+  FamilyTable[0].stream = nullptr;
+  testsupport::SetEntryStream(FamilyTable[0], data);
+  PersonSlots[0].sectionCounts[139] = 1;
+  PersonSlots[0].FedDisability = 1;
+  SelectPerson(0);
+  ASSERT_GE(OpenQueue(), 0);
+  CurResults[kLine101EmploymentIncome] = 4'000'00;
+  CurResults[kResTotalIncomeLessTotalDeductions] = 30'000'00;
+  std::string error;
+  std::map<uint16_t, int64_t> amounts;
+  std::string name, page;
+  for (const auto& rec : testsupport::DecodeRecords(Written([] { CalcDisabilitySupports(1); }), &error)) {
+    if (rec.tag == kTagPageStart) page = rec.page;
+    if (rec.tag == 0x02 || rec.tag == 0x03) amounts[rec.field] = rec.amount;
+    if (rec.field == 50 && !rec.text.empty()) name = rec.text;
+  }
+  std::free(FamilyTable[0].stream);
+  FamilyTable[0].stream = nullptr;
+  EXPECT_EQ(page, "S10");
+  EXPECT_EQ(name, "Ann Care");
+  EXPECT_EQ(amounts[56], 10'000'00);
+  EXPECT_EQ(amounts[1], 10'000'00);
+  EXPECT_EQ(amounts[8], 7'500'00);
+  EXPECT_EQ(amounts[11], 10'000'00);
+  EXPECT_EQ(PersonSlots[0].DisabilitySupportsPageCount, 1u);
 }
 
 }  // namespace
