@@ -4,9 +4,6 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 
-// PLACEHOLDER of the calculation's form pages (see the header).
-void CalcDisabilitySupports(int32_t) {}
-
 int32_t DependantsPresent = 0;
 
 // PLACEHOLDER of the marital-status class (see the header).

@@ -13,10 +13,8 @@
 #include "calc/quefamilycredit.h"  // CalcQueFamilyIncomeCredit
 #include "calc/quesupported.h"  // CalcQueDependants
 #include "federal/tuition.h"  // CalcTuitionAmounts
+#include "calc/disabilitysupports.h"  // CalcDisabilitySupports
 
-// PLACEHOLDER of the calculation's form pages: the routines below write
-// nothing yet.
-void CalcDisabilitySupports(int32_t print);
 
 // 1 while the applicant or the spouse is computed and at least one member
 // block is in use, else 0: CalcRound sets it at the start of the round

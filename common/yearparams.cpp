@@ -677,6 +677,24 @@ void SetOasReturnAndRoyalties(int32_t year) {
   for (double& rate : p.RoyaltyQuarterRates) FixedDouble(year, &rate, 0.25);
 }
 
+void SetInvestmentTaxCredit(int32_t year) {
+  static const double kRates[8] = {0.30, 0.30, 0.20, 0.20, 0.10, 0.20, 0.15, 0.15};
+  for (int i = 0; i < 8; ++i) FixedDouble(year, &g_params.ItcLineRates[i], kRates[i]);
+  FixedDouble(year, &g_params.ItcRefundRate, 0.40);
+}
+
+void SetDisabilitySupports(int32_t year) {
+  Fixed64(year, &g_params.DisabilitySupportsWeekly, 375'00);
+  Fixed64(year, &g_params.DisabilitySupportsMax, 15'000'00);
+}
+
+void SetAccumulatedIncomePayments(int32_t year) {
+  FixedDouble(year, &g_params.AipTaxRateFed, 0.20);
+  FixedDouble(year, &g_params.AipTaxRateQue, 0.08);
+  Fixed64(year, &g_params.AipTransferLimit, 50'000'00);
+  FixedDouble(year, &g_params.AipQuebecFederalShare, 0.6);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -731,6 +749,9 @@ void InitYearParameters(int32_t year) {
   SetNetCapitalLosses(year);
   SetChildBenefitEstimates(year);
   SetOasReturnAndRoyalties(year);
+  SetInvestmentTaxCredit(year);
+  SetDisabilitySupports(year);
+  SetAccumulatedIncomePayments(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -449,6 +449,23 @@ struct YearParameters {
   int64_t RoyaltyCreditLimit;
   double RoyaltyCreditRate;
   double RoyaltyQuarterRates[8];
+  // ---- Investment tax credit (form lines 6710 to 6717, T1 line 454) ----
+  // The credit rate of each expenditure line, 6710 first; the share of the
+  // year's unused credit refunded to an eligible individual.
+  double ItcLineRates[8];
+  double ItcRefundRate;
+  // ---- Disability supports deduction (T1 line 215) ----
+  // The student allowance per week of attendance and its ceiling.
+  int64_t DisabilitySupportsWeekly;
+  int64_t DisabilitySupportsMax;
+  // ---- Tax on accumulated income payments (T1 line 418) ----
+  // The federal and Quebec rates, the lifetime limit of the transfers to a
+  // retirement savings plan, and the share of the federal tax that a Quebec
+  // resident pays.
+  double AipTaxRateFed;
+  double AipTaxRateQue;
+  int64_t AipTransferLimit;
+  double AipQuebecFederalShare;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -17,12 +17,9 @@
 #include "federal/donationspage.h"   // CalcDonations
 #include "federal/oasreturn.h"  // outOasReturn, IsNonResOasReturn
 #include "federal/otherpages.h"  // SA5, minimum tax, ITC, royalty and foreign property pages
+#include "federal/itc.h"         // the investment tax credit
+#include "federal/aiptax.h"      // CalcRespAipTax
 
-// PLACEHOLDER of the federal return forms: every routine below writes
-// nothing yet and leaves MinTaxMarker at 0 (outT1General apart, which is
-// built: federal/t1general.cpp).
-// jurisdiction 0 federal, 1 Quebec.
-void CalcRespAipTax(int32_t print, int32_t jurisdiction);
 // Schedule 1 (federal/schedule1.cpp): flags 0x01 its print pages, 0x02 its
 // web results entries, 0x08 its e-filing elements.
 void outFedSchedule1(uint32_t flags);
@@ -36,29 +33,6 @@ void outT1General(uint32_t flags);
 // 24 and 26 to 39 of OptimizationCounters) that is set, or -1: the results
 // page links line 479 to it.
 int32_t FirstFedDiagnostic();
-
-// ---- Federal credit calculations: federal/creditcalcs.h ----
-
-// ---- Federal line-detail statement, net investment loss, loss carry-back
-// and the minimum-tax capital lines ----
-// BeginFedLinePage and outFedLineDetails: federal/linedetails.h.
-// outFedS34S67 and CalcMinTaxForm: federal/netcaploss.h.
-// The request for loss carry-back: federal/carryback.h.
-// ---- Capital gains, minimum tax capital lines and pension income ----
-
-// ---- Dependants page and supported persons: federal/dependantspage.h ----
-
-// ---- Investment tax credit ----
-// PLACEHOLDER of the investment tax credit: the three routines below leave
-// line 412, line 454 and the recapture as they are.
-// flags 0 computes; bit 0 also writes page S48.
-void CalcInvestmentTaxCredit(uint32_t flags);
-void CalcITCClaim();
-// flags 0 computes; bit 0 also writes page S49.
-void CalcRefundableITC(uint32_t flags);
-
-// ---- Line-source records ----
-// ---- Direct deposit page and e-filing items: federal/efileitems.h ----
 
 // True when the applicant (slot 0) is the higher-income spouse for child
 // care: a couple, or an applicant with the spouse's net income entered, and

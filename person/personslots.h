@@ -524,6 +524,16 @@ struct PersonRecord {
   uint32_t RetroLumpSumPageCount;
   uint32_t RoyaltyCreditPageCount;
   uint32_t ForeignPropertyPageCount;
+  // ---- Kept by the investment tax credit, the disability supports
+  // deduction and the tax on accumulated income payments ----
+  // Set when the whole tax limit may take the investment tax credit (no
+  // minimum-tax cut); nothing sets it yet.
+  uint8_t ItcFlag;
+  // Form statistics: pages "S48", "S10", "SA0" and "AA0" written.
+  uint32_t ItcPageCount;
+  uint32_t DisabilitySupportsPageCount;
+  uint32_t AipPageCount;
+  uint32_t QueAipPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -266,8 +266,8 @@ TEST_F(FedPassTest, AdditiveDisabilityOverrideMadeOnce) {
   SetUp();
   PersonSlots[0].FedDisability = 1;
   PersonSlots[0].age = 10;
-  PersonSlots[0].results[kResAttendantCare] = 1'000'00;
-  GiveOverrides(0, StreamItem(14208, "100.00 -316"));
+  // Line 215 of 1,000.00, as the user enters it.
+  GiveOverrides(0, StreamItem(14208, "100.00 -316") + StreamItem(14208, "1000.00 215"));
   FedPass();
   // 2005: base amount 6,596.00 and the whole supplement of 3,848.00 (no
   // child care expenses), plus the 100.00 override.

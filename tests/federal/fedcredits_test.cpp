@@ -254,7 +254,8 @@ TEST_F(FedNetTax, TheChainToNetFederalTax) {
   PersonSlots[0].PoliticalCredits[0] = 100'00;
   // Line 414 = 15% of a labour-sponsored amount of 333.33 = 50.00.
   R(kResCreditAmountA5) = 333'33;
-  R(kResItcRecaptures) = 10'00;
+  // The recapture: a credit of 10.00 on form line 6711.
+  R(kResItcCreditKind17) = 10'00;
   R(kResFedLoggingTaxCredit) = 20'00;
   CalcFedNetTax();
   EXPECT_EQ(R(kLine335TotalCreditAmounts), 8'648'00);
