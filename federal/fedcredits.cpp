@@ -226,7 +226,9 @@ void CalcFedNetTax() {
   // T1 line 412: investment tax credit; the recapture adds to line 406.
   CalcInvestmentTaxCredit(0);
   r[kLine406BasicTax] += r[kResItcRecaptures];
-  GetLineOverride(kFormT1, 412, &r[kLine412InvestTaxCredit]);
+  // The credit's own step applied the override of line 412 already: only a
+  // replacement is taken again, so an addition counts once.
+  GetReplacingLineOverride(kFormT1, 412, &r[kLine412InvestTaxCredit]);
   SumTaxCredits(p);
 
   CalcRespAipTax(0, 0);

@@ -268,6 +268,26 @@ TEST_F(FedNetTax, TheChainToNetFederalTax) {
   EXPECT_EQ(R(kResBasicTaxLessCredits), 3'542'80);
 }
 
+// No investment tax credit and an added 100.00 on line 412: line 412 =
+// 100.00 once (the credit's step adds it; the net tax step must not add it
+// again), and a replacing 300.00 gives 300.00.
+TEST_F(FedNetTax, AnAddedLine412OverrideCountsOnce) {
+  const struct {
+    const char* what;
+    std::string overrides;
+    int64_t line412;
+  } cases[] = {
+      {"added", StreamItem(14208, "100.00 -412"), 100'00},
+      {"replacing", StreamItem(14208, "300.00 412"), 300'00},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GiveData(c.overrides);
+    CalcFedNetTax();
+    EXPECT_EQ(R(kLine412InvestTaxCredit), c.line412);
+  }
+}
+
 TEST_F(FedNetTax, Line350AndTheCreditsTheTaxStepsUse) {
   const struct {
     const char* what;
