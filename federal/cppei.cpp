@@ -30,9 +30,6 @@ constexpr uint32_t kPostBankruptReturn = 2;
 constexpr uint32_t kBankruptNoRefund = 3;
 
 // Variables of the user's worksheet amounts, and their companion codes.
-constexpr uint16_t kQppEarnOV = 12326;
-constexpr uint16_t kCppEarnOV = 12327;
-enum EarnOverride { kOvPensionable, kOvElected, kOvSelfEmployed, kOvExemption, kOvDeducted, kOvCount };
 
 // Pre-bankruptcy information codes: the CPP worksheet and the EI one, and
 // the amounts they keep.
@@ -61,36 +58,6 @@ constexpr int64_t kContributionTolerance = 2'00;
 
 constexpr int32_t kQuebecForm = 20000;
 
-struct Overrides {
-  bool given[kOvCount];
-  int64_t amount[kOvCount];
-};
-
-// The user's worksheet amounts: the Quebec variable first, then the federal
-// one, a later item of a code replacing an earlier one.
-Overrides ReadEarnOverrides() {
-  Overrides ov{};
-  for (uint16_t code : {kQppEarnOV, kCppEarnOV}) {
-    int32_t mode = kFieldRestart;
-    while (GetField(CurrentPerson, code, mode)) {
-      mode = 0;
-      int slot = -1;
-      switch (CurrentField.companionChoice) {
-        case 0: case 1: slot = kOvPensionable; break;
-        case 2: slot = kOvElected; break;
-        case 4: slot = kOvSelfEmployed; break;
-        case 6: slot = kOvExemption; break;
-        case 7: slot = kOvDeducted; break;
-        default: break;
-      }
-      if (slot >= 0) {
-        ov.given[slot] = true;
-        ov.amount[slot] = CurrentField.amount;
-      }
-    }
-  }
-  return ov;
-}
 
 int32_t BirthMonth() {
   const char* birth = CurIdTexts ? CurIdTexts[kIdTextBirthDate] : nullptr;
@@ -138,6 +105,33 @@ bool HasExemptPensionSlip() {
 }
 
 }  // namespace
+
+EarnOverrides ReadEarnOverrides() {
+  constexpr uint16_t kQppEarnOV = 12326;  // QPP-EarnOV
+  constexpr uint16_t kCppEarnOV = 12327;  // CPP-EarnOV
+
+  EarnOverrides ov{};
+  for (uint16_t code : {kQppEarnOV, kCppEarnOV}) {
+    int32_t mode = kFieldRestart;
+    while (GetField(CurrentPerson, code, mode)) {
+      mode = 0;
+      int slot = -1;
+      switch (CurrentField.companionChoice) {
+        case 0: case 1: slot = kOvPensionable; break;
+        case 2: slot = kOvElected; break;
+        case 4: slot = kOvSelfEmployed; break;
+        case 6: slot = kOvExemption; break;
+        case 7: slot = kOvDeducted; break;
+        default: break;
+      }
+      if (slot >= 0) {
+        ov.given[slot] = true;
+        ov.amount[slot] = CurrentField.amount;
+      }
+    }
+  }
+  return ov;
+}
 
 void CalcPensionableMonths(double* fraction, double* selfEmployedFraction) {
   PersonRecord& p = CurrentRecord();
@@ -216,7 +210,7 @@ void CalcCppEiContributions(int32_t flags) {
   double f = 0.0;
   double s = 0.0;
   CalcPensionableMonths(&f, &s);
-  const Overrides ov = ReadEarnOverrides();
+  const EarnOverrides ov = ReadEarnOverrides();
 
   // T1 line 371: self-employment earnings, prorated.
   int64_t S = 0;

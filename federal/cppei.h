@@ -19,3 +19,12 @@ void CalcPensionableMonths(double* fraction, double* selfEmployedFraction);
 // Computes and stores the contributions, premiums and overpayments of the
 // current person; with kCppEiPrint also writes pages S06 or S08 and S24.
 void CalcCppEiContributions(int32_t flags);
+
+// The user's pension worksheet amounts (QPP-EarnOV, then CPP-EarnOV; a later
+// item of a code replaces an earlier one), by what they replace.
+enum EarnOverride { kOvPensionable, kOvElected, kOvSelfEmployed, kOvExemption, kOvDeducted, kOvCount };
+struct EarnOverrides {
+  bool given[kOvCount];
+  int64_t amount[kOvCount];
+};
+EarnOverrides ReadEarnOverrides();

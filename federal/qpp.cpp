@@ -37,9 +37,6 @@ constexpr uint8_t kResidencyNoEarnings = 0x01;
 constexpr uint8_t kResidencyNoQppBalance = 0x1d;
 
 // Variables of the user's worksheet amounts, read by companion code.
-constexpr uint16_t kQppEarnOV = 12326;
-constexpr uint16_t kCppEarnOV = 12327;
-enum EarnOverride { kOvPensionable, kOvElected, kOvSelfEmployed, kOvExemption, kOvDeducted, kOvCount };
 
 // Pre-bankruptcy information code of the pension worksheet, and the
 // amounts it keeps.
@@ -58,36 +55,6 @@ constexpr int32_t kSubtractFloor = 3;
 constexpr int32_t kCodeListDeductions = 3;
 constexpr int32_t kCodeHalfQppPayable = 2;
 
-struct Overrides {
-  bool given[kOvCount];
-  int64_t amount[kOvCount];
-};
-
-// The user's worksheet amounts: the Quebec variable first, then the federal
-// one, a later item of a code replacing an earlier one.
-Overrides ReadEarnOverrides() {
-  Overrides ov{};
-  for (uint16_t code : {kQppEarnOV, kCppEarnOV}) {
-    int32_t mode = kFieldRestart;
-    while (GetField(CurrentPerson, code, mode)) {
-      mode = 0;
-      int slot = -1;
-      switch (CurrentField.companionChoice) {
-        case 0: case 1: slot = kOvPensionable; break;
-        case 2: slot = kOvElected; break;
-        case 4: slot = kOvSelfEmployed; break;
-        case 6: slot = kOvExemption; break;
-        case 7: slot = kOvDeducted; break;
-        default: break;
-      }
-      if (slot >= 0) {
-        ov.given[slot] = true;
-        ov.amount[slot] = CurrentField.amount;
-      }
-    }
-  }
-  return ov;
-}
 
 int64_t Max0(int64_t x) { return x > 0 ? x : 0; }
 int64_t Min(int64_t a, int64_t b) { return a < b ? a : b; }
@@ -178,7 +145,7 @@ void CalcQppContributions(int32_t flags) {
   double f = 0.0;
   double s = 0.0;
   CalcPensionableMonths(&f, &s);
-  const Overrides ov = ReadEarnOverrides();
+  const EarnOverrides ov = ReadEarnOverrides();
 
   QppWorksheet w{};
 
