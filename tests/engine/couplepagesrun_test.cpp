@@ -1,0 +1,51 @@
+// A couple with a young child through the real engine: the pages stored in
+// each member's print queue are read back.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "tests/engine/family_store.h"
+#include "tests/engine/testmode_run.h"
+#include "tests/support/printrecord_decoder.h"
+
+namespace {
+
+class CouplePagesRunTest : public testmoderun::TestModeRun {
+ protected:
+  std::set<std::string> Pages(uint32_t member) {
+    familystore::Store store(dir_.path());
+    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, 0);
+    EXPECT_TRUE(q.ok()) << q.Error();
+    std::set<std::string> pages;
+    for (const auto& r : q.records) pages.insert(r.page);
+    return pages;
+  }
+};
+
+// The couple of Ontario with their son of 4 and 8,000.00 of child care for
+// 50 weeks (the fixture of the child care run): the spouse, the lower
+// earner with one T4 of 9,000.00, claims on S11: expenses 8,000.00 (field
+// 5), earned income 9,000.00 (field 51), 2/3 x 9,000.00 = 6,000.00 (field
+// 6); the applicant, the higher earner without a situation of the spouse,
+// prints no S11.  Both print the return (T20), the e-file page (E01) and
+// the federal worksheet N16.
+TEST_F(CouplePagesRunTest, TheLowerEarnerPrintsTheChildCarePage) {
+  WriteSetup();
+  LoadMembers("couplepages", 3);
+  ASSERT_EQ(Run({"1", "2", "3"}), 0);
+  const std::set<std::string> applicant = Pages(1), spouse = Pages(2);
+  for (const char* page : {"T20", "E01", "N16"}) {
+    EXPECT_TRUE(applicant.count(page)) << "applicant " << page;
+    EXPECT_TRUE(spouse.count(page)) << "spouse " << page;
+  }
+  EXPECT_FALSE(applicant.count("S11"));
+  ASSERT_TRUE(spouse.count("S11"));
+  const std::map<uint16_t, int64_t> s11 = PageAmounts(2, "S11");
+  EXPECT_EQ(s11.at(5), 8'000'00);
+  EXPECT_EQ(s11.at(51), 9'000'00);
+  EXPECT_EQ(s11.at(6), 6'000'00);
+}
+
+}  // namespace
