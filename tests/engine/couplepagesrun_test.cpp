@@ -29,7 +29,7 @@ class CouplePagesRunTest : public testmoderun::TestModeRun {
 // earner with one T4 of 9,000.00, claims on S11: expenses 8,000.00 (field
 // 5), earned income 9,000.00 (field 51), 2/3 x 9,000.00 = 6,000.00 (field
 // 6); the applicant, the higher earner without a situation of the spouse,
-// prints no S11.  Both print the return (T20), the e-file page (E01) and
+// prints no S11; he also gave 1,000.00 (S05).  Both print the return (T20), the e-file page (E01) and
 // the federal worksheet N16.
 TEST_F(CouplePagesRunTest, TheLowerEarnerPrintsTheChildCarePage) {
   WriteSetup();
@@ -46,6 +46,15 @@ TEST_F(CouplePagesRunTest, TheLowerEarnerPrintsTheChildCarePage) {
   EXPECT_EQ(s11.at(5), 8'000'00);
   EXPECT_EQ(s11.at(51), 9'000'00);
   EXPECT_EQ(s11.at(6), 6'000'00);
+
+  // The applicant gave 1,000.00: line 344 = 1,000.00; credit 200.00 x 15%
+  // + 800.00 x 29% = 30.00 + 232.00 = 262.00 (line 349); limit 75% of his
+  // net income 38,000.00 = 28,500.00 (field 6).
+  ASSERT_TRUE(applicant.count("S05"));
+  const std::map<uint16_t, int64_t> s05 = PageAmounts(1, "S05");
+  EXPECT_EQ(s05.at(344), 1'000'00);
+  EXPECT_EQ(s05.at(349), 262'00);
+  EXPECT_EQ(s05.at(6), 28'500'00);
 }
 
 }  // namespace
