@@ -29,7 +29,8 @@ class CouplePagesRunTest : public testmoderun::TestModeRun {
 // earner with one T4 of 9,000.00, claims on S11: expenses 8,000.00 (field
 // 5), earned income 9,000.00 (field 51), 2/3 x 9,000.00 = 6,000.00 (field
 // 6); the applicant, the higher earner without a situation of the spouse,
-// prints no S11; he also gave 1,000.00 (S05).  Both print the return (T20), the e-file page (E01) and
+// prints no S11; he also gave 1,000.00 (S05) and asks for direct
+// deposit of his refund.  Both print the return (T20), the e-file page (E01) and
 // the federal worksheet N16.
 TEST_F(CouplePagesRunTest, TheLowerEarnerPrintsTheChildCarePage) {
   WriteSetup();
@@ -55,6 +56,23 @@ TEST_F(CouplePagesRunTest, TheLowerEarnerPrintsTheChildCarePage) {
   EXPECT_EQ(s05.at(344), 1'000'00);
   EXPECT_EQ(s05.at(349), 262'00);
   EXPECT_EQ(s05.at(6), 28'500'00);
+
+  // His refund (1,558.26 of the child care run, plus the 262.00 of gift
+  // credit: 1,820.26) goes to his account: branch 1234 and institution 3
+  // widened to "01234" and "003" on page 4 of the T1 General (F14), and
+  // the deposit page S59 is printed.
+  EXPECT_TRUE(applicant.count("S59"));
+  familystore::Store store(dir_.path());
+  const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(1, 0);
+  std::map<uint16_t, std::string> f14;
+  bool inF14 = false;
+  for (const auto& r : q.records) {
+    if (!r.page.empty()) inF14 = r.page == "F14";
+    else if (inF14 && r.field >= 460 && r.field <= 462) f14[r.field] = r.text;
+  }
+  EXPECT_EQ(f14[460], "01234");
+  EXPECT_EQ(f14[461], "003");
+  EXPECT_EQ(f14[462], "7654321");
 }
 
 }  // namespace
