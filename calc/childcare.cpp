@@ -112,8 +112,10 @@ bool IsHigherIncomeSpouse() {
   int64_t spouse = 0;
   if (CoupleFlag != 0) {
     spouse = PersonSlots[1].results[kLine234NetIncomeBefore];
-  } else if (a[kResSpouseNetIncomeEntered] != kEmptyAmount && a[kResSpouseNetIncomeEntered] != kNotComputed) {
-    spouse = a[kResSpouseNetIncomeEntered];
+  } else if (PersonSlots[0].SpouseEnteredMark != 0) {
+    // Spouse data entered without a spouse income: the spouse counts as 0.
+    const int64_t entered = a[kResSpouseNetIncomeEntered];
+    spouse = entered == kEmptyAmount || entered == kNotComputed ? 0 : entered;
   } else {
     return false;
   }

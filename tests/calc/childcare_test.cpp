@@ -265,4 +265,29 @@ TEST_F(FedChildCare, TiesFollowTheApplicantsSex) {
   }
 }
 
+// Without a spouse slot, only spouse data entered in the related-party
+// section makes the applicant comparable; an empty or uncomputed spouse
+// income then counts as 0.
+TEST_F(FedChildCare, SpouseDataEnteredWithoutSpouseSlot) {
+  struct Case {
+    uint8_t entered;
+    int64_t spouseIncome, own;
+    bool expected;
+  } cases[] = {
+      {0, kEmptyAmount, 25'000'00, false}, {0, 10'000'00, 25'000'00, false},
+      {1, kEmptyAmount, 25'000'00, true},  {1, kNotComputed, 25'000'00, true},
+      {1, kEmptyAmount, 0, true},          {1, 30'000'00, 25'000'00, false},
+      {1, 20'000'00, 25'000'00, true},
+  };
+  CoupleFlag = 0;
+  for (const Case& c : cases) {
+    PersonSlots[0].IdNumbers[kIdValueSex] = 1;
+    PersonSlots[0].SpouseEnteredMark = c.entered;
+    PersonSlots[0].results[kResSpouseNetIncomeEntered] = c.spouseIncome;
+    PersonSlots[0].results[kLine234NetIncomeBefore] = c.own;
+    EXPECT_EQ(IsHigherIncomeSpouse(), c.expected) << int(c.entered) << " " << c.spouseIncome << " " << c.own;
+  }
+  PersonSlots[0].SpouseEnteredMark = 0;
+}
+
 }  // namespace
