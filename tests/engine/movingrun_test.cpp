@@ -14,26 +14,7 @@
 
 namespace {
 
-class MovingRunTest : public testmoderun::TestModeRun {
- protected:
-  // The results block of member as page "T99" lists it: entry and amount.
-  std::map<int, int64_t> ResultsPage(uint32_t member) {
-    familystore::Store store(dir_.path());
-    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, 0);
-    EXPECT_TRUE(q.ok()) << q.Error();
-    std::map<int, int64_t> results;
-    std::map<uint16_t, int> entryByColumn;
-    bool inPage = false;
-    for (const auto& r : q.records) {
-      if (!r.page.empty()) inPage = r.page == "T99";
-      if (!inPage) continue;
-      if (r.tag == kTagSmallNumber && r.field >= 1 && r.field <= 6) entryByColumn[r.field] = r.number;
-      if ((r.tag == kTagAmount32 || r.tag == kTagAmount64) && r.field >= 11 && r.field <= 16)
-        results[entryByColumn[static_cast<uint16_t>(r.field - 10)]] = r.amount;
-    }
-    return results;
-  }
-};
+class MovingRunTest : public testmoderun::TestModeRun {};
 
 // An Ontario employee, born 1972, who moved 100 km closer to a new job
 // (120 km before, 20 km after): one T4 of 30,000.00 for the year, 6,000.00

@@ -15,26 +15,7 @@
 
 namespace {
 
-class NetCapLossRunTest : public testmoderun::TestModeRun {
- protected:
-  // The results block of member as page "T99" lists it: entry and amount.
-  std::map<int, int64_t> ResultsPage(uint32_t member) {
-    familystore::Store store(dir_.path());
-    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, 0);
-    EXPECT_TRUE(q.ok()) << q.Error();
-    std::map<int, int64_t> results;
-    std::map<uint16_t, int> entryByColumn;
-    bool inPage = false;
-    for (const auto& r : q.records) {
-      if (!r.page.empty()) inPage = r.page == "T99";
-      if (!inPage) continue;
-      if (r.tag == kTagSmallNumber && r.field >= 1 && r.field <= 6) entryByColumn[r.field] = r.number;
-      if ((r.tag == kTagAmount32 || r.tag == kTagAmount64) && r.field >= 11 && r.field <= 16)
-        results[entryByColumn[static_cast<uint16_t>(r.field - 10)]] = r.amount;
-    }
-    return results;
-  }
-};
+class NetCapLossRunTest : public testmoderun::TestModeRun {};
 
 // An Ontario employee, born 1968, single: one T4 of 45,000.00 with CPP at
 // its maximum (41,100.00 - 3,500.00) x 4.95% = 1,861.20, EI at its maximum

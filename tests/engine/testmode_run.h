@@ -14,6 +14,7 @@
 
 #include "clientdata/flataccess.h"
 #include "engine/enginefile.h"
+#include "output/pagewriter.h"
 #include "tests/engine/family_store.h"
 #include "tests/output/efile/x12_checker.h"
 #include "tests/support/engine_harness.h"
@@ -133,6 +134,24 @@ class TestModeRun : public ::testing::Test {
       else if (inPage && r.field != 0) amounts[r.field] = r.amount;
     }
     return amounts;
+  }
+
+  // The results block of member as page "T99" lists it: entry and amount.
+  std::map<int, int64_t> ResultsPage(uint32_t member) {
+    familystore::Store store(dir_.path());
+    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, 0);
+    EXPECT_TRUE(q.ok()) << q.Error();
+    std::map<int, int64_t> results;
+    std::map<uint16_t, int> entryByColumn;
+    bool inPage = false;
+    for (const auto& r : q.records) {
+      if (!r.page.empty()) inPage = r.page == "T99";
+      if (!inPage) continue;
+      if (r.tag == kTagSmallNumber && r.field >= 1 && r.field <= 6) entryByColumn[r.field] = r.number;
+      if ((r.tag == kTagAmount32 || r.tag == kTagAmount64) && r.field >= 11 && r.field <= 16)
+        results[entryByColumn[static_cast<uint16_t>(r.field - 10)]] = r.amount;
+    }
+    return results;
   }
 
   testsupport::TempDir work_;  // the engine's current folder
