@@ -16,7 +16,7 @@ class CouplePagesRunTest : public testmoderun::TestModeRun {
  protected:
   std::set<std::string> Pages(uint32_t member) {
     familystore::Store store(dir_.path());
-    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, 0);
+    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, static_cast<int32_t>(plan_));
     EXPECT_TRUE(q.ok()) << q.Error();
     std::set<std::string> pages;
     for (const auto& r : q.records) pages.insert(r.page);
@@ -29,8 +29,8 @@ class CouplePagesRunTest : public testmoderun::TestModeRun {
 // earner with one T4 of 9,000.00, claims on S11: expenses 8,000.00 (field
 // 5), earned income 9,000.00 (field 51), 2/3 x 9,000.00 = 6,000.00 (field
 // 6); the applicant, the higher earner without a situation of the spouse,
-// prints no S11; he also gave 1,000.00 (S05) and asks for direct
-// deposit of his refund.  Both print the return (T20), the e-file page (E01) and
+// prints no S11; he also gave 1,000.00 (S05), keeps his mother (SA4) and
+// asks for direct deposit of his refund.  Both print the return (T20), the e-file page (E01) and
 // the federal worksheet N16.
 TEST_F(CouplePagesRunTest, TheLowerEarnerPrintsTheChildCarePage) {
   WriteSetup();
@@ -57,13 +57,12 @@ TEST_F(CouplePagesRunTest, TheLowerEarnerPrintsTheChildCarePage) {
   EXPECT_EQ(s05.at(349), 262'00);
   EXPECT_EQ(s05.at(6), 28'500'00);
 
-  // His refund (1,558.26 of the child care run, plus the 262.00 of gift
-  // credit: 1,820.26) goes to his account: branch 1234 and institution 3
+  // His refund (2,118.61, worked out for the plan A run below) goes to his account: branch 1234 and institution 3
   // widened to "01234" and "003" on page 4 of the T1 General (F14), and
   // the deposit page S59 is printed.
   EXPECT_TRUE(applicant.count("S59"));
   familystore::Store store(dir_.path());
-  const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(1, 0);
+  const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(1, static_cast<int32_t>(plan_));
   std::map<uint16_t, std::string> f14;
   bool inF14 = false;
   for (const auto& r : q.records) {
@@ -73,6 +72,90 @@ TEST_F(CouplePagesRunTest, TheLowerEarnerPrintsTheChildCarePage) {
   EXPECT_EQ(f14[460], "01234");
   EXPECT_EQ(f14[461], "003");
   EXPECT_EQ(f14[462], "7654321");
+}
+
+// The same couple under plan A (first argument "TESTA", the family stored
+// as plan 1).  By hand, from the official 2005 figures:
+//   the applicant keeps his mother, born 1935 (70), net income 15,000.00:
+//     line 315 = 3,848.00 - (15,000.00 - 13,141.00) = 1,989.00 (SA4 field
+//     293, her net income in field 27);
+//   his line 350 = (8,648.00 + 5,079.00 spouse + 1,707.75 CPP + 741.00 EI
+//     + 1,989.00) x 15% = 2,724.71 + 262.00 gifts = 2,986.71;
+//     line 406 = 5,868.10 - 2,986.71 = 2,881.39; refund 5,000.00 - 2,881.39
+//     = 2,118.61;
+//   the spouse's line 350 = (8,648.00 + 272.25 + 175.50) x 15% = 1,364.36.
+// The plan summary E03/E09 is written in each queue with the current
+// person first, the other second and the couple's total third.
+//   The child benefit estimate goes to the mother (sex 2): family net
+//     income 38,000.00 + 3,000.00 = 41,000.00; basic 1,255.00 less 2% of
+//     (41,000.00 - 36,378.00) = 92.44 -> 1,162.56; the young child
+//     supplement 249.00 is cut by 25% of the 6,000.00 of child care
+//     deducted (1,500.00) to nothing; the supplement for the first child
+//     1,945.00 less 12.2% of (41,000.00 - 20,435.00) = 2,508.93 -> nothing.
+//     Result 831 = 1,162.56, 96.88 a month.
+//   GST credit (the 123.00 a child kept from the tax-year table):
+//     232.00 + 232.00 + 123.00 - 5% x (41,000.00 - 30,270.00) = 50.50.
+TEST_F(CouplePagesRunTest, PlanASummariesCaregiverAndBenefitEstimate) {
+  plan_ = 1;
+  WriteSetup();
+  LoadMembers("couplepages", 3);
+  ASSERT_EQ(Run({"1", "2", "3"}), 0);
+  const std::set<std::string> applicant = Pages(1), spouse = Pages(2);
+  for (const char* page : {"E03", "E09"}) {
+    EXPECT_TRUE(applicant.count(page)) << "applicant " << page;
+    EXPECT_TRUE(spouse.count(page)) << "spouse " << page;
+  }
+
+  ASSERT_TRUE(applicant.count("SA4"));
+  EXPECT_FALSE(spouse.count("SA4"));
+  const std::map<uint16_t, int64_t> sa4 = PageAmounts(1, "SA4");
+  EXPECT_EQ(sa4.at(27), 15'000'00);
+  EXPECT_EQ(sa4.at(293), 1'989'00);
+
+  struct Row {
+    const char* page;
+    uint16_t field;
+    int64_t applicant, spouse;  // the couple's total is their sum
+  };
+  const Row rows[] = {
+      {"E03", 1025, 38'000'00, 9'000'00},  // line 101
+      {"E03", 1264, 38'000'00, 3'000'00},  // line 236
+      {"E03", 1103, 6'840'00, 1'620'00},   // next year's RRSP room: 18% of earned income
+      {"E09", 1025, 8'648'00, 8'648'00},   // line 300
+      {"E09", 1037, 5'079'00, 0},          // line 303
+      {"E09", 1091, 1'989'00, 0},          // line 315
+      {"E09", 1182, 2'986'71, 1'364'36},   // line 350
+      {"E09", 1200, 2'881'39, 0},          // line 406
+      {"E09", 1349, 2'118'61, 0},          // line 484
+  };
+  const std::map<uint16_t, int64_t> pages[2][2] = {{PageAmounts(1, "E03"), PageAmounts(1, "E09")},
+                                                   {PageAmounts(2, "E03"), PageAmounts(2, "E09")}};
+  auto amount = [](const std::map<uint16_t, int64_t>& page, int field) {
+    const auto it = page.find(static_cast<uint16_t>(field));
+    return it == page.end() ? 0 : it->second;
+  };
+  for (const Row& row : rows) {
+    const int k = std::string(row.page) == "E03" ? 0 : 1;
+    SCOPED_TRACE(std::string(row.page) + " field " + std::to_string(row.field));
+    EXPECT_EQ(amount(pages[0][k], row.field), row.applicant);
+    EXPECT_EQ(amount(pages[0][k], row.field + 1), row.spouse);
+    EXPECT_EQ(amount(pages[1][k], row.field), row.spouse);
+    EXPECT_EQ(amount(pages[1][k], row.field + 1), row.applicant);
+    EXPECT_EQ(amount(pages[0][k], row.field + 2), row.applicant + row.spouse);
+    EXPECT_EQ(amount(pages[1][k], row.field + 2), row.applicant + row.spouse);
+  }
+
+  EXPECT_FALSE(applicant.count("N51"));
+  ASSERT_TRUE(spouse.count("N51"));
+  EXPECT_EQ(ResultsPage(2)[831], 1'162'56);
+  const std::map<uint16_t, int64_t> n51 = PageAmounts(2, "N51");
+  EXPECT_EQ(n51.at(101), 1'255'00);  // basic benefit
+  EXPECT_EQ(n51.at(104), 1'500'00);  // 25% of the child care deducted
+  EXPECT_EQ(n51.at(96), 2'508'93);   // the supplement's reduction
+  EXPECT_EQ(n51.at(111), 1'162'56);
+  for (uint16_t month = 401; month <= 412; ++month) EXPECT_EQ(n51.at(month), 96'88) << "month field " << month;
+  EXPECT_EQ(amount(pages[1][1], 1361), 1'162'56);  // E09: the spouse's child benefit estimate
+  EXPECT_EQ(amount(pages[1][1], 1368), 50'50);     // the GST credit estimate is the applicant's
 }
 
 }  // namespace

@@ -45,13 +45,13 @@ inline void SetFederalEfiling(setupblock::Builder& b, const char* setupFlags, in
 
 // Stores members 1 to members of tests/fixtures/<folder> (member1.markup
 // ...) in the store of storeDir under their member numbers.
-inline void LoadMembers(const std::string& storeDir, const std::string& folder, int members) {
+inline void LoadMembers(const std::string& storeDir, const std::string& folder, int members, uint32_t plan = 0) {
   familystore::Store store(storeDir);
   for (int member = 1; member <= members; ++member) {
     const std::string path = std::string(FIXTURES_DIR) + "/" + folder + "/member" + std::to_string(member) + ".markup";
     const std::string markup = testsupport::ReadFileBytes(path);
     ASSERT_FALSE(markup.empty()) << path;
-    store.PutMember(static_cast<uint32_t>(member), 0, markup);
+    store.PutMember(static_cast<uint32_t>(member), plan, markup);
   }
 }
 
@@ -79,14 +79,16 @@ class TestModeRun : public ::testing::Test {
   // Members 1 to members of tests/fixtures/<folder>, stored under their
   // member numbers.
   void LoadMembers(const std::string& folder, int members) {
-    testmoderun::LoadMembers(dir_.path(), folder, members);
+    testmoderun::LoadMembers(dir_.path(), folder, members, plan_);
   }
 
   // Runs the engine in test mode on the family given (applicant, spouse or
   // "0" for none, dependants), on a day when the 2005 filing is open.
   int Run(const std::vector<std::string>& members) {
     testsupport::EngineProcess engine(work_.path());
-    std::vector<std::string> args = {"TEST", dir_.path()};
+    std::string mode = "TEST";
+    if (plan_ != 0) mode += static_cast<char>('A' + plan_ - 1);
+    std::vector<std::string> args = {mode, dir_.path()};
     args.insert(args.end(), members.begin(), members.end());
     EXPECT_TRUE(engine.StartArgs(args, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"}}));
     const int code = engine.WaitExit(30000);
@@ -98,7 +100,7 @@ class TestModeRun : public ::testing::Test {
 
   std::string Stored(int32_t fileId, uint32_t key) {
     familystore::Store store(dir_.path());
-    return store.Get(FlatFileNumber(fileId), key, 0);
+    return store.Get(FlatFileNumber(fileId), key, plan_);
   }
 
   // The numeric TIA amounts of member's federal transmission by line, and
@@ -125,7 +127,7 @@ class TestModeRun : public ::testing::Test {
   // The amounts of page code of member's printed return, by field.
   std::map<uint16_t, int64_t> PageAmounts(uint32_t member, const std::string& code) {
     familystore::Store store(dir_.path());
-    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, 0);
+    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, plan_);
     EXPECT_TRUE(q.ok()) << q.Error();
     std::map<uint16_t, int64_t> amounts;
     bool inPage = false;
@@ -139,7 +141,7 @@ class TestModeRun : public ::testing::Test {
   // The results block of member as page "T99" lists it: entry and amount.
   std::map<int, int64_t> ResultsPage(uint32_t member) {
     familystore::Store store(dir_.path());
-    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, 0);
+    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, plan_);
     EXPECT_TRUE(q.ok()) << q.Error();
     std::map<int, int64_t> results;
     std::map<uint16_t, int> entryByColumn;
@@ -156,6 +158,7 @@ class TestModeRun : public ::testing::Test {
 
   testsupport::TempDir work_;  // the engine's current folder
   testsupport::TempDir dir_;   // the store and the setup file
+  uint32_t plan_ = 0;          // 0, or the plan 1 to 6 of the letters A to F
 };
 
 }  // namespace testmoderun
