@@ -18,6 +18,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/quepass.h"
+#include "tests/support/person_data.h"
 
 namespace {
 
@@ -333,6 +334,33 @@ TEST_F(QuePassTest, Line361OfAPersonAbroadIsNil) {
   SplitQueLine361();
   EXPECT_EQ(R(0, kQueForm22000Line32Shareable), 0);
   EXPECT_EQ(R(0, kQueLine361SplitBetweenSpouses), 5'00) << "nothing to share leaves the line as it was";
+}
+
+// The user's override of form 22000 line 34: an amount added to line 361
+// counts once.  Form 22000 applies it to the line it leaves; the split
+// adds it again only to a line it computes itself, and otherwise only lets
+// a replacing override replace the line.
+TEST_F(QuePassTest, Form22000Line34OverrideCountsOnce) {
+  const struct {
+    const char* name;
+    const char* override;
+    int64_t shareable, before, line361;
+  } cases[] = {
+      {"computed here, amount added", "100.00 -22034", 1'000'00, 0, 1'100'00},
+      {"left by form 22000, amount added", "100.00 -22034", 0, 250'00, 250'00},
+      {"left by form 22000, amount replaced", "300.00 22034", 0, 250'00, 300'00},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    testsupport::GivePersonData(0, testsupport::StreamItem(14208, c.override));
+    ReturnJurisdiction = 1;
+    R(0, kQueForm22000Line32Shareable) = c.shareable;
+    R(0, kQueLine361SplitBetweenSpouses) = c.before;
+    SplitQueLine361();
+    EXPECT_EQ(R(0, kQueLine361SplitBetweenSpouses), c.line361);
+    testsupport::ReleasePersonData(0);
+  }
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ TEST_F(QueSupportedPersonsPrep, ComputesTheAmountAndWritesNoPage) {
   TitlesValueChar = '1';
   SelectPerson(0);
   ASSERT_GE(OpenQueue(), 0);
+  ReturnJurisdiction = 1;  // as the preparation sets it around the Quebec calls
   const std::string bytes = Written([] { CalcQueSupportedPersons(); });
+  EXPECT_EQ(ReturnJurisdiction, 1) << "the first Quebec income stage follows with it";
   EXPECT_EQ(bytes, "") << "page A44 is written by the output phase only";
   EXPECT_EQ(PersonSlots[0].results[kResQueSupportedPersonsCredit], 550'00);
 }
