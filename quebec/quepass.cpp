@@ -309,11 +309,15 @@ void SplitQueLine361() {
     if (Slot(s).ResidencyFlags & kResidencyClearsDependants) Res(s)[kQueForm22000Line32Shareable] = 0;
   }
 
+  // Which persons' line 361 is computed here; the others keep the amount
+  // form 22000 left, which already took its line 34 override.
+  bool computed[2] = {false, false};
   if (Res(self)[kQueForm22000Line32Shareable] > 0 || Res(other)[kQueForm22000Line32Shareable] > 0) {
     const bool shared = ReturnJurisdiction == 0 ? Couple() : Slot(self).jointClaim != 0;
     const bool entered0 = r0[kResQueLine361Entered] != kEmptyAmount;
     const bool entered1 = r1[kResQueLine361Entered] != kEmptyAmount;
     if (shared) {
+      computed[0] = computed[1] = true;
       if (!entered0 && !entered1) {
         // Neither spouse said how much: the amount goes where there is tax
         // to reduce, so that the two rooms come out equal.
@@ -340,19 +344,26 @@ void SplitQueLine361() {
       }
     } else {
       int64_t* r = Res(self);
+      computed[self] = true;
       if (r[kResQueLine361Entered] == kEmptyAmount) {
         r[kQueLine361SplitBetweenSpouses] = r[kQueForm22000Line32Shareable];
       } else {
         r[kQueLine361SplitBetweenSpouses] = std::min(r[kQueForm22000Line32Shareable], r[kResQueLine361Entered]);
         Res(other)[kQueLine361SplitBetweenSpouses] =
             std::max<int64_t>(r[kQueForm22000Line32Shareable] - r[kQueLine361SplitBetweenSpouses], 0);
+        computed[other] = true;
       }
     }
   }
 
   for (int32_t s : {self, other}) {
-    GetLineOverride(kForm22000, 34, &Res(s)[kQueLine361SplitBetweenSpouses], s);
-    GetLineOverride(kFormTP1, 361, &Res(s)[kQueLine361SplitBetweenSpouses], s);
+    int64_t* line361 = &Res(s)[kQueLine361SplitBetweenSpouses];
+    if (computed[s]) {
+      GetLineOverride(kForm22000, 34, line361, s);
+    } else {
+      GetReplacingLineOverride(kForm22000, 34, line361, s);
+    }
+    GetLineOverride(kFormTP1, 361, line361, s);
   }
 }
 
