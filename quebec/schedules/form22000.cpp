@@ -175,7 +175,8 @@ void CalcQueA03FamilyIncome(int32_t flags, int32_t block) {
   Override(14, &r[kQueForm22000Line14FamilyIncome]);
 
   // Line 18: family income above the year's threshold.
-  r[kQueForm22000Line18FamilyIncomeAbove] = PositiveDiff(r[kQueForm22000Line14FamilyIncome], y.QueFamilyIncomeThreshold);
+  r[kQueForm22000Line18FamilyIncomeAbove] =
+      PositiveDiff(r[kQueForm22000Line14FamilyIncome], y.QueFamilyIncomeThreshold);
   Override(18, &r[kQueForm22000Line18FamilyIncomeAbove]);
 
   if ((flags & (kPrint | kSummary)) == 0) return;
@@ -316,7 +317,8 @@ int64_t CalcQueA03Line82(int32_t slot, uint32_t flags, int32_t otherOnly) {
   SelectPerson(caller);
 
   const int64_t* mine = Res(caller);
-  const bool callerAmounts = mine[kQueLine361SplitBetweenSpouses] != 0 || mine[kQueForm22000Line18FamilyIncomeAbove] != 0;
+  const bool callerAmounts =
+      mine[kQueLine361SplitBetweenSpouses] != 0 || mine[kQueForm22000Line18FamilyIncomeAbove] != 0;
   if ((flags & (kPrint | kEfile | kEfileOtherWorksheet)) == 0 || (sum == 0 && total == 0) ||
       !(otherOnly == 1 || callerAmounts))
     return line82;
