@@ -695,6 +695,24 @@ void SetAccumulatedIncomePayments(int32_t year) {
   FixedDouble(year, &g_params.AipQuebecFederalShare, 0.6);
 }
 
+void SetForm22000(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.QueFamilyIncomeThreshold, 27'635'00, 28'030'00, 28'710'00);
+  YearValue64(year, &p.QueLivingAloneAmount, 1'115'00, 1'130'00, 1'155'00);
+  Fixed64(year, &p.QueAgeAmount, 2'200'00);
+  FixedDouble(year, &p.QueMedicalExpenseRate, 0.03);
+  FixedDouble(year, &p.QueMedicalCreditRate, 0.25);
+  YearValue64(year, &p.QueMedicalCreditCap, 535'00, 750'00, 768'00);
+  YearValue64(year, &p.QueMedicalCreditThreshold, 18'600'00, 18'865'00, 19'325'00);
+  FixedDouble(year, &p.QueMedicalCreditReductionRate, 0.05);
+  YearValue64(year, &p.QueMedicalCreditCeiling, 29'300'00, 33'865'00, 34'685'00);
+  YearValue64(year, &p.QueMedicalCreditWorkIncome, 2'500'00, 2'500'00, 2'560'00);
+  YearValue64(year, &p.QuePropertyTaxPerPerson, 455'00, 460'00, 470'00);
+  YearValue64(year, &p.QuePropertyTaxMax, 1'365'00, 1'385'00, 1'420'00);
+  FixedDouble(year, &p.QuePropertyTaxRate, 0.40);
+  FixedDouble(year, &p.QuePropertyTaxReductionRate, 0.03);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -752,6 +770,7 @@ void InitYearParameters(int32_t year) {
   SetInvestmentTaxCredit(year);
   SetDisabilitySupports(year);
   SetAccumulatedIncomePayments(year);
+  SetForm22000(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

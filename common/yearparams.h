@@ -466,6 +466,29 @@ struct YearParameters {
   double AipTaxRateQue;
   int64_t AipTransferLimit;
   double AipQuebecFederalShare;
+  // ---- Quebec form 22000 (family-income amounts, pages A03 and A04) ----
+  // Line 18 is family income above the threshold; lines 20, 22 and 23 the
+  // living-alone and age amounts (line 82 is capped at
+  // PensionIncomeAmountMax); line 39 the medical expense rate of family
+  // income.  The refundable medical credit (line 48): rate and cap of line
+  // 43, threshold and rate of lines 46-47, and the eligibility bounds
+  // (family income at most the ceiling, work income at least the floor).
+  // The property-tax credit (line 67): per-person deduction, cap of line
+  // 64, rate of line 65 and rate of line 18 of line 66.
+  int64_t QueFamilyIncomeThreshold;
+  int64_t QueLivingAloneAmount;
+  int64_t QueAgeAmount;
+  double QueMedicalExpenseRate;
+  double QueMedicalCreditRate;
+  int64_t QueMedicalCreditCap;
+  int64_t QueMedicalCreditThreshold;
+  double QueMedicalCreditReductionRate;
+  int64_t QueMedicalCreditCeiling;
+  int64_t QueMedicalCreditWorkIncome;
+  int64_t QuePropertyTaxPerPerson;
+  int64_t QuePropertyTaxMax;
+  double QuePropertyTaxRate;
+  double QuePropertyTaxReductionRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

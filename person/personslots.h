@@ -534,6 +534,9 @@ struct PersonRecord {
   uint32_t DisabilitySupportsPageCount;
   uint32_t AipPageCount;
   uint32_t QueAipPageCount;
+  // ---- Kept by the Quebec form 22000 schedule: form statistics ----
+  // Quebec schedule pages of the person's own data (the cover reads it).
+  uint8_t QueSchedulePageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -10,7 +10,6 @@
 #include "person/resultlines.h"
 
 // PLACEHOLDER of the Quebec return forms (see the header).
-void CalcQueA03A04(int32_t) {}
 void CalcQueLines476To480() {}
 void CalcQueRefund() {}
 void CalcQueTaxOnIncome() {}
@@ -32,9 +31,6 @@ void outQueCover(uint32_t) {}
 void outQueLineDetails() {}
 void outQueResidency(uint32_t) {}
 void outQueReturnDetail(uint32_t) {}
-
-// PLACEHOLDER of the schedule A retirement-income worksheet (see the header).
-int64_t CalcQueA03Line82(int32_t, uint32_t, int32_t) { return 0; }
 
 // PLACEHOLDER of the name filter (see the header).
 void FilterNameChars(char* out, int32_t maxLength, const char* text) {

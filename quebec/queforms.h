@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
+#include "quebec/schedules/form22000.h"
+
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
-void CalcQueA03A04(int32_t print);
 // The Quebec short set of a person who files no Quebec return.
 void CalcQueLines476To480();
 void CalcQueRefund();
@@ -33,14 +34,6 @@ void outQueLineDetails();
 void outQueResidency(uint32_t flags);
 // 1 the return pages, 2 the second set after the cover, 8 the transmission.
 void outQueReturnDetail(uint32_t flags);
-
-// Lines 70 to 82 of schedule A for person slot (the retirement-income
-// worksheet); returns line 82.  Flag 64 writes the other person's amounts
-// in the Quebec transmission.
-//
-// PLACEHOLDER of the schedule A retirement-income worksheet: writes nothing
-// and returns 0.
-int64_t CalcQueA03Line82(int32_t slot, uint32_t flags, int32_t otherOnly);
 
 // Copies text (at most its first 39 characters) into out with the special
 // characters of BlankSpecialChars and "'./&-" removed (digits stay), at
