@@ -334,7 +334,7 @@ int64_t CalcProvDisabilityAmount(int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
   const PersonRecord& me = CurrentRecord();
-  if (me.FedDisability == 0) return 0;
+  if (me.FedDisability == 0 || NoCredits(me)) return 0;
   const double f = Proration(me);
   if (me.age >= kAdultAge) return ApplyRate(y.ProvDisabilityAmount[p], f);
   const int64_t s = y.ProvDisabilitySupplement[p];
@@ -405,7 +405,7 @@ int64_t CalcProvDisabilityTransfer(int32_t p, int32_t flags) {
 int64_t CalcProvOtherDependantsMedical(int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
-  if (CurResults[kLine331OtherDependantsMedical] == 0) return 0;
+  if (CurResults[kLine331OtherDependantsMedical] == 0 || NoCredits(CurrentRecord())) return 0;
   const int32_t current = CurrentPerson == 1 ? 1 : 0;
   int64_t total = 0;
   for (int32_t m = 0; m < Members(); ++m) {

@@ -319,18 +319,23 @@ TEST_F(ProvCredits, OntarioCreditsOfAnEmployee) {
   struct {
     const char* name;
     int64_t medical;
+    uint8_t residency;
     std::string overrides;
-    int64_t line6150;
+    int64_t base, line6150;
   } const cases[] = {
       // 8,196 + CPP 1,861.20 + EI 760.50 = 10,817.70 x 6.05% = 654.47.
-      {"basic", 0, "", 654'47},
+      {"basic", 0, 0, "", 10'817'70, 654'47},
       // Medical 1,000 less 3% of 20,000 = 400: 11,217.70 x 6.05% = 678.67.
-      {"medical", 1'000'00, "", 678'67},
+      {"medical", 1'000'00, 0, "", 10'817'70, 678'67},
+      // A non-resident: no basic amount and no medical expenses; 2,621.70 x
+      // 6.05% = 158.61.
+      {"non-resident", 1'000'00, 0x01, "", 2'621'70, 158'61},
       // 10.00 added to line 6150 counts once.
-      {"added override", 0, StreamItem(kVarOverride, "10.00 -57150"), 664'47},
+      {"added override", 0, 0, StreamItem(kVarOverride, "10.00 -57150"), 10'817'70, 664'47},
   };
   for (const auto& c : cases) {
     Reset(2005);
+    PersonSlots[0].ResidencyFlags = c.residency;
     Give(0, c.overrides);
     R(0)[kLine308CppQppContributions] = 1'861'20;
     R(0)[kLine312EiPremiumsAllowed] = 760'50;
@@ -340,7 +345,43 @@ TEST_F(ProvCredits, OntarioCreditsOfAnEmployee) {
     int64_t line6150 = -1;
     CalcProvCredits(kOntario, &line6150, 0);
     EXPECT_EQ(line6150, c.line6150) << c.name;
-    EXPECT_EQ(R(0)[kResBaseProvCredits], 10'817'70) << c.name;
+    EXPECT_EQ(R(0)[kResBaseProvCredits], c.base) << c.name;
+    testsupport::ReleasePersonData(0);
+  }
+}
+
+TEST_F(ProvCredits, CreditTotalsByProvince) {
+  struct {
+    const char* name;
+    int32_t province;
+    int64_t teacher;
+    int64_t line6150;
+  } const cases[] = {
+      // Gifts: 200.00 of the first tier and 1,000.00 above it throughout.
+      // Ontario: 10,817.70 x 6.05% = 654.47; gifts 200 x 6.05% = 12.10 and
+      // 1,000 x 11.16% = 111.60.
+      {"Ontario", kOntario, 0, 778'17},
+      // Alberta: 14,523 + 1,861.20 + 760.50 = 17,144.70 x 10% = 1,714.47;
+      // gifts 20.00 + 1,000 x 12.75% = 127.50.
+      {"Alberta", 9, 0, 1'861'97},
+      // Prince Edward Island, a teacher's 700.00 taken as 500.00: 7,412 +
+      // 1,861.20 + 760.50 + 500 = 10,533.70 x 9.8% = 1,032.30; gifts 19.60
+      // and 1,000 x 16.7% = 167.00.
+      {"Prince Edward Island", 3, 700'00, 1'218'90},
+  };
+  for (const auto& c : cases) {
+    Reset(2005);
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = static_cast<uint32_t>(c.province);
+    Give(0, "");
+    R(0)[kLine308CppQppContributions] = 1'861'20;
+    R(0)[kLine312EiPremiumsAllowed] = 760'50;
+    R(0)[kLine345DonationsLowRate] = 200'00;
+    R(0)[kLine347DonationsAboveLow] = 1'000'00;
+    R(0)[kResTeacherCredit] = c.teacher;
+    R(0)[kResProvTaxSumCopy] = 2'000'00;
+    int64_t line6150 = 0;
+    CalcProvCredits(c.province, &line6150, 0);
+    EXPECT_EQ(line6150, c.line6150) << c.name;
     testsupport::ReleasePersonData(0);
   }
 }
