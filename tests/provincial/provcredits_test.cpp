@@ -148,6 +148,38 @@ TEST_F(ProvCredits, TuitionOfADependantWhoKeepsItIsNotTransferred) {
   EXPECT_EQ(R(0)[kResProvTuitionCarriedForwardNext], 5'528'00);
 }
 
+TEST_F(ProvCredits, TuitionCarriedInByProvinceColumn) {
+  // A carry-forward of 1,000.00 with 800.00 in the Ontario column (sub-item
+  // 9956), claimed whole since the room is large.
+  const std::string column = StreamItem(13979, "1000.00") + StreamItem(9956, "800.00");
+  struct {
+    const char* name;
+    int32_t residence, province;
+    uint8_t multiJuris;
+    std::string entry;
+    int64_t carriedIn;
+  } const cases[] = {
+      {"no column", kOntario, kOntario, 0, StreamItem(13979, "1000.00"), 1'000'00},
+      {"column of the residence", kOntario, kOntario, 0, column, 800'00},
+      {"Atlantic residence takes the smaller", kNovaScotia, kNovaScotia, 0, column, 800'00},
+      {"western residence takes the entry", 10, 10, 0, column, 1'000'00},
+      {"Yukon residence leaves it", 11, 11, 0, column, 0},
+      {"several jurisdictions, the residence", kOntario, kOntario, 1, column, 800'00},
+      {"several jurisdictions, another province", kOntario, kNovaScotia, 1, column, 1'000'00},
+  };
+  for (const auto& c : cases) {
+    Reset(2005);
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = static_cast<uint32_t>(c.residence);
+    PersonSlots[0].MultiJurisFlag = c.multiJuris;
+    Give(0, Section(11, c.entry), {11});
+    R(0)[kLine400] = 100'000'00;
+    R(0)[kResProvTuitionTransferLimit] = kNotComputed;
+    CalcProvTuition(c.province, 1, 0);
+    EXPECT_EQ(R(0)[kResProvTuitionEducationClaimed], c.carriedIn) << c.name;
+    testsupport::ReleasePersonData(0);
+  }
+}
+
 // ---- Amounts transferred from the spouse (a person computed alone) ----
 
 std::string SpouseSection(const char* born, const std::string& more) {
