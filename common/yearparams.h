@@ -489,6 +489,33 @@ struct YearParameters {
   int64_t QuePropertyTaxMax;
   double QuePropertyTaxRate;
   double QuePropertyTaxReductionRate;
+  // ---- Provincial non-refundable credits (form lines 5804 to 6150) ----
+  // The pension income amount ceilings of Ontario and Alberta (the other
+  // provinces take PensionIncomeAmountMax); the share of the capital gains
+  // items taken off net income for the age amount; the ceiling of one
+  // child care entry counted against the disability supplement; a
+  // dependant's share of net income in its medical threshold; Alberta's
+  // single rate (its lowest rate) and its rate on gifts above the first
+  // tier; the Saskatchewan child amount (per child) and senior
+  // supplementary amount; the Manitoba reduction of a senior spouse's age
+  // amount transferred; the monthly education amounts of Alberta and
+  // Ontario.
+  int64_t ProvPensionMaxOntario;
+  int64_t ProvPensionMaxAlberta;
+  double AgeGainsRate;
+  int64_t SupplementChildCareCap;
+  double OtherDependantsMedicalRate;
+  double AlbertaFlatRate;
+  double AlbertaDonationHighRate;
+  int64_t SaskChildAmount;
+  int64_t SaskSeniorSupplement;
+  int64_t ManitobaSpouseAgeReduction;
+  int64_t AlbertaEducationFullTime;
+  int64_t AlbertaEducationPartTime;
+  int64_t OntarioEducationFullTime;
+  int64_t OntarioEducationPartTime;
+  // The Prince Edward Island teacher amount (line 5850), at most.
+  int64_t PeiTeacherAmountMax;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 
