@@ -695,6 +695,11 @@ void SetAccumulatedIncomePayments(int32_t year) {
   FixedDouble(year, &g_params.AipQuebecFederalShare, 0.6);
 }
 
+void SetQuebecNetIncome(int32_t year) {
+  Fixed64(year, &g_params.QueGainShareAnnualCap, 3'000'00);
+  Fixed64(year, &g_params.QueGainShareTotalCap, 6'000'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -752,6 +757,7 @@ void InitYearParameters(int32_t year) {
   SetInvestmentTaxCredit(year);
   SetDisabilitySupports(year);
   SetAccumulatedIncomePayments(year);
+  SetQuebecNetIncome(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -466,6 +466,11 @@ struct YearParameters {
   double AipTaxRateQue;
   int64_t AipTransferLimit;
   double AipQuebecFederalShare;
+  // ---- Quebec net income (TP-1 line 297, "GainShare-Hist") ----
+  // The yearly cap of the deduction and the total cap less what the
+  // earlier years already deducted.
+  int64_t QueGainShareAnnualCap;
+  int64_t QueGainShareTotalCap;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

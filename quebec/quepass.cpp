@@ -266,7 +266,9 @@ void SettleQueNetIncome() {
   for (int32_t s = 0; s < 2; ++s) CopyAmountIfSet(&Res(1 - s)[kQueLine275NetIncome], Res(s)[kResSpouseQueNetIncome]);
 
   OverrideForBoth(kFormTP1, 274, kQueLine274Deductions);
-  OverrideForBoth(kFormTP1, 275, kQueLine275NetIncome);
+  // The net income stage already applied the override of line 275: only a
+  // replacing one is applied again, so that an addition counts once.
+  for (int32_t s = 0; s < SlotsInUse(); ++s) GetReplacingLineOverride(kFormTP1, 275, &Res(s)[kQueLine275NetIncome], s);
   for (int32_t s = 0; s < 2; ++s) Res(s)[kResQueNetIncomeFloored0] = std::max<int64_t>(Res(s)[kQueLine275NetIncome], 0);
   SelectPerson(entry);
 }
@@ -364,9 +366,7 @@ void CalcQueSupportedPersons() {
 }
 
 // PLACEHOLDER of the Quebec stages (see the header).
-void CalcQueIncome(uint8_t) {}
 void outQueLine378Details(int32_t) {}
-void CalcQueNetIncome() {}
 void CalcQueA03FamilyIncome(int32_t, int32_t) {}
 void CalcQueTaxableIncome() {}
 int32_t IsQueA03Eligible() { return 0; }
