@@ -110,8 +110,10 @@ void CalcQueIncome(uint8_t first) {
   CalcQueEmploymentIncome();
   r[kResEntry822] = r[kQueLine105] + r[kQueLine101EmploymentIncome];
 
-  // TP-1 line 114 shares its entry with T1 line 113 (old age security).
-  OverrideCarried(first, kFormTP1, 114, &r[kLine113OldAgeSecurity]);
+  // TP-1 line 114 shares its entry with T1 line 113 (old age security),
+  // which every repeat of the federal pass computes again: the Quebec pass
+  // starts from a fresh amount, so the whole override is applied.
+  GetLineOverride(kFormTP1, 114, &r[kLine113OldAgeSecurity]);
   OverrideCarried(first, kFormTP1, 119, &r[kQueLine119]);
   r[kResEntry123] = r[kQueLine119];
 

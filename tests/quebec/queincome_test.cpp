@@ -117,16 +117,20 @@ TEST_F(QueIncome, BusinessLineOverridesFormThenReturn) {
 TEST_F(QueIncome, AnAddedOverrideOfALineNotComputedHereCountsOnce) {
   R(kQueLine142SupportPaymentsReceived) = 1'000'00;
   R(kQueForm32000Line13GrossBusinessIncome) = 2'000'00;
-  GiveData(Override("100.00", -20142) + Override("50.00", -32013) + Override("700.00", 20241));
+  GiveData(Override("100.00", -20142) + Override("50.00", -32013) + Override("700.00", 20241) +
+           Override("10.00", -20114));
   CalcQueIncome(1);  // the round preparation
   EXPECT_EQ(R(kQueLine142SupportPaymentsReceived), 1'100'00);
   EXPECT_EQ(R(kQueForm32000Line13GrossBusinessIncome), 2'050'00);
   EXPECT_EQ(R(kQueLine241ResourceDeductions), 700'00);
   for (int repeat = 0; repeat < 3; ++repeat) {
+    // Line 114 is the old age security the federal pass computed afresh.
+    R(kLine113OldAgeSecurity) = 5'000'00;
     CalcQueIncome(0);  // the repeats of the pass
     EXPECT_EQ(R(kQueLine142SupportPaymentsReceived), 1'100'00);
     EXPECT_EQ(R(kQueForm32000Line13GrossBusinessIncome), 2'050'00);
     EXPECT_EQ(R(kQueLine241ResourceDeductions), 700'00);
+    EXPECT_EQ(R(kLine113OldAgeSecurity), 5'010'00);
   }
 }
 

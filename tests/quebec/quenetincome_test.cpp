@@ -188,6 +188,22 @@ TEST_F(QueNetIncome, NetIncomeAndItsOverrides) {
   }
 }
 
+// TP-1 line 148 with the federal benefits of section 195, line 295 less
+// the old age security repaid on the supplements, and a negative pension
+// amount moved to the other deductions of line 250 (code 1 of list 3).
+TEST_F(QueNetIncome, PensionAndBenefitLines) {
+  GiveData(StreamItem(9998, "195") + StreamItem(14715, "300.00") + StreamItem(9999, ""));
+  PersonSlots[0].sectionCounts[195] = 1;
+  R(kResPensionAmountTp1Line) = -200'00;
+  R(kResNetFedSupplements) = 1'000'00;
+  R(kResOldAgeSecurityRepayment) = 400'00;
+  CalcQueNetIncome();
+  EXPECT_EQ(R(kQueLine148OtherPensionBenefit), 1'300'00);  // 0 + 1,000 + 300
+  EXPECT_EQ(R(kQueLine295), 900'00);                       // 1,300 - min(1,000, 400)
+  EXPECT_EQ(R(kQueLine250OtherDeductions), 200'00);
+  EXPECT_EQ(PersonSlots[0].codeLists[3].codes[0], 1);
+}
+
 TEST_F(QueNetIncome, NegativeNetIncomeStaysNegative) {
   Employee();
   R(kResUnionDuesSecondAmount) = 60'000'00;
