@@ -204,6 +204,19 @@ TEST_F(QueNetIncome, PensionAndBenefitLines) {
   EXPECT_EQ(PersonSlots[0].codeLists[3].codes[0], 1);
 }
 
+// A net income the pass takes as entered has not been through the
+// override yet: it takes the whole of it.
+TEST_F(QueNetIncome, AnEnteredNetIncomeTakesTheWholeOverride) {
+  GiveData(Override("100.00", -20275));
+  Employee();
+  CalcQueIncome(0);
+  CalcQueNetIncome();
+  PersonSlots[0].inputCounts[kIdAmountNetIncome] = 1;
+  InputAmounts(PersonSlots[0])[kIdAmountNetIncome] = 30'000'00;
+  SettleQueNetIncome();
+  EXPECT_EQ(R(kQueLine275NetIncome), 30'100'00);
+}
+
 TEST_F(QueNetIncome, NegativeNetIncomeStaysNegative) {
   Employee();
   R(kResUnionDuesSecondAmount) = 60'000'00;
