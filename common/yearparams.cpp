@@ -796,6 +796,11 @@ void SetProvincialCredits(int32_t year) {
   Fixed64(year, &p.PeiTeacherAmountMax, 500'00);
 }
 
+void SetQuebecNetIncome(int32_t year) {
+  Fixed64(year, &g_params.QueGainShareAnnualCap, 3'000'00);
+  Fixed64(year, &g_params.QueGainShareTotalCap, 6'000'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -855,6 +860,7 @@ void InitYearParameters(int32_t year) {
   SetAccumulatedIncomePayments(year);
   SetForm22000(year);
   SetProvincialCredits(year);
+  SetQuebecNetIncome(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -516,6 +516,11 @@ struct YearParameters {
   int64_t OntarioEducationPartTime;
   // The Prince Edward Island teacher amount (line 5850), at most.
   int64_t PeiTeacherAmountMax;
+  // ---- Quebec net income (TP-1 line 297, "GainShare-Hist") ----
+  // The yearly cap of the deduction and the total cap less what the
+  // earlier years already deducted.
+  int64_t QueGainShareAnnualCap;
+  int64_t QueGainShareTotalCap;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -155,6 +155,10 @@ struct DonationBlock {
   int64_t slipGifts;             // the part of the current gifts the slips added
 };
 
+// Lines of form 27000 kept per person (PersonRecord::QueCapGainLines),
+// indexed by line number.
+inline constexpr int kQueCapGainLineCount = 100;
+
 struct PersonRecord {
   // The person's inclusion rates: kPersonInclusionRate* and kYear2000Rate*
   // (person/capgainsarea.h).
@@ -537,6 +541,12 @@ struct PersonRecord {
   // ---- Kept by the Quebec form 22000 schedule: form statistics ----
   // Quebec schedule pages of the person's own data (the cover reads it).
   uint8_t QueSchedulePageCount;
+  // ---- Kept by the Quebec income stage and page A74 (TP-1 line 233 and
+  // the lines of form 27000) ----
+  // TP-1 line 233 of the person, which lives beside the results.
+  int64_t QueLine233;
+  // The lines of form 27000 (Quebec capital gains), by line number.
+  int64_t QueCapGainLines[kQueCapGainLineCount];
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "output/efile/x12segment.h"
@@ -83,3 +84,26 @@ void BeginQueLinePage(int32_t line) {
 
 // PLACEHOLDER of the Quebec line 424 detail (see the header).
 void outQueLine424Details(uint8_t) {}
+
+// PLACEHOLDER of the Quebec capital gains form (see the header).
+void CalcQueTaxableCapGains() {
+  CurResults[kQueLine139] = std::max<int64_t>(CurResults[kQueForm27000Line98], 0);
+  GetLineOverride(kFormTP1, 139, &CurResults[kQueLine139]);
+}
+
+// PLACEHOLDER of the Quebec business income lines (see the header).
+void CalcQueBusinessIncome(uint32_t flags) {
+  if (flags != 0) return;
+  const int64_t* r = CurResults;
+  int64_t total = r[kQueForm32000Line23BusinessIncome] + r[kQueForm32000Line24BusinessIncome] +
+                  r[kQueForm32000Line25BusinessIncome] + r[kQueForm32000Line26BusinessIncome] +
+                  r[kQueForm32000Line28FootnoteCodeAmounts] + r[kQueForm32000Line29LimitedPartnershipIncome];
+  GetLineOverride(kFormTP1, 164, &total);
+  CurResults[kQueLine164BusinessIncomeTotal] = total;
+}
+
+// PLACEHOLDER of page A66 (see the header).
+int64_t outQueA66(int64_t, uint32_t) { return 0; }
+
+// PLACEHOLDER of the line 250 limit (see the header).
+int64_t CalcQueLine250Limit(int32_t) { return 0; }

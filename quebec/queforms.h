@@ -84,3 +84,31 @@ void BeginQueLinePage(int32_t line);
 //
 // PLACEHOLDER of the Quebec line 424 detail: computes and writes nothing.
 void outQueLine424Details(uint8_t flags);
+
+// The Quebec capital gains form (form 27000) of the current person and the
+// taxable capital gains of TP-1 line 139 (with its override).
+//
+// PLACEHOLDER of the Quebec capital gains form: computes no line of form
+// 27000; TP-1 line 139 is form 27000 line 98 (as it stands) floored at
+// 0, with its override.
+void CalcQueTaxableCapGains();
+
+// The self-employment income lines of form 32000 and TP-1 line 164; flags 0
+// computes and stores line 164.
+//
+// PLACEHOLDER of the Quebec business income lines: with flags 0, TP-1 line
+// 164 = form 32000 lines 23 to 26 + lines 28 and 29 as they stand (no farm
+// loss rule, no page-A66 amount), with its override; nothing is written.
+void CalcQueBusinessIncome(uint32_t flags);
+
+// Page A66 (the Quebec disability supports deduction); always returns 0 and
+// stores form 22000 line 41 (kQueForm22000Line41PageA66Deduction); flags bit
+// 0 prints.  The amount is not used.
+//
+// PLACEHOLDER of page A66: computes and writes nothing.
+int64_t outQueA66(int64_t amount, uint32_t flags);
+
+// The limit of the TP-1 line 250 amount of an annuity averaging claim.
+//
+// PLACEHOLDER of the line 250 limit: 0, and nothing is written.
+int64_t CalcQueLine250Limit(int32_t print);

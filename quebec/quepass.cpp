@@ -240,6 +240,9 @@ void QuePass() {
 
 void SettleQueNetIncome() {
   const int32_t entry = CurrentPerson;
+  // Whether line 275 of a slot was set here rather than left as the net
+  // income stage computed it (with its override).
+  bool setHere[2] = {false, false};
 
   // A partner living outside Quebec has the federal net income as Quebec
   // net income.
@@ -250,6 +253,7 @@ void SettleQueNetIncome() {
           Slot(s).coupleCategory == kCoupleLiving &&
           Slot(other).IdNumbers[kIdValueProvResidence] != static_cast<uint32_t>(kProvinceQuebec)) {
         Res(other)[kQueLine275NetIncome] = Res(other)[kLine236NetIncome];
+        setHere[other] = true;
       }
     }
   }
@@ -260,13 +264,25 @@ void SettleQueNetIncome() {
     const int64_t* entered = InputAmounts(p);
     if (p.inputCounts[kOptionIncomeEntered] != 0) Res(s)[kQueLine275NetIncome] = entered[kIdAmountNetIncome];
     if (p.inputCounts[kOptionQueIncomeEntered] != 0) Res(s)[kQueLine275NetIncome] = entered[kIdAmountQueNetIncome];
+    if (p.inputCounts[kOptionIncomeEntered] != 0 || p.inputCounts[kOptionQueIncomeEntered] != 0) setHere[s] = true;
   }
 
   // Each spouse's Quebec net income as the other entered it.
-  for (int32_t s = 0; s < 2; ++s) CopyAmountIfSet(&Res(1 - s)[kQueLine275NetIncome], Res(s)[kResSpouseQueNetIncome]);
+  for (int32_t s = 0; s < 2; ++s) {
+    CopyAmountIfSet(&Res(1 - s)[kQueLine275NetIncome], Res(s)[kResSpouseQueNetIncome]);
+    if (Res(s)[kResSpouseQueNetIncome] != kEmptyAmount) setHere[1 - s] = true;
+  }
 
   OverrideForBoth(kFormTP1, 274, kQueLine274Deductions);
-  OverrideForBoth(kFormTP1, 275, kQueLine275NetIncome);
+  // The override of line 275: whole on an amount set here; the net income
+  // stage already applied it to the amount it computed, so only a replacing
+  // one is applied to that again, and an addition counts once.
+  for (int32_t s = 0; s < SlotsInUse(); ++s) {
+    if (setHere[s])
+      GetLineOverride(kFormTP1, 275, &Res(s)[kQueLine275NetIncome], s);
+    else
+      GetReplacingLineOverride(kFormTP1, 275, &Res(s)[kQueLine275NetIncome], s);
+  }
   for (int32_t s = 0; s < 2; ++s) Res(s)[kResQueNetIncomeFloored0] = std::max<int64_t>(Res(s)[kQueLine275NetIncome], 0);
   SelectPerson(entry);
 }
@@ -375,9 +391,7 @@ void CalcQueSupportedPersons() {
 }
 
 // PLACEHOLDER of the Quebec stages (see the header).
-void CalcQueIncome(uint8_t) {}
 void outQueLine378Details(int32_t) {}
-void CalcQueNetIncome() {}
 void CalcQueTaxableIncome() {}
 void CalcQueLines358To386() {}
 void StoreQueA03Line34() {}

@@ -12,6 +12,8 @@
 #include <cstdint>
 
 #include "quebec/schedules/form22000.h"
+#include "quebec/stages/queincome.h"
+#include "quebec/stages/quenetincome.h"
 
 // Computes the Quebec return of slot 0 and, for a couple, slot 1; runs with
 // ReturnJurisdiction 1 and leaves it 1; returns with slot 0 selected.  Ends
@@ -84,13 +86,8 @@ void RestoreQuePassSteps();
 void CalcQueSupportedPersons();
 // PLACEHOLDER of the Quebec stages: the routines below compute nothing yet
 // (IsQueA03Eligible answers 0).
-// First TP-1 stage of the current person (first 1 in the preparation).
-void CalcQueIncome(uint8_t first);
 // Line detail group of TP-1 lines 370-382; flags 0 calculate only.
 void outQueLine378Details(int32_t flags);
-// TP-1 income lines 136-164, total income 199, deductions 207-254, net
-// income 256 and 275.
-void CalcQueNetIncome();
 // TP-1 lines 276 to 299 (taxable income).
 void CalcQueTaxableIncome();
 // TP-1 line 358 and the overrides of form 21000 line 90 and line 386.

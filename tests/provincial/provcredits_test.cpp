@@ -272,7 +272,9 @@ TEST_F(ProvCredits, AgeAmount) {
 }
 
 TEST_F(ProvCredits, DisabilityTransferIsProratedOnce) {
-  MemberBlock member{};
+  // Static: MemberBlocks keeps pointing at it after the test.
+  static MemberBlock member;
+  member = MemberBlock{};
   member.FedDisabilityFlag = 1;
   member.SharePair4[0] = member.SharePair4[1] = -1.0;
   MemberBlocks = &member;
