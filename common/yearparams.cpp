@@ -695,6 +695,11 @@ void SetAccumulatedIncomePayments(int32_t year) {
   FixedDouble(year, &g_params.AipQuebecFederalShare, 0.6);
 }
 
+void SetQuebecTaxOnIncome(int32_t year) {
+  YearValue64(year, &g_params.QueLine356Minimum, 9'200'00, 2'965'00, 3'035'00);
+  FixedDouble(year, &g_params.QueRebateRate, 0.07);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -752,6 +757,7 @@ void InitYearParameters(int32_t year) {
   SetInvestmentTaxCredit(year);
   SetDisabilitySupports(year);
   SetAccumulatedIncomePayments(year);
+  SetQuebecTaxOnIncome(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

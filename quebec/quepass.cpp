@@ -368,13 +368,9 @@ void CalcQueIncome(uint8_t) {}
 void outQueLine378Details(int32_t) {}
 void CalcQueNetIncome() {}
 void CalcQueA03FamilyIncome(int32_t, int32_t) {}
-void CalcQueTaxableIncome() {}
 int32_t IsQueA03Eligible() { return 0; }
 void CalcQueA03Lines33To34(int32_t, int32_t) {}
-void CalcQueLines358To386() {}
-void StoreQueA03Line34() {}
 void CalcQueA03Lines36To40(int32_t, int32_t) {}
-void CalcQueLines355To430() {}
 void FlagQueAge55To64Income() {}
 void CalcQueLines424To430() {}
 void CalcQueLine431() {}
