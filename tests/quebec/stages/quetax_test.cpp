@@ -20,6 +20,7 @@
 #include "person/resultlines.h"
 #include "quebec/quepass.h"
 #include "quebec/stages/quetax.h"
+#include "quebec/stages/quetaxable.h"
 #include "tests/support/person_data.h"
 #include "tests/support/stream_builder.h"
 
@@ -33,9 +34,42 @@ std::string TpOverride(const char* amount, int line, bool add = false) {
   return StreamItem(14208, std::string(amount) + " " + std::to_string(add ? -key : key));
 }
 
+// The pass's steps with every stage a no-op and tests that agree at once
+// (two repeats); a test puts the real stages it checks in.
+int g_moves = 0;
+QuePassSteps NoOpSteps() {
+  QuePassSteps steps = QuePassStepTable;
+  steps.prepareOptimiser = [] {
+    std::memset(&Optimiser, 0, sizeof Optimiser);
+    Optimiser.shareRatio = 1.0;
+    return 0;
+  };
+  steps.readOptimiserControls = [] {};
+  steps.dependantShare = [] { return g_moves-- > 0; };
+  steps.deductionClaim = [](int32_t) { return false; };
+  steps.secondClaim = [](int32_t) { return false; };
+  void (*none)() = [] {};
+  for (void (**stage)() : {&steps.income, &steps.netIncome, &steps.a03FamilyIncome, &steps.taxableIncome,
+                           &steps.a03Lines33To34, &steps.taxOnIncome, &steps.form21000Line52, &steps.storeA03Line34,
+                           &steps.residency, &steps.a03Lines36To40, &steps.lines355To430, &steps.a03A04,
+                           &steps.age55To64Income, &steps.lines424To430, &steps.line431, &steps.lines432To462,
+                           &steps.refund, &steps.lines476To480, &steps.lines477To481, &steps.sumMemberAmounts,
+                           &steps.checkMemberIncome, &steps.shareMemberAmounts, &steps.medicalExpenses,
+                           &steps.donationCredit, &steps.childCare, &steps.lines460To583}) {
+    *stage = none;
+  }
+  steps.lines358To386 = none;
+  steps.a03Eligible = [] { return 0; };
+  steps.familyIncomeCredit = [](int32_t) {};
+  return steps;
+}
+
 class QueTax : public ::testing::Test {
  protected:
-  void SetUp() override { Start(2005); }
+  void SetUp() override {
+    g_moves = 0;
+    Start(2005);
+  }
   void Start(int32_t year) {
     InitYearParameters(year);
     for (int32_t s = 0; s < 2; ++s) {
@@ -198,34 +232,12 @@ TEST_F(QueTax, Line386KeepsBothAmountsAndItsAdditiveOverrideOnce) {
   R(kResQuePersonAmount) = 500'00;
   R(kResSpouseTransferOverrideSecond) = 200'00;
 
-  // The pass with every other stage a no-op.
-  QuePassSteps steps = QuePassStepTable;
-  steps.prepareOptimiser = [] {
-    std::memset(&Optimiser, 0, sizeof Optimiser);
-    Optimiser.shareRatio = 1.0;
-    return 0;
-  };
-  steps.readOptimiserControls = [] {};
-  steps.dependantShare = [] { return false; };
-  steps.deductionClaim = [](int32_t) { return false; };
-  steps.secondClaim = [](int32_t) { return false; };
-  void (*none)() = [] {};
-  for (void (**stage)() : {&steps.income, &steps.netIncome, &steps.a03FamilyIncome, &steps.taxableIncome,
-                           &steps.a03Lines33To34, &steps.taxOnIncome, &steps.form21000Line52, &steps.storeA03Line34,
-                           &steps.residency, &steps.a03Lines36To40, &steps.lines355To430, &steps.a03A04,
-                           &steps.age55To64Income, &steps.lines424To430, &steps.line431, &steps.lines432To462,
-                           &steps.refund, &steps.lines476To480, &steps.lines477To481, &steps.sumMemberAmounts,
-                           &steps.checkMemberIncome, &steps.shareMemberAmounts, &steps.medicalExpenses,
-                           &steps.donationCredit, &steps.childCare, &steps.lines460To583}) {
-    *stage = none;
-  }
-  steps.a03Eligible = [] { return 0; };
-  steps.familyIncomeCredit = [](int32_t) {};
+  QuePassSteps steps = NoOpSteps();
   steps.lines358To386 = CalcQueLines358To386;
   QuePassStepTable = steps;
 
   QuePass();
-  EXPECT_EQ(LastPass, 1);  // two repeats
+  EXPECT_EQ(Optimiser.PassCount, 1);  // two repeats
   EXPECT_EQ(R(kQueLine386), 750'00);
 
   // A person whose residency clears the person amounts keeps only the
@@ -233,6 +245,26 @@ TEST_F(QueTax, Line386KeepsBothAmountsAndItsAdditiveOverrideOnce) {
   PersonSlots[0].ResidencyFlags = 1;
   CalcQueLines358To386();
   EXPECT_EQ(R(kQueLine386), 50'00);
+}
+
+// Net income 50,000.00 - 5,000.00 with an additive override of line 275
+// (+1,000.00): 46,000.00 after three repeats of the pass, which applies the
+// override as well, and so is taxable income and the tax on it:
+// 4,484.80 + (46,000.00 - 28,030.00) x 20 % = 8,078.80.
+TEST_F(QueTax, AdditiveNetIncomeOverrideCountsOnceOverThreeRepeats) {
+  testsupport::GivePersonData(0, TpOverride("1000.00", 275, true));
+  R(kQueLine199TotalIncome) = 50'000'00;
+  R(kQueLine254TotalDeductions) = 5'000'00;
+  QuePassSteps steps = NoOpSteps();
+  steps.taxableIncome = CalcQueTaxableIncome;
+  steps.taxOnIncome = CalcQueTaxOnIncome;
+  QuePassStepTable = steps;
+  g_moves = 1;
+  QuePass();
+  EXPECT_EQ(Optimiser.PassCount, 2);  // three repeats
+  EXPECT_EQ(R(kQueLine275NetIncome), 46'000'00);
+  EXPECT_EQ(R(kQueLine299TaxableIncome), 46'000'00);
+  EXPECT_EQ(R(kQueLine401TaxTaxableIncome), 8'078'80);
 }
 
 // The overrides of lines 399 and 406 act on one amount; a replacing
