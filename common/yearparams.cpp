@@ -801,6 +801,11 @@ void SetQuebecNetIncome(int32_t year) {
   Fixed64(year, &g_params.QueGainShareTotalCap, 6'000'00);
 }
 
+void SetQuebecTaxOnIncome(int32_t year) {
+  YearValue64(year, &g_params.QueLine356Minimum, 9'200'00, 2'965'00, 3'035'00);
+  FixedDouble(year, &g_params.QueRebateRate, 0.07);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -861,6 +866,7 @@ void InitYearParameters(int32_t year) {
   SetForm22000(year);
   SetProvincialCredits(year);
   SetQuebecNetIncome(year);
+  SetQuebecTaxOnIncome(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

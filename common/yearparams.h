@@ -521,6 +521,12 @@ struct YearParameters {
   // earlier years already deducted.
   int64_t QueGainShareAnnualCap;
   int64_t QueGainShareTotalCap;
+  // ---- Quebec taxable income and tax on income (TP-1 lines 276 to 430) ----
+  // The least amount of TP-1 line 356 (and of the credit base of the tax
+  // left after credits) for a full year, before the year factors.
+  int64_t QueLine356Minimum;
+  // Rate applied to the rebate base (results entry 345) against line 459.
+  double QueRebateRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

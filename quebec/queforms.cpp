@@ -9,11 +9,11 @@
 #include "output/efile/x12segment.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "quebec/stages/quetaxable.h"
 
 // PLACEHOLDER of the Quebec return forms (see the header).
 void CalcQueLines476To480() {}
 void CalcQueRefund() {}
-void CalcQueTaxOnIncome() {}
 void CalcResidencePeriodDeduction(int32_t, int32_t) {}
 void outQueA01A02(int32_t) {}
 void outQueA05A06(int32_t) {}
@@ -107,3 +107,25 @@ int64_t outQueA66(int64_t, uint32_t) { return 0; }
 
 // PLACEHOLDER of the line 250 limit (see the header).
 int64_t CalcQueLine250Limit(int32_t) { return 0; }
+
+
+// PLACEHOLDER of page A18 (see the header).
+void outQueA18(uint32_t) {
+  if (!QueA18Computes()) return;
+  if (CurrentRecord().IdNumbers[kIdValueIndian] != 0) {
+    CurResults[kQueLine293DeductionExemptIncome] = QueExemptIncomeAmount();
+  }
+  GetLineOverride(kFormTP1, 293, &CurResults[kQueLine293DeductionExemptIncome]);
+}
+
+// PLACEHOLDER of the Quebec loss carry-back (see the header).
+void outQueA50A51() { ReturnJurisdiction = 1; }
+
+// PLACEHOLDER of the carry-back request (see the header).
+void outQueA72() {}
+
+// PLACEHOLDER of the Quebec line-detail calculations (see the header).
+int64_t CalcQueLine402(int32_t) { return 0; }
+
+// PLACEHOLDER of the Quebec tax for several jurisdictions (see the header).
+double CalcQueMultiJurisTax(uint32_t) { return 1.0; }

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "quebec/schedules/form22000.h"
+#include "quebec/stages/quetax.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
 // The Quebec short set of a person who files no Quebec return.
 void CalcQueLines476To480();
 void CalcQueRefund();
-void CalcQueTaxOnIncome();
 void CalcResidencePeriodDeduction(int32_t calculate, int32_t print);
 void outQueA01A02(int32_t print);
 void outQueA05A06(int32_t print);
@@ -112,3 +112,39 @@ int64_t outQueA66(int64_t amount, uint32_t flags);
 //
 // PLACEHOLDER of the line 250 limit: 0, and nothing is written.
 int64_t CalcQueLine250Limit(int32_t print);
+
+// Form 26000 (page A18) of the current person: result 853 (an amount of
+// TP-1 line 354), TP-1 line 293 with its override and, with flags 1, the
+// page.
+//
+// PLACEHOLDER of page A18: when the form computes for the person
+// (QueA18Computes), line 293 of a person with an "Indian" value is
+// recomputed and the line's override applied; the form's lines, result 853
+// and the page are left alone.
+void outQueA18(uint32_t flags);
+
+// The Quebec loss carry-back of the current person (pages A50 and A51,
+// written in the final pass).
+//
+// PLACEHOLDER of the Quebec loss carry-back: sets ReturnJurisdiction to 1
+// and writes nothing.
+void outQueA50A51();
+
+// The carry-back request for losses of kinds 6 to 11 (page A72).
+//
+// PLACEHOLDER of the carry-back request: writes nothing.
+void outQueA72();
+
+// TP-1 line 402 of the current person: with print 0 the amount (TP-1 line
+// 358 takes it), with print non-zero the detail is written and 0 returned.
+//
+// PLACEHOLDER of the Quebec line-detail calculations: 0.
+int64_t CalcQueLine402(int32_t print);
+
+// The Quebec tax of a person taxed in several jurisdictions or resident
+// part of the year (results 1642, 1648, 673, 1655; 257 and the pages with
+// flags 1, the final pass).  Returns the Quebec ratio.
+//
+// PLACEHOLDER of the Quebec tax for several jurisdictions: computes nothing
+// and returns 1.0.
+double CalcQueMultiJurisTax(uint32_t flags);

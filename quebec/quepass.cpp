@@ -392,10 +392,6 @@ void CalcQueSupportedPersons() {
 
 // PLACEHOLDER of the Quebec stages (see the header).
 void outQueLine378Details(int32_t) {}
-void CalcQueTaxableIncome() {}
-void CalcQueLines358To386() {}
-void StoreQueA03Line34() {}
-void CalcQueLines355To430() {}
 void FlagQueAge55To64Income() {}
 void CalcQueLines424To430() {}
 void CalcQueLine431() {}

@@ -14,6 +14,8 @@
 #include "quebec/schedules/form22000.h"
 #include "quebec/stages/queincome.h"
 #include "quebec/stages/quenetincome.h"
+#include "quebec/stages/quetax.h"
+#include "quebec/stages/quetaxable.h"
 
 // Computes the Quebec return of slot 0 and, for a couple, slot 1; runs with
 // ReturnJurisdiction 1 and leaves it 1; returns with slot 0 selected.  Ends
@@ -88,14 +90,6 @@ void CalcQueSupportedPersons();
 // (IsQueA03Eligible answers 0).
 // Line detail group of TP-1 lines 370-382; flags 0 calculate only.
 void outQueLine378Details(int32_t flags);
-// TP-1 lines 276 to 299 (taxable income).
-void CalcQueTaxableIncome();
-// TP-1 line 358 and the overrides of form 21000 line 90 and line 386.
-void CalcQueLines358To386();
-// Keeps form 22000 line 34 (and the tax left after credits) in the record.
-void StoreQueA03Line34();
-// TP-1 lines 355-359, 367, 395, 399 and the tax lines 406 to 430.
-void CalcQueLines355To430();
 // For a person aged 55 to 64, whether the listed income qualifies.
 void FlagQueAge55To64Income();
 // The successive TP-1 stages: lines 424 to 430, line 431, lines 432-462,

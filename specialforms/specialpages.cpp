@@ -32,3 +32,7 @@ void CalcQueForm21000Line52() {}
 
 // PLACEHOLDER of the business investment loss details (see the header).
 void WriteABILDetails(int32_t) {}
+
+// PLACEHOLDER of the provincial and Quebec foreign tax credits (see the
+// header).
+int64_t CalcProvForeignTaxCredit(int64_t, uint32_t) { return 0; }
