@@ -55,10 +55,14 @@ void CalcQueEmploymentIncome() {
   int64_t* r = CurResults;
   const int32_t self = Self();
 
-  // TP-1 line 101: the Quebec slips for a Quebec resident, the federal line
-  // for anyone else; exempt Indian income and foreign employment income.
+  // TP-1 line 101: the Quebec slips for a Quebec resident (the RL-1
+  // employment income of the employment slips, their RL-22 amounts of
+  // sub-code 1, the deferred stock-option benefit taxable this year, and
+  // the other slips), the federal line for anyone else; exempt Indian
+  // income and foreign employment income.
   if (CurIdNumbers[kIdValueProvResidence] == kProvinceQuebec) {
-    r[kQueLine101EmploymentIncome] = r[kResEmploymentOtherSlipAmount1205] -
+    r[kQueLine101EmploymentIncome] = r[kResQuebecSlipEmploymentIncome] + r[kResRl22Code1Total] +
+                                     r[kResStockOptionDisposalQue] + r[kResEmploymentOtherSlipAmount1205] -
                                      r[kResEmploymentEarningsSubtractedQuePensionable] +
                                      r[kResEmploymentOtherSlipAmount765] + r[kResSlipAmountAddedTp1];
   } else {

@@ -116,7 +116,7 @@ TEST_F(QuebecRunTest, FederalReturnsOfQuebecResidentsLivingAlone) {
 //     1,108.00 / 6,612.80 / 16,370.00.
 // The TP-1 stages are built apart from this test and merged with it: it is
 // enabled once they are in.
-TEST_F(QuebecRunTest, DISABLED_Tp1TaxAndCreditsOfQuebecResidentsLivingAlone) {
+TEST_F(QuebecRunTest, Tp1TaxAndCreditsOfQuebecResidentsLivingAlone) {
   WriteSetup();
   LoadMembers("quebecalone", 3);
   const struct {
