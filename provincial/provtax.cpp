@@ -387,7 +387,9 @@ void CalcProvTax(int32_t noTotals) {
   if ((p.ResidencyFlags & kResidencyAnyPartYear) != 0 || p.MinTaxMarker == 0) {
     r[kLine434] = r[kLine429BasicFederalTax] + r[kLine430SurtaxIncomeEarned];
     GetLineOverride(kFormT1, 434, &r[kLine434]);
-    r[kLine406BasicTax] = std::max<int64_t>(r[kLine434] - r[kResFedForeignTaxCredit], 0);
+    // The recapture of investment tax credits is part of line 406, as the
+    // federal pass computes it: recomputing the line must not drop it.
+    r[kLine406BasicTax] = std::max<int64_t>(r[kLine434] - r[kResFedForeignTaxCredit], 0) + r[kResItcRecaptures];
     GetLineOverride(kFormT1, 406, &r[kLine406BasicTax]);
   }
   r[kResBasicTaxLessCredits] = std::max<int64_t>(

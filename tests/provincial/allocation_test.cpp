@@ -182,6 +182,7 @@ TEST_F(Allocation, RecordsOfTheCurrentSectionInstance) {
       testsupport::SectionInstance(35, testsupport::ItemWithQuebec(kJurisdictBusiness, "25 6", "10") +
                                            testsupport::ItemWithQuebec(kJurisdictBusiness, "50 9", "20"));
   testsupport::GivePersonData(0, items);
+  PersonSlots[0].sectionCounts[35] = 1;
   ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
   AllocateToJurisdictions(0, 4'000'00, kJurisdictBusiness, 0, 0, nullptr);
   AllocateToJurisdictions(1, 4'000'00, kJurisdictBusiness, 0, 0, nullptr);

@@ -62,6 +62,7 @@ TEST_F(Dispatch, SingleProvinceResidentWithoutAllocation) {
   R(kLine429BasicFederalTax) = 5'000'00;
   R(kResFedForeignTaxCredit) = 200'00;
   R(kResPoliticalContributionCreditPlusLines) = 300'00;
+  R(kResItcRecaptures) = 10'00;
   R(kResOntarioNetProvTax) = 1'234'00;  // what the Ontario routine left
   CalcProvTax(0);
   for (int32_t j : kJurisdictionCodes) {
@@ -71,8 +72,11 @@ TEST_F(Dispatch, SingleProvinceResidentWithoutAllocation) {
   EXPECT_EQ(P().MultiJurisFlag, 0);
   EXPECT_EQ(R(kLine430SurtaxIncomeEarned), 0);
   EXPECT_EQ(R(kLine434), 5'000'00);
-  EXPECT_EQ(R(kLine406BasicTax), 4'800'00);        // 5,000.00 - 200.00
-  EXPECT_EQ(R(kResBasicTaxLessCredits), 4'500'00);  // 4,800.00 - 300.00
+  // 5,000.00 - the foreign tax credit 200.00 + the recapture of
+  // investment tax credits 10.00; result 79 takes the other credits 300.00
+  // off it.
+  EXPECT_EQ(R(kLine406BasicTax), 4'810'00);
+  EXPECT_EQ(R(kResBasicTaxLessCredits), 4'510'00);
   EXPECT_EQ(R(kLine440RefundableAbatement), 0);
   EXPECT_EQ(R(kLine428ProvTerritorialTax), 1'234'00);
   EXPECT_EQ(R(kResEntry1011), 1'234'00);
