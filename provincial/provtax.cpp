@@ -317,10 +317,13 @@ void WriteMultiJurisdictionPages(const PersonRecord& p, int32_t res, const T2203
   bool anyProvince = false;
   for (const ProvinceRoutine& row : kProvinceRoutines) anyProvince |= p.IncomeShares[row.code] != 0.0;
   if (anyProvince) {
+    // A credits page is begun only for a province that has a share.
     for (const auto& group : kCreditPageGroups) {
-      BeginPage(FindProvinceRoutine(group[0])->creditPage, 0, 0);
+      bool begun = false;
       for (int32_t code : group) {
         if (p.IncomeShares[code] == 0.0) continue;
+        if (!begun) BeginPage(FindProvinceRoutine(code)->creditPage, 0, 0);
+        begun = true;
         int64_t scratch = 0;
         CalcProvCredits(code, &scratch, kProvLayout);
       }
