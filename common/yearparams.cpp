@@ -806,6 +806,22 @@ void SetQuebecTaxOnIncome(int32_t year) {
   FixedDouble(year, &g_params.QueRebateRate, 0.07);
 }
 
+// The provincial dividend tax credit rates (the same in every year) and the
+// top rates of the provincial tax on split income that do not come from the
+// bracket tables.
+void SetProvincialSplitIncome(int32_t year) {
+  struct Rate {
+    int code;
+    double rate;
+  };
+  constexpr Rate kDividendRates[] = {{2, 0.05},  {3, 0.077},  {4, 0.077}, {5, 0.037},  {6, 0.0513}, {7, 0.05},
+                                     {8, 0.08},  {9, 0.064},  {10, 0.051}, {11, 0.059}, {12, 0.06},  {18, 0.04}};
+  for (const Rate& r : kDividendRates) FixedDouble(year, &g_params.ProvDividendCreditRate[r.code], r.rate);
+  FixedDouble(year, &g_params.NewfoundlandSplitDividendRate, 0.0);
+  FixedDouble(year, &g_params.ManitobaSplitIncomeTopRate, 0.174);
+  FixedDouble(year, &g_params.AlbertaSplitIncomeTopRate, 0.10);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -867,6 +883,7 @@ void InitYearParameters(int32_t year) {
   SetProvincialCredits(year);
   SetQuebecNetIncome(year);
   SetQuebecTaxOnIncome(year);
+  SetProvincialSplitIncome(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -527,6 +527,17 @@ struct YearParameters {
   int64_t QueLine356Minimum;
   // Rate applied to the rebate base (results entry 345) against line 459.
   double QueRebateRate;
+  // ---- Provincial tax on split income ----
+  // The provincial dividend tax credit rate on the taxable amount of
+  // dividends, by jurisdiction code (codes 2 to 12 and 18), and the second
+  // Newfoundland and Labrador rate, for the split-income dividends of
+  // companion code 5.
+  double ProvDividendCreditRate[kJurisdictionSlots];
+  double NewfoundlandSplitDividendRate;
+  // The top rate the tax on split income takes in Manitoba and Alberta,
+  // whatever their bracket tables hold.
+  double ManitobaSplitIncomeTopRate;
+  double AlbertaSplitIncomeTopRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

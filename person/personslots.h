@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "common/jurisdictionrates.h"
 #include "common/money.h"
 #include "person/capgainsarea.h"
 #include "person/diagcounters.h"
@@ -547,6 +548,24 @@ struct PersonRecord {
   int64_t QueLine233;
   // The lines of form 27000 (Quebec capital gains), by line number.
   int64_t QueCapGainLines[kQueCapGainLineCount];
+  // ---- Kept by the allocation among jurisdictions and the provincial tax
+  // dispatch ----
+  // By return (0 federal, 1 Quebec): the total amount allocated among the
+  // jurisdictions and the share of it that belongs to each jurisdiction
+  // code, as the allocation built them while the input was read.  The
+  // dispatch never rescales these: it normalises a copy (with the user's
+  // MultiJurisOV shares) into AllocationSharesUsed on every call.
+  int64_t AllocatedTotal[2];
+  double AllocationShares[2][kJurisdictionSlots];
+  double AllocationSharesUsed[2][kJurisdictionSlots];
+  // The share of the person's income that each jurisdiction taxes, and the
+  // basic federal tax that goes with it (form T2203 lines 400+j and 6).
+  double IncomeShares[kJurisdictionSlots];
+  int64_t FederalTaxShares[kJurisdictionSlots];
+  // 0 none yet, a province code, or 'c' when amounts went to several.
+  uint8_t AllocationJurisdiction;
+  // Set once the non-resident amounts have been allocated for the request.
+  uint8_t NonResAllocationDone;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -1,12 +1,7 @@
 #include "provincial/provforms.h"
 
-// PLACEHOLDER of the provincial forms (see the header).
-void OutProvForms(int32_t, int32_t, int32_t) {}
+#include "person/personslots.h"
 
-void CalcProvTax(int32_t) {}
-
-// PLACEHOLDER of the provincial forms (see the header).
-void RunResidenceProvForms() {}
 
 // PLACEHOLDER of the British Columbia mining exploration credit (see the
 // header).
@@ -15,5 +10,34 @@ int64_t CalcMiningCreditProv10(int32_t) { return 0; }
 // PLACEHOLDER of the provincial worksheet (see the header).
 void BeginProvWorksheetPage(int32_t, int32_t) {}
 
-// PLACEHOLDER of the jurisdiction allocation (see the header).
-int64_t FederalAllocatedTotal() { return 0; }
+int64_t FederalAllocatedTotal() { return CurrentRecord().AllocatedTotal[0]; }
+
+// PLACEHOLDER of the per-province tax routines (see the header).
+void CalcNewfoundlandTax(int64_t*, double, uint32_t) {}
+void CalcPeiTax(int64_t*, double, uint32_t) {}
+void CalcNovaScotiaTax(int64_t*, double, uint32_t) {}
+void CalcNewBrunswickTax(int64_t*, double, uint32_t) {}
+void CalcOntarioTax(int64_t*, double, uint8_t, uint32_t) {}
+void CalcManitobaTax(int64_t*, double, uint8_t, uint32_t) {}
+void CalcSaskatchewanTax(int64_t*, double, uint32_t) {}
+void CalcAlbertaTax(int64_t*, double, uint32_t) {}
+void CalcBritishColumbiaTax(int64_t*, double, uint32_t) {}
+void CalcYukonTax(int64_t*, double, uint32_t) {}
+void CalcNwtTax(int64_t*, double, uint32_t) {}
+void CalcNunavutTax(int64_t*, double, uint32_t) {}
+
+// PLACEHOLDER of the provincial credit forms (see the header).
+void CalcOntarioCreditForm(uint32_t) {}
+void CalcNovaScotiaCredits(uint32_t) {}
+void CalcManitobaCreditForm(uint32_t) {}
+void CalcBritishColumbiaCreditForm(uint32_t) {}
+void CalcYukonCredits(uint32_t) {}
+void CalcNwtCredits(uint32_t) {}
+void CalcNunavutCredits(uint32_t) {}
+
+// PLACEHOLDER of the provincial worksheet driver (see the header).
+void OutProvWorksheet(int32_t, uint32_t) {}
+void CalcProvPoliticalCredit(uint32_t, int32_t) {}
+
+// PLACEHOLDER of the investor credits (see the header).
+void CalcProvInvestorCredit(uint32_t, int32_t) {}

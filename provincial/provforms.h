@@ -10,25 +10,8 @@
 #include "provincial/provcredits.h"
 #include "provincial/provtransfer.h"
 #include "provincial/provtuition.h"
-
-// The provincial forms of the person: displayAll is display choice 6,
-// displaySchedules display choice 3.
-//
-// PLACEHOLDER of the provincial forms: writes nothing yet.
-void OutProvForms(int32_t displayAll, int32_t displaySchedules, int32_t print);
-
-// The provincial or territorial tax of the current person on the federal
-// return (line 428 and the lines it feeds), for every jurisdiction other
-// than Quebec; flags 0 calculates only.
-//
-// PLACEHOLDER of the provincial tax: computes nothing, line 428 stays 0.
-void CalcProvTax(int32_t flags);
-
-// The residence province's own form for the current person (provinces 4,
-// 6, 7, 10, 11, 12 and 18).
-//
-// PLACEHOLDER of the provincial forms: runs nothing.
-void RunResidenceProvForms();
+#include "provincial/provformsout.h"
+#include "provincial/provtax.h"
 
 // The British Columbia mining exploration tax credit of the current person
 // (form 19000 lines 6880 to 6884, page P41): the credit used; flags 0x001
@@ -46,6 +29,48 @@ void BeginProvWorksheetPage(int32_t province, int32_t line);
 
 // The current person's total amount allocated among the jurisdictions on
 // the federal return.
-//
-// PLACEHOLDER of the jurisdiction allocation: nothing is allocated yet, 0.
 int64_t FederalAllocatedTotal();
+
+// The tax routine of each province and territory other than Quebec:
+// (result, share of the income, flags), Ontario and Manitoba with the byte
+// that tells that the person has income in another jurisdiction; flags 0
+// calculates the net tax into *result.
+//
+// PLACEHOLDER of the per-province tax routines: compute and write nothing.
+void CalcNewfoundlandTax(int64_t* result, double share, uint32_t flags);
+void CalcPeiTax(int64_t* result, double share, uint32_t flags);
+void CalcNovaScotiaTax(int64_t* result, double share, uint32_t flags);
+void CalcNewBrunswickTax(int64_t* result, double share, uint32_t flags);
+void CalcOntarioTax(int64_t* result, double share, uint8_t anyOtherJurisdiction, uint32_t flags);
+void CalcManitobaTax(int64_t* result, double share, uint8_t anyOtherJurisdiction, uint32_t flags);
+void CalcSaskatchewanTax(int64_t* result, double share, uint32_t flags);
+void CalcAlbertaTax(int64_t* result, double share, uint32_t flags);
+void CalcBritishColumbiaTax(int64_t* result, double share, uint32_t flags);
+void CalcYukonTax(int64_t* result, double share, uint32_t flags);
+void CalcNwtTax(int64_t* result, double share, uint32_t flags);
+void CalcNunavutTax(int64_t* result, double share, uint32_t flags);
+
+// The credit forms of the residence provinces (T1 line 479, results 242);
+// flags 0 calculates, the output flags write.
+//
+// PLACEHOLDER of the provincial credit forms: compute and write nothing.
+void CalcOntarioCreditForm(uint32_t flags);
+void CalcNovaScotiaCredits(uint32_t flags);
+void CalcManitobaCreditForm(uint32_t flags);
+void CalcBritishColumbiaCreditForm(uint32_t flags);
+void CalcYukonCredits(uint32_t flags);
+void CalcNwtCredits(uint32_t flags);
+void CalcNunavutCredits(uint32_t flags);
+
+// The common provincial forms of province with the output flags, and the
+// political contribution credit rows of one province.
+//
+// PLACEHOLDER of the provincial worksheet driver: writes nothing.
+void OutProvWorksheet(int32_t province, uint32_t flags);
+void CalcProvPoliticalCredit(uint32_t flags, int32_t province);
+
+// The Manitoba (7) and New Brunswick (5) investor tax credits; flags 0
+// calculates.
+//
+// PLACEHOLDER of the investor credits: computes and writes nothing.
+void CalcProvInvestorCredit(uint32_t flags, int32_t province);
