@@ -260,6 +260,27 @@ TEST_F(QueCreditStages, Lines432To450) {
   EXPECT_EQ(R(0, kQueLine354), 1'000'00);
 }
 
+// Lines 445 and 447 come from their own calculations with the user's
+// override applied; line 443 takes its override once it holds the
+// additional taxes.  An added amount counts once on each.
+TEST_F(QueCreditStages, AddedOverridesOfLines443To447CountOnce) {
+  // A kind-21 slip with 12.00 of additional tax.
+  testsupport::GivePersonData(0, StreamItem(14208, "5.00 -20443") + StreamItem(14208, "7.00 -20445") +
+                                     StreamItem(14208, "9.00 -20447") +
+                                     SectionInstance(kSectionSlips, StreamItem(12461, "21") + StreamItem(14330, "12.00")));
+  SelectPerson(0);
+  PersonSlots[0].sectionCounts[kSectionSlips] = 1;
+  // 445 and 447 as their calculations left them (with 7.00 and 9.00).
+  R(0, kQueLine445QppContributionsPayable) = 107'00;
+  R(0, kQueLine447) = 209'00;
+  R(0, kResQueSplitIncomeTaxPart443) = 30'00;
+  CalcQueLines432To462();
+  EXPECT_EQ(R(0, kQueLine443IncreasedAdditTax), 47'00);  // 30.00 + 5.00 + 12.00
+  EXPECT_EQ(R(0, kQueLine445QppContributionsPayable), 107'00);
+  EXPECT_EQ(R(0, kQueLine447), 209'00);
+  EXPECT_EQ(R(0, kQueLine450Total), 363'00);  // 47 + 107 + 209
+}
+
 TEST_F(QueCreditStages, OtherQuebecCreditsByCode) {
   // Taxi refund 25.00 (code 3); "Oth-CreditQ": code 2 100.00 (code 9),
   // code 7 50.00 (into result 407, code 13), code 10 30.00 and code 20
