@@ -12,8 +12,6 @@
 #include "quebec/stages/quetaxable.h"
 
 // PLACEHOLDER of the Quebec return forms (see the header).
-void CalcQueLines476To480() {}
-void CalcQueRefund() {}
 void CalcResidencePeriodDeduction(int32_t, int32_t) {}
 void outQueA01A02(int32_t) {}
 void outQueA05A06(int32_t) {}
@@ -129,3 +127,6 @@ int64_t CalcQueLine402(int32_t) { return 0; }
 
 // PLACEHOLDER of the Quebec tax for several jurisdictions (see the header).
 double CalcQueMultiJurisTax(uint32_t) { return 1.0; }
+
+// PLACEHOLDER of the woodlot property tax (see the header).
+void CalcWoodlotPropertyTax(int32_t) {}

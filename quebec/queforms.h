@@ -6,12 +6,10 @@
 
 #include "quebec/schedules/form22000.h"
 #include "quebec/stages/quetax.h"
+#include "quebec/stages/querefund.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
-// The Quebec short set of a person who files no Quebec return.
-void CalcQueLines476To480();
-void CalcQueRefund();
 void CalcResidencePeriodDeduction(int32_t calculate, int32_t print);
 void outQueA01A02(int32_t print);
 void outQueA05A06(int32_t print);
@@ -148,3 +146,9 @@ int64_t CalcQueLine402(int32_t print);
 // PLACEHOLDER of the Quebec tax for several jurisdictions: computes nothing
 // and returns 1.0.
 double CalcQueMultiJurisTax(uint32_t flags);
+
+// The eligible property tax of the person's woodlot records (result 632
+// with the two expense totals); flags 0 calculates only.
+//
+// PLACEHOLDER of the woodlot property tax: computes and writes nothing.
+void CalcWoodlotPropertyTax(int32_t flags);

@@ -392,9 +392,3 @@ void CalcQueSupportedPersons() {
 
 // PLACEHOLDER of the Quebec stages (see the header).
 void outQueLine378Details(int32_t) {}
-void FlagQueAge55To64Income() {}
-void CalcQueLines424To430() {}
-void CalcQueLine431() {}
-void CalcQueLines432To462() {}
-void CalcQueLines460To583() {}
-void CalcQueLines477To481() {}

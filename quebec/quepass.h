@@ -16,6 +16,8 @@
 #include "quebec/stages/quenetincome.h"
 #include "quebec/stages/quetax.h"
 #include "quebec/stages/quetaxable.h"
+#include "quebec/stages/quecredits.h"
+#include "quebec/stages/querefund.h"
 
 // Computes the Quebec return of slot 0 and, for a couple, slot 1; runs with
 // ReturnJurisdiction 1 and leaves it 1; returns with slot 0 selected.  Ends
@@ -90,13 +92,3 @@ void CalcQueSupportedPersons();
 // (IsQueA03Eligible answers 0).
 // Line detail group of TP-1 lines 370-382; flags 0 calculate only.
 void outQueLine378Details(int32_t flags);
-// For a person aged 55 to 64, whether the listed income qualifies.
-void FlagQueAge55To64Income();
-// The successive TP-1 stages: lines 424 to 430, line 431, lines 432-462,
-// form 22000 line 69 with lines 581, 583 and 460 of both persons (once),
-// lines 477-481 with the amount enclosed.
-void CalcQueLines424To430();
-void CalcQueLine431();
-void CalcQueLines432To462();
-void CalcQueLines460To583();
-void CalcQueLines477To481();
