@@ -88,7 +88,7 @@ void RestoreQuePassSteps();
 // Quebec supported persons of the current person, calculation mode
 // (CalcQueDependants with flags 0) when its data has section 18.
 void CalcQueSupportedPersons();
-// PLACEHOLDER of the Quebec stages: the routines below compute nothing yet
-// (IsQueA03Eligible answers 0).
+// PLACEHOLDER of the Quebec line-detail groups: the routine below computes
+// and writes nothing yet.
 // Line detail group of TP-1 lines 370-382; flags 0 calculate only.
 void outQueLine378Details(int32_t flags);
