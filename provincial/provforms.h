@@ -52,3 +52,46 @@ int64_t CalcProvDisabilityAmount(int32_t province, int32_t flags);
 // PLACEHOLDER of the British Columbia mining exploration credit: computes
 // and writes nothing, 0.
 int64_t CalcMiningCreditProv10(int32_t flags);
+
+// The spouse-transfer schedule of province (line 5912, results 1599):
+// flags 0 computes; 0x001 prints P31, 0x400 the layout SD2, 0x004/0x008
+// the form lines.
+//
+// PLACEHOLDER of the provincial spouse transfer: computes and writes nothing.
+void CalcProvSpouseTransfer(int32_t province, uint32_t flags);
+
+// The provincial tuition and education amounts of province (mode 1):
+// flags 0 computes; 0x001 prints, 0x400 the layout, 0x004/0x008 the lines.
+//
+// PLACEHOLDER of the provincial tuition: computes and writes nothing.
+void CalcProvTuition(int32_t province, int32_t mode, uint32_t flags);
+
+// The provincial disability amount transferred from dependants (line
+// 5848) and the medical expenses of other dependants (line 5872).
+//
+// PLACEHOLDER of the provincial credit lines: no amounts yet, 0.
+int64_t CalcProvDisabilityTransfer(int32_t province, int32_t flags);
+int64_t CalcProvOtherDependantsMedical(int32_t province, int32_t flags);
+
+// The bracket tax of province on income; with 0x001 or 0x400 field 1 =
+// income and the bracket column are written.
+//
+// PLACEHOLDER of the shared provincial tax steps: the tax by the
+// province's bracket table, without the page fields.
+void CalcProvBracketTax(int32_t province, int64_t income, int64_t* tax, uint32_t flags);
+
+// The provincial tax on split income of province, and the minimum of the
+// provincial tax for a person with split income.
+//
+// PLACEHOLDER of the shared provincial tax steps: no split income tax (0),
+// and the minimum leaves the tax as it is.
+void ProvSplitIncomeTax(int64_t* out, int32_t province, uint32_t flags);
+void ProvSplitIncomeMinimum(int64_t* out, int32_t province, int64_t splitTax, int64_t foreignCredit,
+                            int64_t regularTax, uint32_t flags);
+
+// The provincial non-refundable credits of province (line 6150) into
+// *result; flags 0 computes.
+//
+// PLACEHOLDER of the provincial non-refundable credits: the basic amount
+// of the province at its lowest rate, nothing written.
+void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags);

@@ -58,3 +58,10 @@ void CalcQueForm21000Line52();
 //
 // PLACEHOLDER of the business investment loss details: writes nothing.
 void WriteABILDetails(int32_t jurisdiction);
+
+// The provincial (or, for a Quebec resident, the Quebec) foreign tax credit
+// of the current person on provincialTax, also left in results 75; flags 1
+// writes its page.
+//
+// PLACEHOLDER of the provincial foreign tax credit: no credit, 0.
+int64_t CalcProvForeignTaxCredit(int64_t provincialTax, int32_t flags);
