@@ -151,8 +151,8 @@ int64_t CalcProvLsvcCredit(int32_t province, uint32_t flags, int32_t mode) {
   cost = FloorAtZero(cost);
 
   const int64_t c = ApplyRate(cost, row.rate);
-  int64_t credit1 = MinAmount(c, row.limit1);
-  const int64_t credit2 = MinAmount(c, row.limit2);
+  int64_t credit1 = MinAmount(2, c, row.limit1);
+  const int64_t credit2 = MinAmount(2, c, row.limit2);
   for (int32_t form : kOverrideForms) GetLineOverride(form, row.line, &credit1);
 
   if ((flags & kPrint) != 0 && row.costField != 0) PutAmount(row.costField, cost);
@@ -172,7 +172,7 @@ int64_t CalcNsLsvcCredit(uint32_t flags) {
     if (jurisdiction == residence) cost += SumItems(kVarLabSponsCont);
   });
   cost = FloorAtZero(cost);
-  int64_t credit = MinAmount(ApplyRate(cost, y.LsvcRateHigh), y.NsLsvcMax);
+  int64_t credit = MinAmount(2, ApplyRate(cost, y.LsvcRateHigh), y.NsLsvcMax);
   constexpr int32_t kNovaScotiaForm = 59000;
   constexpr int32_t kCreditFormLine = 3;
   GetLineOverride(kNovaScotiaForm, kCreditFormLine, &credit);
@@ -201,8 +201,8 @@ void CalcProvInvestorCredit(uint32_t flags, int32_t province) {
     a = carried;
     b = current;
     // Carry-backs to the two years before the tax year.
-    cb1 = MinAmount(AmountOfYear(row.carryBack, year - 1), row.cap);
-    cb2 = MinAmount(AmountOfYear(row.carryBack, year - 2), row.cap);
+    cb1 = MinAmount(2, AmountOfYear(row.carryBack, year - 1), row.cap);
+    cb2 = MinAmount(2, AmountOfYear(row.carryBack, year - 2), row.cap);
     // The credits carried from the two years before, oldest first: by year,
     // or by the history year code (the year less 1983).
     if (row.carriedByCode) {
@@ -217,8 +217,8 @@ void CalcProvInvestorCredit(uint32_t flags, int32_t province) {
 
   p.ProvInvestorCreditCount[row.counter] += 1;
   const int64_t total = a + b;
-  const int64_t capped = MinAmount(total, row.cap);
-  const int64_t used = MinAmount(capped, r[row.availableEntry]);
+  const int64_t capped = MinAmount(2, total, row.cap);
+  const int64_t used = MinAmount(2, capped, r[row.availableEntry]);
   const int64_t left = FloorAtZero(total - used - (cb1 + cb2));
 
   if (flags == 0) {

@@ -135,7 +135,7 @@ void PoliticalRows(uint32_t flags, int32_t p, int64_t c, int64_t credit, uint32_
   int64_t territorial;
   if (c <= row.limit1) territorial = c;
   else if (c > row.maximumReachedAt) territorial = row.maximumCredit;
-  else territorial = MinAmount(row.limit1 + ApplyRate(c - row.limit1, row.rate3), row.maximumCredit);
+  else territorial = MinAmount(2, row.limit1 + ApplyRate(c - row.limit1, row.rate3), row.maximumCredit);
   if ((flags & kHeader) != 0) {
     BeginProvWorksheetPage(p, kGroupTerritoryPolitical);
     BeginGroup(kGroupTerritoryPolitical);
@@ -209,7 +209,7 @@ int64_t CalcNwtCostOfLivingCredit(int32_t person, uint32_t flags) {
     }
   } else {
     const int64_t part = ApplyRate(i - y.NwtCostOfLivingMiddle, y.NwtCostOfLivingRate3);
-    credit = MinAmount(part + y.NwtCostOfLivingBase3, y.NwtCostOfLivingMax);
+    credit = MinAmount(2, part + y.NwtCostOfLivingBase3, y.NwtCostOfLivingMax);
     if (flags != 0) {
       PutAmount(220, i);
       PutAmount(221, i - y.NwtCostOfLivingMiddle);
@@ -218,7 +218,7 @@ int64_t CalcNwtCostOfLivingCredit(int32_t person, uint32_t flags) {
     }
   }
   if (flags != 0) EndGroup(kGroupNwtCostOfLiving);
-  return MinAmount(credit, y.NwtCostOfLivingMax);
+  return MinAmount(2, credit, y.NwtCostOfLivingMax);
 }
 
 int64_t CalcNunavutCostOfLivingCredit(int32_t person, uint32_t flags) {
@@ -233,7 +233,7 @@ int64_t CalcNunavutCostOfLivingCredit(int32_t person, uint32_t flags) {
   int64_t credit;
   if (i <= y.NuCostOfLivingLow) {
     const int64_t part = ApplyRate(i, y.NuCostOfLivingRate1);
-    credit = MinAmount(part, y.NuCostOfLivingMax);
+    credit = MinAmount(2, part, y.NuCostOfLivingMax);
     if (flags != 0) {
       PutAmount2(210, 211, i);
       PutAmount(212, part);
@@ -241,7 +241,7 @@ int64_t CalcNunavutCostOfLivingCredit(int32_t person, uint32_t flags) {
     }
   } else {
     const int64_t part = ApplyRate(i - y.NuCostOfLivingLow, y.NuCostOfLivingRate2);
-    credit = MinAmount(part + y.NuCostOfLivingBase2, y.NuCostOfLivingMax);
+    credit = MinAmount(2, part + y.NuCostOfLivingBase2, y.NuCostOfLivingMax);
     if (flags != 0) {
       PutAmount(220, i);
       PutAmount(221, i - y.NuCostOfLivingLow);

@@ -148,7 +148,7 @@ void CalcOntarioPropertySalesCredit(bool otherEligible, int64_t* credit, int64_t
 
   // 4. Property credit.
   const int64_t counted = FloorAtZero(occ2);
-  const int64_t base = MinAmount(counted, maximum);
+  const int64_t base = MinAmount(2, counted, maximum);
   const int64_t ten = ApplyRate(counted, y.OntarioOccupancyShare);
   const int64_t prop = ten + base;
 
@@ -194,7 +194,7 @@ void CalcOntarioPropertySalesCredit(bool otherEligible, int64_t* credit, int64_t
   const int64_t tot = sa + prop;
   const int64_t red = ApplyRate(PositiveDiff(familyIncome, threshold), rate);
   const int64_t aft = PositiveDiff(tot, red);
-  const int64_t value = MinAmount(aft, y.OntarioCreditCap[senior ? 1 : 0]);
+  const int64_t value = MinAmount(2, aft, y.OntarioCreditCap[senior ? 1 : 0]);
   if (credit) *credit = value;
 
   // 10. Messages.
@@ -324,7 +324,7 @@ void CalcOntarioOtherCredits(int64_t* flowThrough, int64_t* otherCredits, uint32
       } else if (f.companionChoice == kOtherCreditCode6) {
         c6 = f.amount;
       } else if (f.companionChoice == kOtherCreditCode7) {
-        c7 = MinAmount(f.amount, static_cast<int64_t>(elig) * y.OntarioOtherCredit7PerUnit);
+        c7 = MinAmount(2, f.amount, static_cast<int64_t>(elig) * y.OntarioOtherCredit7PerUnit);
         n7 = elig;
       }
     });
@@ -360,7 +360,7 @@ void CalcOntarioOtherCredits(int64_t* flowThrough, int64_t* otherCredits, uint32
   GetLineOverride(kForm, 6322, &c7);
   const int64_t cap1 = static_cast<int64_t>(n1) * y.OntarioOtherCredit1PerUnit;
   if (flags == 0 && c1 > cap1) p.WarningCounters[kWarnLimitedClaimOntarioCoOperative] += 1;
-  c1 = MinAmount(c1, cap1);
+  c1 = MinAmount(2, c1, cap1);
   const int64_t c6r = ApplyRate(c6, y.OntarioOtherCredit6Rate);
   GetLineOverride(kForm, 6320, &c1);
   const int64_t oc = c6r + c1 + c7;

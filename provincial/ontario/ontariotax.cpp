@@ -234,7 +234,7 @@ void CalcOntarioTax(int64_t* result, double share, uint8_t anyOther, uint32_t fl
       if (f.companionChoice == kLsvcCode3 || f.companionChoice == kLsvcCode4) l34 += f.amount;
     });
   });
-  int64_t e5 = MinAmount(ApplyRate(l34, y.OntarioLsvcExtraRate), y.OntarioLsvcExtraCap);
+  int64_t e5 = MinAmount(2, ApplyRate(l34, y.OntarioLsvcExtraRate), y.OntarioLsvcExtraCap);
   GetLineOverride(kForm, 6276, &e5);
   // The employee ownership credit of the year is loaded once a round: its
   // override applies to a copy.
@@ -243,7 +243,7 @@ void CalcOntarioTax(int64_t* result, double share, uint8_t anyOther, uint32_t fl
 
   // 22. Employee ownership credit.
   const int64_t available = r[kResOntarioEmployeeShareOwnershipCarry] + ownership;
-  const int64_t v = MinAmount(available, PositiveDiff(j, e5 + l));
+  const int64_t v = MinAmount(2, available, PositiveDiff(j, e5 + l));
   r[kResOntarioEmployeeOwnershipCredit1028] = v;
   const int64_t total = v + e5 + l;
   const int64_t w2 = PositiveDiff(j, total);
