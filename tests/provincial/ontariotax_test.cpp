@@ -129,6 +129,30 @@ TEST_F(OntarioTax, TaxReductionOfASingleResident) {
   EXPECT_EQ(a.at(599), 0);
 }
 
+// A single resident whose only credit is the basic personal amount
+// (8,196.00 x 6.05% = 495.86), at four taxable incomes:
+//   20,000.00: 1,210.00 - 495.86 = 714.14; no premium.
+//   45,000.00: 2,058.00 + 10,990.00 x 9.15% = 3,063.59 - 495.86 = 2,567.73;
+//     premium 450.00: 3,017.73.
+//   90,000.00: 5,170.00 + 21,980.00 x 11.16% = 7,622.97 - 495.86 =
+//     7,127.11; surtax 20% x 3,198.11 = 639.62 + 36% x 2,170.11 = 781.24;
+//     8,547.97 + premium 750.00 = 9,297.97.
+//   150,000.00: 5,170.00 + 81,980.00 x 11.16% = 14,318.97 - 495.86 =
+//     13,823.11; surtax 1,978.82 + 3,191.80; 18,993.73 + 750.00 = 19,743.73.
+TEST_F(OntarioTax, SingleResidentAtFourIncomes) {
+  struct Case {
+    int64_t taxableIncome, tax;
+  };
+  const Case cases[] = {
+      {20'000'00, 714'14}, {45'000'00, 3'017'73}, {90'000'00, 9'297'97}, {150'000'00, 19'743'73}};
+  for (const Case& c : cases) {
+    CurResults[kLine400] = c.taxableIncome;
+    int64_t tax = 0;
+    CalcOntarioTax(&tax, 1.0, 0, 0);
+    EXPECT_EQ(tax, c.tax) << c.taxableIncome;
+  }
+}
+
 // Two children aged 10 and 17 and a disabled adult who transfers an
 // amount: the spouse with the higher net income counts them (2 children, 1
 // disabled); on equal incomes the person in slot 0 does.
