@@ -212,6 +212,23 @@ TEST_F(OntarioTax, LabourSponsoredCreditsAndTheirOverrideCountOnce) {
   EXPECT_EQ(without - tax, 850'00 - 750'00);
 }
 
+// Without an ordinary labour-sponsored credit (only code 3 shares) the
+// additional credit is 0 too; the warning about a spouse living apart who
+// is not resident still follows the first Ontario entry.
+TEST_F(OntarioTax, NoAdditionalCreditWithoutTheOrdinaryOne) {
+  Give(0,
+       Section(76, StreamItem(14284, "6") + StreamItem(13519, "1") + StreamItem(13609, "6000.00 3")),
+       {{76, 1}});
+  CurrentRecord().SpouseNonResidentMark = 1;
+  CurResults[kLine400] = 90'000'00;
+  int64_t tax = 0;
+  const auto pages = PagesOf([&] { CalcOntarioTax(&tax, 1.0, 0, kEfile); });
+  const auto& a = pages.count("") ? pages.at("").amounts : std::map<uint16_t, int64_t>{};
+  EXPECT_EQ(a.count(6275), 0u);
+  EXPECT_EQ(a.count(6276), 0u);
+  EXPECT_EQ(CurrentRecord().WarningCounters[kWarnIndicatedSpouseNotCanadianResident], 1);
+}
+
 // The employee ownership credit of the year is loaded once a round; its
 // additive override of 100.00 applies to a copy at every call, so three
 // calls use 1,100.00 each and leave the entry at 1,000.00.
