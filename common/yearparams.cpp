@@ -695,6 +695,131 @@ void SetAccumulatedIncomePayments(int32_t year) {
   FixedDouble(year, &g_params.AipQuebecFederalShare, 0.6);
 }
 
+void SetForm22000(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.QueFamilyIncomeThreshold, 27'635'00, 28'030'00, 28'710'00);
+  YearValue64(year, &p.QueLivingAloneAmount, 1'115'00, 1'130'00, 1'155'00);
+  Fixed64(year, &p.QueAgeAmount, 2'200'00);
+  FixedDouble(year, &p.QueMedicalExpenseRate, 0.03);
+  FixedDouble(year, &p.QueMedicalCreditRate, 0.25);
+  YearValue64(year, &p.QueMedicalCreditCap, 535'00, 750'00, 768'00);
+  YearValue64(year, &p.QueMedicalCreditThreshold, 18'600'00, 18'865'00, 19'325'00);
+  FixedDouble(year, &p.QueMedicalCreditReductionRate, 0.05);
+  YearValue64(year, &p.QueMedicalCreditCeiling, 29'300'00, 33'865'00, 34'685'00);
+  YearValue64(year, &p.QueMedicalCreditWorkIncome, 2'500'00, 2'500'00, 2'560'00);
+  YearValue64(year, &p.QuePropertyTaxPerPerson, 455'00, 460'00, 470'00);
+  YearValue64(year, &p.QuePropertyTaxMax, 1'365'00, 1'385'00, 1'420'00);
+  FixedDouble(year, &p.QuePropertyTaxRate, 0.40);
+  FixedDouble(year, &p.QuePropertyTaxReductionRate, 0.03);
+}
+
+// ---- Provincial non-refundable credits ----
+
+void SetProvincialCredits(int32_t year) {
+  YearParameters& p = g_params;
+  struct Row {
+    int64_t* table;
+    int64_t value2004[12], value2005[12], valueOther[12];
+  };
+  // One row per table, its values by province code 2 to 12 and 18.
+  const Row kRows[] = {
+      {p.ProvAgeAmount,
+       {3'482'00, 3'619'00, 3'531'00, 3'787'00, 3'928'00, 3'728'00, 3'912'00, 4'022'00, 3'822'00, 3'912'00, 5'583'00, 7'871'00},
+       {3'482'00, 3'619'00, 3'531'00, 3'851'00, 4'002'00, 3'728'00, 3'979'00, 4'074'00, 3'891'00, 3'979'00, 5'678'00, 8'005'00},
+       {3'482'00, 3'619'00, 3'531'00, 3'936'00, 4'090'00, 3'728'00, 4'067'00, 4'151'00, 3'973'00, 4'067'00, 5'803'00, 8'182'00}},
+      {p.ProvAgeThreshold,
+       {25'921'00, 26'941'00, 26'284'00, 28'193'00, 29'237'00, 27'749'00, 29'123'00, 29'942'00, 28'450'00, 29'124'00, 29'123'00, 29'123'00},
+       {25'921'00, 26'941'00, 26'284'00, 28'672'00, 29'793'00, 27'749'00, 29'619'00, 30'331'00, 28'962'00, 29'619'00, 29'619'00, 29'619'00},
+       {25'921'00, 26'941'00, 26'284'00, 29'303'00, 30'448'00, 27'749'00, 30'271'00, 30'907'00, 29'570'00, 30'271'00, 30'271'00, 30'271'00}},
+      {p.ProvSpouseAmount,
+       {6'055'00, 6'294'00, 6'140'00, 6'586'00, 6'830'00, 6'482'00, 8'264'00, 14'337'00, 7'298'00, 6'803'00, 11'415'00, 10'495'00},
+       {6'055'00, 6'294'00, 6'140'00, 6'698'00, 6'960'00, 6'482'00, 8'404'00, 14'523'00, 7'429'00, 6'919'00, 11'609'00, 10'674'00},
+       {6'055'00, 6'294'00, 6'140'00, 6'845'00, 7'113'00, 6'482'00, 8'589'00, 14'799'00, 7'585'00, 7'071'00, 11'864'00, 10'909'00}},
+      {p.ProvSpouseThreshold,
+       {606'00, 629'00, 614'00, 659'00, 683'00, 649'00, 826'00, 0, 730'00, 681'00, 0, 0},
+       {606'00, 629'00, 614'00, 670'00, 696'00, 649'00, 840'00, 0, 743'00, 692'00, 0, 0},
+       {606'00, 629'00, 614'00, 685'00, 711'00, 649'00, 859'00, 0, 759'00, 707'00, 0, 0}},
+      {p.ProvInfirmBase,
+       {7'410'00, 7'412'00, 7'231'00, 8'860'00, 9'181'00, 8'720'00, 9'152'00, 9'409'00, 9'670'00, 9'152'00, 9'152'00, 9'152'00},
+       {7'410'00, 7'412'00, 7'231'00, 9'011'00, 9'355'00, 8'720'00, 9'308'00, 9'531'00, 9'844'00, 9'308'00, 9'308'00, 9'308'00},
+       {7'410'00, 7'412'00, 7'231'00, 9'209'00, 9'561'00, 8'720'00, 9'513'00, 9'712'00, 10'051'00, 9'513'00, 9'513'00, 9'513'00}},
+      {p.ProvCaregiverBase,
+       {13'853'00, 14'399'00, 15'837'00, 16'172'00, 16'762'00, 15'917'00, 16'706'00, 17'174'00, 16'351'00, 16'705'00, 16'706'00, 16'706'00},
+       {13'853'00, 14'399'00, 15'837'00, 16'447'00, 17'081'00, 15'917'00, 16'989'00, 17'397'00, 16'645'00, 16'989'00, 16'989'00, 16'989'00},
+       {13'853'00, 14'399'00, 15'837'00, 16'809'00, 17'457'00, 15'917'00, 17'363'00, 17'728'00, 16'995'00, 17'363'00, 17'363'00, 17'363'00}},
+      {p.ProvCaregiverMax,
+       {2'353'00, 2'446'00, 4'176'00, 3'663'00, 3'791'00, 3'605'00, 3'784'00, 3'890'00, 3'730'00, 3'784'00, 3'784'00, 3'784'00},
+       {2'353'00, 2'446'00, 4'176'00, 3'725'00, 3'863'00, 3'605'00, 3'848'00, 3'940'00, 3'796'00, 3'848'00, 3'848'00, 3'848'00},
+       {2'353'00, 2'446'00, 4'176'00, 3'807'00, 3'948'00, 3'605'00, 3'933'00, 4'015'00, 3'876'00, 3'933'00, 3'933'00, 3'933'00}},
+      {p.ProvDisabilityAmount,
+       {5'000'00, 5'400'00, 4'293'00, 6'279'00, 6'499'00, 6'180'00, 6'486'00, 6'668'00, 6'392'00, 6'486'00, 9'257'00, 10'495'00},
+       {5'000'00, 5'400'00, 4'293'00, 6'386'00, 6'622'00, 6'180'00, 6'596'00, 6'755'00, 6'507'00, 6'596'00, 9'414'00, 10'674'00},
+       {5'000'00, 5'400'00, 4'293'00, 6'526'00, 6'768'00, 6'180'00, 6'741'00, 6'883'00, 6'644'00, 6'741'00, 9'621'00, 10'909'00}},
+      {p.ProvDisabilitySupplement,
+       {2'353'00, 3'015'00, 2'941'00, 3'663'00, 3'791'00, 3'605'00, 3'784'00, 3'890'00, 3'729'00, 3'784'00, 3'784'00, 3'784'00},
+       {2'353'00, 3'015'00, 2'941'00, 3'725'00, 3'863'00, 3'605'00, 3'848'00, 3'940'00, 3'796'00, 3'848'00, 3'848'00, 3'848'00},
+       {2'353'00, 3'015'00, 2'941'00, 3'807'00, 3'948'00, 3'605'00, 3'933'00, 4'015'00, 3'876'00, 3'933'00, 3'933'00, 3'933'00}},
+      {p.ProvSupplementThreshold,
+       {2'000'00, 2'050'00, 2'000'00, 2'145'00, 2'221'00, 2'112'00, 2'216'00, 2'278'00, 2'165'00, 2'216'00, 2'216'00, 2'216'00},
+       {2'000'00, 2'050'00, 2'000'00, 2'181'00, 2'263'00, 2'112'00, 2'254'00, 2'308'00, 2'204'00, 2'254'00, 2'254'00, 2'254'00},
+       {2'000'00, 2'050'00, 2'000'00, 2'229'00, 2'313'00, 2'112'00, 2'304'00, 2'352'00, 2'250'00, 2'304'00, 2'304'00, 2'304'00}},
+      {p.ProvOtherDependantsMedicalMax,
+       {5'000'00, 5'000'00, 5'000'00, 5'000'00, 5'000'00, 5'000'00, 5'000'00, 5'000'00, 5'000'00, 5'000'00, 5'000'00, 5'000'00},
+       {10'000'00, 10'000'00, 10'000'00, 5'000'00, 10'000'00, 10'000'00, 10'000'00, 10'000'00, 10'000'00, 10'000'00, 5'000'00, 5'000'00},
+       {10'000'00, 10'000'00, 10'000'00, 5'000'00, 10'000'00, 10'000'00, 10'000'00, 10'000'00, 10'000'00, 10'000'00, 5'000'00, 5'000'00}},
+      {p.ProvInfirmMax,
+       {2'353'00, 2'446'00, 2'386'00, 3'663'00, 3'684'00, 3'605'00, 3'784'00, 3'890'00, 3'730'00, 3'784'00, 3'784'00, 3'784'00},
+       {2'353'00, 2'446'00, 2'386'00, 3'726'00, 3'863'00, 3'605'00, 3'848'00, 3'890'00, 3'797'00, 3'848'00, 3'848'00, 3'848'00},
+       {2'353'00, 2'446'00, 2'386'00, 3'807'00, 3'863'00, 3'605'00, 3'933'00, 3'890'00, 3'876'00, 3'933'00, 3'933'00, 3'933'00}},
+      {p.ProvMedicalCap,
+       {1'614'00, 1'678'00, 1'637'00, 1'755'00, 1'821'00, 1'728'00, 1'813'00, 1'865'00, 1'772'00, 1'813'00, 1'813'00, 1'813'00},
+       {1'614'00, 1'678'00, 1'637'00, 1'785'00, 1'856'00, 1'728'00, 1'844'00, 1'889'00, 1'804'00, 1'844'00, 1'844'00, 1'844'00},
+       {1'614'00, 1'678'00, 1'637'00, 1'824'00, 1'897'00, 1'728'00, 1'885'00, 1'925'00, 1'842'00, 1'885'00, 1'885'00, 1'885'00}},
+  };
+  for (const Row& r : kRows) {
+    for (int i = 0; i < 12; ++i) YearValue64(year, &r.table[kProvinceCodes[i]], r.value2004[i], r.value2005[i], r.valueOther[i]);
+  }
+  YearValue64(year, &p.ProvPensionMaxOntario, 1'112'00, 1'133'00, 1'158'00);
+  YearValue64(year, &p.ProvPensionMaxAlberta, 1'111'00, 1'126'00, 1'147'00);
+  FixedDouble(year, &p.AgeGainsRate, 0.5);
+  Fixed64(year, &p.SupplementChildCareCap, 10'000'00);
+  FixedDouble(year, &p.OtherDependantsMedicalRate, 0.03);
+  FixedDouble(year, &p.AlbertaFlatRate, 0.10);
+  FixedDouble(year, &p.AlbertaDonationHighRate, 0.1275);
+  YearValue64(year, &p.SaskChildAmount, 2'583'00, 2'626'00, 2'684'00);
+  YearValue64(year, &p.SaskSeniorSupplement, 1'033'00, 1'051'00, 1'074'00);
+  Fixed64(year, &p.ManitobaSpouseAgeReduction, 225'00);
+  YearValue64(year, &p.AlbertaEducationFullTime, 445'00, 450'00, 459'00);
+  YearValue64(year, &p.AlbertaEducationPartTime, 133'00, 135'00, 138'00);
+  YearValue64(year, &p.OntarioEducationFullTime, 433'00, 441'00, 451'00);
+  YearValue64(year, &p.OntarioEducationPartTime, 130'00, 132'00, 135'00);
+  Fixed64(year, &p.PeiTeacherAmountMax, 500'00);
+}
+
+void SetQuebecNetIncome(int32_t year) {
+  Fixed64(year, &g_params.QueGainShareAnnualCap, 3'000'00);
+  Fixed64(year, &g_params.QueGainShareTotalCap, 6'000'00);
+}
+
+void SetQuebecTaxOnIncome(int32_t year) {
+  YearValue64(year, &g_params.QueLine356Minimum, 9'200'00, 2'965'00, 3'035'00);
+  FixedDouble(year, &g_params.QueRebateRate, 0.07);
+}
+
+// The provincial dividend tax credit rates (the same in every year) and the
+// top rates of the provincial tax on split income that do not come from the
+// bracket tables.
+void SetProvincialSplitIncome(int32_t year) {
+  struct Rate {
+    int code;
+    double rate;
+  };
+  constexpr Rate kDividendRates[] = {{2, 0.05},  {3, 0.077},  {4, 0.077}, {5, 0.037},  {6, 0.0513}, {7, 0.05},
+                                     {8, 0.08},  {9, 0.064},  {10, 0.051}, {11, 0.059}, {12, 0.06},  {18, 0.04}};
+  for (const Rate& r : kDividendRates) FixedDouble(year, &g_params.ProvDividendCreditRate[r.code], r.rate);
+  FixedDouble(year, &g_params.NewfoundlandSplitDividendRate, 0.0);
+  FixedDouble(year, &g_params.ManitobaSplitIncomeTopRate, 0.174);
+  FixedDouble(year, &g_params.AlbertaSplitIncomeTopRate, 0.10);
 void SetOntarioAndWorksheet(int32_t year) {
   YearParameters& p = g_params;
   YearValueDouble(year, &p.OntarioMinTaxRate, 0.3781, 0.4033, 0.4033);
@@ -819,6 +944,11 @@ void InitYearParameters(int32_t year) {
   SetInvestmentTaxCredit(year);
   SetDisabilitySupports(year);
   SetAccumulatedIncomePayments(year);
+  SetForm22000(year);
+  SetProvincialCredits(year);
+  SetQuebecNetIncome(year);
+  SetQuebecTaxOnIncome(year);
+  SetProvincialSplitIncome(year);
   SetOntarioAndWorksheet(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);

@@ -471,6 +471,78 @@ struct YearParameters {
   double AipTaxRateQue;
   int64_t AipTransferLimit;
   double AipQuebecFederalShare;
+  // ---- Quebec form 22000 (family-income amounts, pages A03 and A04) ----
+  // Line 18 is family income above the threshold; lines 20, 22 and 23 the
+  // living-alone and age amounts (line 82 is capped at
+  // PensionIncomeAmountMax); line 39 the medical expense rate of family
+  // income.  The refundable medical credit (line 48): rate and cap of line
+  // 43, threshold and rate of lines 46-47, and the eligibility bounds
+  // (family income at most the ceiling, work income at least the floor).
+  // The property-tax credit (line 67): per-person deduction, cap of line
+  // 64, rate of line 65 and rate of line 18 of line 66.
+  int64_t QueFamilyIncomeThreshold;
+  int64_t QueLivingAloneAmount;
+  int64_t QueAgeAmount;
+  double QueMedicalExpenseRate;
+  double QueMedicalCreditRate;
+  int64_t QueMedicalCreditCap;
+  int64_t QueMedicalCreditThreshold;
+  double QueMedicalCreditReductionRate;
+  int64_t QueMedicalCreditCeiling;
+  int64_t QueMedicalCreditWorkIncome;
+  int64_t QuePropertyTaxPerPerson;
+  int64_t QuePropertyTaxMax;
+  double QuePropertyTaxRate;
+  double QuePropertyTaxReductionRate;
+  // ---- Provincial non-refundable credits (form lines 5804 to 6150) ----
+  // The pension income amount ceilings of Ontario and Alberta (the other
+  // provinces take PensionIncomeAmountMax); the share of the capital gains
+  // items taken off net income for the age amount; the ceiling of one
+  // child care entry counted against the disability supplement; a
+  // dependant's share of net income in its medical threshold; Alberta's
+  // single rate (its lowest rate) and its rate on gifts above the first
+  // tier; the Saskatchewan child amount (per child) and senior
+  // supplementary amount; the Manitoba reduction of a senior spouse's age
+  // amount transferred; the monthly education amounts of Alberta and
+  // Ontario.
+  int64_t ProvPensionMaxOntario;
+  int64_t ProvPensionMaxAlberta;
+  double AgeGainsRate;
+  int64_t SupplementChildCareCap;
+  double OtherDependantsMedicalRate;
+  double AlbertaFlatRate;
+  double AlbertaDonationHighRate;
+  int64_t SaskChildAmount;
+  int64_t SaskSeniorSupplement;
+  int64_t ManitobaSpouseAgeReduction;
+  int64_t AlbertaEducationFullTime;
+  int64_t AlbertaEducationPartTime;
+  int64_t OntarioEducationFullTime;
+  int64_t OntarioEducationPartTime;
+  // The Prince Edward Island teacher amount (line 5850), at most.
+  int64_t PeiTeacherAmountMax;
+  // ---- Quebec net income (TP-1 line 297, "GainShare-Hist") ----
+  // The yearly cap of the deduction and the total cap less what the
+  // earlier years already deducted.
+  int64_t QueGainShareAnnualCap;
+  int64_t QueGainShareTotalCap;
+  // ---- Quebec taxable income and tax on income (TP-1 lines 276 to 430) ----
+  // The least amount of TP-1 line 356 (and of the credit base of the tax
+  // left after credits) for a full year, before the year factors.
+  int64_t QueLine356Minimum;
+  // Rate applied to the rebate base (results entry 345) against line 459.
+  double QueRebateRate;
+  // ---- Provincial tax on split income ----
+  // The provincial dividend tax credit rate on the taxable amount of
+  // dividends, by jurisdiction code (codes 2 to 12 and 18), and the second
+  // Newfoundland and Labrador rate, for the split-income dividends of
+  // companion code 5.
+  double ProvDividendCreditRate[kJurisdictionSlots];
+  double NewfoundlandSplitDividendRate;
+  // The top rate the tax on split income takes in Manitoba and Alberta,
+  // whatever their bracket tables hold.
+  double ManitobaSplitIncomeTopRate;
+  double AlbertaSplitIncomeTopRate;
   // ---- Ontario tax, Ontario credit forms, labour-sponsored credits and
   // the provincial worksheet (kept by provincial/) ----
   // Ontario additional tax for minimum tax purposes, as a share of the

@@ -1,5 +1,8 @@
 #include "investments/invpages.h"
 
+#include "person/personslots.h"
+#include "person/resultlines.h"
+
 // PLACEHOLDER of the investment and capital gains pages (see the header).
 void CalcQuebecCapitalGains(int32_t) {}
 void CalcStockOptionDeferral(int32_t) {}
@@ -22,3 +25,13 @@ void CalcInstalmentEstimate(int32_t, int64_t* amount, int64_t* second, int32_t) 
 
 // PLACEHOLDER of the slip listing (see the header).
 void ListSlipSources(int32_t, int32_t) {}
+
+// PLACEHOLDER of page A74 (see the header).
+void outQueA74(int32_t flags) {
+  if (flags != 0) return;
+  constexpr int kForm27000Line28 = 28;
+  CurResults[kQueLine234] = 0;
+  PersonRecord& p = CurrentRecord();
+  p.QueLine233 = 0;
+  p.QueCapGainLines[kForm27000Line28] = 0;
+}

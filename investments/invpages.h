@@ -41,3 +41,11 @@ void CalcInstalmentEstimate(int32_t mode, int64_t* amount, int64_t* second, int3
 //
 // PLACEHOLDER of the slip listing: lists no slip, so no page is opened.
 void ListSlipSources(int32_t kind, int32_t province);
+
+// Quebec page A74.  Flags 0 computes TP-1 line 234, TP-1 line 233 (kept in
+// the person record) and form 27000 line 28 (QueCapGainLines) only.
+//
+// PLACEHOLDER of page A74: with flags 0 the three amounts are set to 0, so
+// that the overrides the income stage applies to them start from a fresh
+// amount in every repeat; nothing is written.
+void outQueA74(int32_t flags);

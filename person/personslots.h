@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "common/jurisdictionrates.h"
 #include "common/money.h"
 #include "person/capgainsarea.h"
 #include "person/diagcounters.h"
@@ -154,6 +155,10 @@ struct DonationBlock {
   uint8_t unitedStatesIncomePresent;
   int64_t slipGifts;             // the part of the current gifts the slips added
 };
+
+// Lines of form 27000 kept per person (PersonRecord::QueCapGainLines),
+// indexed by line number.
+inline constexpr int kQueCapGainLineCount = 100;
 
 struct PersonRecord {
   // The person's inclusion rates: kPersonInclusionRate* and kYear2000Rate*
@@ -534,6 +539,33 @@ struct PersonRecord {
   uint32_t DisabilitySupportsPageCount;
   uint32_t AipPageCount;
   uint32_t QueAipPageCount;
+  // ---- Kept by the Quebec form 22000 schedule: form statistics ----
+  // Quebec schedule pages of the person's own data (the cover reads it).
+  uint8_t QueSchedulePageCount;
+  // ---- Kept by the Quebec income stage and page A74 (TP-1 line 233 and
+  // the lines of form 27000) ----
+  // TP-1 line 233 of the person, which lives beside the results.
+  int64_t QueLine233;
+  // The lines of form 27000 (Quebec capital gains), by line number.
+  int64_t QueCapGainLines[kQueCapGainLineCount];
+  // ---- Kept by the allocation among jurisdictions and the provincial tax
+  // dispatch ----
+  // By return (0 federal, 1 Quebec): the total amount allocated among the
+  // jurisdictions and the share of it that belongs to each jurisdiction
+  // code, as the allocation built them while the input was read.  The
+  // dispatch never rescales these: it normalises a copy (with the user's
+  // MultiJurisOV shares) into AllocationSharesUsed on every call.
+  int64_t AllocatedTotal[2];
+  double AllocationShares[2][kJurisdictionSlots];
+  double AllocationSharesUsed[2][kJurisdictionSlots];
+  // The share of the person's income that each jurisdiction taxes, and the
+  // basic federal tax that goes with it (form T2203 lines 400+j and 6).
+  double IncomeShares[kJurisdictionSlots];
+  int64_t FederalTaxShares[kJurisdictionSlots];
+  // 0 none yet, a province code, or 'c' when amounts went to several.
+  uint8_t AllocationJurisdiction;
+  // Set once the non-resident amounts have been allocated for the request.
+  uint8_t NonResAllocationDone;
   // ---- Kept by the provincial tax and credit forms: form statistics ----
   // Provincial tax forms and credit forms printed for the person, pages
   // "P42" (Ontario flow-through slips), and calls of the investor credits

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "output/efile/x12segment.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "quebec/stages/quetaxable.h"
 
 // PLACEHOLDER of the Quebec return forms (see the header).
-void CalcQueA03A04(int32_t) {}
 void CalcQueLines476To480() {}
 void CalcQueRefund() {}
-void CalcQueTaxOnIncome() {}
 void CalcResidencePeriodDeduction(int32_t, int32_t) {}
 void outQueA01A02(int32_t) {}
 void outQueA05A06(int32_t) {}
@@ -32,9 +32,6 @@ void outQueCover(uint32_t) {}
 void outQueLineDetails() {}
 void outQueResidency(uint32_t) {}
 void outQueReturnDetail(uint32_t) {}
-
-// PLACEHOLDER of the schedule A retirement-income worksheet (see the header).
-int64_t CalcQueA03Line82(int32_t, uint32_t, int32_t) { return 0; }
 
 // PLACEHOLDER of the name filter (see the header).
 void FilterNameChars(char* out, int32_t maxLength, const char* text) {
@@ -87,3 +84,48 @@ void BeginQueLinePage(int32_t line) {
 
 // PLACEHOLDER of the Quebec line 424 detail (see the header).
 void outQueLine424Details(uint8_t) {}
+
+// PLACEHOLDER of the Quebec capital gains form (see the header).
+void CalcQueTaxableCapGains() {
+  CurResults[kQueLine139] = std::max<int64_t>(CurResults[kQueForm27000Line98], 0);
+  GetLineOverride(kFormTP1, 139, &CurResults[kQueLine139]);
+}
+
+// PLACEHOLDER of the Quebec business income lines (see the header).
+void CalcQueBusinessIncome(uint32_t flags) {
+  if (flags != 0) return;
+  const int64_t* r = CurResults;
+  int64_t total = r[kQueForm32000Line23BusinessIncome] + r[kQueForm32000Line24BusinessIncome] +
+                  r[kQueForm32000Line25BusinessIncome] + r[kQueForm32000Line26BusinessIncome] +
+                  r[kQueForm32000Line28FootnoteCodeAmounts] + r[kQueForm32000Line29LimitedPartnershipIncome];
+  GetLineOverride(kFormTP1, 164, &total);
+  CurResults[kQueLine164BusinessIncomeTotal] = total;
+}
+
+// PLACEHOLDER of page A66 (see the header).
+int64_t outQueA66(int64_t, uint32_t) { return 0; }
+
+// PLACEHOLDER of the line 250 limit (see the header).
+int64_t CalcQueLine250Limit(int32_t) { return 0; }
+
+
+// PLACEHOLDER of page A18 (see the header).
+void outQueA18(uint32_t) {
+  if (!QueA18Computes()) return;
+  if (CurrentRecord().IdNumbers[kIdValueIndian] != 0) {
+    CurResults[kQueLine293DeductionExemptIncome] = QueExemptIncomeAmount();
+  }
+  GetLineOverride(kFormTP1, 293, &CurResults[kQueLine293DeductionExemptIncome]);
+}
+
+// PLACEHOLDER of the Quebec loss carry-back (see the header).
+void outQueA50A51() { ReturnJurisdiction = 1; }
+
+// PLACEHOLDER of the carry-back request (see the header).
+void outQueA72() {}
+
+// PLACEHOLDER of the Quebec line-detail calculations (see the header).
+int64_t CalcQueLine402(int32_t) { return 0; }
+
+// PLACEHOLDER of the Quebec tax for several jurisdictions (see the header).
+double CalcQueMultiJurisTax(uint32_t) { return 1.0; }

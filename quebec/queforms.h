@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
+#include "quebec/schedules/form22000.h"
+#include "quebec/stages/quetax.h"
+
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
-void CalcQueA03A04(int32_t print);
 // The Quebec short set of a person who files no Quebec return.
 void CalcQueLines476To480();
 void CalcQueRefund();
-void CalcQueTaxOnIncome();
 void CalcResidencePeriodDeduction(int32_t calculate, int32_t print);
 void outQueA01A02(int32_t print);
 void outQueA05A06(int32_t print);
@@ -33,14 +34,6 @@ void outQueLineDetails();
 void outQueResidency(uint32_t flags);
 // 1 the return pages, 2 the second set after the cover, 8 the transmission.
 void outQueReturnDetail(uint32_t flags);
-
-// Lines 70 to 82 of schedule A for person slot (the retirement-income
-// worksheet); returns line 82.  Flag 64 writes the other person's amounts
-// in the Quebec transmission.
-//
-// PLACEHOLDER of the schedule A retirement-income worksheet: writes nothing
-// and returns 0.
-int64_t CalcQueA03Line82(int32_t slot, uint32_t flags, int32_t otherOnly);
 
 // Copies text (at most its first 39 characters) into out with the special
 // characters of BlankSpecialChars and "'./&-" removed (digits stay), at
@@ -91,3 +84,67 @@ void BeginQueLinePage(int32_t line);
 //
 // PLACEHOLDER of the Quebec line 424 detail: computes and writes nothing.
 void outQueLine424Details(uint8_t flags);
+
+// The Quebec capital gains form (form 27000) of the current person and the
+// taxable capital gains of TP-1 line 139 (with its override).
+//
+// PLACEHOLDER of the Quebec capital gains form: computes no line of form
+// 27000; TP-1 line 139 is form 27000 line 98 (as it stands) floored at
+// 0, with its override.
+void CalcQueTaxableCapGains();
+
+// The self-employment income lines of form 32000 and TP-1 line 164; flags 0
+// computes and stores line 164.
+//
+// PLACEHOLDER of the Quebec business income lines: with flags 0, TP-1 line
+// 164 = form 32000 lines 23 to 26 + lines 28 and 29 as they stand (no farm
+// loss rule, no page-A66 amount), with its override; nothing is written.
+void CalcQueBusinessIncome(uint32_t flags);
+
+// Page A66 (the Quebec disability supports deduction); always returns 0 and
+// stores form 22000 line 41 (kQueForm22000Line41PageA66Deduction); flags bit
+// 0 prints.  The amount is not used.
+//
+// PLACEHOLDER of page A66: computes and writes nothing.
+int64_t outQueA66(int64_t amount, uint32_t flags);
+
+// The limit of the TP-1 line 250 amount of an annuity averaging claim.
+//
+// PLACEHOLDER of the line 250 limit: 0, and nothing is written.
+int64_t CalcQueLine250Limit(int32_t print);
+
+// Form 26000 (page A18) of the current person: result 853 (an amount of
+// TP-1 line 354), TP-1 line 293 with its override and, with flags 1, the
+// page.
+//
+// PLACEHOLDER of page A18: when the form computes for the person
+// (QueA18Computes), line 293 of a person with an "Indian" value is
+// recomputed and the line's override applied; the form's lines, result 853
+// and the page are left alone.
+void outQueA18(uint32_t flags);
+
+// The Quebec loss carry-back of the current person (pages A50 and A51,
+// written in the final pass).
+//
+// PLACEHOLDER of the Quebec loss carry-back: sets ReturnJurisdiction to 1
+// and writes nothing.
+void outQueA50A51();
+
+// The carry-back request for losses of kinds 6 to 11 (page A72).
+//
+// PLACEHOLDER of the carry-back request: writes nothing.
+void outQueA72();
+
+// TP-1 line 402 of the current person: with print 0 the amount (TP-1 line
+// 358 takes it), with print non-zero the detail is written and 0 returned.
+//
+// PLACEHOLDER of the Quebec line-detail calculations: 0.
+int64_t CalcQueLine402(int32_t print);
+
+// The Quebec tax of a person taxed in several jurisdictions or resident
+// part of the year (results 1642, 1648, 673, 1655; 257 and the pages with
+// flags 1, the final pass).  Returns the Quebec ratio.
+//
+// PLACEHOLDER of the Quebec tax for several jurisdictions: computes nothing
+// and returns 1.0.
+double CalcQueMultiJurisTax(uint32_t flags);

@@ -240,6 +240,9 @@ void QuePass() {
 
 void SettleQueNetIncome() {
   const int32_t entry = CurrentPerson;
+  // Whether line 275 of a slot was set here rather than left as the net
+  // income stage computed it (with its override).
+  bool setHere[2] = {false, false};
 
   // A partner living outside Quebec has the federal net income as Quebec
   // net income.
@@ -250,6 +253,7 @@ void SettleQueNetIncome() {
           Slot(s).coupleCategory == kCoupleLiving &&
           Slot(other).IdNumbers[kIdValueProvResidence] != static_cast<uint32_t>(kProvinceQuebec)) {
         Res(other)[kQueLine275NetIncome] = Res(other)[kLine236NetIncome];
+        setHere[other] = true;
       }
     }
   }
@@ -260,13 +264,25 @@ void SettleQueNetIncome() {
     const int64_t* entered = InputAmounts(p);
     if (p.inputCounts[kOptionIncomeEntered] != 0) Res(s)[kQueLine275NetIncome] = entered[kIdAmountNetIncome];
     if (p.inputCounts[kOptionQueIncomeEntered] != 0) Res(s)[kQueLine275NetIncome] = entered[kIdAmountQueNetIncome];
+    if (p.inputCounts[kOptionIncomeEntered] != 0 || p.inputCounts[kOptionQueIncomeEntered] != 0) setHere[s] = true;
   }
 
   // Each spouse's Quebec net income as the other entered it.
-  for (int32_t s = 0; s < 2; ++s) CopyAmountIfSet(&Res(1 - s)[kQueLine275NetIncome], Res(s)[kResSpouseQueNetIncome]);
+  for (int32_t s = 0; s < 2; ++s) {
+    CopyAmountIfSet(&Res(1 - s)[kQueLine275NetIncome], Res(s)[kResSpouseQueNetIncome]);
+    if (Res(s)[kResSpouseQueNetIncome] != kEmptyAmount) setHere[1 - s] = true;
+  }
 
   OverrideForBoth(kFormTP1, 274, kQueLine274Deductions);
-  OverrideForBoth(kFormTP1, 275, kQueLine275NetIncome);
+  // The override of line 275: whole on an amount set here; the net income
+  // stage already applied it to the amount it computed, so only a replacing
+  // one is applied to that again, and an addition counts once.
+  for (int32_t s = 0; s < SlotsInUse(); ++s) {
+    if (setHere[s])
+      GetLineOverride(kFormTP1, 275, &Res(s)[kQueLine275NetIncome], s);
+    else
+      GetReplacingLineOverride(kFormTP1, 275, &Res(s)[kQueLine275NetIncome], s);
+  }
   for (int32_t s = 0; s < 2; ++s) Res(s)[kResQueNetIncomeFloored0] = std::max<int64_t>(Res(s)[kQueLine275NetIncome], 0);
   SelectPerson(entry);
 }
@@ -309,11 +325,15 @@ void SplitQueLine361() {
     if (Slot(s).ResidencyFlags & kResidencyClearsDependants) Res(s)[kQueForm22000Line32Shareable] = 0;
   }
 
+  // Which persons' line 361 is computed here; the others keep the amount
+  // form 22000 left, which already took its line 34 override.
+  bool computed[2] = {false, false};
   if (Res(self)[kQueForm22000Line32Shareable] > 0 || Res(other)[kQueForm22000Line32Shareable] > 0) {
     const bool shared = ReturnJurisdiction == 0 ? Couple() : Slot(self).jointClaim != 0;
     const bool entered0 = r0[kResQueLine361Entered] != kEmptyAmount;
     const bool entered1 = r1[kResQueLine361Entered] != kEmptyAmount;
     if (shared) {
+      computed[0] = computed[1] = true;
       if (!entered0 && !entered1) {
         // Neither spouse said how much: the amount goes where there is tax
         // to reduce, so that the two rooms come out equal.
@@ -340,19 +360,26 @@ void SplitQueLine361() {
       }
     } else {
       int64_t* r = Res(self);
+      computed[self] = true;
       if (r[kResQueLine361Entered] == kEmptyAmount) {
         r[kQueLine361SplitBetweenSpouses] = r[kQueForm22000Line32Shareable];
       } else {
         r[kQueLine361SplitBetweenSpouses] = std::min(r[kQueForm22000Line32Shareable], r[kResQueLine361Entered]);
         Res(other)[kQueLine361SplitBetweenSpouses] =
             std::max<int64_t>(r[kQueForm22000Line32Shareable] - r[kQueLine361SplitBetweenSpouses], 0);
+        computed[other] = true;
       }
     }
   }
 
   for (int32_t s : {self, other}) {
-    GetLineOverride(kForm22000, 34, &Res(s)[kQueLine361SplitBetweenSpouses], s);
-    GetLineOverride(kFormTP1, 361, &Res(s)[kQueLine361SplitBetweenSpouses], s);
+    int64_t* line361 = &Res(s)[kQueLine361SplitBetweenSpouses];
+    if (computed[s]) {
+      GetLineOverride(kForm22000, 34, line361, s);
+    } else {
+      GetReplacingLineOverride(kForm22000, 34, line361, s);
+    }
+    GetLineOverride(kFormTP1, 361, line361, s);
   }
 }
 
@@ -364,17 +391,7 @@ void CalcQueSupportedPersons() {
 }
 
 // PLACEHOLDER of the Quebec stages (see the header).
-void CalcQueIncome(uint8_t) {}
 void outQueLine378Details(int32_t) {}
-void CalcQueNetIncome() {}
-void CalcQueA03FamilyIncome(int32_t, int32_t) {}
-void CalcQueTaxableIncome() {}
-int32_t IsQueA03Eligible() { return 0; }
-void CalcQueA03Lines33To34(int32_t, int32_t) {}
-void CalcQueLines358To386() {}
-void StoreQueA03Line34() {}
-void CalcQueA03Lines36To40(int32_t, int32_t) {}
-void CalcQueLines355To430() {}
 void FlagQueAge55To64Income() {}
 void CalcQueLines424To430() {}
 void CalcQueLine431() {}

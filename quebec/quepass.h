@@ -11,6 +11,12 @@
 
 #include <cstdint>
 
+#include "quebec/schedules/form22000.h"
+#include "quebec/stages/queincome.h"
+#include "quebec/stages/quenetincome.h"
+#include "quebec/stages/quetax.h"
+#include "quebec/stages/quetaxable.h"
+
 // Computes the Quebec return of slot 0 and, for a couple, slot 1; runs with
 // ReturnJurisdiction 1 and leaves it 1; returns with slot 0 selected.  Ends
 // the process with -2 when the watchdog asked to quit, at the start or at
@@ -82,29 +88,8 @@ void RestoreQuePassSteps();
 void CalcQueSupportedPersons();
 // PLACEHOLDER of the Quebec stages: the routines below compute nothing yet
 // (IsQueA03Eligible answers 0).
-// First TP-1 stage of the current person (first 1 in the preparation).
-void CalcQueIncome(uint8_t first);
 // Line detail group of TP-1 lines 370-382; flags 0 calculate only.
 void outQueLine378Details(int32_t flags);
-// TP-1 income lines 136-164, total income 199, deductions 207-254, net
-// income 256 and 275.
-void CalcQueNetIncome();
-// Form 22000 lines 12, 14 and 18.
-void CalcQueA03FamilyIncome(int32_t flags, int32_t part);
-// TP-1 lines 276 to 299 (taxable income).
-void CalcQueTaxableIncome();
-// 1 when the current person may use the form 22000 schedule.
-int32_t IsQueA03Eligible();
-// Form 22000 lines 33 and 34.
-void CalcQueA03Lines33To34(int32_t flags, int32_t part);
-// TP-1 line 358 and the overrides of form 21000 line 90 and line 386.
-void CalcQueLines358To386();
-// Keeps form 22000 line 34 (and the tax left after credits) in the record.
-void StoreQueA03Line34();
-// Form 22000 lines 36 to 40 with TP-1 line 381.
-void CalcQueA03Lines36To40(int32_t flags, int32_t part);
-// TP-1 lines 355-359, 367, 395, 399 and the tax lines 406 to 430.
-void CalcQueLines355To430();
 // For a person aged 55 to 64, whether the listed income qualifies.
 void FlagQueAge55To64Income();
 // The successive TP-1 stages: lines 424 to 430, line 431, lines 432-462,

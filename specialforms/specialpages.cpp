@@ -33,5 +33,6 @@ void CalcQueForm21000Line52() {}
 // PLACEHOLDER of the business investment loss details (see the header).
 void WriteABILDetails(int32_t) {}
 
-// PLACEHOLDER of the provincial foreign tax credit (see the header).
-int64_t CalcProvForeignTaxCredit(int64_t, int32_t) { return 0; }
+// PLACEHOLDER of the provincial and Quebec foreign tax credits (see the
+// header).
+int64_t CalcProvForeignTaxCredit(int64_t, uint32_t) { return 0; }

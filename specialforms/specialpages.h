@@ -59,9 +59,11 @@ void CalcQueForm21000Line52();
 // PLACEHOLDER of the business investment loss details: writes nothing.
 void WriteABILDetails(int32_t jurisdiction);
 
-// The provincial (or, for a Quebec resident, the Quebec) foreign tax credit
-// of the current person on provincialTax, also left in results 75; flags 1
-// writes its page.
+// The provincial (for a Quebec resident, the Quebec) foreign tax credit of
+// the current person on provincialTax, also left in result 75; bit 0 of
+// flags writes the provincial form's page.
 //
-// PLACEHOLDER of the provincial foreign tax credit: no credit, 0.
-int64_t CalcProvForeignTaxCredit(int64_t provincialTax, int32_t flags);
+// PLACEHOLDER of the provincial and Quebec foreign tax credits: no
+// foreign-country block exists yet, so no credit: returns 0 and leaves
+// result 75 alone.
+int64_t CalcProvForeignTaxCredit(int64_t provincialTax, uint32_t flags);

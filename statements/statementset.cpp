@@ -1,7 +1,10 @@
 #include "statements/statementset.h"
 
 #include "clientdata/clientdoc.h"
+#include "common/money.h"
 #include "common/textbuf.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 
 // PLACEHOLDER of the business statements (see the header).
 void CalcStatements(uint32_t, uint32_t) {}
@@ -39,3 +42,12 @@ void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& li
 
 // PLACEHOLDER of the list of zero statements (see the header).
 void ListZeroStatements(cStatementSet*) {}
+
+// PLACEHOLDER of the rebate remainder (see the header).
+int64_t CalcRebateRemainder(uint32_t) {
+  constexpr double kRebateIncomeRate = 0.06;
+  constexpr int64_t kRebateCeiling = 750'00;
+  const int64_t rebate = CurResults[kResRebateAmountCalcRebateRemainder];
+  const int64_t least = MinAmount(3, rebate, ApplyRate(CurResults[kQueLine100], kRebateIncomeRate), kRebateCeiling);
+  return PositiveDiff(rebate, least);
+}

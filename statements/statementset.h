@@ -50,3 +50,13 @@ void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& li
 // PLACEHOLDER of the list of zero statements: writes nothing.
 class cStatementSet;
 void ListZeroStatements(cStatementSet* set);
+
+// The rebate remainder of the dues and employment expenses: with A the
+// rebate amount (results kResRebateAmountCalcRebateRemainder) and B TP-1
+// line 100, the least of A, 6% of B and 750.00 is kept and A less it is
+// returned (never below 0).  Flag 0x100 writes group 1007 of the page the
+// caller opened.
+//
+// PLACEHOLDER of the rebate remainder: computed whole because it is small;
+// group 1007 is not written yet.
+int64_t CalcRebateRemainder(uint32_t flags);

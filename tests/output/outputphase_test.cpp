@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/codelists.h"
 #include "calc/rounds.h"
 #include "clientdata/flataccess.h"
 #include "common/idtext.h"
@@ -374,6 +375,27 @@ TEST_F(OutputPhaseTest, StatusChangeWarningsRaiseTheRowsThatNameThem) {
   EXPECT_EQ(raised, 2) << "no other warning";
   std::free(FamilyTable[0].stream);
   FamilyTable[0].stream = nullptr;
+}
+
+// A person who files no Quebec return but paid Quebec instalments (TP-1
+// line 453) gets the short Quebec set: the refund stages run once more and
+// code 30 marks list 4; without instalments nothing of it.
+TEST_F(OutputPhaseTest, QuebecInstalmentsWithoutAQuebecReturnGiveTheShortSet) {
+  for (const int64_t instalments : {int64_t{500'00}, int64_t{0}}) {
+    SCOPED_TRACE(instalments);
+    ClearOutputSlots();
+    ResetPersonSlot(0);
+    PersonSlots[0].clientNumber = outputtest::kClient;
+    PersonSlots[0].pPersDBRec = &FamilyTable[0];
+    MakePersonContexts(&PersonSlots[0]);
+    PersonSlots[0].personType = kPersonApplicant;
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = 6;
+    PersonSlots[0].results[kQueLine453] = instalments;
+    Run(0);
+    EXPECT_EQ(PersonSlots[0].QuebecReturnDue, 0);
+    EXPECT_EQ(GetCodeSummary(0, 4), instalments != 0 ? 30 : 0);
+    EXPECT_EQ(ReturnJurisdiction, 0);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/quepass.h"
+#include "tests/support/person_data.h"
 
 namespace {
 
@@ -187,6 +188,61 @@ TEST_F(QuePassTest, RepeatsRestartFromTheSavedResultsButTheRoomCarriesOver) {
   EXPECT_EQ(R(0, kQueLine367DependantAmountsTotal), 50'00);
 }
 
+// What the pass itself writes between the stages of a repeat: the spouse's
+// Quebec net income entered in the spouse section, the income of a person
+// entered by net income only (the Quebec amount first, even at zero), and
+// the figures it hands the change tests.
+TEST_F(QuePassTest, EnteredIncomesAndTheFiguresOfTheChangeTests) {
+  MakeCouple();
+  // The spouse entered the applicant's Quebec net income.
+  PersonSlots[1].SpouseEnteredMark = 1;
+  R(1, kResSpouseQueNetIncomeEntered) = 12'000'00;
+  // The spouse is entered by net income: a Quebec amount of 0 wins over
+  // the federal one.
+  PersonSlots[1].inputCounts[kIdAmountQueNetIncome] = 1;
+  PersonSlots[1].inputCounts[kIdAmountNetIncome] = 1;
+  InputAmounts(PersonSlots[1])[kIdAmountQueNetIncome] = 0;
+  InputAmounts(PersonSlots[1])[kIdAmountNetIncome] = 30'000'00;
+  R(1, kQueLine199TotalIncome) = 5'000'00;
+  // Tax left of the applicant: line 401 less lines 424, 399 and entries
+  // 33, 75 and 904: 5,000.00 - (100 + 200 + 300 + 400 + 1,000) = 3,000.00.
+  R(0, kQueLine401TaxTaxableIncome) = 5'000'00;
+  R(0, kQueLine424Credit) = 100'00;
+  R(0, kResQueAmountSubtractedTaxLeft) = 200'00;
+  R(0, kResProvForeignTaxCredit) = 300'00;
+  R(0, kResQuePoliticalContributionCreditTp) = 400'00;
+  R(0, kQueLine399CreditsAmount) = 1'000'00;
+  R(0, kQueLine470) = -250'00;
+  R(1, kQueLine470) = 75'00;
+  QuePass();
+
+  EXPECT_EQ(R(0, kResQueNetIncomeProvisional), 12'000'00);
+  EXPECT_EQ(R(0, kResQueFamilyCreditIncome), 12'000'00);
+  EXPECT_EQ(R(1, kQueLine199TotalIncome), 0);
+  EXPECT_EQ(R(1, kResQueNetIncomeProvisional), 0);
+  EXPECT_EQ(R(1, kResQueFamilyCreditIncome), 0);
+  EXPECT_EQ(Optimiser.taxLeft[0], 3'000'00);
+  EXPECT_EQ(Optimiser.taxLeft[1], 0);
+  EXPECT_EQ(Optimiser.familyResult, -175'00);
+}
+
+// TP-1 line 367 (form 21000 lines 27 + 45) and line 386 (entries 1306 +
+// 1230) of each person; a trustee return keeps neither.
+TEST_F(QuePassTest, DependantAmountsAndLine386) {
+  MakeCouple();
+  for (int32_t s = 0; s < 2; ++s) {
+    R(s, kQueForm21000Line27) = 300'00;
+    R(s, kQueForm21000Line45) = 200'00;
+    R(s, kResQuePersonAmount1306) = 1'000'00;
+    R(s, kResQuePersonAmount) = 250'00;
+  }
+  PersonSlots[1].IdNumbers[kIdValueBankruptcy] = 3;
+  QuePass();
+  EXPECT_EQ(R(0, kQueLine367DependantAmountsTotal), 500'00);
+  EXPECT_EQ(R(1, kQueLine367DependantAmountsTotal), 0);
+  EXPECT_EQ(R(0, kQueLine386), 1'250'00);
+}
+
 TEST_F(QuePassTest, QuebecNetIncomeOfTheCouple) {
   MakeCouple();
   // The spouse lives in Ontario: the federal net income is the Quebec one.
@@ -278,6 +334,33 @@ TEST_F(QuePassTest, Line361OfAPersonAbroadIsNil) {
   SplitQueLine361();
   EXPECT_EQ(R(0, kQueForm22000Line32Shareable), 0);
   EXPECT_EQ(R(0, kQueLine361SplitBetweenSpouses), 5'00) << "nothing to share leaves the line as it was";
+}
+
+// The user's override of form 22000 line 34: an amount added to line 361
+// counts once.  Form 22000 applies it to the line it leaves; the split
+// adds it again only to a line it computes itself, and otherwise only lets
+// a replacing override replace the line.
+TEST_F(QuePassTest, Form22000Line34OverrideCountsOnce) {
+  const struct {
+    const char* name;
+    const char* override;
+    int64_t shareable, before, line361;
+  } cases[] = {
+      {"computed here, amount added", "100.00 -22034", 1'000'00, 0, 1'100'00},
+      {"left by form 22000, amount added", "100.00 -22034", 0, 250'00, 250'00},
+      {"left by form 22000, amount replaced", "300.00 22034", 0, 250'00, 300'00},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    testsupport::GivePersonData(0, testsupport::StreamItem(14208, c.override));
+    ReturnJurisdiction = 1;
+    R(0, kQueForm22000Line32Shareable) = c.shareable;
+    R(0, kQueLine361SplitBetweenSpouses) = c.before;
+    SplitQueLine361();
+    EXPECT_EQ(R(0, kQueLine361SplitBetweenSpouses), c.line361);
+    testsupport::ReleasePersonData(0);
+  }
 }
 
 }  // namespace

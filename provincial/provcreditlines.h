@@ -1,0 +1,42 @@
+// The common credit lines of the provincial and territorial tax forms
+// (provinces 2 to 12 and 18): each routine returns the current person's
+// amount of one line, never negative and before the user's override of the
+// line (the caller applies it).  A non-zero flags argument writes the
+// line's worksheet groups on the province's worksheet page.
+#pragma once
+
+#include <cstdint>
+
+struct PersonRecord;
+
+// Line 5808: the age amount.
+int64_t CalcProvAgeAmount(int32_t province, int32_t flags);
+// Line 5812: the spouse or common-law partner amount.  Both persons are
+// worked out and only one of a couple keeps it; 0x400 writes group 5812,
+// 0x001 the fields on the caller's page.
+int64_t CalcProvSpouseAmount(int32_t province, int32_t flags);
+// Line 5816: the amount for an eligible dependant (recounts the
+// dependants of 18 or less it is claimed for).
+int64_t CalcProvEligDependant(int32_t province, int32_t flags);
+// Line 5820: the amount for infirm dependants, given the line-5816 amount.
+int64_t CalcProvInfirmDependants(int32_t province, int32_t flags, int64_t eligibleDependantAmount);
+// Line 5836: the pension income amount.
+int64_t CalcProvPensionAmount(int32_t province, int32_t flags);
+// Line 5840: the caregiver amount over the supported persons.
+int64_t CalcProvCaregiverAmount(int32_t province, int32_t flags);
+// Line 5844: the disability amount, with its supplement under 18.
+int64_t CalcProvDisabilityAmount(int32_t province, int32_t flags);
+// Line 5848: the disability amounts transferred from dependants.
+int64_t CalcProvDisabilityTransfer(int32_t province, int32_t flags);
+// Line 5872: the allowable medical expenses of other dependants.
+int64_t CalcProvOtherDependantsMedical(int32_t province, int32_t flags);
+
+// Shared by the provincial credit routines.
+namespace provcredit {
+// The province codes the common credits serve: 2 to 12 and 18.
+bool IsCreditProvince(int32_t province);
+// The person's residence province code.
+int32_t Residence(const PersonRecord& p);
+// The credit proration: return period factor times residence factor.
+double Proration(const PersonRecord& p);
+}  // namespace provcredit

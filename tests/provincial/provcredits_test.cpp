@@ -1,0 +1,461 @@
+// The common provincial credits: the credit lines, the amounts transferred
+// from the spouse, the tuition schedule and the credit total.  Expected
+// amounts are computed by hand from the tax-year figures of the credit
+// tables (2005 Ontario: basic amount 8,196.00, age amount 4,002.00 above
+// 29,793.00 of net income reduced by 15%, spouse amount 6,960.00,
+// disability amount 6,622.00, caregiver 3,863.00 up to 17,081.00, monthly
+// education amounts 441.00 / 132.00, tuition transfer cap 5,667.00; lowest
+// rate 6.05%).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "calc/rounds.h"
+#include "clientdata/family.h"
+#include "clientdata/lineoverride.h"
+#include "common/yearparams.h"
+#include "engine/memberblock.h"
+#include "engine/requestloop.h"
+#include "engine/settings.h"
+#include "person/diagcounters.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
+#include "provincial/provforms.h"
+#include "tests/support/person_data.h"
+#include "tests/support/stream_builder.h"
+
+namespace {
+
+using testsupport::StreamItem;
+
+constexpr int32_t kOntario = 6;
+constexpr int32_t kNovaScotia = 4;
+constexpr uint16_t kVarOverride = 14208;
+
+std::string Section(int section, const std::string& items) {
+  return StreamItem(9998, std::to_string(section)) + items + StreamItem(9999, "");
+}
+
+class ProvCredits : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(2005); }
+  void TearDown() override {
+    for (int32_t s = 0; s < 2; ++s) testsupport::ReleasePersonData(s);
+    for (PersonRecord& p : PersonSlots) std::memset(&p, 0, sizeof(PersonRecord));
+    MemberBlocks = nullptr;
+    MemberCount = 0;
+    HasFamilyMembers = 0;
+    CoupleFlag = 0;
+  }
+  void Reset(int32_t year) {
+    InitYearParameters(year);
+    TaxYear = year;
+    CoupleFlag = 0;
+    MemberBlocks = nullptr;
+    MemberCount = 0;
+    HasFamilyMembers = 0;
+    for (PersonRecord& p : PersonSlots) {
+      std::memset(&p, 0, sizeof(PersonRecord));
+      p.IdNumbers[kIdValueProvResidence] = kOntario;
+      p.ProrationFactor1 = 1.0;
+      p.ProrationFactor2 = 1.0;
+      p.age = 40;
+      p.personType = 1;
+    }
+    PersonSlots[1].personType = 2;
+    SelectPerson(0);
+  }
+  // Gives slot its client data; sections lists the section numbers used.
+  void Give(int32_t slot, const std::string& items, std::initializer_list<int> sections = {}) {
+    for (int s : sections) PersonSlots[slot].sectionCounts[s] = 1;
+    testsupport::GivePersonData(slot, items);
+  }
+  static int64_t* R(int32_t slot) { return PersonSlots[slot].results; }
+};
+
+// ---- Tuition and education amounts ----
+
+struct TuitionCase {
+  const char* name;
+  int32_t province;
+  std::string items;  // section 11 items
+  int64_t taxable, base;
+  uint8_t residency;
+  int64_t claim, transferable, carriedOut;
+  int32_t monthsWarning;
+};
+
+TEST_F(ProvCredits, TuitionSchedule) {
+  const std::string fees4000 = StreamItem(13103, "4000.00 University");
+  const std::string eightFull = StreamItem(16001, "8 1");
+  const TuitionCase cases[] = {
+      // 4,000 + 8 x 441 = 7,528 current; room 20,000 - 18,000 = 2,000 is
+      // claimed; cap min(7,528, 5,667) - 2,000 = 3,667 transferable; 7,528 -
+      // 2,000 = 5,528 carried forward (nothing transferred).
+      {"Ontario with little room", kOntario, fees4000 + eightFull, 20'000'00, 18'000'00, 0, 2'000'00, 3'667'00,
+       5'528'00, 0},
+      // The same with room for all of it: 7,528 claimed, nothing left.
+      {"Ontario with room", kOntario, fees4000 + eightFull, 100'000'00, 0, 0, 7'528'00, 0, 0, 0},
+      // An entry of 100.00 is left out, 100.01 counts.
+      {"fees at the minimum", kOntario, StreamItem(13103, "100.00 A") + StreamItem(13103, "100.01 B"), 100'000'00, 0,
+       0, 100'01, 0, 0, 0},
+      // 10 + 5 months: part-time cut to 2; 10 x 441 + 2 x 132 = 4,674.
+      {"months over 12", kOntario, StreamItem(16001, "10 1") + StreamItem(16001, "5 3"), 100'000'00, 0, 0, 4'674'00,
+       0, 0, 1},
+      // A negative entry counts as no month: 3 x 441 = 1,323.
+      {"negative months", kOntario, StreamItem(16001, "3 1") + StreamItem(16001, "-5 1"), 100'000'00, 0, 0, 1'323'00,
+       0, 0, 0},
+      // Two entries of 2,000,000,000 months add up beyond 32 bits: still
+      // cut to 12, 12 x 441 = 5,292.
+      {"months beyond 32 bits", kOntario, StreamItem(16001, "2000000000 1") + StreamItem(16001, "2000000000 1"),
+       100'000'00, 0, 0, 5'292'00, 0, 0, 1},
+      // No education amounts for a non-resident; the fees count.
+      {"non-resident", kOntario, fees4000 + eightFull, 100'000'00, 0, 0x01, 4'000'00, 0, 0, 0},
+      // Monthly amounts: Alberta 8 x 450, Nova Scotia 8 x 200.
+      {"Alberta months", 9, eightFull, 100'000'00, 0, 0, 3'600'00, 0, 0, 0},
+      {"Nova Scotia months", kNovaScotia, eightFull, 100'000'00, 0, 0, 1'600'00, 0, 0, 0},
+  };
+  for (const TuitionCase& c : cases) {
+    Reset(2005);
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = static_cast<uint32_t>(c.province);
+    PersonSlots[0].ResidencyFlags = c.residency;
+    Give(0, Section(11, c.items), {11});
+    R(0)[kLine400] = c.taxable;
+    R(0)[kResBaseProvCredits] = c.base;
+    R(0)[kResProvTuitionTransferLimit] = kNotComputed;
+    CalcProvTuition(c.province, 1, 0);
+    EXPECT_EQ(R(0)[kResProvTuitionEducationClaimed], c.claim) << c.name;
+    EXPECT_EQ(R(0)[kResTransferableTuitionAmount], c.transferable) << c.name;
+    EXPECT_EQ(R(0)[kResProvTuitionAvailableTransferSpouse], c.transferable) << c.name;
+    EXPECT_EQ(R(0)[kResProvTuitionCarriedForwardNext], c.carriedOut) << c.name;
+    EXPECT_EQ(PersonSlots[0].WarningCounters[kWarnTotalNumberMonthsAttendanceSchool], c.monthsWarning) << c.name;
+    testsupport::ReleasePersonData(0);
+  }
+}
+
+TEST_F(ProvCredits, TuitionOfADependantWhoKeepsItIsNotTransferred) {
+  // Choice 2: nothing available to a parent, nothing transferred, so the
+  // unclaimed 7,528 - 2,000 = 5,528 is carried forward.
+  PersonSlots[0].personType = 3;
+  PersonSlots[0].TuitionTransferChoice = 2;
+  Give(0, Section(11, StreamItem(13103, "4000.00 U") + StreamItem(16001, "8 1")), {11});
+  R(0)[kLine400] = 20'000'00;
+  R(0)[kResBaseProvCredits] = 18'000'00;
+  R(0)[kResProvTuitionTransferLimit] = kNotComputed;
+  CalcProvTuition(kOntario, 1, 0);
+  EXPECT_EQ(R(0)[kResProvTuitionAvailableTransferSpouse], 0);
+  EXPECT_EQ(R(0)[kResProvTuitionCarriedForwardNext], 5'528'00);
+}
+
+TEST_F(ProvCredits, TuitionCarriedInByProvinceColumn) {
+  // A carry-forward of 1,000.00 with 800.00 in the Ontario column (sub-item
+  // 9956), claimed whole since the room is large.
+  const std::string column = StreamItem(13979, "1000.00") + StreamItem(9956, "800.00");
+  struct {
+    const char* name;
+    int32_t residence, province;
+    uint8_t multiJuris;
+    std::string entry;
+    int64_t carriedIn;
+  } const cases[] = {
+      {"no column", kOntario, kOntario, 0, StreamItem(13979, "1000.00"), 1'000'00},
+      {"column of the residence", kOntario, kOntario, 0, column, 800'00},
+      {"Atlantic residence takes the smaller", kNovaScotia, kNovaScotia, 0, column, 800'00},
+      {"western residence takes the entry", 10, 10, 0, column, 1'000'00},
+      {"Yukon residence leaves it", 11, 11, 0, column, 0},
+      {"several jurisdictions, the residence", kOntario, kOntario, 1, column, 800'00},
+      {"several jurisdictions, another province", kOntario, kNovaScotia, 1, column, 1'000'00},
+  };
+  for (const auto& c : cases) {
+    Reset(2005);
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = static_cast<uint32_t>(c.residence);
+    PersonSlots[0].MultiJurisFlag = c.multiJuris;
+    Give(0, Section(11, c.entry), {11});
+    R(0)[kLine400] = 100'000'00;
+    R(0)[kResProvTuitionTransferLimit] = kNotComputed;
+    CalcProvTuition(c.province, 1, 0);
+    EXPECT_EQ(R(0)[kResProvTuitionEducationClaimed], c.carriedIn) << c.name;
+    testsupport::ReleasePersonData(0);
+  }
+}
+
+// ---- Amounts transferred from the spouse (a person computed alone) ----
+
+std::string SpouseSection(const char* born, const std::string& more) {
+  return Section(3, StreamItem(12508, "1") + StreamItem(12410, born) + more);
+}
+
+TEST_F(ProvCredits, SpouseTransferOfAPersonComputedAlone) {
+  // Taxable income 20,000 less basic credits 19,500 = 500 on line 5912;
+  // 4,000 of age amount less 500 = 3,500 transferred, but nothing without
+  // credit room.
+  const std::string items = SpouseSection("10-05-1935", StreamItem(14768, "4000.00") + StreamItem(14772, "19500.00") +
+                                                            StreamItem(14608, "20000.00"));
+  for (int64_t room : {int64_t{1'000'00}, int64_t{0}}) {
+    Reset(2005);
+    Give(0, items, {3});
+    R(0)[kResProvCreditRoom] = room;
+    CalcProvSpouseTransfer(kOntario, 0);
+    EXPECT_EQ(R(0)[kResProvSpouseTransfer], room != 0 ? 3'500'00 : 0) << room;
+    testsupport::ReleasePersonData(0);
+  }
+}
+
+struct SpouseAgeCase {
+  int32_t year;
+  const char* born;
+  int64_t line5902;  // transferred: the basic credits leave line 5912 at 0
+  int32_t capWarning;
+};
+
+TEST_F(ProvCredits, SpouseAgeAmountTakesTheAgeAtTheEndOfTheTaxYear) {
+  const SpouseAgeCase cases[] = {
+      // 70 in 2005: 5,000 entered, cut to 4,002 with the warning.
+      {2005, "10-05-1935", 4'002'00, 1},
+      // 60: no age amount.
+      {2005, "10-05-1945", 0, 0},
+      // 65 in 2005, but only 64 at the end of 2004: nothing in 2004.
+      {2005, "01-01-1940", 4'002'00, 1},
+      {2004, "01-01-1940", 0, 0},
+      // 65 at the end of 2004: the 2004 amount 3,928.
+      {2004, "01-01-1939", 3'928'00, 1},
+      // No valid birth date: the age is unknown.
+      {2005, "31-02-1935", 0, 0},
+  };
+  for (const SpouseAgeCase& c : cases) {
+    Reset(c.year);
+    Give(0, SpouseSection(c.born, StreamItem(14768, "5000.00") + StreamItem(14772, "1.00")), {3});
+    R(0)[kResProvCreditRoom] = 1'000'00;
+    CalcProvSpouseTransfer(kOntario, 0);
+    EXPECT_EQ(R(0)[kResProvSpouseTransfer], c.line5902) << c.year << " " << c.born;
+    EXPECT_EQ(PersonSlots[0].WarningCounters[kWarnLimitedAgeAmountMaximumAllowable], c.capWarning) << c.born;
+    testsupport::ReleasePersonData(0);
+  }
+}
+
+TEST_F(ProvCredits, SpousePensionDisagreementCountsOutsideOntario) {
+  // Federal 800 and provincial 700 disagree: counted for Nova Scotia only.
+  for (int32_t province : {kNovaScotia, kOntario}) {
+    Reset(2005);
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = static_cast<uint32_t>(province);
+    Give(0, SpouseSection("10-05-1935", StreamItem(14605, "800.00") + StreamItem(14769, "700.00") +
+                                            StreamItem(14772, "1.00")),
+         {3});
+    R(0)[kResProvCreditRoom] = 1'000'00;
+    CalcProvSpouseTransfer(province, 0);
+    EXPECT_EQ(PersonSlots[0].EfileReasons[kEfileFederal][kReasonProvincialPensionTransferAmountDifferent],
+              province == kNovaScotia ? 1 : 0)
+        << province;
+    testsupport::ReleasePersonData(0);
+  }
+}
+
+// ---- Credit lines ----
+
+TEST_F(ProvCredits, AgeAmount) {
+  struct {
+    int32_t age;
+    int64_t netIncome, amount;
+  } const cases[] = {
+      {64, 10'000'00, 0},
+      // At the threshold: the whole 4,002.
+      {65, 29'793'00, 4'002'00},
+      // 1,000 above it: 4,002 - 15% x 1,000 = 3,852.
+      {65, 30'793'00, 3'852'00},
+  };
+  for (const auto& c : cases) {
+    PersonSlots[0].age = c.age;
+    R(0)[kLine236NetIncome] = c.netIncome;
+    EXPECT_EQ(CalcProvAgeAmount(kOntario, 0), c.amount) << c.age << " " << c.netIncome;
+  }
+}
+
+TEST_F(ProvCredits, DisabilityTransferIsProratedOnce) {
+  // Static: MemberBlocks keeps pointing at it after the test.
+  static MemberBlock member;
+  member = MemberBlock{};
+  member.FedDisabilityFlag = 1;
+  member.SharePair4[0] = member.SharePair4[1] = -1.0;
+  MemberBlocks = &member;
+  MemberCount = 1;
+  HasFamilyMembers = 1;
+  struct {
+    double factor;
+    int64_t taxable, amount;
+  } const cases[] = {
+      // Half a year: a = 6,622 x 0.5 = 3,311, the room above the member's
+      // taxable income is not prorated again.
+      {0.5, 0, 3'311'00},
+      {0.5, 2'000'00, 1'311'00},
+      {1.0, 2'000'00, 4'622'00},
+  };
+  for (const auto& c : cases) {
+    PersonSlots[0].ProrationFactor1 = c.factor;
+    member.TaxableIncome = c.taxable;
+    EXPECT_EQ(CalcProvDisabilityTransfer(kOntario, 0), c.amount) << c.factor << " " << c.taxable;
+  }
+}
+
+std::string Supported(const char* born, const char* income, const char* equiv) {
+  return Section(18, StreamItem(12819, "10") + StreamItem(12824, born) + StreamItem(14034, income) +
+                         StreamItem(14829, equiv));
+}
+
+TEST_F(ProvCredits, CaregiverNeedsAValidBirthDate) {
+  struct {
+    const char* born;
+    int64_t amount;
+  } const cases[] = {
+      // 75 years old, income 5,000: min(17,081 - 5,000, 3,863) = 3,863.
+      {"01-01-1930", 3'863'00},
+      {"", 0},
+      {"31-02-1930", 0},
+  };
+  for (const auto& c : cases) {
+    Reset(2005);
+    Give(0, Supported(c.born, "5000.00", "0.00"), {18});
+    EXPECT_EQ(CalcProvCaregiverAmount(kOntario, 0), c.amount) << c.born;
+    testsupport::ReleasePersonData(0);
+  }
+}
+
+TEST_F(ProvCredits, CaregiverWarningStaysOnceAnyEntryExceeds) {
+  // The first supported person's 8,000 is above the spouse amount 6,960
+  // (3,863 - 6,960 leaves nothing); the second gives 3,863.  The warning
+  // of the first is not cleared by the second.
+  Give(0, Supported("01-01-1930", "5000.00", "8000.00") + Supported("01-01-1931", "5000.00", "0.00"), {18});
+  EXPECT_EQ(CalcProvCaregiverAmount(kOntario, 0), 3'863'00);
+  EXPECT_EQ(PersonSlots[0].WarningCounters[kWarnLimitedAmountClaimedLine5816], 1);
+}
+
+TEST_F(ProvCredits, SpouseAmountGoesToTheLargerIncomeAndTakesAnAddedOverrideOnce) {
+  CoupleFlag = 1;
+  for (int32_t s = 0; s < 2; ++s) PersonSlots[s].coupleCategory = 2;
+  R(0)[kResNetIncomeFloored0] = 50'000'00;
+  R(1)[kResNetIncomeFloored0] = 30'000'00;
+  Give(1, "");
+  // 100.00 added to line 5812 of slot 0: 6,960 + 100 once.
+  Give(0, StreamItem(kVarOverride, "100.00 -57812"));
+  EXPECT_EQ(CalcProvSpouseAmount(kOntario, 0), 7'060'00);
+  SelectPerson(1);
+  EXPECT_EQ(CalcProvSpouseAmount(kOntario, 0), 0);
+  // On equal incomes slot 1 keeps it.
+  R(0)[kResNetIncomeFloored0] = 30'000'00;
+  EXPECT_EQ(CalcProvSpouseAmount(kOntario, 0), 6'960'00);
+  SelectPerson(0);
+  EXPECT_EQ(CalcProvSpouseAmount(kOntario, 0), 0);
+}
+
+// ---- The credit total ----
+
+TEST_F(ProvCredits, OntarioCreditsOfAnEmployee) {
+  struct {
+    const char* name;
+    int64_t medical;
+    uint8_t residency;
+    std::string overrides;
+    int64_t base, line6150;
+  } const cases[] = {
+      // 8,196 + CPP 1,861.20 + EI 760.50 = 10,817.70 x 6.05% = 654.47.
+      {"basic", 0, 0, "", 10'817'70, 654'47},
+      // Medical 1,000 less 3% of 20,000 = 400: 11,217.70 x 6.05% = 678.67.
+      {"medical", 1'000'00, 0, "", 10'817'70, 678'67},
+      // A non-resident: no basic amount and no medical expenses; 2,621.70 x
+      // 6.05% = 158.61.
+      {"non-resident", 1'000'00, 0x01, "", 2'621'70, 158'61},
+      // 10.00 added to line 6150 counts once.
+      {"added override", 0, 0, StreamItem(kVarOverride, "10.00 -57150"), 10'817'70, 664'47},
+  };
+  for (const auto& c : cases) {
+    Reset(2005);
+    PersonSlots[0].ResidencyFlags = c.residency;
+    Give(0, c.overrides);
+    R(0)[kLine308CppQppContributions] = 1'861'20;
+    R(0)[kLine312EiPremiumsAllowed] = 760'50;
+    R(0)[kLine236NetIncome] = 20'000'00;
+    R(0)[kLine330MedicalExpensesClaimed] = c.medical;
+    R(0)[kResProvTaxSumCopy] = 2'000'00;
+    int64_t line6150 = -1;
+    CalcProvCredits(kOntario, &line6150, 0);
+    EXPECT_EQ(line6150, c.line6150) << c.name;
+    EXPECT_EQ(R(0)[kResBaseProvCredits], c.base) << c.name;
+    testsupport::ReleasePersonData(0);
+  }
+}
+
+TEST_F(ProvCredits, CreditTotalsByProvince) {
+  struct {
+    const char* name;
+    int32_t province;
+    int64_t teacher;
+    int64_t line6150;
+  } const cases[] = {
+      // Gifts: 200.00 of the first tier and 1,000.00 above it throughout.
+      // Ontario: 10,817.70 x 6.05% = 654.47; gifts 200 x 6.05% = 12.10 and
+      // 1,000 x 11.16% = 111.60.
+      {"Ontario", kOntario, 0, 778'17},
+      // Alberta: 14,523 + 1,861.20 + 760.50 = 17,144.70 x 10% = 1,714.47;
+      // gifts 20.00 + 1,000 x 12.75% = 127.50.
+      {"Alberta", 9, 0, 1'861'97},
+      // Prince Edward Island, a teacher's 700.00 taken as 500.00: 7,412 +
+      // 1,861.20 + 760.50 + 500 = 10,533.70 x 9.8% = 1,032.30; gifts 19.60
+      // and 1,000 x 16.7% = 167.00.
+      {"Prince Edward Island", 3, 700'00, 1'218'90},
+  };
+  for (const auto& c : cases) {
+    Reset(2005);
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = static_cast<uint32_t>(c.province);
+    Give(0, "");
+    R(0)[kLine308CppQppContributions] = 1'861'20;
+    R(0)[kLine312EiPremiumsAllowed] = 760'50;
+    R(0)[kLine345DonationsLowRate] = 200'00;
+    R(0)[kLine347DonationsAboveLow] = 1'000'00;
+    R(0)[kResTeacherCredit] = c.teacher;
+    R(0)[kResProvTaxSumCopy] = 2'000'00;
+    int64_t line6150 = 0;
+    CalcProvCredits(c.province, &line6150, 0);
+    EXPECT_EQ(line6150, c.line6150) << c.name;
+    testsupport::ReleasePersonData(0);
+  }
+}
+
+TEST_F(ProvCredits, CodesOutsideTheProvincesComputeNothing) {
+  for (int32_t code : {0, 1, 13, 17, 19}) {
+    int64_t result = 12'345;
+    CalcProvCredits(code, &result, 0);
+    EXPECT_EQ(result, 12'345) << code;
+    EXPECT_EQ(R(0)[kResBaseProvCredits], 0) << code;
+  }
+}
+
+TEST_F(ProvCredits, ACoupleTransfersNoAmountBothWays) {
+  // Both spouses are 70 with 10,000 of net income and no taxable income:
+  // each schedule transfers the other's 4,002 age amount, so both are
+  // cleared.  The person selected and both credit rooms are left as found.
+  CoupleFlag = 1;
+  for (int32_t s = 0; s < 2; ++s) {
+    PersonRecord& p = PersonSlots[s];
+    p.coupleCategory = 2;
+    p.age = 70;
+    p.results[kLine236NetIncome] = 10'000'00;
+    p.results[kResProvTaxSumCopy] = 100'00;
+    p.results[kExtCreditRoom] = 123'45 + s;
+    Give(s, "");
+  }
+  SelectPerson(1);
+  int64_t line6150 = 0;
+  CalcProvCredits(kOntario, &line6150, 0);
+  EXPECT_EQ(CurrentPerson, 1);
+  for (int32_t s = 0; s < 2; ++s) {
+    EXPECT_EQ(R(s)[kResProvSpouseTransfer], 0) << s;
+    EXPECT_EQ(R(s)[kExtCreditRoom], 123'45 + s) << s;
+    EXPECT_EQ(RoundCarryTable[s][kCarryProvCredits][kCarryCurrent], 0) << s;
+  }
+  // Run on its own, slot 1's schedule transfers slot 0's age amount.
+  R(1)[kResProvCreditRoom] = 1'000'00;
+  CalcProvSpouseTransfer(kOntario, 0);
+  EXPECT_EQ(R(1)[kResProvSpouseTransfer], 4'002'00);
+}
+
+}  // namespace
