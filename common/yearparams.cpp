@@ -820,6 +820,8 @@ void SetProvincialSplitIncome(int32_t year) {
   FixedDouble(year, &g_params.NewfoundlandSplitDividendRate, 0.0);
   FixedDouble(year, &g_params.ManitobaSplitIncomeTopRate, 0.174);
   FixedDouble(year, &g_params.AlbertaSplitIncomeTopRate, 0.10);
+}
+
 void SetOntarioAndWorksheet(int32_t year) {
   YearParameters& p = g_params;
   YearValueDouble(year, &p.OntarioMinTaxRate, 0.3781, 0.4033, 0.4033);

@@ -35,9 +35,7 @@ namespace {
 
 class OntarioRunTest : public testmoderun::TestModeRun {};
 
-// Runs only once the provincial tax dispatch, the Ontario credits and the
-// Ontario tax form work together.
-TEST_F(OntarioRunTest, DISABLED_SingleResidentsWithEmploymentIncome) {
+TEST_F(OntarioRunTest, SingleResidentsWithEmploymentIncome) {
   WriteSetup();
   LoadMembers("ontario", 4);
   struct Case {
