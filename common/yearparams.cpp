@@ -822,6 +822,73 @@ void SetProvincialSplitIncome(int32_t year) {
   FixedDouble(year, &g_params.AlbertaSplitIncomeTopRate, 0.10);
 }
 
+void SetOntarioAndWorksheet(int32_t year) {
+  YearParameters& p = g_params;
+  YearValueDouble(year, &p.OntarioMinTaxRate, 0.3781, 0.4033, 0.4033);
+  YearValue64(year, &p.OntarioReductionBasic, 186'00, 190'00, 194'00);
+  YearValue64(year, &p.OntarioReductionPerChild, 343'00, 350'00, 357'00);
+  YearValue64(year, &p.OntarioReductionPerDisabled, 343'00, 350'00, 357'00);
+  FixedDouble(year, &p.OntarioLsvcExtraRate, 0.05);
+  Fixed64(year, &p.OntarioLsvcExtraCap, 250'00);
+  Fixed64(year, &p.OntarioPropertyMax[0], 250'00);
+  Fixed64(year, &p.OntarioPropertyMax[1], 625'00);
+  Fixed64(year, &p.OntarioCreditThreshold[0], 4'000'00);
+  FixedDouble(year, &p.OntarioCreditReductionRate[0], 0.02);
+  Fixed64(year, &p.OntarioCreditThreshold[1], 22'000'00);
+  FixedDouble(year, &p.OntarioCreditReductionRate[1], 0.04);
+  // The senior couple row gives 0 at 0% for 2004, as the parameter table
+  // has it.
+  YearValue64(year, &p.OntarioCreditThreshold[2], 0, 22'250'00, 22'250'00);
+  YearValueDouble(year, &p.OntarioCreditReductionRate[2], 0.0, 0.04, 0.04);
+  FixedDouble(year, &p.OntarioRentShare, 0.20);
+  FixedDouble(year, &p.OntarioOccupancyShare, 0.10);
+  Fixed64(year, &p.OntarioSalesCreditAdult, 100'00);
+  Fixed64(year, &p.OntarioSalesCreditChild, 50'00);
+  Fixed64(year, &p.OntarioCreditCap[0], 1'000'00);
+  Fixed64(year, &p.OntarioCreditCap[1], 1'125'00);
+  FixedDouble(year, &p.OntarioFlowThroughRate, 0.05);
+  Fixed64(year, &p.OntarioOtherCredit1PerUnit, 1'000'00);
+  FixedDouble(year, &p.OntarioOtherCredit6Rate, 0.05);
+  Fixed64(year, &p.OntarioOtherCredit7PerUnit, 5'000'00);
+
+  FixedDouble(year, &p.LsvcRate, 0.15);
+  FixedDouble(year, &p.LsvcRateHigh, 0.20);
+  Fixed64(year, &p.LsvcCostCapLow, 3'500'00);
+  Fixed64(year, &p.LsvcCostCap, 5'000'00);
+  YearValue64(year, &p.NsLsvcMax, 525'00, 1'000'00, 1'000'00);
+  Fixed64(year, &p.LsvcLimitBritishColumbia, 2'000'00);
+  Fixed64(year, &p.MbInvestorCap, 9'000'00);
+  Fixed64(year, &p.NbInvestorCap, 15'000'00);
+
+  Fixed64(year, &p.NwtCostOfLivingLow, 12'000'00);
+  YearValueDouble(year, &p.NwtCostOfLivingRate1, 0.016, 0.026, 0.026);
+  Fixed64(year, &p.NwtCostOfLivingMiddle, 48'000'00);
+  FixedDouble(year, &p.NwtCostOfLivingRate2, 0.0125);
+  YearValue64(year, &p.NwtCostOfLivingBase2, 192'00, 312'00, 312'00);
+  FixedDouble(year, &p.NwtCostOfLivingRate3, 0.01);
+  YearValue64(year, &p.NwtCostOfLivingBase3, 642'00, 762'00, 762'00);
+  YearValue64(year, &p.NwtCostOfLivingMax, 822'00, 942'00, 942'00);
+  Fixed64(year, &p.NuCostOfLivingLow, 12'000'00);
+  FixedDouble(year, &p.NuCostOfLivingRate1, 0.02);
+  FixedDouble(year, &p.NuCostOfLivingRate2, 0.015);
+  Fixed64(year, &p.NuCostOfLivingBase2, 240'00);
+  Fixed64(year, &p.NuCostOfLivingMax, 750'00);
+
+  constexpr int64_t kLimits[kHealthPremiumBands] = {20'000'00, 25'000'00, 36'000'00, 38'500'00,  48'000'00,
+                                                    48'600'00, 72'000'00, 72'600'00, 200'000'00, 200'600'00};
+  constexpr int32_t kKinds[kHealthPremiumBands] = {0, 1, -1, 2, -2, 3, -3, 4, -4, 5};
+  constexpr double kRates[kHealthPremiumKinds] = {0.0, 0.06, 0.06, 0.25, 0.25, 0.25};
+  constexpr int64_t kFlat[kHealthPremiumKinds] = {0, 300'00, 450'00, 600'00, 750'00, 900'00};
+  for (int b = 0; b < kHealthPremiumBands; ++b) {
+    Fixed64(year, &p.OnHealthPremiumLimits[b], kLimits[b]);
+    YearValue32(year, &p.OnHealthPremiumKinds[b], kKinds[b], kKinds[b], kKinds[b]);
+  }
+  for (int k = 0; k < kHealthPremiumKinds; ++k) {
+    FixedDouble(year, &p.OnHealthPremiumRates[k], kRates[k]);
+    Fixed64(year, &p.OnHealthPremiumFlat[k], kFlat[k]);
+  }
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -884,6 +951,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecNetIncome(year);
   SetQuebecTaxOnIncome(year);
   SetProvincialSplitIncome(year);
+  SetOntarioAndWorksheet(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

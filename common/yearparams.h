@@ -64,6 +64,11 @@ struct PoliticalCreditRow {
   uint32_t secondFormLine;
 };
 
+// The Ontario health premium's bands and kinds (rates and flat amounts by
+// kind 0 to 5).
+inline constexpr int kHealthPremiumBands = 10;
+inline constexpr int kHealthPremiumKinds = 6;
+
 struct YearParameters {
   // ---- Derived from the year ----
   int32_t PriorYears[kPriorYearCount];  // PriorYears[n - 1] is the tax year less n
@@ -538,6 +543,74 @@ struct YearParameters {
   // whatever their bracket tables hold.
   double ManitobaSplitIncomeTopRate;
   double AlbertaSplitIncomeTopRate;
+  // ---- Ontario tax, Ontario credit forms, labour-sponsored credits and
+  // the provincial worksheet (kept by provincial/) ----
+  // Ontario additional tax for minimum tax purposes, as a share of the
+  // federal minimum tax amount.
+  double OntarioMinTaxRate;
+  // Ontario tax reduction: basic amount, amount per child aged 18 or under
+  // and per disabled dependant.
+  int64_t OntarioReductionBasic;
+  int64_t OntarioReductionPerChild;
+  int64_t OntarioReductionPerDisabled;
+  // Additional labour-sponsored credit on investments of codes 3 and 4:
+  // its rate and cap.
+  double OntarioLsvcExtraRate;
+  int64_t OntarioLsvcExtraCap;
+  // Ontario property and sales tax credits: the occupancy cost counted in
+  // full (under 65, 65 or over); the income thresholds and reduction rates
+  // (under 65, senior, senior couple); the rent and occupancy shares; the
+  // sales credit per adult and per child; the caps after the reduction.
+  int64_t OntarioPropertyMax[2];
+  int64_t OntarioCreditThreshold[3];
+  double OntarioCreditReductionRate[3];
+  double OntarioRentShare;
+  double OntarioOccupancyShare;
+  int64_t OntarioSalesCreditAdult;
+  int64_t OntarioSalesCreditChild;
+  int64_t OntarioCreditCap[2];
+  // Ontario focused flow-through share credit rate; other credits: the cap
+  // per eligible unit of code 1, the rate of code 6, the cap per unit of
+  // code 7.
+  double OntarioFlowThroughRate;
+  int64_t OntarioOtherCredit1PerUnit;
+  double OntarioOtherCredit6Rate;
+  int64_t OntarioOtherCredit7PerUnit;
+  // Labour-sponsored venture capital credits: the rate of most provinces,
+  // the higher rate (Saskatchewan, Nova Scotia), the two costs the limits
+  // are computed on, the Nova Scotia limit; the investor credits usable in
+  // the year (Manitoba, New Brunswick).
+  double LsvcRate;
+  double LsvcRateHigh;
+  int64_t LsvcCostCapLow;
+  int64_t LsvcCostCap;
+  int64_t NsLsvcMax;
+  int64_t LsvcLimitBritishColumbia;  // British Columbia credit limit
+  int64_t MbInvestorCap;
+  int64_t NbInvestorCap;
+  // Northwest Territories and Nunavut cost-of-living credits.
+  int64_t NwtCostOfLivingLow;
+  double NwtCostOfLivingRate1;
+  int64_t NwtCostOfLivingMiddle;
+  double NwtCostOfLivingRate2;
+  int64_t NwtCostOfLivingBase2;
+  double NwtCostOfLivingRate3;
+  int64_t NwtCostOfLivingBase3;
+  int64_t NwtCostOfLivingMax;
+  int64_t NuCostOfLivingLow;
+  double NuCostOfLivingRate1;
+  double NuCostOfLivingRate2;
+  int64_t NuCostOfLivingBase2;
+  int64_t NuCostOfLivingMax;
+  // Ontario health premium: bands 0 to 9 by their upper limit and kind (a
+  // kind k > 0 rises at OnHealthPremiumRates[k] from the flat amount of
+  // kind -(k - 1); a kind k <= 0 is the flat amount OnHealthPremiumFlat[-k]);
+  // the rates by kind 0 to 5, the flat amounts of kinds 0 to -4, and the
+  // premium above the last band.
+  int64_t OnHealthPremiumLimits[kHealthPremiumBands];
+  int32_t OnHealthPremiumKinds[kHealthPremiumBands];
+  double OnHealthPremiumRates[kHealthPremiumKinds];
+  int64_t OnHealthPremiumFlat[kHealthPremiumKinds];
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -566,6 +566,15 @@ struct PersonRecord {
   uint8_t AllocationJurisdiction;
   // Set once the non-resident amounts have been allocated for the request.
   uint8_t NonResAllocationDone;
+  // ---- Kept by the provincial tax and credit forms: form statistics ----
+  // Provincial tax forms and credit forms printed for the person, pages
+  // "P42" (Ontario flow-through slips), and calls of the investor credits
+  // of Manitoba and New Brunswick.
+  uint32_t ProvTaxFormCount;
+  uint32_t ProvCreditFormCount;
+  uint32_t OntarioFlowThroughPageCount;
+  uint32_t ProvInvestorCreditCount[2];  // Manitoba, New Brunswick
+  uint32_t ProvInvestorPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -19,14 +19,11 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/provforms.h"
+#include "provincial/provstate.h"
 
 namespace {
 
-constexpr int32_t kSaskatchewan = 8;
-constexpr int32_t kOntario = 6;
-constexpr int32_t kAlberta = 9;
-constexpr int32_t kPrinceEdwardIsland = 3;
-constexpr int32_t kManitoba = 7;
+using namespace provstate;  // the jurisdiction codes
 
 constexpr uint8_t kNoCredits = 0x01;  // ResidencyFlags: the person has none of these amounts
 constexpr uint32_t kTrusteeReturn = 3;  // BankruptcyKind of the trustee's return

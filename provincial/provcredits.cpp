@@ -19,23 +19,13 @@
 #include "person/resultlines.h"
 #include "provincial/provcreditlines.h"
 #include "provincial/provforms.h"
+#include "provincial/provstate.h"
 #include "provincial/provtransfer.h"
 #include "provincial/provtuition.h"
 
 namespace {
 
-constexpr int32_t kNewfoundland = 2;
-constexpr int32_t kPrinceEdwardIsland = 3;
-constexpr int32_t kNovaScotia = 4;
-constexpr int32_t kNewBrunswick = 5;
-constexpr int32_t kOntario = 6;
-constexpr int32_t kManitoba = 7;
-constexpr int32_t kSaskatchewan = 8;
-constexpr int32_t kAlberta = 9;
-constexpr int32_t kBritishColumbia = 10;
-constexpr int32_t kYukon = 11;
-constexpr int32_t kNorthwestTerritories = 12;
-constexpr int32_t kNunavut = 18;
+using namespace provstate;  // the jurisdiction codes
 
 constexpr uint8_t kNoCredits = 0x01;  // ResidencyFlags: no basic, medical or transferred amounts
 constexpr uint8_t kCoupleLiving = 2;

@@ -7,9 +7,6 @@
 // header).
 int64_t CalcMiningCreditProv10(int32_t) { return 0; }
 
-// PLACEHOLDER of the provincial worksheet (see the header).
-void BeginProvWorksheetPage(int32_t, int32_t) {}
-
 int64_t FederalAllocatedTotal() { return CurrentRecord().AllocatedTotal[0]; }
 
 // PLACEHOLDER of the per-province tax routines (see the header).
@@ -17,7 +14,6 @@ void CalcNewfoundlandTax(int64_t*, double, uint32_t) {}
 void CalcPeiTax(int64_t*, double, uint32_t) {}
 void CalcNovaScotiaTax(int64_t*, double, uint32_t) {}
 void CalcNewBrunswickTax(int64_t*, double, uint32_t) {}
-void CalcOntarioTax(int64_t*, double, uint8_t, uint32_t) {}
 void CalcManitobaTax(int64_t*, double, uint8_t, uint32_t) {}
 void CalcSaskatchewanTax(int64_t*, double, uint32_t) {}
 void CalcAlbertaTax(int64_t*, double, uint32_t) {}
@@ -27,17 +23,9 @@ void CalcNwtTax(int64_t*, double, uint32_t) {}
 void CalcNunavutTax(int64_t*, double, uint32_t) {}
 
 // PLACEHOLDER of the provincial credit forms (see the header).
-void CalcOntarioCreditForm(uint32_t) {}
 void CalcNovaScotiaCredits(uint32_t) {}
 void CalcManitobaCreditForm(uint32_t) {}
 void CalcBritishColumbiaCreditForm(uint32_t) {}
 void CalcYukonCredits(uint32_t) {}
 void CalcNwtCredits(uint32_t) {}
 void CalcNunavutCredits(uint32_t) {}
-
-// PLACEHOLDER of the provincial worksheet driver (see the header).
-void OutProvWorksheet(int32_t, uint32_t) {}
-void CalcProvPoliticalCredit(uint32_t, int32_t) {}
-
-// PLACEHOLDER of the investor credits (see the header).
-void CalcProvInvestorCredit(uint32_t, int32_t) {}

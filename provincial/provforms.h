@@ -12,6 +12,10 @@
 #include "provincial/provtuition.h"
 #include "provincial/provformsout.h"
 #include "provincial/provtax.h"
+#include "provincial/lsvc.h"
+#include "provincial/ontario/ontariocredit.h"
+#include "provincial/ontario/ontariotax.h"
+#include "provincial/provworksheet.h"
 
 // The British Columbia mining exploration tax credit of the current person
 // (form 19000 lines 6880 to 6884, page P41): the credit used; flags 0x001
@@ -20,12 +24,6 @@
 // PLACEHOLDER of the British Columbia mining exploration credit: computes
 // and writes nothing, 0.
 int64_t CalcMiningCreditProv10(int32_t flags);
-
-// Opens the worksheet page of province for the group of line, unless it is
-// already the person's current page.
-//
-// PLACEHOLDER of the provincial worksheet: opens nothing.
-void BeginProvWorksheetPage(int32_t province, int32_t line);
 
 // The current person's total amount allocated among the jurisdictions on
 // the federal return.
@@ -41,7 +39,6 @@ void CalcNewfoundlandTax(int64_t* result, double share, uint32_t flags);
 void CalcPeiTax(int64_t* result, double share, uint32_t flags);
 void CalcNovaScotiaTax(int64_t* result, double share, uint32_t flags);
 void CalcNewBrunswickTax(int64_t* result, double share, uint32_t flags);
-void CalcOntarioTax(int64_t* result, double share, uint8_t anyOtherJurisdiction, uint32_t flags);
 void CalcManitobaTax(int64_t* result, double share, uint8_t anyOtherJurisdiction, uint32_t flags);
 void CalcSaskatchewanTax(int64_t* result, double share, uint32_t flags);
 void CalcAlbertaTax(int64_t* result, double share, uint32_t flags);
@@ -54,23 +51,9 @@ void CalcNunavutTax(int64_t* result, double share, uint32_t flags);
 // flags 0 calculates, the output flags write.
 //
 // PLACEHOLDER of the provincial credit forms: compute and write nothing.
-void CalcOntarioCreditForm(uint32_t flags);
 void CalcNovaScotiaCredits(uint32_t flags);
 void CalcManitobaCreditForm(uint32_t flags);
 void CalcBritishColumbiaCreditForm(uint32_t flags);
 void CalcYukonCredits(uint32_t flags);
 void CalcNwtCredits(uint32_t flags);
 void CalcNunavutCredits(uint32_t flags);
-
-// The common provincial forms of province with the output flags, and the
-// political contribution credit rows of one province.
-//
-// PLACEHOLDER of the provincial worksheet driver: writes nothing.
-void OutProvWorksheet(int32_t province, uint32_t flags);
-void CalcProvPoliticalCredit(uint32_t flags, int32_t province);
-
-// The Manitoba (7) and New Brunswick (5) investor tax credits; flags 0
-// calculates.
-//
-// PLACEHOLDER of the investor credits: computes and writes nothing.
-void CalcProvInvestorCredit(uint32_t flags, int32_t province);

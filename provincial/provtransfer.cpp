@@ -15,13 +15,11 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/provcreditlines.h"
+#include "provincial/provstate.h"
 
 namespace {
 
-constexpr int32_t kOntario = 6;
-constexpr int32_t kManitoba = 7;
-constexpr int32_t kSaskatchewan = 8;
-constexpr int32_t kAlberta = 9;
+using namespace provstate;  // the jurisdiction codes
 
 constexpr uint8_t kNoCredits = 0x01;  // ResidencyFlags
 constexpr uint32_t kTrusteeReturn = 3;

@@ -13,22 +13,11 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/provcreditlines.h"
+#include "provincial/provstate.h"
 
 namespace {
 
-constexpr int32_t kNewfoundland = 2;
-constexpr int32_t kPrinceEdwardIsland = 3;
-constexpr int32_t kNovaScotia = 4;
-constexpr int32_t kNewBrunswick = 5;
-constexpr int32_t kOntario = 6;
-constexpr int32_t kManitoba = 7;
-constexpr int32_t kSaskatchewan = 8;
-constexpr int32_t kAlberta = 9;
-constexpr int32_t kBritishColumbia = 10;
-constexpr int32_t kYukon = 11;
-constexpr int32_t kNorthwestTerritories = 12;
-constexpr int32_t kNunavut = 18;
-constexpr int32_t kQuebec = 1;
+using namespace provstate;  // the jurisdiction codes
 
 constexpr uint8_t kNoEducationAmounts = 0x01;  // ResidencyFlags
 constexpr uint32_t kBankruptcyPreReturn = 1;    // no carry-forward out of the return before a bankruptcy

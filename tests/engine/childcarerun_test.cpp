@@ -33,23 +33,42 @@ class ChildCareRunTest : public testmoderun::TestModeRun {};
 //     line 335 = 8,648.00 + 5,079.00 + 1,707.75 + 741.00 = 16,175.75;
 //     line 350 = 16,175.75 x 15% = 2,426.3625 -> 2,426.36;
 //     tax on 38,000.00 = 5,339 + (38,000 - 35,595) x 22% = 5,868.10;
-//     lines 406, 417 and 435 = 5,868.10 - 2,426.36 = 3,441.74;
-//     line 484 = 5,000.00 - 3,441.74 = 1,558.26.
-// Whole-dollar lines drop the cents; lines 308, 312, 406, 417, 435 and 437
-// are written in cents; a line with no amount is left out.
+//     lines 406 and 417 = 5,868.10 - 2,426.36 = 3,441.74;
+//   Ontario (rates 6.05% / 9.15% / 11.16%, brackets 34,010.00 and
+//   68,020.00 with 2,058.00 of tax on the first; credits at 6.05%):
+//     spouse: tax on 3,000.00 = 181.50 below its credits (8,196.00 +
+//       272.25 + 175.50) x 6.05% = 522.95; income below 20,000.00: no
+//       health premium; line 428 none;
+//     applicant: tax on 38,000.00 = 2,058.00 + 3,990.00 x 9.15% =
+//       2,423.085 -> 2,423.09; spouse amount 6,960.00 - (3,000.00 -
+//       696.00) = 4,656.00; credits (8,196.00 + 4,656.00 + 1,707.75 +
+//       741.00) x 6.05% = 15,300.75 x 6.05% = 925.70; 2,423.09 - 925.70 =
+//       1,497.39, below the surtax threshold 3,929.00; he counts the son
+//       (the higher net income): reduction 2 x (190.00 + 350.00) =
+//       1,080.00 - 1,497.39 -> none; health premium 300.00 + 6% x
+//       (38,000.00 - 36,000.00) = 420.00; line 428 = 1,917.39;
+//     property and sales tax credits (claimed by the applicant): sales
+//       100.00 + 100.00 + 50.00 for the son = 250.00, no rent or property
+//       tax, less 2% x (41,000.00 family income - 4,000.00) = 740.00 ->
+//       none: line 479 none;
+//     line 435 = 3,441.74 + 1,917.39 = 5,359.13; balance owing
+//       (line 485) = 5,359.13 - 5,000.00 = 359.13, no refund.
+// Whole-dollar lines drop the cents; lines 308, 312, 406, 417, 428, 435,
+// 437 and 485 are written in cents; a line with no amount is left out.
 TEST_F(ChildCareRunTest, TheLowerEarnerDeductsChildCareWithinTwoThirdsOfEarnedIncome) {
   WriteSetup();
   LoadMembers("childcare/couple", 3);
   ASSERT_EQ(Run({"1", "2", "3"}), 0);
   ExpectLines(TransmittedLines(2),
               {{"150", "9000"}, {"214", "6000"}, {"260", "3000"}, {"300", "8648"},
-               {"303", ""}, {"308", "27225"}, {"312", "17550"}, {"335", "9095"}, {"406", ""}, {"484", ""},
+               {"303", ""}, {"308", "27225"}, {"312", "17550"}, {"335", "9095"}, {"406", ""}, {"428", ""}, {"484", ""},
                {"SNI", "3000"}},
               "the spouse");
   ExpectLines(TransmittedLines(1),
               {{"150", "38000"}, {"214", ""}, {"260", "38000"}, {"300", "8648"}, {"303", "5079"},
                {"308", "170775"}, {"312", "74100"}, {"335", "16175"}, {"350", "2426"}, {"406", "344174"},
-               {"417", "344174"}, {"435", "344174"}, {"437", "500000"}, {"484", "1558"}, {"SNI", "38000"}},
+               {"417", "344174"}, {"428", "191739"}, {"435", "535913"}, {"437", "500000"}, {"479", ""},
+               {"484", ""}, {"485", "35913"}, {"SNI", "38000"}},
               "the applicant");
 }
 

@@ -57,7 +57,7 @@ TEST_F(CouplePagesRunTest, TheLowerEarnerPrintsTheChildCarePage) {
   EXPECT_EQ(s05.at(349), 262'00);
   EXPECT_EQ(s05.at(6), 28'500'00);
 
-  // His refund (2,118.61, worked out for the plan A run below) goes to his account: branch 1234 and institution 3
+  // His refund (428.50, worked out for the plan A run below) goes to his account: branch 1234 and institution 3
   // widened to "01234" and "003" on page 4 of the T1 General (F14), and
   // the deposit page S59 is printed.
   EXPECT_TRUE(applicant.count("S59"));
@@ -81,9 +81,29 @@ TEST_F(CouplePagesRunTest, TheLowerEarnerPrintsTheChildCarePage) {
 //     293, her net income in field 27);
 //   his line 350 = (8,648.00 + 5,079.00 spouse + 1,707.75 CPP + 741.00 EI
 //     + 1,989.00) x 15% = 2,724.71 + 262.00 gifts = 2,986.71;
-//     line 406 = 5,868.10 - 2,986.71 = 2,881.39; refund 5,000.00 - 2,881.39
-//     = 2,118.61;
-//   the spouse's line 350 = (8,648.00 + 272.25 + 175.50) x 15% = 1,364.36.
+//     line 406 = 5,868.10 - 2,986.71 = 2,881.39;
+//   his Ontario tax (rates 6.05% / 9.15% / 11.16%, brackets 34,010.00 and
+//     68,020.00 with 2,058.00 of tax on the first; credits at 6.05%):
+//     tax on 38,000.00 = 2,058.00 + 3,990.00 x 9.15% = 2,423.085 ->
+//     2,423.09; caregiver amount for his mother min(17,081.00 - 15,000.00,
+//     3,863.00) = 2,081.00 (line 5840); credit amounts 8,196.00 + spouse
+//     (6,960.00 - (3,000.00 - 696.00)) 4,656.00 + 1,707.75 + 741.00 +
+//     2,081.00 = 17,381.75, x 6.05% = 1,051.595875 -> 1,051.60; gifts
+//     200.00 x 6.05% + 800.00 x 11.16% = 12.10 + 89.28 = 101.38; credits
+//     (line 6150) 1,152.98; 2,423.09 - 1,152.98 = 1,270.11, below the
+//     surtax threshold 3,929.00; he counts the son (the higher net
+//     income): reduction 2 x (190.00 + 350.00) = 1,080.00 - 1,270.11 ->
+//     none; health premium 300.00 + 6% x (38,000.00 - 36,000.00) =
+//     420.00; line 428 = 1,270.11 + 420.00 = 1,690.11;
+//   property and sales tax credits (his claim): 100.00 + 100.00 + 50.00
+//     for the son = 250.00, no rent or property tax, less 2% x (41,000.00
+//     family income - 4,000.00) = 740.00 -> none: line 479 none;
+//   line 435 = 2,881.39 + 1,690.11 = 4,571.50; refund 5,000.00 - 4,571.50
+//     = 428.50;
+//   the spouse's line 350 = (8,648.00 + 272.25 + 175.50) x 15% = 1,364.36;
+//     her Ontario tax on 3,000.00 = 181.50 is below her credits (8,196.00
+//     + 272.25 + 175.50) x 6.05% = 522.95 and no health premium below
+//     20,000.00: line 428 none.
 // The plan summary E03/E09 is written in each queue with the current
 // person first, the other second and the couple's total third.
 //   The child benefit estimate goes to the mother (sex 2): family net
@@ -126,7 +146,11 @@ TEST_F(CouplePagesRunTest, PlanASummariesCaregiverAndBenefitEstimate) {
       {"E09", 1091, 1'989'00, 0},          // line 315
       {"E09", 1182, 2'986'71, 1'364'36},   // line 350
       {"E09", 1200, 2'881'39, 0},          // line 406
-      {"E09", 1349, 2'118'61, 0},          // line 484
+      {"E09", 1258, 1'690'11, 0},          // line 428
+      {"E09", 1264, 4'571'50, 0},          // line 435
+      {"E09", 1337, 0, 0},                 // line 479
+      {"E09", 1349, 428'50, 0},            // line 484
+      {"E09", 1355, 0, 0},                 // line 485
   };
   const std::map<uint16_t, int64_t> pages[2][2] = {{PageAmounts(1, "E03"), PageAmounts(1, "E09")},
                                                    {PageAmounts(2, "E03"), PageAmounts(2, "E09")}};
@@ -144,6 +168,16 @@ TEST_F(CouplePagesRunTest, PlanASummariesCaregiverAndBenefitEstimate) {
     EXPECT_EQ(amount(pages[0][k], row.field + 2), row.applicant + row.spouse);
     EXPECT_EQ(amount(pages[1][k], row.field + 2), row.applicant + row.spouse);
   }
+
+  // His Ontario tax form: the caregiver amount (line 5840), the credits
+  // (field 40), the health premium (field 69) and the Ontario tax (field 70).
+  ASSERT_TRUE(applicant.count("P14"));
+  ASSERT_TRUE(applicant.count("P28"));
+  const std::map<uint16_t, int64_t> p14 = PageAmounts(1, "P14"), p28 = PageAmounts(1, "P28");
+  EXPECT_EQ(amount(p14, 5840), 2'081'00);
+  EXPECT_EQ(amount(p14, 40), 1'152'98);
+  EXPECT_EQ(amount(p28, 69), 420'00);
+  EXPECT_EQ(amount(p28, 70), 1'690'11);
 
   EXPECT_FALSE(applicant.count("N51"));
   ASSERT_TRUE(spouse.count("N51"));

@@ -179,12 +179,19 @@ class EfileRunTest : public ::testing::Test {
 // A single Ontario employee aged 40 with one T4 of 45,000.00 (maximum CPP
 // and EI, 7,000.00 of tax deducted) and a valid SIN asks for a test
 // transmission.  Lines 101, 150, 236 and 260 are the 45,000.00 of the slip
-// (line 236 goes out as SNI, not as a line of its own); line 435 is the
-// federal tax alone (no provincial tax yet):
-// 5,339 + (45,000 - 35,595) x 22% = 7,408.10 less the credits
-// (8,648 + 1,861.20 + 760.50) x 15% = 1,690.46, that is 5,717.64 (as in
-// tests/federal/fedreturn_test.cpp).  The return writes lines 101, 150 and
-// 260 in whole dollars and line 435 in cents.
+// (line 236 goes out as SNI, not as a line of its own).  Line 435 is the
+// federal tax plus the Ontario tax.  Federal (as in
+// tests/federal/fedreturn_test.cpp): 5,339 + (45,000 - 35,595) x 22% =
+// 7,408.10 less the credits (8,648 + 1,861.20 + 760.50) x 15% = 1,690.46,
+// that is 5,717.64.  Ontario (line 428): 2,058 + (45,000 - 34,010) x 9.15%
+// = 3,063.585 -> 3,063.59 less the credits (8,196 + 1,861.20 + 760.50) x
+// 6.05% = 654.47085 -> 654.47, that is 2,409.12; no surtax (below
+// 3,929.00); reduction 2 x 190.00 = 380.00 < 2,409.12: 0; health premium
+// 300 + 6% x (45,000 - 36,000) capped at 450.00; 2,409.12 + 450.00 =
+// 2,859.12.  Line 435 = 5,717.64 + 2,859.12 = 8,576.76.  No Ontario
+// property and sales tax credit: 100.00 less 2% x (45,000 - 4,000) is
+// below 0.  The return writes lines 101, 150 and 260 in whole dollars and
+// line 435 in cents.
 TEST_F(EfileRunTest, AnEmployeeIsTransmittedWithItsBarcode) {
   struct Case {
     int channel;
@@ -251,7 +258,8 @@ TEST_F(EfileRunTest, AnEmployeeIsTransmittedWithItsBarcode) {
     EXPECT_EQ(amounts["101"], "45000");
     EXPECT_EQ(amounts["150"], "45000");
     EXPECT_EQ(amounts["260"], "45000");
-    EXPECT_EQ(amounts["435"], "571764");
+    EXPECT_EQ(amounts["428"], "285912");
+    EXPECT_EQ(amounts["435"], "857676");
 
     EXPECT_EQ(Vars(1).find("netf_f=4\n") != std::string::npos, true) << Vars(1);
 
@@ -276,7 +284,7 @@ TEST_F(EfileRunTest, AnEmployeeIsTransmittedWithItsBarcode) {
     EXPECT_EQ(ident.substr(278, 2), "00") << "no statement groups";
     EXPECT_EQ(ident.substr(280, 4), c.channel == 1 ? "015D" : "015C");
     EXPECT_EQ(ident.substr(kIdentFixedEnd, ident.size() - 3 - kIdentFixedEnd), items);
-    for (const char* item : {"10145000-", "15045000-", "26045000-", "435571764-"})
+    for (const char* item : {"10145000-", "15045000-", "26045000-", "435857676-"})
       EXPECT_NE(ident.find(item, kIdentFixedEnd), std::string::npos) << item;
   }
 }
@@ -336,7 +344,9 @@ TEST_F(EfileRunTest, ASinBeginningWithZeroIsRefused) {
 // leaves the transmission without its opening and trailer, while the
 // bar-code record is written whole, with the same items as the return's
 // data.  (A missing address, reason 21, no longer reaches the e-filing:
-// the input checks refuse the whole request first.)
+// the input checks refuse the whole request first.)  Line 435 is the
+// employee's 5,717.64 federal + 2,859.12 Ontario = 8,576.76 (computed at
+// AnEmployeeIsTransmittedWithItsBarcode).
 TEST_F(EfileRunTest, ARefusalOutsideTheBarcodeGateKeepsTheBarcode) {
   WriteSetup(1);
   std::string markup = testsupport::ReadFileBytes(std::string(FIXTURES_DIR) + "/efile/employee/member1.markup");
@@ -370,7 +380,7 @@ TEST_F(EfileRunTest, ARefusalOutsideTheBarcodeGateKeepsTheBarcode) {
   ASSERT_GT(ident.size(), kIdentFixedEnd + 3);
   EXPECT_EQ(ident.substr(18, 9), "130692544");
   EXPECT_EQ(ident.substr(kIdentFixedEnd, ident.size() - 3 - kIdentFixedEnd), ItemsOf(x.segments, 1));
-  EXPECT_NE(ident.find("435571764-", kIdentFixedEnd), std::string::npos);
+  EXPECT_NE(ident.find("435857676-", kIdentFixedEnd), std::string::npos);
 }
 
 // ---- Quebec e-filing through the engine ----
@@ -649,9 +659,15 @@ TEST_F(QuebecEfileRunTest, SevenAdultDependantsAndChildCare) {
 // the share in hundredths of a percent) and its FGS F2 with the gross and
 // net income.  By hand, the return: line 162 = 40,000, line 135 = 12,000,
 // line 150 = 45,000 + 12,000 = 57,000 (CPP already at its maximum on the
-// T4); tax on 57,000.00 = 5,339 + (57,000 - 35,595) x 22% = 10,048.10 less
-// (8,648 + 1,861.20 + 760.50) x 15% = 1,690.46, that is 8,357.64 (line
-// 435), and 8,357.64 - 7,000.00 deducted = 1,357.64 owing (line 485).
+// T4); federal tax on 57,000.00 = 5,339 + (57,000 - 35,595) x 22% =
+// 10,048.10 less (8,648 + 1,861.20 + 760.50) x 15% = 1,690.46, that is
+// 8,357.64; Ontario tax (line 428): 2,058 + (57,000 - 34,010) x 9.15% =
+// 4,161.585 -> 4,161.59 less (8,196 + 1,861.20 + 760.50) x 6.05% = 654.47,
+// that is 3,507.12 (below 3,929.00: no surtax; reduction 380.00 - 3,507.12:
+// 0) plus the health premium of the 48,000 to 72,000 band, 450 + 25% x
+// 9,000 capped at 600.00: 4,107.12 (no property and sales tax credit at
+// this income).  Line 435 = 8,357.64 + 4,107.12 = 12,464.76, and
+// 12,464.76 - 7,000.00 deducted = 5,464.76 owing (line 485).
 // The slip writes no Quebec statement: it is not a Quebec filer's.
 TEST_F(EfileRunTest, APartnershipSlipIsTransmittedAsASlipStatement) {
   WriteSetup(1);
@@ -682,8 +698,9 @@ TEST_F(EfileRunTest, APartnershipSlipIsTransmittedAsASlipStatement) {
   EXPECT_EQ(amounts["162"], "40000");
   EXPECT_EQ(amounts["135"], "12000");
   EXPECT_EQ(amounts["150"], "57000");
-  EXPECT_EQ(amounts["435"], "835764");
-  EXPECT_EQ(amounts["485"], "135764");
+  EXPECT_EQ(amounts["428"], "410712");
+  EXPECT_EQ(amounts["435"], "1246476");
+  EXPECT_EQ(amounts["485"], "546476");
 
   // The bar code: the identification record announces one statement group,
   // and the slip's own record follows it with the NAICS code, the name and

@@ -29,9 +29,17 @@ class MovingRunTest : public testmoderun::TestModeRun {};
 //   line 335 = 8,648.00 + 1,311.75 + 585.00 = 10,544.75; line 338 =
 //     15% of it = 1,581.71 (1,581.7125); line 350 = 1,581.71;
 //   tax on 24,000.00 at 15% = 3,600.00; line 406 = 3,600.00 - 1,581.71 =
-//     2,018.29, which is also net federal tax (line 417) and the total
-//     payable (line 435: the provincial tax is not computed yet);
-//   line 437 = 3,500.00; refund 3,500.00 - 2,018.29 = 1,481.71.
+//     2,018.29, which is also net federal tax (line 417);
+//   Ontario (line 428), from the 2005 Ontario figures: tax on 24,000.00 at
+//     6.05% = 1,452.00; credits (8,196.00 + 1,311.75 + 585.00) x 6.05% =
+//     10,092.75 x 6.05% = 610.611375 -> 610.61; 1,452.00 - 610.61 =
+//     841.39; no surtax (below 3,929.00); reduction 2 x 190.00 = 380.00 <
+//     841.39: none; health premium 6% x (24,000.00 - 20,000.00) = 240.00;
+//     line 428 = 841.39 + 240.00 = 1,081.39;
+//   line 479 = 0: the sales tax credit 100.00 is cancelled by 2% x
+//     (24,000.00 - 4,000.00) = 400.00;
+//   line 435 = 2,018.29 + 1,081.39 = 3,099.68;
+//   line 437 = 3,500.00; refund 3,500.00 - 3,099.68 = 400.32.
 TEST_F(MovingRunTest, ExpensesAboveTheNewIncomeAreDeductedUpToItAndCarried) {
   WriteSetup();
   LoadMembers("moving", 1);
@@ -52,9 +60,12 @@ TEST_F(MovingRunTest, ExpensesAboveTheNewIncomeAreDeductedUpToItAndCarried) {
                             {"350", "1581"},
                             {"406", "201829"},
                             {"417", "201829"},
-                            {"435", "201829"},
+                            {"428", "108139"},
+                            {"435", "309968"},
                             {"437", "350000"},
-                            {"484", "1481"}},
+                            {"479", ""},
+                            {"484", "400"},
+                            {"485", ""}},
                            "the mover");
   // Page S33: total 10,000.00, net 10,000.00, income 6,000.00, deduction
   // 6,000.00.

@@ -34,9 +34,19 @@ class NetCapLossRunTest : public testmoderun::TestModeRun {};
 //   line 335 = 8,648.00 + 1,861.20 + 760.50 = 11,269.70; line 338 = 15% of
 //     it = 1,690.455, 1,690.46; line 350 = 1,690.46;
 //   line 406 = 6,968.10 - 1,690.46 = 5,277.64, also net federal tax (line
-//     417) and the total payable (line 435: the provincial tax is not
-//     computed yet);
-//   line 437 = 6,000.00; refund 6,000.00 - 5,277.64 = 722.36.
+//     417);
+//   Ontario (line 428), from the 2005 Ontario figures, on the taxable
+//     income 43,000.00: tax 2,058.00 + (43,000 - 34,010) x 9.15% =
+//     2,058.00 + 822.585 = 2,880.585 -> 2,880.59; credits (8,196.00 +
+//     1,861.20 + 760.50) x 6.05% = 10,817.70 x 6.05% = 654.47085 ->
+//     654.47; 2,880.59 - 654.47 = 2,226.12; no surtax (below 3,929.00), no
+//     reduction (380.00 < 2,226.12); health premium 300.00 + 6% x
+//     7,000.00 = 720.00, capped at 450.00; line 428 = 2,676.12;
+//   line 479 = 0: the sales tax credit 100.00 is cancelled by 2% x
+//     (45,000.00 - 4,000.00) = 820.00;
+//   line 435 = 5,277.64 + 2,676.12 = 7,953.76;
+//   line 437 = 6,000.00; balance owing 7,953.76 - 6,000.00 = 1,953.76, no
+//     refund.
 TEST_F(NetCapLossRunTest, OldestBalanceReducesOtherIncomeUpToTwoThousand) {
   WriteSetup();
   LoadMembers("netcaploss", 1);
@@ -57,9 +67,12 @@ TEST_F(NetCapLossRunTest, OldestBalanceReducesOtherIncomeUpToTwoThousand) {
                             {"350", "1690"},
                             {"406", "527764"},
                             {"417", "527764"},
-                            {"435", "527764"},
+                            {"428", "267612"},
+                            {"435", "795376"},
                             {"437", "600000"},
-                            {"484", "722"}},
+                            {"479", ""},
+                            {"484", ""},
+                            {"485", "195376"}},
                            "the employee");
   const auto results = ResultsPage(1);
   ASSERT_FALSE(results.empty());

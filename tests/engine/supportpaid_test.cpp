@@ -29,12 +29,21 @@ class SupportPaidRunTest : public testmoderun::TestModeRun {};
 //   line 338 = line 350 = 11,269.70 x 15% = 1,690.455 -> 1,690.46;
 //   tax on 48,000.00 by the 2005 chart: 5,339 + (48,000 - 35,595) x 22%
 //     = 5,339 + 2,729.10 = 8,068.10;
-//   lines 406, 417 and 435 (no provincial tax yet) = 8,068.10 - 1,690.46
-//     = 6,377.64;
-//   line 437 = 9,000.00; line 484 = 9,000.00 - 6,377.64 = 2,622.36.
-// The transmission writes lines 220, 230, 260, 335, 338, 350 and 484 in
-// whole dollars (cents dropped), lines 308, 312, 406, 417, 435 and 437 in
-// cents, and the net income of line 236 as SNI.
+//   lines 406 and 417 = 8,068.10 - 1,690.46 = 6,377.64;
+//   line 428 (Ontario, from the 2005 figures of the parameter set): tax
+//     2,058.00 + (48,000 - 34,010) x 9.15% = 2,058.00 + 1,280.085 =
+//     3,338.085 -> 3,338.09; credits (8,196.00 + 1,861.20 + 760.50) x 6.05%
+//     = 654.47085 -> 654.47; 2,683.62; no surtax (below 3,929.00);
+//     reduction 380.00 less 2,683.62: 0; health premium on 48,000.00 (the
+//     top of the flat 450.00 band): 2,683.62 + 450.00 = 3,133.62;
+//   line 479 = 0 (no spouse: sales amount 100.00 less 2% x (48,000 -
+//     4,000) = 880.00);
+//   line 435 = 6,377.64 + 3,133.62 = 9,511.26;
+//   line 437 = 9,000.00; line 485 = 9,511.26 - 9,000.00 = 511.26 owing,
+//     no refund (484).
+// The transmission writes lines 220, 230, 260, 335, 338 and 350 in whole
+// dollars (cents dropped), lines 308, 312, 406, 417, 428, 435, 437 and 485
+// in cents, and the net income of line 236 as SNI.
 TEST_F(SupportPaidRunTest, ADivorcedPayerDeductsTheSupportOnLine220) {
   WriteSetup();
   LoadMembers("efile/divorcedpayer", 1);
@@ -43,8 +52,8 @@ TEST_F(SupportPaidRunTest, ADivorcedPayerDeductsTheSupportOnLine220) {
   const std::map<std::string, std::string> expected = {
       {"101", "60000"},  {"150", "60000"},  {"220", "12000"},  {"230", "12000"},  {"260", "48000"},
       {"300", "8648"},   {"308", "186120"}, {"312", "76050"},  {"335", "11269"},  {"338", "1690"},
-      {"350", "1690"},   {"406", "637764"}, {"417", "637764"}, {"435", "637764"}, {"437", "900000"},
-      {"484", "2622"},   {"SNI", "48000"},
+      {"350", "1690"},   {"406", "637764"}, {"417", "637764"}, {"428", "313362"}, {"435", "951126"},
+      {"437", "900000"}, {"485", "51126"},  {"484", ""},       {"SNI", "48000"},
   };
   for (const auto& [line, value] : expected) EXPECT_EQ(lines[line], value) << "line " << line;
 }

@@ -112,7 +112,13 @@ TEST_F(WebPagesRunTest, HostileNamesReachThePagesAsPlainText) {
   pagecheck::PageCheck check = pagecheck::CheckPage(errWarn);
   EXPECT_TRUE(check.ok()) << check.Errors() << errWarn;
   EXPECT_NE(check.text.find("These warning notes relate to " + applicant + "."), std::string::npos) << check.text;
-  EXPECT_EQ(check.numbers.size(), 2u) << "the heading and the applicant's table";
+  // The family has no income, so no tax, but the applicant claims the
+  // Ontario property and sales tax credit (line 479) for the couple: 100.00
+  // for herself, 100.00 for the spouse and 50.00 for the child of 4, no
+  // rent or property tax, family income 0 so no reduction: 250.00, the
+  // family's refund, which opens the page.
+  EXPECT_NE(check.text.find("Your net refund is . . . $ 250.00."), std::string::npos) << check.text;
+  EXPECT_EQ(check.numbers.size(), 3u) << "the refund, the heading and the applicant's table";
   size_t rows = 0;
   for (size_t at = errWarn.find("class=rsMes>[ "); at != std::string::npos; at = errWarn.find("class=rsMes>[ ", at + 1))
     ++rows;

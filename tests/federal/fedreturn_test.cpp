@@ -15,8 +15,16 @@
 //     base taxes);
 //   - basic federal tax (line 429) = tax - line 338; with no other credit it
 //     is also lines 406 and 420.
-// Line 435 is the net federal tax plus the provincial tax of line 428; the
-// Ontario tax is not computed yet, so line 428 is 0 here.
+// Line 435 is the net federal tax plus the provincial tax of line 428.
+// The Ontario tax of line 428, by hand from the 2005 Ontario figures of the
+// parameter set: tax 6.05% up to 34,010.00 (2,058.00 on it), 9.15% up to
+// 68,020.00 (5,170.00 on it), 11.16% above, rounded to the cent; less the
+// non-refundable credits (8,196.00 + CPP + EI) x 6.05%; surtax 20% above
+// 3,929.00 plus 36% above 4,957.00; reduction 2 x 190.00 less the tax
+// (floored at 0); plus the health premium on taxable income.  Line 479
+// (Ontario property and sales tax credits) stays 0: with no rent or
+// property tax the credit is the 100.00 sales amount, less 2% of the
+// income above 4,000.00, which is at least 320.00 here.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -103,23 +111,41 @@ TEST_F(FedReturnTest, SingleOntarioEarner) {
     int64_t line308, line312;
     int64_t line335, line338;
     int64_t tax;       // tax on taxable income
-    int64_t line429;   // basic federal tax, also lines 406, 420 and 435
+    int64_t line429;   // basic federal tax, also lines 406 and 420
+    int64_t line428;   // Ontario tax
+    int64_t line435;   // 429 + 428
   } cases[] = {
       // CPP (20,000 - 3,500) x 4.95% = 816.75; EI 20,000 x 1.95% = 390.00;
       // 335 = 8,648 + 816.75 + 390.00 = 9,854.75; 338 = 1,478.2125 -> 1,478.21;
       // tax 20,000 x 15% = 3,000.00; 429 = 3,000.00 - 1,478.21.
+      // Ontario: 20,000 x 6.05% = 1,210.00; credits (8,196.00 + 816.75 +
+      // 390.00) x 6.05% = 568.866 -> 568.87; 641.13; no surtax; reduction
+      // 380.00 - 641.13 < 0; no premium at 20,000.00: 428 = 641.13;
+      // 435 = 1,521.79 + 641.13.
       {"20000.00", "20000.00", "816.75", "20000.00", "390.00", 20'000'00, 816'75, 390'00, 9'854'75, 1'478'21,
-       3'000'00, 1'521'79},
+       3'000'00, 1'521'79, 641'13, 2'162'92},
       // Maximum CPP and EI: 335 = 8,648 + 1,861.20 + 760.50 = 11,269.70;
       // 338 = 1,690.455 -> 1,690.46; tax 5,339 + 9,405 x 22% = 7,408.10.
+      // Ontario: 2,058.00 + 10,990 x 9.15% = 3,063.585 -> 3,063.59; credits
+      // (8,196.00 + 1,861.20 + 760.50) x 6.05% = 654.47; 2,409.12; no surtax
+      // or reduction; premium 450.00 (48,000.00 band): 428 = 2,859.12;
+      // 435 = 5,717.64 + 2,859.12.
       {"45000.00", "41100.00", "1861.20", "39000.00", "760.50", 45'000'00, 1'861'20, 760'50, 11'269'70,
-       1'690'46, 7'408'10, 5'717'64},
+       1'690'46, 7'408'10, 5'717'64, 2'859'12, 8'576'76},
       // tax 13,170 + 18,810 x 26% = 18,060.60.
+      // Ontario: 5,170.00 + 21,980 x 11.16% = 7,622.968 -> 7,622.97; less
+      // 654.47 = 6,968.50; surtax 20% x 3,039.50 = 607.90 + 36% x 2,011.50 =
+      // 724.14; 8,300.54; premium 750.00: 428 = 9,050.54;
+      // 435 = 16,370.14 + 9,050.54.
       {"90000.00", "41100.00", "1861.20", "39000.00", "760.50", 90'000'00, 1'861'20, 760'50, 11'269'70,
-       1'690'46, 18'060'60, 16'370'14},
+       1'690'46, 18'060'60, 16'370'14, 9'050'54, 25'420'68},
       // tax 24,753 + 34,261 x 29% = 34,688.69.
+      // Ontario: 5,170.00 + 81,980 x 11.16% = 14,318.968 -> 14,318.97; less
+      // 654.47 = 13,664.50; surtax 20% x 9,735.50 = 1,947.10 + 36% x
+      // 8,707.50 = 3,134.70; 18,746.30; premium 750.00: 428 = 19,496.30;
+      // 435 = 32,998.23 + 19,496.30.
       {"150000.00", "41100.00", "1861.20", "39000.00", "760.50", 150'000'00, 1'861'20, 760'50, 11'269'70,
-       1'690'46, 34'688'69, 32'998'23},
+       1'690'46, 34'688'69, 32'998'23, 19'496'30, 52'494'53},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.income);
@@ -137,8 +163,9 @@ TEST_F(FedReturnTest, SingleOntarioEarner) {
     EXPECT_EQ(R(kLine429BasicFederalTax), c.line429);
     EXPECT_EQ(R(kLine406BasicTax), c.line429);
     EXPECT_EQ(R(kLine420NetTax), c.line429);
-    EXPECT_EQ(R(kLine428ProvTerritorialTax), 0);
-    EXPECT_EQ(R(kLine435TotalPayable), c.line429);
+    EXPECT_EQ(R(kLine428ProvTerritorialTax), c.line428);
+    EXPECT_EQ(R(kLine435TotalPayable), c.line435);
+    EXPECT_EQ(R(kLine479ProvincialCredits), 0);
     EXPECT_EQ(R(kLine448CppOverpayment), 0);
     EXPECT_EQ(R(kLine450EiOverpayment), 0);
   }
@@ -158,13 +185,21 @@ TEST_F(FedReturnTest, TwoSlipsAtTheMaximumGiveBothOverpayments) {
   EXPECT_EQ(R(kLine450EiOverpayment), 760'50);
   // Tax 13,170 + (95,000 - 71,190) x 26% = 19,360.60; less 1,690.46.
   EXPECT_EQ(R(kLine429BasicFederalTax), 17'670'14);
+  // Ontario tax on 95,000.00: 5,170.00 + 26,980 x 11.16% = 8,180.968 ->
+  // 8,180.97; credits (8,196.00 + 1,861.20 + 760.50) x 6.05% = 654.47;
+  // 7,526.50; surtax 20% x 3,597.50 = 719.50 + 36% x 2,569.50 = 925.02;
+  // 9,171.02; premium 750.00: 9,921.02.
+  EXPECT_EQ(R(kLine428ProvTerritorialTax), 9'921'02);
+  // 435 = 17,670.14 + 9,921.02.
+  EXPECT_EQ(R(kLine435TotalPayable), 27'591'16);
   EXPECT_EQ(R(kLine437TotalIncomeTax), 16'000'00);
-  // 482 = 437 + 448 + 450 = 16,000.00 + 1,861.20 + 760.50.
+  // 482 = 437 + 448 + 450 = 16,000.00 + 1,861.20 + 760.50 (no Ontario
+  // credit on line 479 at this income).
   EXPECT_EQ(R(kLine482TotalCredits), 18'621'70);
-  // 435 (federal part only) - 482 = 17,670.14 - 18,621.70: a refund.
-  EXPECT_EQ(R(kLine484Refund), 951'56);
-  EXPECT_EQ(R(kLine485BalanceOwing), 0);
-  EXPECT_EQ(R(kLine483RefundBalanceOwing), -951'56);
+  // 435 - 482 = 27,591.16 - 18,621.70 = 8,969.46: a balance owing.
+  EXPECT_EQ(R(kLine484Refund), 0);
+  EXPECT_EQ(R(kLine485BalanceOwing), 8'969'46);
+  EXPECT_EQ(R(kLine483RefundBalanceOwing), 8'969'46);
 }
 
 // An amount the user adds to a line of the input (here 50.00 to line 119)

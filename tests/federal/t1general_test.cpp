@@ -414,10 +414,14 @@ TEST_F(T1GeneralTest, FirstFedDiagnosticSkipsRow25) {
 // A single Ontario resident of 40 with one T4 slip of 45,000.00 whose
 // employer deducted the maximum CPP and EI and 7,000.00 of tax.  As
 // computed by hand in fedreturn_test.cpp: lines 101, 150, 236 and 260 are
-// 45,000.00; line 435 is 5,717.64 (tax 5,339 + 9,405 x 22% = 7,408.10 less
-// credits 11,269.70 x 15% = 1,690.46; no Ontario tax yet); line 437 and
-// line 482 are 7,000.00; the refund (line 484) is 7,000.00 - 5,717.64 =
-// 1,282.36.
+// 45,000.00; the net federal tax is 5,717.64 (tax 5,339 + 9,405 x 22% =
+// 7,408.10 less credits 11,269.70 x 15% = 1,690.46); the Ontario tax of
+// line 428 is 2,859.12 (2,058.00 + 10,990 x 9.15% = 3,063.59 less credits
+// (8,196.00 + 1,861.20 + 760.50) x 6.05% = 654.47, no surtax or reduction,
+// plus the 450.00 health premium); line 435 = 5,717.64 + 2,859.12 =
+// 8,576.76; line 437 and line 482 are 7,000.00 (no Ontario credit on line
+// 479: the 100.00 sales amount less 2% of 41,000.00 is nothing); the
+// balance owing (line 485) is 8,576.76 - 7,000.00 = 1,576.76, no refund.
 class T1GeneralReturnTest : public T1GeneralTest {
  protected:
   void TearDown() override {
@@ -472,12 +476,13 @@ TEST_F(T1GeneralReturnTest, PrintedReturnOfAComputedOntarioEarner) {
   EXPECT_EQ(income.Amount(2150), 45'000'00);
   EXPECT_EQ(deductions.Amount(236), 45'000'00);
   EXPECT_EQ(deductions.Amount(260), 45'000'00);
-  EXPECT_EQ(refund.Amount(435), 5'717'64);
+  EXPECT_EQ(refund.Amount(428), 2'859'12);
+  EXPECT_EQ(refund.Amount(435), 8'576'76);
   EXPECT_EQ(refund.Amount(437), 7'000'00);
   EXPECT_EQ(refund.Amount(482), 7'000'00);
-  EXPECT_EQ(refund.Amount(484), 1'282'36);
-  EXPECT_FALSE(refund.HasAmount(485));
-  EXPECT_EQ(refund.Amount(56), -1'282'36);
+  EXPECT_EQ(refund.Amount(485), 1'576'76);
+  EXPECT_FALSE(refund.HasAmount(484));
+  EXPECT_EQ(refund.Amount(56), 1'576'76);
 
   // The results analysis page stores the same lines.
   auto store = std::make_unique<CWebRes>();
@@ -490,13 +495,13 @@ TEST_F(T1GeneralReturnTest, PrintedReturnOfAComputedOntarioEarner) {
   std::map<uint32_t, int64_t> stored;
   for (uint32_t i = 0; i < store->Count(); ++i) stored[store->At(i).field] = store->At(i).amount[0];
   const std::map<uint32_t, int64_t> expected = {{101, 45'000'00}, {150, 45'000'00}, {236, 45'000'00},
-                                                {260, 45'000'00}, {435, 5'717'64},  {437, 7'000'00},
-                                                {482, 7'000'00},  {484, 1'282'36}};
+                                                {260, 45'000'00}, {435, 8'576'76},  {437, 7'000'00},
+                                                {482, 7'000'00},  {485, 1'576'76}};
   for (const auto& [field, amount] : expected) {
     ASSERT_EQ(stored.count(field), 1u) << field;
     EXPECT_EQ(stored[field], amount) << field;
   }
-  EXPECT_EQ(stored.count(485), 0u);
+  EXPECT_EQ(stored.count(484), 0u);
 }
 
 }  // namespace

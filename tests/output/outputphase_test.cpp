@@ -85,8 +85,14 @@ TEST_F(OutputPhaseTest, DecisionTable) {
   };
   // A filed federal return adds the RRSP working page "N03" and the T1
   // General pages of the province, and its electronic header page "E11"
-  // later in the phase.
-  const std::vector<std::string> ontario = {"TZZ", "N03", "F11", "F12", "F13", "F14", "E11"};
+  // later in the phase.  An Ontario resident (every person here but the
+  // Quebec residents) also gets the Ontario forms after the T1 General: the
+  // credit form P01 and P02 (no claimant choice of -1, so it is printed even
+  // with no credit) and the tax form P14 and P28 (the residence alone calls
+  // for it).  The Ontario worksheet P56 stays out: with no income no credit
+  // line has anything to show and the health premium is 0 below 20,000.00.
+  const std::vector<std::string> ontario = {"TZZ", "N03", "F11", "F12", "F13", "F14",
+                                            "P01", "P02", "P14", "P28", "E11"};
   const std::vector<std::string> quebec = {"TZZ", "N03", "F31", "F32", "F33", "F34", "E11"};
   const std::vector<Case> cases = {
       {.name = "applicant", .federal = 1, .quebec = 0, .pages = ontario},
@@ -127,11 +133,12 @@ TEST_F(OutputPhaseTest, DecisionTable) {
       {.name = "type 5 with a plan", .type = kPersonNoCalculation, .plan = 1, .federal = 0, .quebec = 0,
        .pages = {"F99"}},
       {.name = "Quebec return, residency bit 0x04", .quebecReturn = true, .residency = 0x04, .federal = 1,
-       .quebec = 0, .pages = {"TZZ", "Q99", "N03", "F07", "E11"}},
+       .quebec = 0, .pages = {"TZZ", "Q99", "N03", "F07", "P01", "P02", "P14", "P28", "E11"}},
       {.name = "Quebec return, residency bit 0x08", .quebecReturn = true, .residency = 0x08, .federal = 1,
-       .quebec = 0, .pages = {"TZZ", "Q99", "N03", "F11", "F12", "F13", "F14", "E11"}},
+       .quebec = 0, .pages = {"TZZ", "Q99", "N03", "F11", "F12", "F13", "F14", "P01", "P02", "P14", "P28", "E11"}},
       {.name = "residency bit 0x04, display choice 2", .quebecReturn = true, .residency = 0x04,
-       .displayQuebec = 1, .federal = 1, .quebec = 1, .pages = {"TZZ", "N03", "F07", "E11"}},
+       .displayQuebec = 1, .federal = 1, .quebec = 1,
+       .pages = {"TZZ", "N03", "F07", "P01", "P02", "P14", "P28", "E11"}},
       {.name = "residency bit 0x08, plan, Quebec resident", .quebecReturn = true, .quebecResident = true,
        .plan = 2, .residency = 0x08, .federal = 1, .quebec = 1, .pages = quebec},
       {.name = "dependant, display choice 1", .type = kPersonFamilyMember, .displayFederal = 1, .federal = 1,
@@ -202,7 +209,8 @@ TEST_F(OutputPhaseTest, EndPagesHoldTheTwoEmptyGroupsAndASplitIncomeCountAddsS88
 }
 
 // A lettered plan puts the plan summary pages before the family summary;
-// a blank letter writes none of them.
+// a blank letter writes none of them.  The person lives in Ontario, so the
+// Ontario credit and tax forms (P01, P02, P14, P28) follow the T1 General.
 TEST_F(OutputPhaseTest, PlanSummaryPagesOnlyForALetteredPlan) {
   struct Case {
     char letter;
@@ -210,8 +218,10 @@ TEST_F(OutputPhaseTest, PlanSummaryPagesOnlyForALetteredPlan) {
     std::vector<std::string> pages;
   };
   const std::vector<Case> cases = {
-      {' ', 0, {"TZZ", "T20", "E01", "N03", "F11", "F12", "F13", "F14", "E11", "N30"}},
-      {'A', 1, {"TZZ", "E03", "E09", "T20", "E01", "N03", "F11", "F12", "F13", "F14", "E11", "N30"}},
+      {' ', 0, {"TZZ", "T20", "E01", "N03", "F11", "F12", "F13", "F14", "P01", "P02", "P14", "P28", "E11", "N30"}},
+      {'A', 1,
+       {"TZZ", "E03", "E09", "T20", "E01", "N03", "F11", "F12", "F13", "F14", "P01", "P02", "P14", "P28", "E11",
+        "N30"}},
   };
   for (const Case& c : cases) {
     ClearOutputSlots();

@@ -68,8 +68,9 @@ TEST_F(MultiJurisdictionPages, OnlyTheLastPassWritesThem) {
   const std::vector<Page> pages = Pages(Written([] { CalcProvTax(0); }));
   std::vector<std::string> codes;
   for (const Page& p : pages) codes.push_back(p.code);
-  // Ontario and Alberta both sit on the credits page SA1.
-  EXPECT_EQ(codes, (std::vector<std::string>{"S40", "S41", "SA1", "SF2"}));
+  // Ontario and Alberta both sit on the credits page SA1; the Ontario tax
+  // form adds its layout pages SD8 and SD9.
+  EXPECT_EQ(codes, (std::vector<std::string>{"S40", "S41", "SA1", "SD8", "SD9", "SF2"}));
   ASSERT_FALSE(pages.empty());
   const Page& s40 = pages[0];
   // Line 3 = 30,000.00 - 10,000.00 goes to Ontario: 6,000.00 + 20,000.00.

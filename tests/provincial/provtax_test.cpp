@@ -56,18 +56,21 @@ class Dispatch : public ::testing::Test {
   int64_t& R(int entry) { return CurResults[entry]; }
 };
 
+// A Manitoba resident: its tax routine is still a placeholder that leaves
+// its result alone.
 TEST_F(Dispatch, SingleProvinceResidentWithoutAllocation) {
+  Resident(kManitoba);
   P().MultiJurisFlag = 1;
   R(kLine236NetIncome) = 50'000'00;
   R(kLine429BasicFederalTax) = 5'000'00;
   R(kResFedForeignTaxCredit) = 200'00;
   R(kResPoliticalContributionCreditPlusLines) = 300'00;
   R(kResItcRecaptures) = 10'00;
-  R(kResOntarioNetProvTax) = 1'234'00;  // what the Ontario routine left
+  R(kResManitobaNetProvTax) = 1'234'00;  // what the Manitoba routine left
   CalcProvTax(0);
   for (int32_t j : kJurisdictionCodes) {
-    EXPECT_DOUBLE_EQ(P().IncomeShares[j], j == kOntario ? 1.0 : 0.0) << j;
-    EXPECT_EQ(P().FederalTaxShares[j], j == kOntario ? 5'000'00 : 0) << j;
+    EXPECT_DOUBLE_EQ(P().IncomeShares[j], j == kManitoba ? 1.0 : 0.0) << j;
+    EXPECT_EQ(P().FederalTaxShares[j], j == kManitoba ? 5'000'00 : 0) << j;
   }
   EXPECT_EQ(P().MultiJurisFlag, 0);
   EXPECT_EQ(R(kLine430SurtaxIncomeEarned), 0);
@@ -216,8 +219,11 @@ TEST_F(Dispatch, AdditiveOverridesCountOnceInEveryCall) {
 TEST_F(Dispatch, TotalsAndWhatNoTotalsLeaves) {
   // Line 428 = the Quebec tax of the several-jurisdictions form (a negative
   // one counts as 0) + every province's net tax; results 1011 takes the
-  // Northwest Territories tax after its political credit.
-  R(kResOntarioNetProvTax) = 1'000'00;
+  // Northwest Territories tax after its political credit.  (Manitoba's
+  // routine is a placeholder that leaves its result alone; Ontario's
+  // computes 0 for a person without income.)
+  Resident(kManitoba);
+  R(kResManitobaNetProvTax) = 1'000'00;
   R(kResAlbertaNetProvTax) = 200'00;
   R(kResNorthwestTerritoriesNetProvTax) = 50'00;
   R(kResNwtTaxAfterPoliticalCredit) = 40'00;

@@ -553,9 +553,14 @@ TEST_F(FedTransmissionTest, StatementBodiesRestoreTheBarcodeRecord) {
 // A single Ontario employee with 45,000.00 of employment income, computed
 // by the real federal pass (see tests/federal/fedreturn_test.cpp for the
 // hand computation): lines 101, 150, 236 and 260 are 45,000.00; CPP at the
-// 2005 maximum (41,100 - 3,500) x 4.95% = 1,861.20 on line 308; line 435 =
-// tax 5,339 + (45,000 - 35,595) x 22% = 7,408.10 less the credits
-// (8,648 + 1,861.20 + 760.50) x 15% = 1,690.46, so 5,717.64.
+// 2005 maximum (41,100 - 3,500) x 4.95% = 1,861.20 on line 308; the net
+// federal tax is 5,339 + (45,000 - 35,595) x 22% = 7,408.10 less the
+// credits (8,648 + 1,861.20 + 760.50) x 15% = 1,690.46, so 5,717.64; the
+// Ontario tax of line 428 is 2,058.00 + 10,990 x 9.15% = 3,063.585 ->
+// 3,063.59 less the credits (8,196.00 + 1,861.20 + 760.50) x 6.05% = 654.47,
+// 2,409.12 (no surtax or reduction), plus the 450.00 health premium:
+// 2,859.12; line 435 = 5,717.64 + 2,859.12 = 8,576.76.  Nothing was
+// deducted at source, so all of it is owing on line 485.
 class FedTransmissionOntarioTest : public FedTransmissionTest {
  protected:
   void TearDown() override {
@@ -623,7 +628,10 @@ TEST_F(FedTransmissionOntarioTest, SingleEmployee) {
   EXPECT_EQ(Find(segs, "TIA*150*"), "TIA*150*45000");
   EXPECT_EQ(Find(segs, "TIA*236*"), "");
   EXPECT_EQ(Find(segs, "TIA*260*"), "TIA*260*45000");
-  EXPECT_EQ(Find(segs, "TIA*435*"), "TIA*435*571764");
+  EXPECT_EQ(Find(segs, "TIA*428*"), "TIA*428*285912");
+  EXPECT_EQ(Find(segs, "TIA*435*"), "TIA*435*857676");
+  EXPECT_EQ(Find(segs, "TIA*485*"), "TIA*485*857676");
+  EXPECT_EQ(Find(segs, "TIA*484*"), "");
 }
 
 }  // namespace
