@@ -24,7 +24,6 @@ void outQueA40(int32_t) {}
 void outQueA41A42(int32_t) {}
 void outQueA52(int32_t) {}
 void outQueA68(int32_t) {}
-void outQueA87(int32_t) {}
 void outQueAB0AB1(uint32_t) {}
 void outQueCover(uint32_t) {}
 void outQueLineDetails() {}

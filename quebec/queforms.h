@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "quebec/pages/quedeposit.h"
 #include "quebec/schedules/form22000.h"
 #include "quebec/stages/quetax.h"
 #include "quebec/stages/querefund.h"
@@ -22,7 +23,6 @@ void outQueA40(int32_t print);
 void outQueA41A42(int32_t print);
 void outQueA52(int32_t print);
 void outQueA68(int32_t print);
-void outQueA87(int32_t print);
 // 1 the forms list, 64 the spouse group of the transmission.
 void outQueAB0AB1(uint32_t flags);
 // 4 the forms list, 8 the transmission.
