@@ -575,6 +575,9 @@ struct PersonRecord {
   uint32_t OntarioFlowThroughPageCount;
   uint32_t ProvInvestorCreditCount[2];  // Manitoba, New Brunswick
   uint32_t ProvInvestorPageCount;
+  // ---- Kept by the Quebec direct-deposit page: form statistics ----
+  // Pages "A87" written for the person.
+  uint32_t QueDirectDepositPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

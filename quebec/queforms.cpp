@@ -24,7 +24,6 @@ void outQueA40(int32_t) {}
 void outQueA41A42(int32_t) {}
 void outQueA52(int32_t) {}
 void outQueA68(int32_t) {}
-void outQueA87(int32_t) {}
 void outQueAB0AB1(uint32_t) {}
 void outQueCover(uint32_t) {}
 void outQueLineDetails() {}
@@ -53,8 +52,6 @@ int64_t outQueLine22Other(int32_t, uint8_t) { return 0; }
 
 #include "person/personslots.h"
 
-// PLACEHOLDER of the partnership line details (see the header).
-void outFedLine122Details(int32_t jurisdiction) { ReturnJurisdiction = jurisdiction; }
 
 // PLACEHOLDER of the Quebec donation line detail (see the header).
 int64_t outQueLine440Details(uint32_t) {

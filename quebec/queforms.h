@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "quebec/pages/linesources.h"
+#include "quebec/pages/quedeposit.h"
 #include "quebec/schedules/form22000.h"
 #include "quebec/stages/quetax.h"
 #include "quebec/stages/querefund.h"
@@ -22,7 +24,6 @@ void outQueA40(int32_t print);
 void outQueA41A42(int32_t print);
 void outQueA52(int32_t print);
 void outQueA68(int32_t print);
-void outQueA87(int32_t print);
 // 1 the forms list, 64 the spouse group of the transmission.
 void outQueAB0AB1(uint32_t flags);
 // 4 the forms list, 8 the transmission.
@@ -51,14 +52,6 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text);
 int64_t outQueLine22Details(int32_t member, uint8_t first, uint8_t print);
 int64_t outQueLine22Other(int32_t member, uint8_t print);
 
-// The partnership slips (types 4 and 13) of the current person as detail
-// rows of line 122: sets ReturnJurisdiction to jurisdiction (0 from the
-// federal statement), then one row per slip (coded value list 338 code 4,
-// the slip's texts and the person's share of the net income in field 122).
-//
-// PLACEHOLDER of the partnership line details: sets ReturnJurisdiction and
-// writes no row until the partnership slips are read.
-void outFedLine122Details(int32_t jurisdiction);
 
 // PLACEHOLDER of the Quebec donation line detail: the gift base of TP-1
 // line 389 from the current person's Quebec claims (result 90): the gifts up
