@@ -80,9 +80,6 @@ void BeginQueLinePage(int32_t line) {
   BeginPage(page, 0, 0);
 }
 
-// PLACEHOLDER of the Quebec line 424 detail (see the header).
-void outQueLine424Details(uint8_t) {}
-
 // PLACEHOLDER of the Quebec capital gains form (see the header).
 void CalcQueTaxableCapGains() {
   CurResults[kQueLine139] = std::max<int64_t>(CurResults[kQueForm27000Line98], 0);
@@ -103,9 +100,6 @@ void CalcQueBusinessIncome(uint32_t flags) {
 // PLACEHOLDER of page A66 (see the header).
 int64_t outQueA66(int64_t, uint32_t) { return 0; }
 
-// PLACEHOLDER of the line 250 limit (see the header).
-int64_t CalcQueLine250Limit(int32_t) { return 0; }
-
 
 // PLACEHOLDER of page A18 (see the header).
 void outQueA18(uint32_t) {
@@ -122,8 +116,6 @@ void outQueA50A51() { ReturnJurisdiction = 1; }
 // PLACEHOLDER of the carry-back request (see the header).
 void outQueA72() {}
 
-// PLACEHOLDER of the Quebec line-detail calculations (see the header).
-int64_t CalcQueLine402(int32_t) { return 0; }
 
 // PLACEHOLDER of the Quebec tax for several jurisdictions (see the header).
 double CalcQueMultiJurisTax(uint32_t) { return 1.0; }
