@@ -56,13 +56,6 @@ int64_t outQueLine22Other(int32_t, uint8_t) { return 0; }
 // PLACEHOLDER of the partnership line details (see the header).
 void outFedLine122Details(int32_t jurisdiction) { ReturnJurisdiction = jurisdiction; }
 
-// PLACEHOLDER of the Quebec donation line detail (see the header).
-int64_t outQueLine440Details(uint32_t) {
-  const int64_t gifts = CurResults[kResQueDonationsClaimed];
-  const int64_t first = std::min(gifts, YearParams.QueDonationThreshold);
-  const int64_t rest = PositiveDiff(gifts, first);
-  return first + ApplyRate(rest, YearParams.QueDonationHighRateFactor);
-}
 
 #include <cstring>
 

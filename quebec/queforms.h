@@ -61,12 +61,6 @@ int64_t outQueLine22Other(int32_t member, uint8_t print);
 // writes no row until the partnership slips are read.
 void outFedLine122Details(int32_t jurisdiction);
 
-// PLACEHOLDER of the Quebec donation line detail: the gift base of TP-1
-// line 389 from the current person's Quebec claims (result 90): the gifts up
-// to the Quebec threshold, then the rest raised by the higher-rate factor.
-// Nothing is written yet whatever the flags.
-int64_t outQueLine440Details(uint32_t flags);
-
 // Makes the Quebec page that holds the detail of TP-1 line the current
 // page: lines 22, 56, 561 and 3029 on page "AA3", lines 90 to 499 and line
 // 99080 on page "A54"; the page is begun only when the person's current

@@ -62,6 +62,8 @@ constexpr uint16_t kHistCodeA1 = 9;
 constexpr uint16_t kHistCodeA2 = 10;
 constexpr uint16_t kHistCodeA3 = 8;
 
+constexpr int kJurisdictionQuebec = 1;
+
 bool HasSection(const PersonRecord& p, int section) { return p.sectionCounts[section] != 0; }
 
 }  // namespace
@@ -186,6 +188,51 @@ int64_t CalcQueLine250Limit(int32_t print) {
     PutAmount(2506, rest);
     PutAmount(2507, result);
     EndGroup(2500);
+  }
+  return result;
+}
+
+int64_t outQueLine440Details(uint32_t flags) {
+  const PersonRecord& p = CurrentRecord();
+  const YearParameters& y = YearParams;
+  const int64_t gifts = CurResults[kResQueDonationsClaimed];
+  const int64_t first = std::min(gifts, y.QueDonationThreshold);
+  const int64_t rest = PositiveDiff(gifts, first);
+  const int64_t raised = ApplyRate(rest, y.QueDonationHighRateFactor);
+  const int64_t result = first + raised;
+  if ((flags & 1) != 0) {
+    // Quebec claims by gift category: 0 and 7 on the first line, 1 to 4
+    // and 6 on the second; category 5 counts in the total only.
+    const DonationBlock* q = p.Donations[kJurisdictionQuebec];
+    BeginQueLinePage(389);
+    BeginGroup(389);
+    PutAmount(440, q[0].claim + q[7].claim);
+    PutAmount(442, q[1].claim + q[2].claim + q[3].claim + q[4].claim + q[6].claim);
+    PutAmount(443, gifts);
+    PutAmount2Always(444, 445, first);
+    PutAmount(446, rest);
+    PutAmount2Always(447, 448, raised);
+    PutAmountAlways(449, result);
+    EndGroup(389);
+  }
+  return result;
+}
+
+int64_t CalcQueLine252(int32_t print) {
+  const int64_t* r = CurResults;
+  const int64_t rest =
+      PositiveDiff(r[kQueForm34000Line36InvestIncome], r[kQueForm34000Line18InvestExpenses] + r[kQueForm34000Line54]);
+  const int64_t result = std::min(r[kResCarChargeCarryForwardCompanion293], rest);
+  if (print != 0) {
+    BeginQueLinePage(252);
+    BeginGroup(2520);
+    PutAmount(2521, r[kResCarChargeCarryForwardCompanion293]);
+    PutAmount(2522, r[kQueForm34000Line36InvestIncome]);
+    PutAmount(2523, r[kQueForm34000Line18InvestExpenses]);
+    PutAmount(2524, r[kQueForm34000Line54]);
+    PutAmount2(25250, 2525, rest);
+    PutAmount(2526, result);
+    EndGroup(2520);
   }
   return result;
 }

@@ -25,6 +25,15 @@ int64_t CalcQueLine402(int32_t print);
 // writes group 2500.
 int64_t CalcQueLine250Limit(int32_t print);
 
+// The base of the Quebec gifts credit (TP-1 line 389): the claimed gifts
+// (result 90) up to the first tier, then the rest raised by the upper
+// factor.  Flags bit 0 writes group 389.
+int64_t outQueLine440Details(uint32_t flags);
+
+// The investment-expense amount of TP-1 line 252: form 34000 line 36 less
+// lines 18 and 54, floored, at most result 293.  Print writes group 2520.
+int64_t CalcQueLine252(int32_t print);
+
 // TP-1 line 424 of the current person.  Every call computes and stores the
 // line (with its override); bit 0 writes detail group 424; bit 5 (0x20)
 // writes the three unused amounts in fields 30 to 32 of the caller's page
