@@ -8,14 +8,20 @@
 // allowance $50,000).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "calc/rounds.h"
 #include "common/memfile.h"
 #include "investments/history.h"
+#include "output/outputslots.h"
+#include "output/pagewriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/stages/quelinedetails.h"
+#include "tests/support/printrecord_decoder.h"
 #include "tests/support/section_load.h"
 
 namespace {
@@ -218,6 +224,104 @@ TEST_F(QueLineDetails, SecurityOptions) {
   CalcSections();
   EXPECT_EQ(R(kResSecurityOptionsAmount), 2'000'00);
   EXPECT_EQ(R(kResSecurityOptionsAmount593), 4'000'00);
+}
+
+// The detail groups written by a print call: page code, then group id
+// (0 outside a group) and its fields.
+using FieldMap = std::map<uint16_t, int64_t>;
+struct Written {
+  std::vector<std::string> pages;
+  std::map<uint16_t, FieldMap> groups;
+};
+
+class QueLineDetailPages : public QueLineDetails {
+ protected:
+  void Open(const std::string& items, int32_t age = 40) {
+    PersonRecord& p = Load(items, age);
+    p.IdNumbers[kIdValueProvResidence] = 1;
+    queue_ = OpenOutputSlot(p.clientNumber, kSlotPrintQueue, 1100);
+    p.printQueueSlot = queue_;
+    SelectPerson(0);
+  }
+  Written Capture(const std::function<void()>& call) {
+    const OutputSlot& s = OutputSlots[queue_];
+    const uint32_t from = s.writePosition;
+    call();
+    std::string error;
+    const std::string bytes(reinterpret_cast<const char*>(s.buffer) + from, s.writePosition - from);
+    Written w;
+    uint16_t group = 0;
+    for (const auto& r : testsupport::DecodeRecords(bytes, &error)) {
+      if (r.tag == kTagPageStart) w.pages.push_back(r.page);
+      else if (r.tag == kTagGroupStart) group = static_cast<uint16_t>(r.number);
+      else if (r.tag == kTagGroupEnd) group = 0;
+      else if (r.tag == kTagAmount32 || r.tag == kTagAmount64) w.groups[group][r.field] = r.amount;
+    }
+    EXPECT_EQ(error, "");
+    return w;
+  }
+  int32_t queue_ = -1;
+};
+
+TEST_F(QueLineDetailPages, Line424GroupAndUnusedFields) {
+  // Capped at 400 by result 1191 (see the table above): S1 = S2 = 0,
+  // Z' = 1,000, r3 = 150, C = 400; unused 0, 666.67 and 1,000.
+  Open("");
+  Line424Bases(400'00);
+  const Written w = Capture([] { outQueLine424Details(0x21); });
+  EXPECT_EQ(w.pages, std::vector<std::string>{"A54"});
+  EXPECT_EQ(w.groups.at(424), (FieldMap{{929, 1'000'00}, {919, 1'000'00}, {907, 150'00}, {908, 400'00}}));
+  EXPECT_EQ(w.groups.at(0), (FieldMap{{31, 666'67}, {32, 1'000'00}}));
+}
+
+TEST_F(QueLineDetailPages, Line402WritesOnlyWithDaysAndIncome) {
+  // Days without income: nothing written, and 0 returned when printing.
+  Open(Slip(31, StreamItem(14578, "100")));
+  R(kResReplacementIncomeAmountAddedLine) = 500'00;
+  int64_t printed = -1;
+  Written w = Capture([&] { printed = CalcQueLine402(1); });
+  EXPECT_EQ(printed, 0);
+  EXPECT_TRUE(w.pages.empty());
+  EXPECT_TRUE(w.groups.empty());
+  // 10,000 and 100 days: r1 8,000, r2 2,300.50 (the days written as 100
+  // cents).
+  Open(Slip(31, StreamItem(12008, "10000.00") + StreamItem(14578, "100")));
+  w = Capture([] { CalcQueLine402(1); });
+  EXPECT_EQ(w.groups.at(402),
+            (FieldMap{{4207, 10'000'00}, {4201, 100}, {4209, 8'000'00}, {4203, 2'300'50}, {4216, 2'300'50}}));
+}
+
+TEST_F(QueLineDetailPages, Line250Group) {
+  // 60,000 - (8,000 + 50,000) = 2,000 against a claim of 5,000.
+  Open("");
+  R(kResAnnuityAveraging) = 5'000'00;
+  R(kResCopyrightDeduction) = 60'000'00;
+  R(kResReducedCopyrightAmount) = 8'000'00;
+  const Written w = Capture([] { EXPECT_EQ(CalcQueLine250Limit(1), 2'000'00); });
+  EXPECT_EQ(w.groups.at(2500), (FieldMap{{2501, 5'000'00}, {2502, 60'000'00}, {2504, 8'000'00}, {2505, 58'000'00},
+                                         {2595, 58'000'00}, {2506, 2'000'00}, {2507, 2'000'00}}));
+}
+
+TEST_F(QueLineDetails, GiftsBase) {
+  // 3,000 claimed: 2,000 at the first tier, 1,000 x 1.2 = 1,200; 3,200.
+  // Under the tier the claim itself.
+  Load("");
+  R(kResQueDonationsClaimed) = 3'000'00;
+  EXPECT_EQ(outQueLine440Details(0), 3'200'00);
+  R(kResQueDonationsClaimed) = 1'500'00;
+  EXPECT_EQ(outQueLine440Details(0), 1'500'00);
+}
+
+TEST_F(QueLineDetails, Line252) {
+  // 607 5,000 less (594 1,000 + 599 500) = 3,500, at most 293.
+  Load("");
+  R(kQueForm34000Line36InvestIncome) = 5'000'00;
+  R(kQueForm34000Line18InvestExpenses) = 1'000'00;
+  R(kQueForm34000Line54) = 500'00;
+  R(kResCarChargeCarryForwardCompanion293) = 4'000'00;
+  EXPECT_EQ(CalcQueLine252(0), 3'500'00);
+  R(kResCarChargeCarryForwardCompanion293) = 2'000'00;
+  EXPECT_EQ(CalcQueLine252(0), 2'000'00);
 }
 
 }  // namespace
