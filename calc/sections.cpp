@@ -221,7 +221,13 @@ void CalcSections() {
   if (Has(p, kSectionEmploymentSlips) || Has(p, kSectionStockOptions)) {
     CalcFedLine249(0);
     CalcStockOptionDeferral(0);
-    if (province == kProvinceQuebec) outQueLine378Details(0);
+    if (province == kProvinceQuebec) {
+      // The security-options computation adds into these two; a repeated
+      // round must not add a second time.
+      r[kResSecurityOptionsAmount] = 0;
+      r[kResSecurityOptionsAmount593] = 0;
+      outQueLine378Details(0);
+    }
     ReturnJurisdiction = 0;
   }
   // T1 line 206: the pension adjustment of the slips, with the user's

@@ -889,6 +889,15 @@ void SetOntarioAndWorksheet(int32_t year) {
   }
 }
 
+void SetQuebecLineDetails(int32_t year) {
+  YearParameters& p = g_params;
+  YearValueDouble(year, &p.QueReplacementIncomeRate, 0.16, 0.8, 0.8);
+  YearValueDouble(year, &p.QueReplacementDailyAmount, 4.5246, 23.005, 23.005);
+  Fixed64(year, &p.QueLine424ThirdLimit, 5'000'00);
+  Fixed64(year, &p.QueLine424CreditCap, 750'00);
+  Fixed64(year, &p.QueLine250Allowance, 50'000'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -952,6 +961,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecTaxOnIncome(year);
   SetProvincialSplitIncome(year);
   SetOntarioAndWorksheet(year);
+  SetQuebecLineDetails(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -611,6 +611,16 @@ struct YearParameters {
   int32_t OnHealthPremiumKinds[kHealthPremiumBands];
   double OnHealthPremiumRates[kHealthPremiumKinds];
   int64_t OnHealthPremiumFlat[kHealthPremiumKinds];
+  // ---- Quebec line-detail calculations ----
+  // Replacement income (TP-1 line 358): the rate on the income and the
+  // dollars per day of the day-count limit.
+  double QueReplacementIncomeRate;
+  double QueReplacementDailyAmount;
+  // TP-1 line 424: the limit of its third base and one of its three caps.
+  int64_t QueLine424ThirdLimit;
+  int64_t QueLine424CreditCap;
+  // Added to the reduced copyright amount in the line 250 limit.
+  int64_t QueLine250Allowance;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

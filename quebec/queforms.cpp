@@ -53,13 +53,6 @@ int64_t outQueLine22Other(int32_t, uint8_t) { return 0; }
 #include "person/personslots.h"
 
 
-// PLACEHOLDER of the Quebec donation line detail (see the header).
-int64_t outQueLine440Details(uint32_t) {
-  const int64_t gifts = CurResults[kResQueDonationsClaimed];
-  const int64_t first = std::min(gifts, YearParams.QueDonationThreshold);
-  const int64_t rest = PositiveDiff(gifts, first);
-  return first + ApplyRate(rest, YearParams.QueDonationHighRateFactor);
-}
 
 #include <cstring>
 
@@ -76,9 +69,6 @@ void BeginQueLinePage(int32_t line) {
   if (std::strncmp(CurrentPageCode(), page, 3) == 0) return;
   BeginPage(page, 0, 0);
 }
-
-// PLACEHOLDER of the Quebec line 424 detail (see the header).
-void outQueLine424Details(uint8_t) {}
 
 // PLACEHOLDER of the Quebec capital gains form (see the header).
 void CalcQueTaxableCapGains() {
@@ -100,9 +90,6 @@ void CalcQueBusinessIncome(uint32_t flags) {
 // PLACEHOLDER of page A66 (see the header).
 int64_t outQueA66(int64_t, uint32_t) { return 0; }
 
-// PLACEHOLDER of the line 250 limit (see the header).
-int64_t CalcQueLine250Limit(int32_t) { return 0; }
-
 
 // PLACEHOLDER of page A18 (see the header).
 void outQueA18(uint32_t) {
@@ -119,8 +106,6 @@ void outQueA50A51() { ReturnJurisdiction = 1; }
 // PLACEHOLDER of the carry-back request (see the header).
 void outQueA72() {}
 
-// PLACEHOLDER of the Quebec line-detail calculations (see the header).
-int64_t CalcQueLine402(int32_t) { return 0; }
 
 // PLACEHOLDER of the Quebec tax for several jurisdictions (see the header).
 double CalcQueMultiJurisTax(uint32_t) { return 1.0; }

@@ -9,6 +9,7 @@
 #include "quebec/schedules/form22000.h"
 #include "quebec/stages/quetax.h"
 #include "quebec/stages/querefund.h"
+#include "quebec/stages/quelinedetails.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
@@ -53,12 +54,6 @@ int64_t outQueLine22Details(int32_t member, uint8_t first, uint8_t print);
 int64_t outQueLine22Other(int32_t member, uint8_t print);
 
 
-// PLACEHOLDER of the Quebec donation line detail: the gift base of TP-1
-// line 389 from the current person's Quebec claims (result 90): the gifts up
-// to the Quebec threshold, then the rest raised by the higher-rate factor.
-// Nothing is written yet whatever the flags.
-int64_t outQueLine440Details(uint32_t flags);
-
 // Makes the Quebec page that holds the detail of TP-1 line the current
 // page: lines 22, 56, 561 and 3029 on page "AA3", lines 90 to 499 and line
 // 99080 on page "A54"; the page is begun only when the person's current
@@ -68,13 +63,6 @@ int64_t outQueLine440Details(uint32_t flags);
 // small.
 void BeginQueLinePage(int32_t line);
 
-// The detail of TP-1 line 424 of the current person: flags 0 computes and
-// stores the line; bit 0 writes the detail group 424 on the current page;
-// 32 writes three of its amounts in fields 30 to 32 of the current page and
-// their next-year history records.
-//
-// PLACEHOLDER of the Quebec line 424 detail: computes and writes nothing.
-void outQueLine424Details(uint8_t flags);
 
 // The Quebec capital gains form (form 27000) of the current person and the
 // taxable capital gains of TP-1 line 139 (with its override).
@@ -99,10 +87,6 @@ void CalcQueBusinessIncome(uint32_t flags);
 // PLACEHOLDER of page A66: computes and writes nothing.
 int64_t outQueA66(int64_t amount, uint32_t flags);
 
-// The limit of the TP-1 line 250 amount of an annuity averaging claim.
-//
-// PLACEHOLDER of the line 250 limit: 0, and nothing is written.
-int64_t CalcQueLine250Limit(int32_t print);
 
 // Form 26000 (page A18) of the current person: result 853 (an amount of
 // TP-1 line 354), TP-1 line 293 with its override and, with flags 1, the
@@ -126,11 +110,6 @@ void outQueA50A51();
 // PLACEHOLDER of the carry-back request: writes nothing.
 void outQueA72();
 
-// TP-1 line 402 of the current person: with print 0 the amount (TP-1 line
-// 358 takes it), with print non-zero the detail is written and 0 returned.
-//
-// PLACEHOLDER of the Quebec line-detail calculations: 0.
-int64_t CalcQueLine402(int32_t print);
 
 // The Quebec tax of a person taxed in several jurisdictions or resident
 // part of the year (results 1642, 1648, 673, 1655; 257 and the pages with

@@ -390,5 +390,4 @@ void CalcQueSupportedPersons() {
   if (CurrentRecord().sectionCounts[kSectionSupportedPersons] != 0) CalcQueDependants(0);
 }
 
-// PLACEHOLDER of the Quebec stages (see the header).
-void outQueLine378Details(int32_t) {}
+

@@ -18,6 +18,7 @@
 #include "quebec/stages/quetaxable.h"
 #include "quebec/stages/quecredits.h"
 #include "quebec/stages/querefund.h"
+#include "quebec/stages/quelinedetails.h"
 
 // Computes the Quebec return of slot 0 and, for a couple, slot 1; runs with
 // ReturnJurisdiction 1 and leaves it 1; returns with slot 0 selected.  Ends
@@ -88,7 +89,3 @@ void RestoreQuePassSteps();
 // Quebec supported persons of the current person, calculation mode
 // (CalcQueDependants with flags 0) when its data has section 18.
 void CalcQueSupportedPersons();
-// PLACEHOLDER of the Quebec line-detail groups: the routine below computes
-// and writes nothing yet.
-// Line detail group of TP-1 lines 370-382; flags 0 calculate only.
-void outQueLine378Details(int32_t flags);
