@@ -70,16 +70,12 @@ class BusinessInvLoss : public outputtest::OutputTest {
   }
   void TearDown() override {
     SetupLineOV(0, 0);
-    if (FamilyTable[0].stream != stream_) std::free(FamilyTable[0].stream);
-    FamilyTable[0].stream = stream_;
+    FreeApplicantStream();
     OutputTest::TearDown();
   }
   // The person's client data, with the line overrides among it read.
   void Give(const std::string& items) {
-    if (FamilyTable[0].stream != stream_) std::free(FamilyTable[0].stream);
-    FamilyTable[0].stream = nullptr;
-    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "7") + items);
-    P().pPersDBRec = &FamilyTable[0];
+    SetApplicantStream(items);
     // The input loading counts the instances; the reader looks only in
     // sections that have some.
     P().sectionCounts[25] = 1;

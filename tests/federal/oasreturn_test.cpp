@@ -54,17 +54,13 @@ struct Pages {
 class OasReturn : public outputtest::OutputTest {
  protected:
   void TearDown() override {
-    if (FamilyTable[0].stream != stream_) std::free(FamilyTable[0].stream);
-    FamilyTable[0].stream = stream_;
+    FreeApplicantStream();
     OutputTest::TearDown();
   }
   void Give(const std::string& items) {
     ClearOutputSlots();
     ResetPersonSlot(0);
-    if (FamilyTable[0].stream != stream_) std::free(FamilyTable[0].stream);
-    FamilyTable[0].stream = nullptr;
-    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "7") + items);
-    P().pPersDBRec = &FamilyTable[0];
+    SetApplicantStream(items);
     P().clientNumber = outputtest::kClient;
     for (int s : {51, 79, 128}) P().sectionCounts[s] = 1;
     SelectPerson(0);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "person/personslots.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/printrecord_decoder.h"
+#include "tests/support/stream_builder.h"
 #include "tests/support/test_support.h"
 
 namespace outputtest {
@@ -81,6 +83,21 @@ class OutputTest : public ::testing::Test {
     OutputMode = kModePrint;
     QuitFlag = 0;
     SelectPerson(0);
+  }
+
+  // Hands the applicant's family entry the client data items (after an
+  // identification item) and links the applicant slot to it; a stream handed
+  // before is freed.
+  void SetApplicantStream(const std::string& items) {
+    FreeApplicantStream();
+    FamilyTable[0].stream = nullptr;
+    testsupport::SetEntryStream(FamilyTable[0], testsupport::StreamItem(100, "7") + items);
+    PersonSlots[0].pPersDBRec = &FamilyTable[0];
+  }
+  // Frees a stream SetApplicantStream handed and puts the placeholder back.
+  void FreeApplicantStream() {
+    if (FamilyTable[0].stream != stream_) std::free(FamilyTable[0].stream);
+    FamilyTable[0].stream = stream_;
   }
 
   // Opens the current person's print queue as the person input loading does.
