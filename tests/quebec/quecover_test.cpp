@@ -171,6 +171,35 @@ TEST_F(QueCoverTest, TaxYearAndBankruptcyCodeOnTheHeaders) {
   for (const auto& x : out) EXPECT_NE(x.rfind("907 ", 0), 0u) << x;
 }
 
+TEST_F(QueCoverTest, ReturnTypeCodeAfterAStatusChange) {
+  auto entry = [](const char* type) {
+    return StreamItem(9998, "51") + StreamItem(14551, type) + StreamItem(9999, "");
+  };
+  struct Case {
+    std::string entries;
+    uint32_t status;
+    const char* code;
+  } cases[] = {
+      {entry("0") + entry("3"), 2, "5000 AJ"},  // the first entry with 1 to 4 decides
+      {entry("2"), 2, "5000 AI"},
+      {entry("4"), 2, "5000 AK"},
+      {entry("1") + entry("4"), 2, nullptr},  // 1 writes nothing and ends the search
+      {entry("3"), 1, nullptr},               // only a change dated in the year
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entries.size() * 10 + c.status);
+    Data(c.entries, std::vector<int>(c.entries.size() / entry("1").size(), 51));
+    PersonSlots[0].status = c.status;
+    const Strings out = Cover();
+    int codes = 0;
+    for (const auto& x : out) codes += x.rfind("5000 ", 0) == 0;
+    EXPECT_EQ(codes, c.code ? 1 : 0);
+    if (c.code) {
+      EXPECT_TRUE(Has(out, c.code));
+    }
+  }
+}
+
 TEST_F(QueCoverTest, StatementPassesLeaveViewAndResultsAsTheyWere) {
   Data("", {35, 35});
   PersonRecord& p = PersonSlots[0];
