@@ -1,5 +1,6 @@
 #include "clientdata/clientctx.h"
 
+#include <map>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -173,3 +174,25 @@ void BindSelectedPerson(PersonRecord& person, PersonRecord& other) { BindPersonC
 const bool kPersonContextHooked = (SelectPersonContextHook = BindSelectedPerson, true);
 
 }  // namespace
+
+// PLACEHOLDER of the spouse view (see the header).
+namespace {
+std::map<const cClientCtx*, int32_t>& SpouseViews() {
+  static std::map<const cClientCtx*, int32_t> views;
+  return views;
+}
+}  // namespace
+
+int32_t SetSpouseView(cClientCtx* context, int32_t flag) {
+  if (!context) return 0;
+  int32_t& view = SpouseViews()[context];
+  const int32_t previous = view;
+  view = flag;
+  return previous;
+}
+
+int32_t SpouseView(const cClientCtx* context) {
+  if (!context) return 0;
+  const auto it = SpouseViews().find(context);
+  return it == SpouseViews().end() ? 0 : it->second;
+}

@@ -129,3 +129,12 @@ void BindPersonContext(PersonRecord* person, PersonRecord* other);
 // Destroys the person's context and statement set, when present, and sets
 // both to none.
 void FreePersonContexts(PersonRecord* person);
+
+// Stores flag as the context's spouse view (flag not 0: the person's data is
+// read as the spouse's); returns the view held before.  SpouseView gives the
+// view held now (0 without a context).
+//
+// PLACEHOLDER of the spouse view: the flag is kept beside the context; the
+// client document is not told yet.
+int32_t SetSpouseView(cClientCtx* context, int32_t flag);
+int32_t SpouseView(const cClientCtx* context);

@@ -898,6 +898,12 @@ void SetQuebecLineDetails(int32_t year) {
   Fixed64(year, &p.QueLine250Allowance, 50'000'00);
 }
 
+void SetQuebecCover(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue32(year, &p.QueCoverSummaryPage, 1, 1, 0);
+  YearValue32(year, &p.QueCoverForAll, 1, 1, 0);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -962,6 +968,7 @@ void InitYearParameters(int32_t year) {
   SetProvincialSplitIncome(year);
   SetOntarioAndWorksheet(year);
   SetQuebecLineDetails(year);
+  SetQuebecCover(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

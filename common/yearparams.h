@@ -621,6 +621,12 @@ struct YearParameters {
   int64_t QueLine424CreditCap;
   // Added to the reduced copyright amount in the line 250 limit.
   int64_t QueLine250Allowance;
+  // ---- The Quebec cover pages ----
+  // 1: the short summary page K10 is written with every cover.
+  int32_t QueCoverSummaryPage;
+  // 1: the cover goes with every Quebec return (the tax year is then not
+  // repeated on it).
+  int32_t QueCoverForAll;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

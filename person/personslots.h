@@ -578,6 +578,10 @@ struct PersonRecord {
   // ---- Kept by the Quebec direct-deposit page: form statistics ----
   // Pages "A87" written for the person.
   uint32_t QueDirectDepositPageCount;
+  // ---- Kept by the Quebec schedule writers, read by the Quebec cover ----
+  // Pages of the other Quebec schedules (A11, A23/A24, A39, A44, A52, A68,
+  // AB0/AB1 and the like) written in the print output.
+  uint8_t QueSchedulePageCount2;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -25,7 +25,6 @@ void outQueA41A42(int32_t) {}
 void outQueA52(int32_t) {}
 void outQueA68(int32_t) {}
 void outQueAB0AB1(uint32_t) {}
-void outQueCover(uint32_t) {}
 void outQueLineDetails() {}
 void outQueResidency(uint32_t) {}
 void outQueReturnDetail(uint32_t) {}
@@ -112,3 +111,6 @@ double CalcQueMultiJurisTax(uint32_t) { return 1.0; }
 
 // PLACEHOLDER of the woodlot property tax (see the header).
 void CalcWoodlotPropertyTax(int32_t) {}
+
+// PLACEHOLDER of the drug-insurance premium (see the header).
+void outQueDrugInsurance(uint32_t) {}

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "quebec/pages/linesources.h"
+#include "quebec/pages/quecover.h"
 #include "quebec/pages/quedeposit.h"
 #include "quebec/schedules/form22000.h"
 #include "quebec/stages/quetax.h"
@@ -27,8 +28,6 @@ void outQueA52(int32_t print);
 void outQueA68(int32_t print);
 // 1 the forms list, 64 the spouse group of the transmission.
 void outQueAB0AB1(uint32_t flags);
-// 4 the forms list, 8 the transmission.
-void outQueCover(uint32_t flags);
 void outQueLineDetails();
 // 1 the forms list, 64 the spouse group of the transmission.
 void outQueResidency(uint32_t flags);
@@ -124,3 +123,10 @@ double CalcQueMultiJurisTax(uint32_t flags);
 //
 // PLACEHOLDER of the woodlot property tax: computes and writes nothing.
 void CalcWoodlotPropertyTax(int32_t flags);
+
+// The Quebec drug-insurance premium (pages A23/A24).  Flags: 0 calculate;
+// 1 print; 4 cover summary; 8 e-filing of the person's part; 0x40 e-filing
+// of the couple's and spouse's part.
+//
+// PLACEHOLDER of the drug-insurance premium: computes and writes nothing.
+void outQueDrugInsurance(uint32_t flags);
