@@ -621,6 +621,14 @@ struct YearParameters {
   int64_t QueLine424CreditCap;
   // Added to the reduced copyright amount in the line 250 limit.
   int64_t QueLine250Allowance;
+  // Form 21000 amounts of an 18-year-old child: per month of the year the
+  // child was under 18, the extra for the designated dependant, the monthly
+  // studies amount and its annual cap, and the addition for infirmity.
+  int64_t QueChildMonthlyAmount;
+  int64_t QueChildMonthlyExtra;
+  int64_t QueStudentMonthlyAmount;
+  int64_t QueStudentAnnualAmount;
+  int64_t QueInfirmChildMonthly;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

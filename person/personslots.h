@@ -578,6 +578,10 @@ struct PersonRecord {
   // ---- Kept by the Quebec direct-deposit page: form statistics ----
   // Pages "A87" written for the person.
   uint32_t QueDirectDepositPageCount;
+  // ---- Kept by the marital status change loader (section 51) ----
+  // Set when the person's change lets a couple take the studies amount of
+  // the designated dependant; 0 until the loader sets it.
+  uint8_t StatusChangeFlag;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

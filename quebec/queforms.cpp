@@ -46,9 +46,6 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text) {
   out[n] = 0;
 }
 
-// PLACEHOLDER of the Quebec line-22 statements (see the header).
-int64_t outQueLine22Details(int32_t, uint8_t, uint8_t) { return 0; }
-int64_t outQueLine22Other(int32_t, uint8_t) { return 0; }
 
 #include "person/personslots.h"
 
@@ -112,3 +109,7 @@ double CalcQueMultiJurisTax(uint32_t) { return 1.0; }
 
 // PLACEHOLDER of the woodlot property tax (see the header).
 void CalcWoodlotPropertyTax(int32_t) {}
+
+// PLACEHOLDER of the Quebec dependant-sharing step (see the header).
+int32_t QueDesignatedDependant = -1;
+int32_t QueDependantCount = 0;

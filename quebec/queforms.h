@@ -10,6 +10,7 @@
 #include "quebec/stages/quetax.h"
 #include "quebec/stages/querefund.h"
 #include "quebec/stages/quelinedetails.h"
+#include "quebec/stages/queline22.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
@@ -44,14 +45,6 @@ void outQueReturnDetail(uint32_t flags);
 // pages, written whole because it is small.
 void FilterNameChars(char* out, int32_t maxLength, const char* text);
 
-// The member's amount of the Quebec line-22 student statement (a member 18
-// at the end of the year with the student flag; first: the member takes
-// lines 17 and 19), and its amount of the line-22 statement of other
-// dependants; print writes their detail groups.
-//
-// PLACEHOLDER of the Quebec line-22 statements: no amount yet, 0.
-int64_t outQueLine22Details(int32_t member, uint8_t first, uint8_t print);
-int64_t outQueLine22Other(int32_t member, uint8_t print);
 
 
 // Makes the Quebec page that holds the detail of TP-1 line the current
@@ -124,3 +117,12 @@ double CalcQueMultiJurisTax(uint32_t flags);
 //
 // PLACEHOLDER of the woodlot property tax: computes and writes nothing.
 void CalcWoodlotPropertyTax(int32_t flags);
+
+// The member block made the dependant of form 21000 lines 17 and 19 (-1 for
+// none) and the count of Part-A dependants, set by the Quebec
+// dependant-sharing step at each calculation round.
+//
+// PLACEHOLDER of the Quebec dependant-sharing step: no member designated,
+// no dependant counted.
+extern int32_t QueDesignatedDependant;
+extern int32_t QueDependantCount;
