@@ -901,6 +901,8 @@ void SetQuebecLineDetails(int32_t year) {
   YearValue64(year, &p.QueStudentMonthlyAmount, 0, 116'67, 119'58);
   YearValue64(year, &p.QueStudentAnnualAmount, 1'380'00, 1'400'00, 1'435'00);
   YearValue64(year, &p.QueInfirmChildMonthly, 0, 315'00, 322'50);
+  Fixed64(year, &p.QueSupportsWeeklyAmount, 375'00);
+  Fixed64(year, &p.QueSupportsStudentCap, 15'000'00);
 }
 
 }  // namespace

@@ -629,6 +629,10 @@ struct YearParameters {
   int64_t QueStudentMonthlyAmount;
   int64_t QueStudentAnnualAmount;
   int64_t QueInfirmChildMonthly;
+  // Page A66: the amount per week of school attendance and the cap of the
+  // student part of the disability supports deduction.
+  int64_t QueSupportsWeeklyAmount;
+  int64_t QueSupportsStudentCap;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -84,8 +84,6 @@ void CalcQueBusinessIncome(uint32_t flags) {
   CurResults[kQueLine164BusinessIncomeTotal] = total;
 }
 
-// PLACEHOLDER of page A66 (see the header).
-int64_t outQueA66(int64_t, uint32_t) { return 0; }
 
 
 // PLACEHOLDER of page A18 (see the header).

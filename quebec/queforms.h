@@ -11,6 +11,7 @@
 #include "quebec/stages/querefund.h"
 #include "quebec/stages/quelinedetails.h"
 #include "quebec/stages/queline22.h"
+#include "quebec/pages/quea66.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
@@ -73,12 +74,6 @@ void CalcQueTaxableCapGains();
 // loss rule, no page-A66 amount), with its override; nothing is written.
 void CalcQueBusinessIncome(uint32_t flags);
 
-// Page A66 (the Quebec disability supports deduction); always returns 0 and
-// stores form 22000 line 41 (kQueForm22000Line41PageA66Deduction); flags bit
-// 0 prints.  The amount is not used.
-//
-// PLACEHOLDER of page A66: computes and writes nothing.
-int64_t outQueA66(int64_t amount, uint32_t flags);
 
 
 // Form 26000 (page A18) of the current person: result 853 (an amount of
