@@ -896,6 +896,13 @@ void SetQuebecLineDetails(int32_t year) {
   Fixed64(year, &p.QueLine424ThirdLimit, 5'000'00);
   Fixed64(year, &p.QueLine424CreditCap, 750'00);
   Fixed64(year, &p.QueLine250Allowance, 50'000'00);
+  YearValue64(year, &p.QueChildMonthlyAmount, 0, 215'41, 220'83);
+  YearValue64(year, &p.QueChildMonthlyExtra, 0, 18'33, 18'75);
+  YearValue64(year, &p.QueStudentMonthlyAmount, 0, 116'67, 119'58);
+  YearValue64(year, &p.QueStudentAnnualAmount, 1'380'00, 1'400'00, 1'435'00);
+  YearValue64(year, &p.QueInfirmChildMonthly, 0, 315'00, 322'50);
+  Fixed64(year, &p.QueSupportsWeeklyAmount, 375'00);
+  Fixed64(year, &p.QueSupportsStudentCap, 15'000'00);
 }
 
 void SetQuebecCover(int32_t year) {

@@ -627,6 +627,18 @@ struct YearParameters {
   // 1: the cover goes with every Quebec return (the tax year is then not
   // repeated on it).
   int32_t QueCoverForAll;
+  // Form 21000 amounts of an 18-year-old child: per month of the year the
+  // child was under 18, the extra for the designated dependant, the monthly
+  // studies amount and its annual cap, and the addition for infirmity.
+  int64_t QueChildMonthlyAmount;
+  int64_t QueChildMonthlyExtra;
+  int64_t QueStudentMonthlyAmount;
+  int64_t QueStudentAnnualAmount;
+  int64_t QueInfirmChildMonthly;
+  // Page A66: the amount per week of school attendance and the cap of the
+  // student part of the disability supports deduction.
+  int64_t QueSupportsWeeklyAmount;
+  int64_t QueSupportsStudentCap;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -582,6 +582,10 @@ struct PersonRecord {
   // Pages of the other Quebec schedules (A11, A23/A24, A39, A44, A52, A68,
   // AB0/AB1 and the like) written in the print output.
   uint8_t QueSchedulePageCount2;
+  // ---- Kept by the marital status change loader (section 51) ----
+  // Set when the person's change lets a couple take the studies amount of
+  // the designated dependant; 0 until the loader sets it.
+  uint8_t StatusChangeFlag;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -45,9 +45,6 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text) {
   out[n] = 0;
 }
 
-// PLACEHOLDER of the Quebec line-22 statements (see the header).
-int64_t outQueLine22Details(int32_t, uint8_t, uint8_t) { return 0; }
-int64_t outQueLine22Other(int32_t, uint8_t) { return 0; }
 
 #include "person/personslots.h"
 
@@ -86,8 +83,6 @@ void CalcQueBusinessIncome(uint32_t flags) {
   CurResults[kQueLine164BusinessIncomeTotal] = total;
 }
 
-// PLACEHOLDER of page A66 (see the header).
-int64_t outQueA66(int64_t, uint32_t) { return 0; }
 
 
 // PLACEHOLDER of page A18 (see the header).
@@ -114,3 +109,6 @@ void CalcWoodlotPropertyTax(int32_t) {}
 
 // PLACEHOLDER of the drug-insurance premium (see the header).
 void outQueDrugInsurance(uint32_t) {}
+// PLACEHOLDER of the Quebec dependant-sharing step (see the header).
+int32_t QueDesignatedDependant = -1;
+int32_t QueDependantCount = 0;

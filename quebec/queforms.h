@@ -11,6 +11,8 @@
 #include "quebec/stages/quetax.h"
 #include "quebec/stages/querefund.h"
 #include "quebec/stages/quelinedetails.h"
+#include "quebec/stages/queline22.h"
+#include "quebec/pages/quea66.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
@@ -43,14 +45,6 @@ void outQueReturnDetail(uint32_t flags);
 // pages, written whole because it is small.
 void FilterNameChars(char* out, int32_t maxLength, const char* text);
 
-// The member's amount of the Quebec line-22 student statement (a member 18
-// at the end of the year with the student flag; first: the member takes
-// lines 17 and 19), and its amount of the line-22 statement of other
-// dependants; print writes their detail groups.
-//
-// PLACEHOLDER of the Quebec line-22 statements: no amount yet, 0.
-int64_t outQueLine22Details(int32_t member, uint8_t first, uint8_t print);
-int64_t outQueLine22Other(int32_t member, uint8_t print);
 
 
 // Makes the Quebec page that holds the detail of TP-1 line the current
@@ -79,12 +73,6 @@ void CalcQueTaxableCapGains();
 // loss rule, no page-A66 amount), with its override; nothing is written.
 void CalcQueBusinessIncome(uint32_t flags);
 
-// Page A66 (the Quebec disability supports deduction); always returns 0 and
-// stores form 22000 line 41 (kQueForm22000Line41PageA66Deduction); flags bit
-// 0 prints.  The amount is not used.
-//
-// PLACEHOLDER of page A66: computes and writes nothing.
-int64_t outQueA66(int64_t amount, uint32_t flags);
 
 
 // Form 26000 (page A18) of the current person: result 853 (an amount of
@@ -130,3 +118,11 @@ void CalcWoodlotPropertyTax(int32_t flags);
 //
 // PLACEHOLDER of the drug-insurance premium: computes and writes nothing.
 void outQueDrugInsurance(uint32_t flags);
+// The member block made the dependant of form 21000 lines 17 and 19 (-1 for
+// none) and the count of Part-A dependants, set by the Quebec
+// dependant-sharing step at each calculation round.
+//
+// PLACEHOLDER of the Quebec dependant-sharing step: no member designated,
+// no dependant counted.
+extern int32_t QueDesignatedDependant;
+extern int32_t QueDependantCount;
