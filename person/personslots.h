@@ -582,6 +582,16 @@ struct PersonRecord {
   // Pages of the other Quebec schedules (A11, A23/A24, A39, A44, A52, A68,
   // AB0/AB1 and the like) written in the print output.
   uint8_t QueSchedulePageCount2;
+  // ---- Kept by the Manitoba and British Columbia forms ----
+  // A copy of the display name of the other person when it claims a
+  // provincial credit for both (the argument of the claimant messages).
+  char ProvClaimantName[kDisplayNameSize];
+  // The Manitoba mining exploration credit used in the year.
+  int64_t ManitobaMiningCreditUsed;
+  // Pages "SB8" (Manitoba) and "P41" (British Columbia) of the mining
+  // exploration credits written for the person.
+  uint32_t ManitobaMiningPageCount;
+  uint32_t BritishColumbiaMiningPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
