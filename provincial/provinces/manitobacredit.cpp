@@ -287,7 +287,7 @@ void CalcManitobaSchoolAssistance(int64_t net, int64_t occupancyLess250, int64_t
   // 3. Messages.
   if (CoupleFlag != 0 && assistance > 0) SetClaimantMessage(o, kOptManitobaSchoolCreditHomeownersSpouse, p);
   int64_t schoolOverride = 0;
-  if (assistance == 0 && GetReplacingLineOverride(kForm, 6122, &schoolOverride) && schoolOverride > 0)
+  if (assistance == 0 && GetLineOverride(kForm, 6122, &schoolOverride) && schoolOverride > 0)
     p.OptimizationCounters[kOptManitobaSchoolCreditHomeownersNot] = 1;
 
   // 4. The person's share, a percentage from 0 to 100.
