@@ -911,6 +911,55 @@ void SetQuebecCover(int32_t year) {
   YearValue32(year, &p.QueCoverForAll, 1, 1, 0);
 }
 
+void SetManitobaBritishColumbia(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.ManitobaFederalShareRate, 0.5);
+  FixedDouble(year, &p.ManitobaCarryoverRate, 0.5);
+  FixedDouble(year, &p.ManitobaLowestRate, 0.109);
+  Fixed64(year, &p.ManitobaReductionBasic, 225'00);
+  Fixed64(year, &p.ManitobaReductionSpouse, 225'00);
+  Fixed64(year, &p.ManitobaReductionDependant, 225'00);
+  Fixed64(year, &p.ManitobaReductionAge, 225'00);
+  Fixed64(year, &p.ManitobaReductionDisability, 300'00);
+  Fixed64(year, &p.ManitobaReductionPerInfirm, 300'00);
+  Fixed64(year, &p.ManitobaReductionPerChild, 300'00);
+  FixedDouble(year, &p.ManitobaReductionIncomeRate, 0.01);
+  Fixed64(year, &p.ManitobaCommunityEnterpriseMax, 9'000'00);
+  Fixed64(year, &p.ManitobaPersonalBasic, 190'00);
+  Fixed64(year, &p.ManitobaPersonalAge, 110'00);
+  Fixed64(year, &p.ManitobaPersonalPerInfirm, 60'00);
+  Fixed64(year, &p.ManitobaPersonalPerChild, 25'00);
+  FixedDouble(year, &p.ManitobaCreditIncomeRate, 0.01);
+  FixedDouble(year, &p.ManitobaRentShare, 0.20);
+  Fixed64(year, &p.ManitobaHomeAssistanceCap, 400'00);
+  Fixed64(year, &p.ManitobaOccupancyDeduction, 250'00);
+  Fixed64(year, &p.ManitobaPropertyMax, 675'00);
+  Fixed64(year, &p.ManitobaPropertySeniorExtra, 125'00);
+  YearValue32(year, &p.ManitobaSchoolAge, 55, 55, 55);
+  Fixed64(year, &p.ManitobaSchoolIncomeLimit, 23'800'00);
+  Fixed64(year, &p.ManitobaSchoolTaxThreshold, 160'00);
+  Fixed64(year, &p.ManitobaSchoolMax, 175'00);
+  Fixed64(year, &p.ManitobaSchoolStepStart, 15'100'00);
+  Fixed64(year, &p.ManitobaSchoolStepBase, 173'00);
+  Fixed64(year, &p.ManitobaSchoolStep, 2'00);
+  Fixed64(year, &p.ManitobaSchoolStepWidth, 100'00);
+  FixedDouble(year, &p.ManitobaMiningRate, 0.10);
+  FixedDouble(year, &p.BritishColumbiaMiningRate, 0.20);
+  YearValueDouble(year, &p.BritishColumbiaMinTaxRate, 0.378, 0.403, 0.403);
+  FixedDouble(year, &p.BritishColumbiaLowestRate, 0.0605);
+  YearValue64(year, &p.BritishColumbiaReductionLimit, 0, 26'000'00, 26'558'22);
+  YearValue64(year, &p.BritishColumbiaReductionAmount, 0, 360'00, 368'00);
+  YearValue64(year, &p.BritishColumbiaReductionThreshold, 0, 16'000'00, 16'336'00);
+  YearValueDouble(year, &p.BritishColumbiaReductionRate, 0.0, 0.036, 0.036);
+  Fixed64(year, &p.BritishColumbiaShareCreditsCap, 2'000'00);
+  FixedDouble(year, &p.BritishColumbiaLoggingDivisor, 3.0);
+  Fixed64(year, &p.BritishColumbiaSalesThreshold, 15'000'00);
+  Fixed64(year, &p.BritishColumbiaSalesThresholdCouple, 18'000'00);
+  Fixed64(year, &p.BritishColumbiaSalesCredit, 75'00);
+  FixedDouble(year, &p.BritishColumbiaSalesRate, 0.02);
+  Fixed64(year, &p.BritishColumbiaVentureCap, 60'000'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -976,6 +1025,7 @@ void InitYearParameters(int32_t year) {
   SetOntarioAndWorksheet(year);
   SetQuebecLineDetails(year);
   SetQuebecCover(year);
+  SetManitobaBritishColumbia(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -639,6 +639,76 @@ struct YearParameters {
   // student part of the disability supports deduction.
   int64_t QueSupportsWeeklyAmount;
   int64_t QueSupportsStudentCap;
+  // ---- Manitoba and British Columbia tax, credit forms and mining credits ----
+  // Manitoba tax: share of the federal overseas credit and of the minimum
+  // tax base, share of T1 line 427, the lowest rate of the proration.
+  double ManitobaFederalShareRate;
+  double ManitobaCarryoverRate;
+  double ManitobaLowestRate;
+  // Manitoba family tax reduction: basic, spouse, eligible dependant and
+  // age amounts; the disability amount (also per member of count A), per
+  // infirm member and per child; the reduction by net income.
+  int64_t ManitobaReductionBasic;
+  int64_t ManitobaReductionSpouse;
+  int64_t ManitobaReductionDependant;
+  int64_t ManitobaReductionAge;
+  int64_t ManitobaReductionDisability;
+  int64_t ManitobaReductionPerInfirm;
+  int64_t ManitobaReductionPerChild;
+  double ManitobaReductionIncomeRate;
+  // Most community enterprise credit used in a year.
+  int64_t ManitobaCommunityEnterpriseMax;
+  // Manitoba personal tax credit: basic (also spouse and eligible
+  // dependant), age (also the spouse's age and disability, per member of
+  // the first count), per infirm member, per child; income rate.
+  int64_t ManitobaPersonalBasic;
+  int64_t ManitobaPersonalAge;
+  int64_t ManitobaPersonalPerInfirm;
+  int64_t ManitobaPersonalPerChild;
+  double ManitobaCreditIncomeRate;
+  // Manitoba property tax credit: rent share, cap of the home tax
+  // assistance counted (and floor of the credit limit), amount taken off
+  // the occupancy cost, maximum and its senior addition.
+  double ManitobaRentShare;
+  int64_t ManitobaHomeAssistanceCap;
+  int64_t ManitobaOccupancyDeduction;
+  int64_t ManitobaPropertyMax;
+  int64_t ManitobaPropertySeniorExtra;
+  // Manitoba school tax assistance: age, family income limit, school tax
+  // threshold, maximum below the step start, and the stepped maximum above
+  // it (base less a step per full step width).
+  int32_t ManitobaSchoolAge;
+  int64_t ManitobaSchoolIncomeLimit;
+  int64_t ManitobaSchoolTaxThreshold;
+  int64_t ManitobaSchoolMax;
+  int64_t ManitobaSchoolStepStart;
+  int64_t ManitobaSchoolStepBase;
+  int64_t ManitobaSchoolStep;
+  int64_t ManitobaSchoolStepWidth;
+  // Mining exploration credit rates on the exploration expenses.
+  double ManitobaMiningRate;
+  double BritishColumbiaMiningRate;
+  // British Columbia tax: share of T1 line 427 and of the minimum tax base,
+  // lowest rate of the proration; the tax reduction (net income limit,
+  // amount, threshold, rate); cap of the labour-sponsored and employee
+  // share credits; the logging credit's share of the federal credit and
+  // divisor of the logging tax.
+  double BritishColumbiaMinTaxRate;
+  double BritishColumbiaLowestRate;
+  int64_t BritishColumbiaReductionLimit;
+  int64_t BritishColumbiaReductionAmount;
+  int64_t BritishColumbiaReductionThreshold;
+  double BritishColumbiaReductionRate;
+  int64_t BritishColumbiaShareCreditsCap;
+  double BritishColumbiaLoggingDivisor;
+  // British Columbia sales tax credit: family income thresholds (other,
+  // married or common-law), the amount per person, the reduction rate; the
+  // yearly cap of the venture capital amounts.
+  int64_t BritishColumbiaSalesThreshold;
+  int64_t BritishColumbiaSalesThresholdCouple;
+  int64_t BritishColumbiaSalesCredit;
+  double BritishColumbiaSalesRate;
+  int64_t BritishColumbiaVentureCap;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -586,6 +586,16 @@ struct PersonRecord {
   // Set when the person's change lets a couple take the studies amount of
   // the designated dependant; 0 until the loader sets it.
   uint8_t StatusChangeFlag;
+  // ---- Kept by the Manitoba and British Columbia forms ----
+  // A copy of the display name of the other person when it claims a
+  // provincial credit for both (the argument of the claimant messages).
+  char ProvClaimantName[kDisplayNameSize];
+  // The Manitoba mining exploration credit used in the year.
+  int64_t ManitobaMiningCreditUsed;
+  // Pages "SB8" (Manitoba) and "P41" (British Columbia) of the mining
+  // exploration credits written for the person.
+  uint32_t ManitobaMiningPageCount;
+  uint32_t BritishColumbiaMiningPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

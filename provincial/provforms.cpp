@@ -3,10 +3,6 @@
 #include "person/personslots.h"
 
 
-// PLACEHOLDER of the British Columbia mining exploration credit (see the
-// header).
-int64_t CalcMiningCreditProv10(int32_t) { return 0; }
-
 int64_t FederalAllocatedTotal() { return CurrentRecord().AllocatedTotal[0]; }
 
 // PLACEHOLDER of the per-province tax routines (see the header).
@@ -14,18 +10,14 @@ void CalcNewfoundlandTax(int64_t*, double, uint32_t) {}
 void CalcPeiTax(int64_t*, double, uint32_t) {}
 void CalcNovaScotiaTax(int64_t*, double, uint32_t) {}
 void CalcNewBrunswickTax(int64_t*, double, uint32_t) {}
-void CalcManitobaTax(int64_t*, double, uint8_t, uint32_t) {}
 void CalcSaskatchewanTax(int64_t*, double, uint32_t) {}
 void CalcAlbertaTax(int64_t*, double, uint32_t) {}
-void CalcBritishColumbiaTax(int64_t*, double, uint32_t) {}
 void CalcYukonTax(int64_t*, double, uint32_t) {}
 void CalcNwtTax(int64_t*, double, uint32_t) {}
 void CalcNunavutTax(int64_t*, double, uint32_t) {}
 
 // PLACEHOLDER of the provincial credit forms (see the header).
 void CalcNovaScotiaCredits(uint32_t) {}
-void CalcManitobaCreditForm(uint32_t) {}
-void CalcBritishColumbiaCreditForm(uint32_t) {}
 void CalcYukonCredits(uint32_t) {}
 void CalcNwtCredits(uint32_t) {}
 void CalcNunavutCredits(uint32_t) {}

@@ -15,15 +15,9 @@
 #include "provincial/lsvc.h"
 #include "provincial/ontario/ontariocredit.h"
 #include "provincial/ontario/ontariotax.h"
+#include "provincial/provinces/britishcolumbia.h"
+#include "provincial/provinces/manitoba.h"
 #include "provincial/provworksheet.h"
-
-// The British Columbia mining exploration tax credit of the current person
-// (form 19000 lines 6880 to 6884, page P41): the credit used; flags 0x001
-// print page P41, 0x00d write the lines, 0x020 the next-year history.
-//
-// PLACEHOLDER of the British Columbia mining exploration credit: computes
-// and writes nothing, 0.
-int64_t CalcMiningCreditProv10(int32_t flags);
 
 // The current person's total amount allocated among the jurisdictions on
 // the federal return.
@@ -39,10 +33,8 @@ void CalcNewfoundlandTax(int64_t* result, double share, uint32_t flags);
 void CalcPeiTax(int64_t* result, double share, uint32_t flags);
 void CalcNovaScotiaTax(int64_t* result, double share, uint32_t flags);
 void CalcNewBrunswickTax(int64_t* result, double share, uint32_t flags);
-void CalcManitobaTax(int64_t* result, double share, uint8_t anyOtherJurisdiction, uint32_t flags);
 void CalcSaskatchewanTax(int64_t* result, double share, uint32_t flags);
 void CalcAlbertaTax(int64_t* result, double share, uint32_t flags);
-void CalcBritishColumbiaTax(int64_t* result, double share, uint32_t flags);
 void CalcYukonTax(int64_t* result, double share, uint32_t flags);
 void CalcNwtTax(int64_t* result, double share, uint32_t flags);
 void CalcNunavutTax(int64_t* result, double share, uint32_t flags);
@@ -52,8 +44,6 @@ void CalcNunavutTax(int64_t* result, double share, uint32_t flags);
 //
 // PLACEHOLDER of the provincial credit forms: compute and write nothing.
 void CalcNovaScotiaCredits(uint32_t flags);
-void CalcManitobaCreditForm(uint32_t flags);
-void CalcBritishColumbiaCreditForm(uint32_t flags);
 void CalcYukonCredits(uint32_t flags);
 void CalcNwtCredits(uint32_t flags);
 void CalcNunavutCredits(uint32_t flags);

@@ -13,6 +13,7 @@
 #include "output/pagewriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "provincial/provinces/provclaimant.h"
 #include "provincial/provstate.h"
 
 using namespace provstate;
@@ -36,8 +37,6 @@ constexpr uint8_t kCoupleWithSpouse = 2;
 constexpr int32_t kInPrison = 1;
 constexpr uint8_t kClaims = 1;
 constexpr uint8_t kDoesNotClaim = 2;
-constexpr int64_t kChoiceNone = -1;
-constexpr int64_t kChoiceClaims = 1;
 
 // Identification amount: the sales tax credit the user gives (PSTCrOV).
 constexpr int kIdAmountSalesCreditOV = 71;
@@ -200,8 +199,7 @@ void CalcOntarioPropertySalesCredit(bool otherEligible, int64_t* credit, int64_t
   // 10. Messages.
   if (CoupleFlag != 0) {
     if (value != 0) {
-      o.OptimizationCounters[kOptOntarioPropertySalesCreditsSpouse] = 1;
-      o.OptimizationArgs[kOptOntarioPropertySalesCreditsSpouse] = p.displayNames[kDisplayNameFirstLast];
+      SetClaimantMessage(o, kOptOntarioPropertySalesCreditsSpouse, p);
     }
     if (otherEligible && value == 0) {
       p.OptimizationCounters[kOptOntarioPropertySalesCreditsSpouse17] = 1;
@@ -456,14 +454,7 @@ void CalcOntarioCreditForm(uint32_t flags) {
     if (senior)
       for (int q = 0; q < 2; ++q)
         if (PersonSlots[q].age < kSeniorAge) e2[q] = false;
-    int64_t& choice0 = PersonSlots[0].results[kResProvCreditClaimChoice];
-    if (choice0 == kChoiceNone && PersonSlots[1].results[kResProvCreditClaimChoice] == kChoiceNone) choice0 = 0;
-    const int64_t cc = p.results[kResProvCreditClaimChoice];
-    const int64_t oc = o.results[kResProvCreditClaimChoice];
-    if (cc == kChoiceClaims && e1[cur]) e2[oth] = false;
-    if (oc == kChoiceNone && e1[cur]) e2[oth] = false;
-    if (oc == kChoiceClaims && e1[oth]) e2[cur] = false;
-    if (cc == kChoiceNone && e1[oth]) e2[cur] = false;
+    ApplyClaimantChoice(cur, e1, e2);
     if (SeparateResidence()) e2[cur] = e1[cur];
     else if (e2[0] && e2[1]) e2[1] = false;
   } else {

@@ -23,7 +23,7 @@ namespace {
 
 using testsupport::StreamItem;
 
-constexpr int kQuebec = 1, kOntario = 6, kManitoba = 7, kAlberta = 9, kNovaScotia = 4, kOutside = 13;
+constexpr int kQuebec = 1, kOntario = 6, kManitoba = 7, kSaskatchewan = 8, kAlberta = 9, kNovaScotia = 4, kOutside = 13;
 constexpr uint16_t kOverride = 14208;
 constexpr uint16_t kMultiJurisOV = 12835;
 
@@ -56,21 +56,21 @@ class Dispatch : public ::testing::Test {
   int64_t& R(int entry) { return CurResults[entry]; }
 };
 
-// A Manitoba resident: its tax routine is still a placeholder that leaves
+// A Saskatchewan resident: its tax routine is still a placeholder that leaves
 // its result alone.
 TEST_F(Dispatch, SingleProvinceResidentWithoutAllocation) {
-  Resident(kManitoba);
+  Resident(kSaskatchewan);
   P().MultiJurisFlag = 1;
   R(kLine236NetIncome) = 50'000'00;
   R(kLine429BasicFederalTax) = 5'000'00;
   R(kResFedForeignTaxCredit) = 200'00;
   R(kResPoliticalContributionCreditPlusLines) = 300'00;
   R(kResItcRecaptures) = 10'00;
-  R(kResManitobaNetProvTax) = 1'234'00;  // what the Manitoba routine left
+  R(kResSaskatchewanNetProvTax) = 1'234'00;  // what the Saskatchewan routine left
   CalcProvTax(0);
   for (int32_t j : kJurisdictionCodes) {
-    EXPECT_DOUBLE_EQ(P().IncomeShares[j], j == kManitoba ? 1.0 : 0.0) << j;
-    EXPECT_EQ(P().FederalTaxShares[j], j == kManitoba ? 5'000'00 : 0) << j;
+    EXPECT_DOUBLE_EQ(P().IncomeShares[j], j == kSaskatchewan ? 1.0 : 0.0) << j;
+    EXPECT_EQ(P().FederalTaxShares[j], j == kSaskatchewan ? 5'000'00 : 0) << j;
   }
   EXPECT_EQ(P().MultiJurisFlag, 0);
   EXPECT_EQ(R(kLine430SurtaxIncomeEarned), 0);
@@ -219,11 +219,11 @@ TEST_F(Dispatch, AdditiveOverridesCountOnceInEveryCall) {
 TEST_F(Dispatch, TotalsAndWhatNoTotalsLeaves) {
   // Line 428 = the Quebec tax of the several-jurisdictions form (a negative
   // one counts as 0) + every province's net tax; results 1011 takes the
-  // Northwest Territories tax after its political credit.  (Manitoba's
+  // Northwest Territories tax after its political credit.  (Saskatchewan's
   // routine is a placeholder that leaves its result alone; Ontario's
   // computes 0 for a person without income.)
-  Resident(kManitoba);
-  R(kResManitobaNetProvTax) = 1'000'00;
+  Resident(kSaskatchewan);
+  R(kResSaskatchewanNetProvTax) = 1'000'00;
   R(kResAlbertaNetProvTax) = 200'00;
   R(kResNorthwestTerritoriesNetProvTax) = 50'00;
   R(kResNwtTaxAfterPoliticalCredit) = 40'00;
