@@ -911,6 +911,8 @@ void SetQuebecCover(int32_t year) {
   YearValue32(year, &p.QueCoverForAll, 1, 1, 0);
 }
 
+void SetQuebecCapitalGains(int32_t year) { Fixed64(year, &g_params.QueLossAgainstIncomeMax, 1'000'00); }
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -976,6 +978,7 @@ void InitYearParameters(int32_t year) {
   SetOntarioAndWorksheet(year);
   SetQuebecLineDetails(year);
   SetQuebecCover(year);
+  SetQuebecCapitalGains(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

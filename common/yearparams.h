@@ -639,6 +639,10 @@ struct YearParameters {
   // student part of the disability supports deduction.
   int64_t QueSupportsWeeklyAmount;
   int64_t QueSupportsStudentCap;
+  // ---- Quebec net capital losses of other years (page A40) ----
+  // The most the losses of code 1 may deduct beyond the taxable capital
+  // gains.
+  int64_t QueLossAgainstIncomeMax;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -17,10 +17,7 @@ void outQueA01A02(int32_t) {}
 void outQueA05A06(int32_t) {}
 void outQueA08(int32_t) {}
 void outQueA09A10(int32_t) {}
-void outQueA21A33(int32_t) {}
-void outQueA35(int32_t) {}
 void outQueA39(int32_t) {}
-void outQueA40(int32_t) {}
 void outQueA41A42(int32_t) {}
 void outQueA52(int32_t) {}
 void outQueA68(int32_t) {}
@@ -66,11 +63,6 @@ void BeginQueLinePage(int32_t line) {
   BeginPage(page, 0, 0);
 }
 
-// PLACEHOLDER of the Quebec capital gains form (see the header).
-void CalcQueTaxableCapGains() {
-  CurResults[kQueLine139] = std::max<int64_t>(CurResults[kQueForm27000Line98], 0);
-  GetLineOverride(kFormTP1, 139, &CurResults[kQueLine139]);
-}
 
 // PLACEHOLDER of the Quebec business income lines (see the header).
 void CalcQueBusinessIncome(uint32_t flags) {

@@ -13,6 +13,10 @@
 #include "quebec/stages/quelinedetails.h"
 #include "quebec/stages/queline22.h"
 #include "quebec/pages/quea66.h"
+#include "quebec/schedules/quecapgains.h"
+#include "quebec/schedules/quecgdeduction.h"
+#include "quebec/schedules/quecnil.h"
+#include "quebec/schedules/quelosses.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
@@ -21,10 +25,7 @@ void outQueA01A02(int32_t print);
 void outQueA05A06(int32_t print);
 void outQueA08(int32_t print);
 void outQueA09A10(int32_t print);
-void outQueA21A33(int32_t print);
-void outQueA35(int32_t print);
 void outQueA39(int32_t print);
-void outQueA40(int32_t print);
 void outQueA41A42(int32_t print);
 void outQueA52(int32_t print);
 void outQueA68(int32_t print);
@@ -57,13 +58,6 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text);
 void BeginQueLinePage(int32_t line);
 
 
-// The Quebec capital gains form (form 27000) of the current person and the
-// taxable capital gains of TP-1 line 139 (with its override).
-//
-// PLACEHOLDER of the Quebec capital gains form: computes no line of form
-// 27000; TP-1 line 139 is form 27000 line 98 (as it stands) floored at
-// 0, with its override.
-void CalcQueTaxableCapGains();
 
 // The self-employment income lines of form 32000 and TP-1 line 164; flags 0
 // computes and stores line 164.
