@@ -91,7 +91,7 @@ void CalcQueTaxableCapGains() {
   f.Line(86, in.type27Amount + in.slipF);
 
   // Gifts at the rate the person had on entry.
-  f.Line(91, ApplyRate(FloorAtZero(in.giftG2 + in.giftG1), QuePersonInclusionRate(p)));
+  f.Line(91, ApplyRate(FloorAtZero(in.giftG2 + in.giftG1), PersonInclusionRate(p)));
   f.Line(92, f[91] + f[84] + f[50] + f[44]);
   // Line 94 is kept with its override; no line of the form uses it.
   f.Input(94);
@@ -113,7 +113,7 @@ void CalcQueTaxableCapGains() {
 
   // The taxable gains of the three kinds of property the capital gains
   // deduction and the history keep.
-  const double R = QuePersonInclusionRate(p);
+  const double R = PersonInclusionRate(p);
   r[kResTaxableGainsPropertyType2] =
       ApplyRate(in.type2Line58Part - f.YearEnd(2) - in.type2Cost + f.Opening(2) + in.slipA + f[52], R) + in.slipF;
   r[kResTaxableGainsPropertyType1] =

@@ -12,7 +12,7 @@ inline constexpr int32_t kQueForm39000 = 39000;
 
 // The person's Quebec capital gains inclusion rate (the person reset gives
 // it the year's rate; the capital gains form sets it to one half).
-inline double QuePersonInclusionRate(const PersonRecord& p) {
+inline double PersonInclusionRate(const PersonRecord& p) {
   return p.capitalGainsInclusion[kPersonInclusionRateQuebec];
 }
 

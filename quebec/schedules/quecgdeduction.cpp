@@ -93,7 +93,7 @@ void outQueA21A33(uint32_t flags) {
   int64_t* res = CurResults;
   const YearParameters& y = YearParams;
   const QueCapGainInputs& in = p.QueCapGainIn;
-  const double R = QuePersonInclusionRate(p);
+  const double R = PersonInclusionRate(p);
   const double r = QueYear2000InclusionRate(p);
   Steps s{};
 

@@ -33,7 +33,7 @@ void outQueA35(uint32_t flags) {
   int64_t* res = CurResults;
   const int64_t* entered = InputAmounts(p);
   const QueCapGainInputs& in = p.QueCapGainIn;
-  const double R = QuePersonInclusionRate(p);
+  const double R = PersonInclusionRate(p);
 
   // The taxable capital gains that count as investment income.
   const int64_t P = ApplyRate(in.slipD + in.slipE, R);

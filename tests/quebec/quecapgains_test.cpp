@@ -27,7 +27,7 @@ TEST_F(QueCapGains, NoAmountsGiveZeroLinesAndTheHalfRate) {
   EXPECT_EQ(R(kResTaxableGainsPropertyType1), 0);
   EXPECT_EQ(R(kResTaxableGainsPropertyType4), 0);
   EXPECT_EQ(P().LppLossLeft, 0);
-  EXPECT_EQ(QuePersonInclusionRate(P()), 0.5);
+  EXPECT_EQ(PersonInclusionRate(P()), 0.5);
 }
 
 TEST_F(QueCapGains, ListedPersonalPropertyLosses) {
@@ -132,7 +132,7 @@ TEST_F(QueCapGains, EveryLineFromTheInputs) {
   EXPECT_EQ(R(kResTaxableGainsPropertyType2), 800'00);
   EXPECT_EQ(R(kResTaxableGainsPropertyType1), 1'500'00);
   EXPECT_EQ(R(kResTaxableGainsPropertyType4), 450'00);
-  EXPECT_EQ(QuePersonInclusionRate(P()), 0.5);
+  EXPECT_EQ(PersonInclusionRate(P()), 0.5);
 }
 
 TEST_F(QueCapGains, HalfOfLine96AndTheOverrides) {
