@@ -960,6 +960,8 @@ void SetManitobaBritishColumbia(int32_t year) {
   Fixed64(year, &p.BritishColumbiaVentureCap, 60'000'00);
 }
 
+void SetQuebecCapitalGains(int32_t year) { Fixed64(year, &g_params.QueLossAgainstIncomeMax, 1'000'00); }
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1026,6 +1028,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecLineDetails(year);
   SetQuebecCover(year);
   SetManitobaBritishColumbia(year);
+  SetQuebecCapitalGains(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

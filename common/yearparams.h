@@ -709,6 +709,10 @@ struct YearParameters {
   int64_t BritishColumbiaSalesCredit;
   double BritishColumbiaSalesRate;
   int64_t BritishColumbiaVentureCap;
+  // ---- Quebec net capital losses of other years (page A40) ----
+  // The most the losses of code 1 may deduct beyond the taxable capital
+  // gains.
+  int64_t QueLossAgainstIncomeMax;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -8,3 +8,6 @@ void BuildCarryForwards() {}
 void BuildMinTaxCarryForward() {}
 void CalcCapGainsDeduction(int32_t) {}
 void outEmigrantProperty() {}
+
+// PLACEHOLDER of the rental net income (see the header).
+int64_t GetRentalNetIncome() { return 0; }

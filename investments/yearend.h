@@ -18,3 +18,11 @@ void BuildMinTaxCarryForward();
 void CalcCapGainsDeduction(int32_t flags);
 // The page of the properties of an emigrant (section 161).
 void outEmigrantProperty();
+
+// The Quebec net income of the person's residential-rental business
+// statements (section 35): their income less their expenses, Quebec
+// values; 0 when the person has no business statement.
+//
+// PLACEHOLDER of the rental net income: 0 until the business statements
+// are read here.
+int64_t GetRentalNetIncome();

@@ -88,3 +88,41 @@ struct FedCapGainsLines {
   int64_t RowProceeds(int row) const { return slotProceeds[ScheduleRowSlot(row)]; }
   int64_t Worksheet(int line) const { return worksheet68xx[line - 6822]; }
 };
+
+// ---- The Quebec capital gains form (form 27000) ----
+// Lines of form 27000 are numbered up to 99.
+inline constexpr int kQueCapGainInputLines = 100;
+
+// The amounts the input loading prepares for form 27000 (Quebec values,
+// signed cents).  The form's input lines are kept here as loaded, apart
+// from the lines the form computes (PersonRecord::QueCapGainLines), so that
+// each Quebec pass applies the user's overrides once to the loaded amount.
+struct QueCapGainInputs {
+  // Input lines 10, 12, 14, 16, 18, 24, 46, 47, 48, 52, 53, 54, 58 and 94,
+  // by line number, as the capital gains setup and the slip shares added
+  // them up.
+  int64_t lines[kQueCapGainInputLines];
+  int64_t type1Cost;        // cost amounts of dispositions of type 1
+  int64_t type2Cost;        // of type 2
+  int64_t type4Cost;        // of type 4
+  int64_t firstSharedCost;  // types 5, 6, 7, 17 and 19 by a mark of the disposition
+  int64_t secondSharedCost;  // the same types, the other mark
+  int64_t type1Line58Part;  // type-1 gains counted on line 58
+  int64_t type2Line58Part;  // type-2 gains counted on line 58
+  int64_t type27Amount;     // dispositions of type 27
+  // Capital-gain amounts of the income slips by kind a to f.
+  int64_t slipA, slipB, slipC, slipD, slipE, slipF;
+  // Dispositions given as gifts.
+  int64_t giftG1, giftG2;
+};
+
+// The capital gains reserves of section 40 by reserve type (0 to 14; types
+// 2 and 7 share the pair of type 2), for the federal and the Quebec return
+// (kCapGainsFederal, kCapGainsQuebec): the reserve at the opening of the
+// year and at its end.
+inline constexpr int kCapReserveTypes = 15;
+struct CapReservePair {
+  int64_t opening;
+  int64_t yearEnd;
+};
+inline constexpr int CapReserveIndex(int type) { return type == 7 ? 2 : type; }

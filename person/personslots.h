@@ -596,6 +596,18 @@ struct PersonRecord {
   // exploration credits written for the person.
   uint32_t ManitobaMiningPageCount;
   uint32_t BritishColumbiaMiningPageCount;
+  // ---- Kept by the Quebec capital gains form and its schedules (form
+  // 27000, pages A21/A33, A35 and A40) ----
+  // The amounts of form 27000 the input loading prepares, and the capital
+  // gains reserves by type (person/capgainsarea.h).
+  QueCapGainInputs QueCapGainIn;
+  CapReservePair CapReserveAmounts[2][kCapReserveTypes];
+  // The Quebec listed-personal-property loss still available after the year.
+  int64_t LppLossLeft;
+  // Form statistics: pages A35, A21 (with a deduction) and A40 written.
+  uint32_t QueA35PageCount;
+  uint32_t QueA21PageCount;
+  uint32_t QueA40PageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

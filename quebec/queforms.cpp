@@ -17,10 +17,7 @@ void outQueA01A02(int32_t) {}
 void outQueA05A06(int32_t) {}
 void outQueA08(int32_t) {}
 void outQueA09A10(int32_t) {}
-void outQueA21A33(int32_t) {}
-void outQueA35(int32_t) {}
 void outQueA39(int32_t) {}
-void outQueA40(int32_t) {}
 void outQueA41A42(int32_t) {}
 void outQueA52(int32_t) {}
 void outQueA68(int32_t) {}
@@ -44,20 +41,11 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text) {
   out[n] = 0;
 }
 
-
 #include "person/personslots.h"
-
-
 
 #include <cstring>
 
 #include "output/pagewriter.h"
-
-// PLACEHOLDER of the Quebec capital gains form (see the header).
-void CalcQueTaxableCapGains() {
-  CurResults[kQueLine139] = std::max<int64_t>(CurResults[kQueForm27000Line98], 0);
-  GetLineOverride(kFormTP1, 139, &CurResults[kQueLine139]);
-}
 
 // PLACEHOLDER of the Quebec business income lines (see the header).
 void CalcQueBusinessIncome(uint32_t flags) {
@@ -69,8 +57,6 @@ void CalcQueBusinessIncome(uint32_t flags) {
   GetLineOverride(kFormTP1, 164, &total);
   CurResults[kQueLine164BusinessIncomeTotal] = total;
 }
-
-
 
 // PLACEHOLDER of page A18 (see the header).
 void outQueA18(uint32_t) {
@@ -86,7 +72,6 @@ void outQueA50A51() { ReturnJurisdiction = 1; }
 
 // PLACEHOLDER of the carry-back request (see the header).
 void outQueA72() {}
-
 
 // PLACEHOLDER of the Quebec tax for several jurisdictions (see the header).
 double CalcQueMultiJurisTax(uint32_t) { return 1.0; }

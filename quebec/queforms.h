@@ -14,6 +14,10 @@
 #include "quebec/stages/queline22.h"
 #include "quebec/pages/quea66.h"
 #include "quebec/pages/quelinepages.h"
+#include "quebec/schedules/quecapgains.h"
+#include "quebec/schedules/quecgdeduction.h"
+#include "quebec/schedules/quecnil.h"
+#include "quebec/schedules/quelosses.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
@@ -22,10 +26,7 @@ void outQueA01A02(int32_t print);
 void outQueA05A06(int32_t print);
 void outQueA08(int32_t print);
 void outQueA09A10(int32_t print);
-void outQueA21A33(int32_t print);
-void outQueA35(int32_t print);
 void outQueA39(int32_t print);
-void outQueA40(int32_t print);
 void outQueA41A42(int32_t print);
 void outQueA52(int32_t print);
 void outQueA68(int32_t print);
@@ -45,18 +46,6 @@ void outQueReturnDetail(uint32_t flags);
 // pages, written whole because it is small.
 void FilterNameChars(char* out, int32_t maxLength, const char* text);
 
-
-
-
-
-// The Quebec capital gains form (form 27000) of the current person and the
-// taxable capital gains of TP-1 line 139 (with its override).
-//
-// PLACEHOLDER of the Quebec capital gains form: computes no line of form
-// 27000; TP-1 line 139 is form 27000 line 98 (as it stands) floored at
-// 0, with its override.
-void CalcQueTaxableCapGains();
-
 // The self-employment income lines of form 32000 and TP-1 line 164; flags 0
 // computes and stores line 164.
 //
@@ -64,8 +53,6 @@ void CalcQueTaxableCapGains();
 // 164 = form 32000 lines 23 to 26 + lines 28 and 29 as they stand (no farm
 // loss rule, no page-A66 amount), with its override; nothing is written.
 void CalcQueBusinessIncome(uint32_t flags);
-
-
 
 // Form 26000 (page A18) of the current person: result 853 (an amount of
 // TP-1 line 354), TP-1 line 293 with its override and, with flags 1, the
@@ -88,7 +75,6 @@ void outQueA50A51();
 //
 // PLACEHOLDER of the carry-back request: writes nothing.
 void outQueA72();
-
 
 // The Quebec tax of a person taxed in several jurisdictions or resident
 // part of the year (results 1642, 1648, 673, 1655; 257 and the pages with

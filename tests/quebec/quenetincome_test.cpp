@@ -291,7 +291,7 @@ TEST_F(QueNetIncome, AddedOverridesCountOnceOverTheRepeats) {
   g_moves = 0;
   GiveData(Override("100.00", -20139) + Override("50.00", -20164) + Override("10.00", -20275));
   Employee();
-  R(kQueForm27000Line98) = 2'000'00;                   // line 139: 2,000 + 100
+  PersonSlots[0].QueCapGainIn.lines[10] = 4'000'00;  // line 139: 4,000 x 0.5 + 100
   R(kResQueBusinessNetIncomePartnership) = 4'000'00;  // line 164: 4,000 + 50
   QuePass();
   EXPECT_EQ(g_moves, 3);  // four repeats, the last one final
