@@ -911,6 +911,13 @@ void SetQuebecCover(int32_t year) {
   YearValue32(year, &p.QueCoverForAll, 1, 1, 0);
 }
 
+void SetResidencePeriods(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue32(year, &p.TaxYearDays, 366, 365, 365);
+  FixedDouble(year, &p.ResidenceZoneARate, 1.0);
+  FixedDouble(year, &p.ResidenceZoneBRate, 0.5);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -976,6 +983,7 @@ void InitYearParameters(int32_t year) {
   SetOntarioAndWorksheet(year);
   SetQuebecLineDetails(year);
   SetQuebecCover(year);
+  SetResidencePeriods(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

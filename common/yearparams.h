@@ -639,6 +639,11 @@ struct YearParameters {
   // student part of the disability supports deduction.
   int64_t QueSupportsWeeklyAmount;
   int64_t QueSupportsStudentCap;
+  // Residence-period deduction: days of the tax year (cap of the day counts
+  // and of the day overrides) and the shares of zones A and B.
+  int32_t TaxYearDays;
+  double ResidenceZoneARate;
+  double ResidenceZoneBRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

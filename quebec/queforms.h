@@ -13,10 +13,12 @@
 #include "quebec/stages/quelinedetails.h"
 #include "quebec/stages/queline22.h"
 #include "quebec/pages/quea66.h"
+#include "quebec/schedules/quebusiness.h"
+#include "quebec/schedules/quemultijuris.h"
+#include "quebec/schedules/residenceperiod.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
-void CalcResidencePeriodDeduction(int32_t calculate, int32_t print);
 void outQueA01A02(int32_t print);
 void outQueA05A06(int32_t print);
 void outQueA08(int32_t print);
@@ -65,13 +67,6 @@ void BeginQueLinePage(int32_t line);
 // 0, with its override.
 void CalcQueTaxableCapGains();
 
-// The self-employment income lines of form 32000 and TP-1 line 164; flags 0
-// computes and stores line 164.
-//
-// PLACEHOLDER of the Quebec business income lines: with flags 0, TP-1 line
-// 164 = form 32000 lines 23 to 26 + lines 28 and 29 as they stand (no farm
-// loss rule, no page-A66 amount), with its override; nothing is written.
-void CalcQueBusinessIncome(uint32_t flags);
 
 
 
@@ -98,13 +93,6 @@ void outQueA50A51();
 void outQueA72();
 
 
-// The Quebec tax of a person taxed in several jurisdictions or resident
-// part of the year (results 1642, 1648, 673, 1655; 257 and the pages with
-// flags 1, the final pass).  Returns the Quebec ratio.
-//
-// PLACEHOLDER of the Quebec tax for several jurisdictions: computes nothing
-// and returns 1.0.
-double CalcQueMultiJurisTax(uint32_t flags);
 
 // The eligible property tax of the person's woodlot records (result 632
 // with the two expense totals); flags 0 calculates only.
