@@ -391,9 +391,11 @@ int32_t ReadResidencePeriod(ResidencePeriod& r) {
   }
 
   DateValue dates[4] = {today, today, today, today};
+  bool additionalDates = false;
   EachGroupItem(person, kVarDate, [&](const FieldValue& f) {
     const int32_t code = f.companionChoice;
     if (code >= 1 && code <= 4) dates[code - 1] = DateValue::FromText(f.text);
+    if (code == 3 || code == 4) additionalDates = true;
   });
   if (dates[0].IsValid() && dates[1].IsValid() && dates[0].dayNumber < dates[1].dayNumber) {
     r.start = dates[0];
@@ -403,6 +405,9 @@ int32_t ReadResidencePeriod(ResidencePeriod& r) {
   if (r.qualifies) {
     r.start2 = dates[2].dayNumber > dates[0].dayNumber ? dates[2] : dates[0];
     r.end2 = dates[3].dayNumber < dates[1].dayNumber ? dates[3] : dates[1];
+    // Without dates of additional days the period has none: today's date
+    // must not make one of them when it falls inside the period.
+    if (!additionalDates) r.days2 = 0;
   }
   // The day overrides: a negative count is taken as 0.
   if (GetField(person, kVarDaysClaimOv, kFieldRestart | kFieldInGroup) != 0) {
