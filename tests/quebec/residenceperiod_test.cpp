@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "calc/rounds.h"
+#include "clientdata/personkey.h"
 #include "common/dates.h"
 #include "common/yearparams.h"
 #include "engine/settings.h"
+#include "output/efile/x12state.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/schedules/residenceperiod.h"
+#include "tests/federal/fedpage_fixture.h"
+#include "tests/output/efile/efile_fixture.h"
 #include "tests/support/section_load.h"
 
 namespace {
@@ -174,12 +179,13 @@ TEST_F(ResidencePeriodTest, EqualStartsKeepTheirOrder) {
   EXPECT_EQ(Quebec(b + a), 1'368'75);  // zone B, halved
 }
 
-// At most 30 periods are kept.  31 adjacent periods of 10 days from
-// 01-01-2005: the first 30 make one run of 300 days, 2,250.00.
+// At most 30 periods are kept, and the rest is logged once.  32 adjacent
+// periods of 10 days from 01-01-2005: the first 30 make one run of 300
+// days, 2,250.00.
 TEST_F(ResidencePeriodTest, ThirtyPeriodsAtMost) {
   std::string items;
   DateValue d = DateValue::FromParts(1, 1, 2005);
-  for (int i = 0; i < 31; ++i) {
+  for (int i = 0; i < 32; ++i) {
     char start[11], end[11];
     d.Format(start, sizeof start, "dmY", '-', 0);
     for (int k = 0; k < 9; ++k) d.NextDay();
@@ -188,6 +194,7 @@ TEST_F(ResidencePeriodTest, ThirtyPeriodsAtMost) {
     items += Period("1", start, end);
   }
   EXPECT_EQ(Quebec(items), 2'250'00);
+  EXPECT_EQ(PersonSlots[0].NoteCounters[kNoteLogLines], 1);
 }
 
 // The year's dates follow the tax year of each call: 2004 has 366 days.
@@ -265,17 +272,8 @@ TEST(ResidencePeriodDays, DaysInTheTaxYear) {
   EXPECT_EQ(days("10-05-2005", "09-05-2005"), 0);
 }
 
-}  // namespace
-
 // ---- Pages and e-filing ----
 
-#include "calc/rounds.h"
-#include "clientdata/personkey.h"
-#include "output/efile/x12state.h"
-#include "tests/federal/fedpage_fixture.h"
-#include "tests/output/efile/efile_fixture.h"
-
-namespace {
 
 class ResidencePeriodPage : public fedpage::FedPageTest {
  protected:
