@@ -26,7 +26,6 @@
 namespace {
 
 constexpr uint16_t kGroupLine = 1001;      // the component line groups
-constexpr uint16_t kGroupBusiness = 5000;  // the business-line sources
 
 constexpr uint32_t kQuebecCode = 1;
 constexpr int kIdValueHobbyFarm = 47;  // farming is not a chief source of income
@@ -346,18 +345,6 @@ int64_t SectionAmounts(int32_t person, int32_t section, uint16_t var, int32_t co
   return total;
 }
 
-// The name of a line-source record, or its text after a slip label.
-void CopyName(const LineSource& s, char (&out)[kLineSourceNameSize]) {
-  std::memset(out, 0, sizeof out);
-  std::memcpy(out, s.name, strnlen(s.name, kLineSourceNameMax));
-}
-
-// The adjustment of a business line shown as its last row.
-int AdjustmentEntryOf(int32_t line) {
-  (void)line;
-  return -1;
-}
-
 }  // namespace
 
 // ---- Page ----
@@ -396,57 +383,6 @@ const char* RelationshipLabel(int32_t relationship) {
   if (relationship < 1 || relationship > kCount) return "Unknown";
   const bool french = CurrentRecord().IdNumbers[kIdValueLanguage] == kFrench;
   return kLabels[relationship - 1][french ? 1 : 0];
-}
-
-// ---- Line sources ----
-
-void outLineSourceList(int32_t jurisdiction, int32_t line) {
-  const int32_t person = Person();
-  for (const LineSource* s = NextLineSource(person, 1); s; s = NextLineSource(person, 0)) {
-    if (s->jurisdiction != static_cast<uint32_t>(jurisdiction) || s->line != static_cast<uint32_t>(line)) continue;
-    const bool slip = s->codeList == kLineSourceSlipTypes;
-    char name[kLineSourceNameSize];
-    CopyName(*s, name);
-    PutText(350, slip ? SlipTypeLabel(static_cast<int32_t>(s->code), jurisdiction) : "");
-    if (slip)
-      PutText(351, name);
-    else if (jurisdiction == 0)
-      PutCode(351, name);
-    PutAmount(352, jurisdiction == 1 ? s->amount2 : s->amount1);
-  }
-}
-
-void outBusinessLineSources(int32_t jurisdiction, int32_t line) {
-  if (jurisdiction != 0) return;  // the Quebec keys belong to the Quebec statement
-  const int32_t person = Person();
-  bool open = false;
-  for (const LineSource* s = NextLineSource(person, 1); s; s = NextLineSource(person, 0)) {
-    if (s->jurisdiction != 0 || s->line != static_cast<uint32_t>(line)) continue;
-    if (!open) {
-      open = true;
-      BeginFedLinePage(line);
-      BeginGroup(kGroupBusiness);
-      PutSmallNumberAlways(5000, line);
-      char code[4];
-      std::snprintf(code, sizeof code, "%02d", static_cast<int>(line % 100));
-      PutCode(5001, code);
-    }
-    char name[kLineSourceNameSize];
-    CopyName(*s, name);
-    const char* label =
-        s->codeList == kLineSourceSlipTypes ? BusinessSlipTypeLabel(static_cast<int32_t>(s->code)) : "";
-    char text[kLineSourceNameSize + 12];
-    std::snprintf(text, sizeof text, "%s%s%s", label, (*label && *name) ? " - " : "", name);
-    PutText(5002, text);
-    PutAmountAlways(5003, s->amount1);
-    PutAmountAlways(5004, s->amount2);
-  }
-  const int adjustment = AdjustmentEntryOf(line);
-  if (open && adjustment >= 0 && CurResults[adjustment] != 0) {
-    PutCode(5002, "TC");
-    PutAmountAlways(5004, -CurResults[adjustment]);
-  }
-  if (open) EndGroup(kGroupBusiness);
 }
 
 // ---- Writers ----

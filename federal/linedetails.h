@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "quebec/pages/linesources.h"  // outLineSourceList, outBusinessLineSources
+
 // Writes the statement of the current person (print mode); the print
 // driver of the federal return calls it in the output phase.
 void outFedLineDetails();
@@ -19,16 +21,6 @@ void BeginFedLinePage(int32_t line);
 // language (identification value 31: 2 French), as code page 850 bytes;
 // "Unknown" for a code outside 1 to 17.
 const char* RelationshipLabel(int32_t relationship);
-
-// The line-source records of the current person for jurisdiction (0
-// federal, 1 Quebec) and line, in list order: field 350 the slip label,
-// 351 the source's name, 352 its amount.
-void outLineSourceList(int32_t jurisdiction, int32_t line);
-
-// The business-line sources (federal lines 126, 135, 137, 139, 141, 143)
-// of the current person as group 5000 on the line's detail page; nothing
-// when the line has no source.
-void outBusinessLineSources(int32_t jurisdiction, int32_t line);
 
 // The component writers of the statement, one per line.
 void outFedLine104Details();

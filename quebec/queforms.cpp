@@ -24,7 +24,6 @@ void outQueA41A42(int32_t) {}
 void outQueA52(int32_t) {}
 void outQueA68(int32_t) {}
 void outQueAB0AB1(uint32_t) {}
-void outQueLineDetails() {}
 void outQueResidency(uint32_t) {}
 void outQueReturnDetail(uint32_t) {}
 
@@ -52,18 +51,6 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text) {
 #include <cstring>
 
 #include "output/pagewriter.h"
-
-// PLACEHOLDER of the Quebec line-detail pages (see the header).
-void BeginQueLinePage(int32_t line) {
-  const char* page = nullptr;
-  if (line == 22 || line == 56 || line == 561 || line == 3029)
-    page = "AA3";
-  else if ((line >= 90 && line <= 499) || line == 99080)
-    page = "A54";
-  if (page == nullptr) return;
-  if (std::strncmp(CurrentPageCode(), page, 3) == 0) return;
-  BeginPage(page, 0, 0);
-}
 
 // PLACEHOLDER of the Quebec capital gains form (see the header).
 void CalcQueTaxableCapGains() {

@@ -13,6 +13,7 @@
 #include "quebec/stages/quelinedetails.h"
 #include "quebec/stages/queline22.h"
 #include "quebec/pages/quea66.h"
+#include "quebec/pages/quelinepages.h"
 #include "quebec/schedules/quebusiness.h"
 #include "quebec/schedules/quemultijuris.h"
 #include "quebec/schedules/residenceperiod.h"
@@ -32,7 +33,6 @@ void outQueA52(int32_t print);
 void outQueA68(int32_t print);
 // 1 the forms list, 64 the spouse group of the transmission.
 void outQueAB0AB1(uint32_t flags);
-void outQueLineDetails();
 // 1 the forms list, 64 the spouse group of the transmission.
 void outQueResidency(uint32_t flags);
 // 1 the return pages, 2 the second set after the cover, 8 the transmission.
@@ -49,14 +49,6 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text);
 
 
 
-// Makes the Quebec page that holds the detail of TP-1 line the current
-// page: lines 22, 56, 561 and 3029 on page "AA3", lines 90 to 499 and line
-// 99080 on page "A54"; the page is begun only when the person's current
-// page is another one; any other line begins nothing.
-//
-// PLACEHOLDER of the Quebec line-detail pages, written whole because it is
-// small.
-void BeginQueLinePage(int32_t line);
 
 
 // The Quebec capital gains form (form 27000) of the current person and the

@@ -36,3 +36,6 @@ void WriteABILDetails(int32_t) {}
 // PLACEHOLDER of the provincial and Quebec foreign tax credits (see the
 // header).
 int64_t CalcProvForeignTaxCredit(int64_t, uint32_t) { return 0; }
+
+// PLACEHOLDER of the foreign-country blocks (see the header).
+int64_t ForeignCountryBlockDues(int32_t, int32_t) { return 0; }

@@ -67,3 +67,10 @@ void WriteABILDetails(int32_t jurisdiction);
 // foreign-country block exists yet, so no credit: returns 0 and leaves
 // result 75 alone.
 int64_t CalcProvForeignTaxCredit(int64_t provincialTax, uint32_t flags);
+
+// The union or professional dues paid abroad that foreign-country block
+// index (0 to 12) of person slot keeps for TP-1 line 373; 0 when the block
+// does not exist.
+//
+// PLACEHOLDER of the foreign-country blocks: no block exists yet, so 0.
+int64_t ForeignCountryBlockDues(int32_t slot, int32_t index);

@@ -277,7 +277,7 @@ TEST_F(LineDetailsTest, OnePersonPageHoldsEveryGroupInDispatchOrder) {
       "amount 130 4000", "text 121 Garage %s%n sale", "amount 130 12000", "code 121 50", "amount 130 -50000",
       "amount 160 200000", "end",
       // line 135 sources
-      "group 5000", "number 5000 135", "code 5001 35", "text 5002 T5013 - Shop", "amount 5003 150000",
+      "group 5000", "number 5000 135", "code 5001 QB", "text 5002 T5013 - Shop", "amount 5003 150000",
       "amount 5004 90000", "text 5002 Repairs", "amount 5003 80000", "amount 5004 60000", "end",
       // line 256
       "group 1001", "code 180 DX", "text 9980 256", "code 121 10", "amount 130 30000", "coded 121 209/1",
