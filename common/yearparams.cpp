@@ -962,6 +962,13 @@ void SetManitobaBritishColumbia(int32_t year) {
 
 void SetQuebecCapitalGains(int32_t year) { Fixed64(year, &g_params.QueLossAgainstIncomeMax, 1'000'00); }
 
+void SetResidencePeriods(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue32(year, &p.TaxYearDays, 366, 365, 365);
+  FixedDouble(year, &p.ResidenceZoneARate, 1.0);
+  FixedDouble(year, &p.ResidenceZoneBRate, 0.5);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1029,6 +1036,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecCover(year);
   SetManitobaBritishColumbia(year);
   SetQuebecCapitalGains(year);
+  SetResidencePeriods(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

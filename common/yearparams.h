@@ -713,6 +713,11 @@ struct YearParameters {
   // The most the losses of code 1 may deduct beyond the taxable capital
   // gains.
   int64_t QueLossAgainstIncomeMax;
+  // Residence-period deduction: days of the tax year (cap of the day counts
+  // and of the day overrides) and the shares of zones A and B.
+  int32_t TaxYearDays;
+  double ResidenceZoneARate;
+  double ResidenceZoneBRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -608,6 +608,12 @@ struct PersonRecord {
   uint32_t QueA35PageCount;
   uint32_t QueA21PageCount;
   uint32_t QueA40PageCount;
+  // ---- Kept by the statement summary, read by the Quebec business income
+  // lines (form 32000) ----
+  // The two description texts of lines 23, 24, 25, 26 and 29 (null: none),
+  // and the byte set when the person has a statement of kind 1, 14 or 15.
+  const char* QueBusinessLineTexts[5][2];
+  uint8_t QueBusinessStatementKinds;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

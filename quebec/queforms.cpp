@@ -12,7 +12,6 @@
 #include "quebec/stages/quetaxable.h"
 
 // PLACEHOLDER of the Quebec return forms (see the header).
-void CalcResidencePeriodDeduction(int32_t, int32_t) {}
 void outQueA01A02(int32_t) {}
 void outQueA05A06(int32_t) {}
 void outQueA08(int32_t) {}
@@ -47,17 +46,6 @@ void FilterNameChars(char* out, int32_t maxLength, const char* text) {
 
 #include "output/pagewriter.h"
 
-// PLACEHOLDER of the Quebec business income lines (see the header).
-void CalcQueBusinessIncome(uint32_t flags) {
-  if (flags != 0) return;
-  const int64_t* r = CurResults;
-  int64_t total = r[kQueForm32000Line23BusinessIncome] + r[kQueForm32000Line24BusinessIncome] +
-                  r[kQueForm32000Line25BusinessIncome] + r[kQueForm32000Line26BusinessIncome] +
-                  r[kQueForm32000Line28FootnoteCodeAmounts] + r[kQueForm32000Line29LimitedPartnershipIncome];
-  GetLineOverride(kFormTP1, 164, &total);
-  CurResults[kQueLine164BusinessIncomeTotal] = total;
-}
-
 // PLACEHOLDER of page A18 (see the header).
 void outQueA18(uint32_t) {
   if (!QueA18Computes()) return;
@@ -72,9 +60,6 @@ void outQueA50A51() { ReturnJurisdiction = 1; }
 
 // PLACEHOLDER of the carry-back request (see the header).
 void outQueA72() {}
-
-// PLACEHOLDER of the Quebec tax for several jurisdictions (see the header).
-double CalcQueMultiJurisTax(uint32_t) { return 1.0; }
 
 // PLACEHOLDER of the woodlot property tax (see the header).
 void CalcWoodlotPropertyTax(int32_t) {}

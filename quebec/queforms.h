@@ -18,10 +18,12 @@
 #include "quebec/schedules/quecgdeduction.h"
 #include "quebec/schedules/quecnil.h"
 #include "quebec/schedules/quelosses.h"
+#include "quebec/schedules/quebusiness.h"
+#include "quebec/schedules/quemultijuris.h"
+#include "quebec/schedules/residenceperiod.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
-void CalcResidencePeriodDeduction(int32_t calculate, int32_t print);
 void outQueA01A02(int32_t print);
 void outQueA05A06(int32_t print);
 void outQueA08(int32_t print);
@@ -46,14 +48,6 @@ void outQueReturnDetail(uint32_t flags);
 // pages, written whole because it is small.
 void FilterNameChars(char* out, int32_t maxLength, const char* text);
 
-// The self-employment income lines of form 32000 and TP-1 line 164; flags 0
-// computes and stores line 164.
-//
-// PLACEHOLDER of the Quebec business income lines: with flags 0, TP-1 line
-// 164 = form 32000 lines 23 to 26 + lines 28 and 29 as they stand (no farm
-// loss rule, no page-A66 amount), with its override; nothing is written.
-void CalcQueBusinessIncome(uint32_t flags);
-
 // Form 26000 (page A18) of the current person: result 853 (an amount of
 // TP-1 line 354), TP-1 line 293 with its override and, with flags 1, the
 // page.
@@ -75,14 +69,6 @@ void outQueA50A51();
 //
 // PLACEHOLDER of the carry-back request: writes nothing.
 void outQueA72();
-
-// The Quebec tax of a person taxed in several jurisdictions or resident
-// part of the year (results 1642, 1648, 673, 1655; 257 and the pages with
-// flags 1, the final pass).  Returns the Quebec ratio.
-//
-// PLACEHOLDER of the Quebec tax for several jurisdictions: computes nothing
-// and returns 1.0.
-double CalcQueMultiJurisTax(uint32_t flags);
 
 // The eligible property tax of the person's woodlot records (result 632
 // with the two expense totals); flags 0 calculates only.

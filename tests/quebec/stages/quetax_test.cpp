@@ -317,17 +317,24 @@ TEST_F(QueTax, ForeignBlockAndNegativeLine413) {
 }
 
 // Several jurisdictions: line 430 takes a negative result 673 only; line
-// 419 is result 1655.
+// 419 is result 1655.  A Quebec resident whose income (net and taxable
+// 20,000.00) is all allocated to Quebec: ratio 1.0, tax share 3,200.00 -
+// 1,866.00 = 1,334.00 = results 673 and 1655.  A political contribution
+// credit of 1,359.00 takes result 673 to -25.00.
 TEST_F(QueTax, SeveralJurisdictionsKeepLine430UnlessNegative) {
-  PersonSlots[0].MultiJurisFlag = 1;
+  PersonRecord& p = PersonSlots[0];
+  p.MultiJurisFlag = 1;
+  p.AllocatedTotal[0] = p.AllocatedTotal[1] = 20'000'00;
+  p.AllocationShares[1][1] = 1.0;
+  R(kQueLine275NetIncome) = 20'000'00;
+  R(kQueLine299TaxableIncome) = 20'000'00;
   R(kQueLine430) = 70'00;
-  R(kResQueTaxAfterCreditsSeveral) = 10'00;
-  R(kResQueTaxSeveralJurisdictions) = 1'234'00;
   CalcQueTaxOnIncome();
   CalcQueLines355To430();
+  EXPECT_EQ(R(kResQueTaxAfterCreditsSeveral), 1'334'00);
   EXPECT_EQ(R(kQueLine430), 70'00);
-  EXPECT_EQ(R(kQueLine419), 1'234'00);
-  R(kResQueTaxAfterCreditsSeveral) = -25'00;
+  EXPECT_EQ(R(kQueLine419), 1'334'00);
+  p.PoliticalCredits[1] = 1'359'00;
   CalcQueLines355To430();
   EXPECT_EQ(R(kQueLine430), -25'00);
 }
