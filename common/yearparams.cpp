@@ -911,6 +911,10 @@ void SetQuebecCover(int32_t year) {
   YearValue32(year, &p.QueCoverForAll, 1, 1, 0);
 }
 
+void SetQuebecReturnWriter(int32_t year) {
+  YearValue64(year, &g_params.QppMaxPensionableEarnings, 40'500'00, 41'100'00, 42'100'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -976,6 +980,7 @@ void InitYearParameters(int32_t year) {
   SetOntarioAndWorksheet(year);
   SetQuebecLineDetails(year);
   SetQuebecCover(year);
+  SetQuebecReturnWriter(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

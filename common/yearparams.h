@@ -639,6 +639,9 @@ struct YearParameters {
   // student part of the disability supports deduction.
   int64_t QueSupportsWeeklyAmount;
   int64_t QueSupportsStudentCap;
+  // ---- The TP-1 return writer ----
+  // The cap of the pensionable earnings the transmission itemises by slip.
+  int64_t QppMaxPensionableEarnings;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -13,6 +13,7 @@
 #include "quebec/stages/quelinedetails.h"
 #include "quebec/stages/queline22.h"
 #include "quebec/pages/quea66.h"
+#include "quebec/pages/quereturn.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
@@ -33,8 +34,6 @@ void outQueAB0AB1(uint32_t flags);
 void outQueLineDetails();
 // 1 the forms list, 64 the spouse group of the transmission.
 void outQueResidency(uint32_t flags);
-// 1 the return pages, 2 the second set after the cover, 8 the transmission.
-void outQueReturnDetail(uint32_t flags);
 
 // Copies text (at most its first 39 characters) into out with the special
 // characters of BlankSpecialChars and "'./&-" removed (digits stay), at
