@@ -64,6 +64,7 @@ int32_t Counter(const PersonRecord& p, const WebLink& link) {
 int64_t WriteAmount(const Call& c, uint16_t field, int64_t amount, How how, uint32_t flags, const WebLink* links) {
   amount = Amount(amount);
   if (how == How::kFloor || how == How::kFloorAlways) amount = FloorAtZero(amount);
+  if (how == How::kAlwaysNonZero && amount == 0) return 0;
   if (c.web && links) {
     for (int i = 0; i < 3 && links[i].table != 0; ++i)
       if (Counter(c.p, links[i]) != 0) return PutAmountIndexed(field, amount, WebFlag(links[i].table), links[i].row);

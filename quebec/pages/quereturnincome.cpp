@@ -2,12 +2,14 @@
 // the transmission's itemisation of some of its lines by slip.
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "calc/codelists.h"
 #include "calc/quefamilycredit.h"
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
+#include "common/yearparams.h"
 #include "output/efile/tiafields.h"
 #include "output/efile/x12segment.h"
 #include "output/pagewriter.h"
@@ -37,6 +39,35 @@ constexpr int32_t kSectionSlips = 92;
 constexpr int kSlotAmendedSlip = 6;    // AmendedSlip, integers
 constexpr int kSlotCppQppIncome = 68;  // CPP-QPP-Inc, amounts
 constexpr int kSlotPension = 130;      // Pension, amounts
+
+constexpr int kSlotSlipKind = 17;     // T-Slip, integers
+constexpr int kSlotExchange = 2;      // Exchange.t, numbers
+constexpr int kSlotOwnShare = 5;      // Own-%Share, numbers
+constexpr int kSlotSpouseShare = 16;  // Spouse-Share, integers
+constexpr uint16_t kVarDividendActual = 12428;  // Dividend-Act
+constexpr uint16_t kVarDividendTaxable = 12429;  // Dividend-Tax
+constexpr uint16_t kVarInterest = 12431;         // Interest.t
+constexpr uint16_t kVarSlipOtherIncome = 12432;  // Other-Income.t, companion code (list 136)
+constexpr uint16_t kVarEligibleRetiring = 13205;  // Elig-Ret-All (list 125)
+constexpr uint16_t kVarNonEligibleRetiring = 14060;  // Non-Elig-Ret
+constexpr uint16_t kVarRespEducation = 14059;        // RESP-Educat
+constexpr uint16_t kVarLumpSum = 13203;              // Lump-Sum-Pmt (list 149)
+constexpr uint16_t kVarWithdrawal = 13212;           // Withdrawal.t (list 18)
+constexpr uint16_t kVarDeemedRrif = 13983;           // Deem-RRIFinc (list 27)
+constexpr uint16_t kVarDeemedRrsp = 13213;           // Deem-RRSPinc (list 18)
+constexpr uint16_t kVarRefundPremiums = 13210;       // Ref-Premiums (list 18)
+constexpr int kSlotSlipTax = 162;      // PIT.t, amounts
+constexpr uint16_t kVarAnnuities = 13209;   // Annuities, companion code
+constexpr uint16_t kVarTaxableAmount = 13214;  // Taxable-Amt, companion code
+constexpr uint16_t kVarPension = 13202;     // Pension
+constexpr uint16_t kVarCppQppIncome = 13217;  // CPP-QPP-Inc
+constexpr int32_t kSlipBenefits = 10;
+constexpr int32_t kSlipDividends = 3;
+constexpr int32_t kSlipUsDividends = 12;
+constexpr int32_t kSlipPensions = 7;
+constexpr int32_t kSlipRrsp = 8;
+constexpr int32_t kSlipRrif = 9;
+constexpr double kDividendGrossUp = 1.25;
 
 const char* const kSundry = "DIVERS";
 
@@ -114,6 +145,18 @@ std::string Line154Description(const Call& c) {
   if (GetCodeSummary(c.person, kListLine154) != kCodeOtherIncome) return "";
   std::string d = FirstCompanion(c.person, kVarOtherPropertyIncome);
   if (d.empty()) d = FirstCompanion(c.person, kVarOtherIncome);
+  for (int32_t m = kSectionFirst; d.empty() && GetSection(c.person, kSectionSlips, m); m = kSectionNext) {
+    if (SectionValues.integers[kSlotSlipKind] != kSlipPensions) continue;
+    for (int32_t mode = kFieldRestart | kFieldInSection; d.empty() && GetField(c.person, kVarSlipOtherIncome, mode) != 0;
+         mode = kFieldInSection) {
+      switch (CurrentField.companionChoice) {
+        case 13: d = "Subventions de recherche"; break;
+        case 16: d = "Alloc. de formation"; break;
+        case 39: d = "Alloc. de fin de carri\xE8re"; break;
+        default: break;
+      }
+    }
+  }
   return d.empty() ? kSundry : d;
 }
 
@@ -152,7 +195,192 @@ void SlipItems(const Call& c) {
   }
 }
 
+// The item's values of code in the current slip, in order: f(item).
+template <typename F>
+void ForEachItem(int32_t person, uint16_t code, F f) {
+  for (int32_t mode = kFieldRestart | kFieldInSection; GetField(person, code, mode) != 0; mode = kFieldInSection)
+    f(CurrentField);
+}
+
+// The second (Quebec) amount of the slip's first item of code; 0 when none.
+int64_t SecondAmount(int32_t person, uint16_t code) {
+  return GetField(person, code, kFieldRestart | kFieldInSection) != 0 ? CurrentField.secondAmount : 0;
+}
+
+bool CodeIn(int32_t code, std::initializer_list<int32_t> codes) {
+  for (int32_t c : codes)
+    if (c == code) return true;
+  return false;
+}
+
+// A family of itemised TIA codes: a line and its letters first to last.
+class Letters {
+ public:
+  Letters(int line, char first, char last) : line_(line), next_(first), last_(last) {}
+  bool Room() const { return next_ <= last_; }
+  // Writes amount under the next letter when there is one and amount is
+  // not zero.
+  void NonZero(int64_t amount) {
+    if (!Room() || amount == 0) return;
+    WriteTiaNonZero(ItemCode(line_, next_), amount, nullptr);
+    ++next_;
+  }
+
+ private:
+  int line_;
+  char next_;
+  char last_;
+};
+
+// Lines 128 and 130 by slip: the person's dividend slips, then the slips
+// of the other person that this person shares.
+void DividendAndInterestItems(const Call& c) {
+  Letters dividends(128, 'A', 'D');
+  Letters interest(130, 'A', 'D');
+  Letters other(130, 'E', 'H');
+  const int passes = CoupleFlag != 0 ? 2 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const int32_t person = pass == 0 ? c.person : 1 - c.person;
+    const PersonRecord& owner = PersonSlots[person];
+    const double us = owner.IdNumbers[kIdValueUsConvert] == 1 ? YearParams.UsDollarRate : 1.0;
+    for (int32_t m = kSectionFirst; GetSection(person, kSectionSlips, m); m = kSectionNext) {
+      const int32_t kind = SectionValues.integers[kSlotSlipKind];
+      if (kind != kSlipDividends && kind != kSlipUsDividends) continue;
+      const bool owned = SectionValues.numberCounts[kSlotOwnShare] != 0;
+      double share = owned ? SectionValues.numbers[kSlotOwnShare] : 1.0;
+      if (pass == 1) {
+        if (!owned || SectionValues.integers[kSlotSpouseShare] != 1) continue;
+        share = 1.0 - share;
+      }
+      if (kind == kSlipUsDividends) {
+        share *= us;
+      } else if (SectionValues.numberCounts[kSlotExchange] != 0) {
+        share *= SectionValues.numbers[kSlotExchange];
+      }
+      int64_t dividend = SecondAmount(person, kVarDividendTaxable);
+      if (dividend <= 0) dividend = ApplyRate(FloorAtZero(SecondAmount(person, kVarDividendActual)), kDividendGrossUp);
+      dividends.NonZero(ApplyRate(dividend, share));
+      interest.NonZero(ApplyRate(FloorAtZero(SecondAmount(person, kVarInterest)), share));
+      ForEachItem(person, kVarSlipOtherIncome, [&](const FieldValue& f) {
+        if (f.secondAmount > 0) other.NonZero(ApplyRate(f.secondAmount, share));
+      });
+    }
+  }
+}
+
+// Line 154 by slip, three letter ranges.
+void OtherIncomeItems(const Call& c) {
+  Letters first(154, 'A', 'D');
+  Letters second(154, 'E', 'H');
+  Letters third(154, 'I', 'J');
+  const int32_t person = c.person;
+  for (int32_t m = kSectionFirst; GetSection(person, kSectionSlips, m); m = kSectionNext) {
+    const int32_t kind = SectionValues.integers[kSlotSlipKind];
+    if (kind == kSlipPensions) {
+      ForEachItem(person, kVarSlipOtherIncome, [&](const FieldValue& f) {
+        if (CodeIn(f.companionChoice, {1, 9, 13, 14, 18, 33, 34, 37, 43, 44, 45, 47})) first.NonZero(f.secondAmount);
+      });
+      ForEachItem(person, kVarEligibleRetiring, [&](const FieldValue& f) {
+        if (f.companionChoice == 1) first.NonZero(f.secondAmount);
+      });
+      first.NonZero(SecondAmount(person, kVarNonEligibleRetiring));
+      first.NonZero(SecondAmount(person, kVarRespEducation));
+      ForEachItem(person, kVarSlipOtherIncome, [&](const FieldValue& f) {
+        if (f.companionChoice == 12 || f.companionChoice == 29) second.NonZero(f.secondAmount);
+      });
+      ForEachItem(person, kVarLumpSum, [&](const FieldValue& f) {
+        if (f.companionChoice != 4) second.NonZero(f.amount);
+      });
+    } else if (kind == kSlipRrsp) {
+      ForEachItem(person, kVarWithdrawal, [&](const FieldValue& f) {
+        if (f.companionChoice == 2) second.NonZero(f.amount);
+      });
+      ForEachItem(person, kVarDeemedRrsp, [&](const FieldValue& f) {
+        if (f.companionChoice == 22) third.NonZero(f.amount);
+      });
+      ForEachItem(person, kVarRefundPremiums, [&](const FieldValue& f) {
+        if (f.companionChoice == 3) third.NonZero(f.secondAmount);
+      });
+      ForEachItem(person, kVarSlipOtherIncome, [&](const FieldValue& f) {
+        if (f.companionChoice == 4 || f.companionChoice == 36) third.NonZero(FloorAtZero(f.secondAmount));
+      });
+    } else if (kind == kSlipRrif) {
+      ForEachItem(person, kVarDeemedRrif, [&](const FieldValue& f) {
+        if (f.companionChoice == 2) third.NonZero(f.amount);
+      });
+      ForEachItem(person, kVarSlipOtherIncome, [&](const FieldValue& f) {
+        if (f.companionChoice == 4 || f.companionChoice == 36) third.NonZero(FloorAtZero(f.secondAmount));
+      });
+    }
+  }
+}
+
+// Any item of code in the current slip whose companion code and amount
+// pass test.
+template <typename T>
+bool AnyItem(int32_t person, uint16_t code, T test) {
+  for (int32_t mode = kFieldRestart | kFieldInSection; GetField(person, code, mode) != 0; mode = kFieldInSection)
+    if (test(CurrentField.companionChoice, CurrentField)) return true;
+  return false;
+}
+
+// The slip's income tax withheld counts with the retiring allowances and
+// other pension-slip income (TIA 451, letters up to D).
+bool PensionSlipIncome(int32_t person) {
+  return AnyItem(person, kVarSlipOtherIncome,
+                 [](int32_t code, const FieldValue& f) {
+                   return CodeIn(code, {1, 9, 13, 14, 15, 18, 33, 34, 37, 43, 44, 45, 47}) && f.secondAmount > 0;
+                 }) ||
+         AnyItem(person, kVarEligibleRetiring,
+                 [](int32_t code, const FieldValue& f) { return code == 1 && f.secondAmount != 0; }) ||
+         SecondAmount(person, kVarNonEligibleRetiring) != 0 || SecondAmount(person, kVarRespEducation) != 0;
+}
+
+// ... with the annuities, pensions and plan withdrawals (letters E to H).
+bool AnnuityOrPlanIncome(int32_t person, int32_t kind) {
+  auto codes = [](std::initializer_list<int32_t> list, bool positive) {
+    return [list, positive](int32_t code, const FieldValue& f) {
+      return CodeIn(code, list) && (positive ? f.secondAmount > 0 : f.secondAmount != 0);
+    };
+  };
+  auto any = [](int32_t, const FieldValue&) { return true; };
+  switch (kind) {
+    case kSlipPensions:
+      return AnyItem(person, kVarAnnuities, [](int32_t, const FieldValue& f) { return f.secondAmount != 0; }) ||
+             AnyItem(person, kVarSlipOtherIncome, codes({12, 29}, true)) ||
+             AnyItem(person, kVarLumpSum, [](int32_t code, const FieldValue&) { return code != 4; }) ||
+             AnyItem(person, kVarPension, any);
+    case kSlipRrsp:
+      return AnyItem(person, kVarAnnuities, codes({5, 7}, false)) ||
+             AnyItem(person, kVarWithdrawal, [](int32_t code, const FieldValue&) { return code == 2; }) ||
+             AnyItem(person, kVarDeemedRrsp, [](int32_t code, const FieldValue&) { return code == 22; }) ||
+             AnyItem(person, kVarRefundPremiums, codes({3}, false)) ||
+             AnyItem(person, kVarSlipOtherIncome, codes({4, 36, 38}, true));
+    case kSlipRrif:
+      return AnyItem(person, kVarTaxableAmount, [](int32_t code, const FieldValue&) { return code == 1 || code == 3; }) ||
+             AnyItem(person, kVarDeemedRrif, [](int32_t code, const FieldValue&) { return code == 2; }) ||
+             AnyItem(person, kVarSlipOtherIncome, codes({4, 36, 38}, true));
+    case kSlipBenefits:
+      return AnyItem(person, kVarCppQppIncome, [](int32_t, const FieldValue& f) { return f.secondAmount > 0; });
+    default: return false;
+  }
+}
+
 }  // namespace
+
+void SlipTaxItems(const Call& c, char letter) {
+  for (int32_t m = kSectionFirst; letter < 'E' && GetSection(c.person, kSectionSlips, m); m = kSectionNext) {
+    const int64_t tax = SectionValues.amounts[kSlotSlipTax];
+    if (tax > 0 && SectionValues.integers[kSlotSlipKind] == kSlipPensions && PensionSlipIncome(c.person))
+      WriteTiaNumber(ItemCode(451, letter++), tax, nullptr);
+  }
+  letter = 'E';
+  for (int32_t m = kSectionFirst; letter <= 'H' && GetSection(c.person, kSectionSlips, m); m = kSectionNext) {
+    const int64_t tax = SectionValues.amounts[kSlotSlipTax];
+    if (tax > 0 && AnnuityOrPlanIncome(c.person, SectionValues.integers[kSlotSlipKind]))
+      WriteTiaNumber(ItemCode(451, letter++), tax, nullptr);
+  }
+}
 
 void WriteIncomeSection(const Call& c) {
   const int64_t* r = c.r;
@@ -189,6 +417,7 @@ void WriteIncomeSection(const Call& c) {
   WriteRows(c, kLine122);
   if (c.E()) SlipItems(c);
   WriteRows(c, kLine128);
+  if (c.E()) DividendAndInterestItems(c);
   if (c.E()) {
     cTiaPrefix prefix('F');
     WriteRows(c, kFederalItems);
@@ -210,6 +439,7 @@ void WriteIncomeSection(const Call& c) {
     if (GetCodeSummary(c.person, kListLine154) == 0) AddCode(c.person, kListLine154, kCodeOtherIncome);
     const std::string d = Line154Description(c);
     WriteLineCodes(153, 1541, kListLine154, 2, d.c_str(), c.mode, 70);
+    if (c.E()) OtherIncomeItems(c);
   }
   const int64_t line199 = Amount(r[kQueLine199TotalIncome]);
   if (c.W()) {

@@ -90,5 +90,8 @@ void WriteDeductionSection(const Call& c);
 void WriteTaxSection(const Call& c);
 void WriteCreditSection(const Call& c);
 void WriteClosingItems(const Call& c);
+// TIA 451 of the slips with income tax withheld: the pension slips from
+// letter up to D, the annuity and plan slips from E to H.
+void SlipTaxItems(const Call& c, char letter);
 
 }  // namespace quereturn

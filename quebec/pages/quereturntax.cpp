@@ -81,6 +81,18 @@ constexpr int kSlotQppDed = 26;
 constexpr int kSlotQppEarn = 27;
 constexpr int kSlotRppT4 = 29;
 
+constexpr int32_t kSectionCapitalProperty = 25;
+constexpr int kSlotAbilDetails = 0;   // ABIL-Details, integers
+constexpr int kSlotAcb = 2;           // ACB.cg, amounts
+constexpr int kSlotCapitalGainKind = 5;  // Capital-Gain, integers
+constexpr int kSlotExpenses = 12;     // Expenses.cg, amounts
+constexpr int kSlotProceeds = 17;     // Proceeds.cg, amounts
+constexpr int kSlotStockOption = 22;  // StockOp-Ben, amounts
+constexpr uint16_t kVarBusinessLoan = 12632;  // BusinessLoan
+constexpr uint16_t kVarCorpName = 14248;      // Corp-Name.a
+constexpr int32_t kSectionSlips = 92;
+constexpr uint16_t kVarBusInvLoss = 12498;    // Bus-Inv-Loss, companion code (list 143)
+
 constexpr int kIdTextPhoneOffice = 7;
 constexpr int kIdValueAlone = 1;
 constexpr int kIdValueHobbyFarm = 47;
@@ -343,6 +355,66 @@ void AdditionalDeductionEmployers(const Call& c) {
   }
 }
 
+// Line 234 in the transmission: the corporation's name, the loss and the
+// loan of the business investment losses.
+void BusinessInvestmentLossItems(const Call& c) {
+  bool named = false;
+  bool lossWritten = false;
+  bool loanWritten = false;
+  for (int32_t m = kSectionFirst; GetSection(c.person, kSectionCapitalProperty, m); m = kSectionNext) {
+    const SectionArea s = SectionValues;
+    const int32_t kind = s.integers[kSlotCapitalGainKind];
+    if (kind != 8 && kind != 22) continue;
+    int64_t loan = 0;
+    int64_t loanSecond = 0;
+    if (GetField(c.person, kVarBusinessLoan, kFieldRestart | kFieldInSection) != 0) {
+      loan = CurrentField.amount;
+      loanSecond = CurrentField.secondAmount;
+    }
+    if (!(loanSecond > 0 || s.amounts[kSlotProceeds] - s.amounts[kSlotExpenses] - s.amounts[kSlotAcb] <= 0)) continue;
+    if (!named && s.integers[kSlotAbilDetails] == 1 &&
+        GetField(c.person, kVarCorpName, kFieldRestart | kFieldInSection) != 0 && CurrentField.valueLength != 0) {
+      // The name is the user's text: the segment writer blanks separators.
+      const std::string name(CurrentField.value, CurrentField.valueLength);
+      WriteX12Segment(kSegTIA, "2341", "", name.c_str(), nullptr);
+      named = true;
+    }
+    const int64_t loss = s.amounts[kSlotStockOption] - s.amounts[kSlotProceeds] + s.amounts[kSlotExpenses] +
+                         s.amounts[kSlotAcb];
+    if (!lossWritten && loss != 0) {
+      WriteTiaNumber("234A", loss, nullptr);
+      lossWritten = true;
+    }
+    if (!loanWritten && loan != 0) {
+      WriteTiaNumber("234B", loan, nullptr);
+      loanWritten = true;
+    }
+  }
+  int64_t a = 0, b = 0, cAmount = 0;
+  for (int32_t m = kSectionFirst; GetSection(c.person, kSectionSlips, m); m = kSectionNext) {
+    for (int32_t mode = kFieldRestart | kFieldInSection; GetField(c.person, kVarBusInvLoss, mode) != 0;
+         mode = kFieldInSection) {
+      switch (CurrentField.companionChoice) {
+        case 1: a = CurrentField.amount; break;
+        case 2: b = CurrentField.amount; break;
+        case 3: cAmount = CurrentField.amount; break;
+        case 4:
+          if (!loanWritten) {
+            WriteTiaNumber("234B", CurrentField.amount, nullptr);
+            loanWritten = true;
+          }
+          break;
+        default: break;
+      }
+    }
+    const int64_t loss = cAmount - a + b;
+    if (loss != 0 && !lossWritten) {
+      WriteTiaNumber("234A", loss, nullptr);
+      lossWritten = true;
+    }
+  }
+}
+
 }  // namespace
 
 void WriteDeductionSection(const Call& c) {
@@ -379,6 +451,7 @@ void WriteDeductionSection(const Call& c) {
   if (c.In(kPC) && mark235) PutMark(235);
   PutMarkByOverride(235, kFormTP1, c.P() && mark235 ? 1 : 0);
   WriteRows(c, kLine234);
+  if (c.E() && R(c, kQueLine234) != 0) BusinessInvestmentLossItems(c);
   const int64_t line236 = R(c, kQueLine236ResidencePeriodDeduction);
   WriteAmount(c, 236, line236, How::kAmount, 0);
   if (c.E() && line236 != 0) CalcResidencePeriodDeduction(1, 8);
@@ -540,7 +613,7 @@ void Signature(const Call& c) {
 void WriteCreditSection(const Call& c) {
   if (c.P()) BeginPage("Q04", 0, 0);
   const bool b = c.p.MultiJurisFlag != 0 &&
-                 (c.p.AllocationShares[1][kProvinceQuebec] > 0.0 || c.Value(kIdValueProvResidence) == kProvinceQuebec);
+                 (c.p.AllocationShares[0][kProvinceQuebec] > 0.0 || c.Value(kIdValueProvResidence) == kProvinceQuebec);
   const int64_t line401 = R(c, kQueLine401TaxTaxableIncome);
   if (c.In(kPCE)) PutMarkByOverride(403, kFormTP1, b && line401 > 0 ? 1 : 0);
   WriteAmount(c, 401, line401, How::kAmount, 0);
@@ -681,6 +754,7 @@ void WriteClosingItems(const Call& c) {
     if (wrote) ++letter;
   }
   if (slips > 0 && withoutEarnings == slips) WriteTiaNumber("981E", 1, nullptr);
+  SlipTaxItems(c, letter);
 
   cTiaPrefix prefix('F');
   if (c.Value(kIdValueHobbyFarm) == 1) PutAmount(5495, FloorAtZero(-R(c, kResFedNetFarmingIncomeRestricted)));

@@ -21,6 +21,7 @@
 #include "quebec/pages/quereturn.h"
 #include "tests/output/efile/efile_fixture.h"
 #include "tests/support/printrecord_decoder.h"
+#include "tests/support/section_load.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
@@ -264,19 +265,49 @@ TEST_F(QueReturnTest, RetroactivePaymentsOfOtherYears) {
 }
 
 // Client texts reach the transmission without separators or line ends: the
-// employer of an additional deduction (TIA 2965) and a line description
-// taken from the user's own text (TIA 1541).
+// employer of an additional deduction (TIA 2965), the corporation of a
+// business investment loss (TIA 2341) and a line description taken from
+// the user's own text (TIA 1541).
 TEST_F(QueReturnTest, ClientTextsStayInsideTheirElements) {
   Data(Section(142, StreamItem(14230, "100.00 4") + StreamItem(14428, "Acme*Inc:\r\nLtd")) +
+           Section(25, StreamItem(17007, "8") + StreamItem(14247, "1") + StreamItem(13786, "1000.00") +
+                           StreamItem(14248, "Gestion*Roy:inc")) +
            StreamItem(12254, "50.00 Loyer*re\rvenu:"),
-       {142});
+       {142, 25});
   R(kQueLine297SumDeductionAmounts) = 100'00;
   R(kQueLine154OtherIncome) = 50'00;
+  R(kQueLine234) = 1'000'00;
   const Strings tia = Efiled();
   EXPECT_TRUE(Has(tia, "TIA*2965**Acme Inc   Ltd")) << Find(tia, "TIA*2965");
+  EXPECT_TRUE(Has(tia, "TIA*2341**Gestion Roy inc")) << Find(tia, "TIA*2341");
+  EXPECT_TRUE(Has(tia, "TIA*234A*100000")) << "the cost of a worthless share";
   const std::string line154 = Find(tia, "TIA*1541*");
   EXPECT_EQ(line154.rfind("TIA*1541**Loyer re venu", 0), 0u) << line154;
   for (const auto& s : tia) EXPECT_EQ(s.find_first_of("\r\n:"), std::string::npos) << s;
+}
+
+// Dividends and interest by slip (Quebec amounts): an actual dividend of
+// 100.00 grossed up by 25% = 125.00; a share of 60% of a taxable dividend
+// of 1,000.00 = 600.00 and of interest of 50.00 = 30.00; four letters of
+// interest at most, the fifth slip left out; the other income of a slip
+// under letters E to H.
+TEST_F(QueReturnTest, DividendAndInterestItems) {
+  auto slip = [](const std::string& items) { return Section(92, StreamItem(12461, "3") + items); };
+  using testsupport::ItemWithQuebec;
+  const std::string slips =
+      slip(ItemWithQuebec(12428, "100.00", "100.00")) +
+      slip(StreamItem(12462, "60") + ItemWithQuebec(12429, "1000.00", "1000.00") +
+           ItemWithQuebec(12431, "50.00", "50.00")) +
+      slip(ItemWithQuebec(12431, "1.00", "2.00")) + slip(ItemWithQuebec(12431, "3.00", "3.00")) +
+      slip(ItemWithQuebec(12431, "4.00", "4.00")) + slip(ItemWithQuebec(12431, "5.00", "5.00")) +
+      slip(ItemWithQuebec(12432, "70.00 2", "70.00"));
+  Data(slips, std::vector<int>(7, 92));
+  const Strings tia = Efiled();
+  for (const char* e : {"TIA*128A*12500", "TIA*128B*60000", "TIA*130A*3000", "TIA*130B*200", "TIA*130C*300",
+                        "TIA*130D*400", "TIA*130E*7000"})
+    EXPECT_TRUE(Has(tia, e)) << e;
+  EXPECT_EQ(Find(tia, "TIA*128C"), "");
+  EXPECT_FALSE(Has(tia, "TIA*130E*500")) << "the fifth interest slip";
 }
 
 }  // namespace
