@@ -969,6 +969,10 @@ void SetResidencePeriods(int32_t year) {
   FixedDouble(year, &p.ResidenceZoneBRate, 0.5);
 }
 
+void SetQuebecReturnWriter(int32_t year) {
+  YearValue64(year, &g_params.QppMaxPensionableEarnings, 40'500'00, 41'100'00, 42'100'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1037,6 +1041,7 @@ void InitYearParameters(int32_t year) {
   SetManitobaBritishColumbia(year);
   SetQuebecCapitalGains(year);
   SetResidencePeriods(year);
+  SetQuebecReturnWriter(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

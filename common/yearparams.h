@@ -718,6 +718,9 @@ struct YearParameters {
   int32_t TaxYearDays;
   double ResidenceZoneARate;
   double ResidenceZoneBRate;
+  // ---- The TP-1 return writer ----
+  // The cap of the pensionable earnings the transmission itemises by slip.
+  int64_t QppMaxPensionableEarnings;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

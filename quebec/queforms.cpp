@@ -22,7 +22,6 @@ void outQueA52(int32_t) {}
 void outQueA68(int32_t) {}
 void outQueAB0AB1(uint32_t) {}
 void outQueResidency(uint32_t) {}
-void outQueReturnDetail(uint32_t) {}
 
 // PLACEHOLDER of the name filter (see the header).
 void FilterNameChars(char* out, int32_t maxLength, const char* text) {

@@ -21,6 +21,7 @@
 #include "quebec/schedules/quebusiness.h"
 #include "quebec/schedules/quemultijuris.h"
 #include "quebec/schedules/residenceperiod.h"
+#include "quebec/pages/quereturn.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
@@ -36,8 +37,6 @@ void outQueA68(int32_t print);
 void outQueAB0AB1(uint32_t flags);
 // 1 the forms list, 64 the spouse group of the transmission.
 void outQueResidency(uint32_t flags);
-// 1 the return pages, 2 the second set after the cover, 8 the transmission.
-void outQueReturnDetail(uint32_t flags);
 
 // Copies text (at most its first 39 characters) into out with the special
 // characters of BlankSpecialChars and "'./&-" removed (digits stay), at

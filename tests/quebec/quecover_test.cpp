@@ -160,7 +160,7 @@ TEST_F(QueCoverTest, TaxYearAndBankruptcyCodeOnTheHeaders) {
   // 2005: the cover goes with every return, never the tax year.
   Strings out = Cover();
   EXPECT_EQ(Count(out, "1000 #2005"), 0);
-  EXPECT_EQ(Count(out, "907 P7"), 2);
+  EXPECT_EQ(Count(out, "907 P7"), 3);  // K01 (with the return in summary form), K03, K04
   // Another year: K01, K03 and K04 carry it.
   InitYearParameters(2006);
   out = Cover();
