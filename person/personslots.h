@@ -582,6 +582,11 @@ struct PersonRecord {
   // Pages of the other Quebec schedules (A11, A23/A24, A39, A44, A52, A68,
   // AB0/AB1 and the like) written in the print output.
   uint8_t QueSchedulePageCount2;
+  // ---- Kept by the Alberta forms: form statistics ----
+  // Pages "S31" (royalty tax rebate) and "S29" (stock savings plan credit)
+  // written for the person.
+  uint32_t AlbertaRoyaltyPageCount;
+  uint32_t AlbertaSavingsPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

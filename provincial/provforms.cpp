@@ -16,16 +16,9 @@ void CalcNovaScotiaTax(int64_t*, double, uint32_t) {}
 void CalcNewBrunswickTax(int64_t*, double, uint32_t) {}
 void CalcManitobaTax(int64_t*, double, uint8_t, uint32_t) {}
 void CalcSaskatchewanTax(int64_t*, double, uint32_t) {}
-void CalcAlbertaTax(int64_t*, double, uint32_t) {}
 void CalcBritishColumbiaTax(int64_t*, double, uint32_t) {}
-void CalcYukonTax(int64_t*, double, uint32_t) {}
-void CalcNwtTax(int64_t*, double, uint32_t) {}
-void CalcNunavutTax(int64_t*, double, uint32_t) {}
 
 // PLACEHOLDER of the provincial credit forms (see the header).
 void CalcNovaScotiaCredits(uint32_t) {}
 void CalcManitobaCreditForm(uint32_t) {}
 void CalcBritishColumbiaCreditForm(uint32_t) {}
-void CalcYukonCredits(uint32_t) {}
-void CalcNwtCredits(uint32_t) {}
-void CalcNunavutCredits(uint32_t) {}

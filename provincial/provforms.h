@@ -16,6 +16,10 @@
 #include "provincial/ontario/ontariocredit.h"
 #include "provincial/ontario/ontariotax.h"
 #include "provincial/provworksheet.h"
+#include "provincial/provinces/alberta.h"
+#include "provincial/provinces/yukon.h"
+#include "provincial/provinces/nwt.h"
+#include "provincial/provinces/nunavut.h"
 
 // The British Columbia mining exploration tax credit of the current person
 // (form 19000 lines 6880 to 6884, page P41): the credit used; flags 0x001
@@ -41,11 +45,7 @@ void CalcNovaScotiaTax(int64_t* result, double share, uint32_t flags);
 void CalcNewBrunswickTax(int64_t* result, double share, uint32_t flags);
 void CalcManitobaTax(int64_t* result, double share, uint8_t anyOtherJurisdiction, uint32_t flags);
 void CalcSaskatchewanTax(int64_t* result, double share, uint32_t flags);
-void CalcAlbertaTax(int64_t* result, double share, uint32_t flags);
 void CalcBritishColumbiaTax(int64_t* result, double share, uint32_t flags);
-void CalcYukonTax(int64_t* result, double share, uint32_t flags);
-void CalcNwtTax(int64_t* result, double share, uint32_t flags);
-void CalcNunavutTax(int64_t* result, double share, uint32_t flags);
 
 // The credit forms of the residence provinces (T1 line 479, results 242);
 // flags 0 calculates, the output flags write.
@@ -54,6 +54,3 @@ void CalcNunavutTax(int64_t* result, double share, uint32_t flags);
 void CalcNovaScotiaCredits(uint32_t flags);
 void CalcManitobaCreditForm(uint32_t flags);
 void CalcBritishColumbiaCreditForm(uint32_t flags);
-void CalcYukonCredits(uint32_t flags);
-void CalcNwtCredits(uint32_t flags);
-void CalcNunavutCredits(uint32_t flags);
