@@ -188,6 +188,14 @@ TEST_F(AlbertaRebates, RoyaltySlipsAndTheirAlbertaPart) {
     Give(0, Section(92, c.items), {{92, 1}});
     EXPECT_EQ(AlbertaRoyaltyCredit(100'000'00, 0), c.rebate) << c.name;
   }
+
+  // The percentage is a count: the user's 60 gives 600.00, a negative one
+  // counts as 0.
+  const std::string slip = Section(92, StreamItem(12461, "15") + StreamItem(12488, "10000.00 20"));
+  Give(0, slip + Override("60", 19312), {{92, 1}});
+  EXPECT_EQ(AlbertaRoyaltyCredit(100'000'00, 0), 600'00);
+  Give(0, slip + Override("-60", 19312), {{92, 1}});
+  EXPECT_EQ(AlbertaRoyaltyCredit(100'000'00, 0), 0);
 }
 
 // Savings plan credit carried forward of 5,000.00: used up to the tax,
