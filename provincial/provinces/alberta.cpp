@@ -256,7 +256,9 @@ void CalcAlbertaTax(int64_t* result, double share, uint32_t flags) {
   const int64_t a = r[kResAlbertaAdditionalTaxMinTax];
 
   // 11. Lines 6003 and 6004.  The contributions are loaded once: the
-  // override applies to a copy, so that an addition counts once.
+  // override applies to a copy, so that an addition does not grow with each
+  // call.  Nothing on this form reads the overridden contributions (the
+  // credit comes with PoliticalCredits); field 6003 shows them as loaded.
   const int64_t contributions = r[kExtPoliticalByJurisdiction + kAlberta];
   int64_t line6003 = contributions;
   GetLineOverride(kForm, 6003, &line6003);
