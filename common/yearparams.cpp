@@ -973,6 +973,32 @@ void SetQuebecReturnWriter(int32_t year) {
   YearValue64(year, &g_params.QppMaxPensionableEarnings, 40'500'00, 41'100'00, 42'100'00);
 }
 
+void SetAlbertaAndTerritories(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.AlbertaTaxRate, 0.10);
+  FixedDouble(year, &p.AlbertaFederalShareRate, 0.35);
+  FixedDouble(year, &p.AlbertaCreditRate, 0.10);
+  Fixed64(year, &p.AlbertaCreditAddition, 1'000'00);
+  FixedDouble(year, &p.RoyaltyRebateRate, 0.10);
+  Fixed64(year, &p.YukonReductionMax, 300'00);
+  Fixed64(year, &p.YukonReductionIncomeLimit, 25'000'00);
+  Fixed64(year, &p.YukonReductionThreshold, 15'000'00);
+  FixedDouble(year, &p.YukonReductionRate, 0.03);
+  FixedDouble(year, &p.YukonReductionCap, 0.80);
+  Fixed64(year, &p.YukonSmallBusinessCap, 25'000'00);
+  FixedDouble(year, &p.YukonLsvcRate, 0.25);
+  Fixed64(year, &p.YukonLsvcMax, 1'250'00);
+  FixedDouble(year, &p.YukonFirstNationsCreditRate, 0.95);
+  YearValue64(year, &p.NwtShareCap, 0, 100'000'00, 100'000'00);
+  YearValue64(year, &p.NwtFirstTierAmount, 0, 5'000'00, 5'000'00);
+  YearValueDouble(year, &p.NwtFirstTierRate, 0.0, 0.15, 0.15);
+  YearValueDouble(year, &p.NwtSecondTierRate, 0.0, 0.30, 0.30);
+  YearValueDouble(year, &p.NwtVentureRate, 0.0, 0.30, 0.30);
+  YearValue64(year, &p.NwtInvestmentCreditCap, 0, 30'000'00, 30'000'00);
+  YearValue64(year, &p.NwtSupplementBase, 250'00, 350'00, 350'00);
+  YearValue64(year, &p.NwtSupplementExtra, 250'00, 350'00, 350'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1042,6 +1068,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecCapitalGains(year);
   SetResidencePeriods(year);
   SetQuebecReturnWriter(year);
+  SetAlbertaAndTerritories(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

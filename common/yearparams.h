@@ -721,6 +721,44 @@ struct YearParameters {
   // ---- The TP-1 return writer ----
   // The cap of the pensionable earnings the transmission itemises by slip.
   int64_t QppMaxPensionableEarnings;
+  // ---- Alberta and the territories (kept by provincial/provinces/) ----
+  // Alberta: the rate on taxable income; its share of the federal overseas
+  // employment credit, minimum tax carry-over and additional tax for
+  // minimum tax purposes; the rate of the credits kept whole in the
+  // multi-jurisdiction proration; the most political contribution credit
+  // of the multi-jurisdiction layout; the royalty rebate rate.
+  double AlbertaTaxRate;
+  double AlbertaFederalShareRate;
+  double AlbertaCreditRate;
+  int64_t AlbertaCreditAddition;
+  double RoyaltyRebateRate;
+  // Yukon low-income family tax reduction: its most, the net income below
+  // which it applies, the net income above which it shrinks, the rate of
+  // the shrinking and the most share of the tax it takes.
+  int64_t YukonReductionMax;
+  int64_t YukonReductionIncomeLimit;
+  int64_t YukonReductionThreshold;
+  double YukonReductionRate;
+  double YukonReductionCap;
+  // Yukon small business investment credit used in the year, at most; the
+  // labour-sponsored credit rate and most; the share of the net Yukon tax
+  // credited to a member of a Yukon First Nation.
+  int64_t YukonSmallBusinessCap;
+  double YukonLsvcRate;
+  int64_t YukonLsvcMax;
+  double YukonFirstNationsCreditRate;
+  // Northwest Territories investment credits: the most shares (and venture
+  // investments) counted, the shares at the first rate, the two share
+  // rates, the venture rate and the cap of the year's credits; the cost of
+  // living supplement base and its extra for a couple.
+  int64_t NwtShareCap;
+  int64_t NwtFirstTierAmount;
+  double NwtFirstTierRate;
+  double NwtSecondTierRate;
+  double NwtVentureRate;
+  int64_t NwtInvestmentCreditCap;
+  int64_t NwtSupplementBase;
+  int64_t NwtSupplementExtra;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -614,6 +614,11 @@ struct PersonRecord {
   // and the byte set when the person has a statement of kind 1, 14 or 15.
   const char* QueBusinessLineTexts[5][2];
   uint8_t QueBusinessStatementKinds;
+  // ---- Kept by the Alberta forms: form statistics ----
+  // Pages "S31" (royalty tax rebate) and "S29" (stock savings plan credit)
+  // written for the person.
+  uint32_t AlbertaRoyaltyPageCount;
+  uint32_t AlbertaSavingsPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -2,7 +2,6 @@
 
 #include "person/personslots.h"
 
-
 int64_t FederalAllocatedTotal() { return CurrentRecord().AllocatedTotal[0]; }
 
 // PLACEHOLDER of the per-province tax routines (see the header).
@@ -11,13 +10,6 @@ void CalcPeiTax(int64_t*, double, uint32_t) {}
 void CalcNovaScotiaTax(int64_t*, double, uint32_t) {}
 void CalcNewBrunswickTax(int64_t*, double, uint32_t) {}
 void CalcSaskatchewanTax(int64_t*, double, uint32_t) {}
-void CalcAlbertaTax(int64_t*, double, uint32_t) {}
-void CalcYukonTax(int64_t*, double, uint32_t) {}
-void CalcNwtTax(int64_t*, double, uint32_t) {}
-void CalcNunavutTax(int64_t*, double, uint32_t) {}
 
 // PLACEHOLDER of the provincial credit forms (see the header).
 void CalcNovaScotiaCredits(uint32_t) {}
-void CalcYukonCredits(uint32_t) {}
-void CalcNwtCredits(uint32_t) {}
-void CalcNunavutCredits(uint32_t) {}

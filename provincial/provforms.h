@@ -18,6 +18,10 @@
 #include "provincial/provinces/britishcolumbia.h"
 #include "provincial/provinces/manitoba.h"
 #include "provincial/provworksheet.h"
+#include "provincial/provinces/alberta.h"
+#include "provincial/provinces/yukon.h"
+#include "provincial/provinces/nwt.h"
+#include "provincial/provinces/nunavut.h"
 
 // The current person's total amount allocated among the jurisdictions on
 // the federal return.
@@ -34,16 +38,9 @@ void CalcPeiTax(int64_t* result, double share, uint32_t flags);
 void CalcNovaScotiaTax(int64_t* result, double share, uint32_t flags);
 void CalcNewBrunswickTax(int64_t* result, double share, uint32_t flags);
 void CalcSaskatchewanTax(int64_t* result, double share, uint32_t flags);
-void CalcAlbertaTax(int64_t* result, double share, uint32_t flags);
-void CalcYukonTax(int64_t* result, double share, uint32_t flags);
-void CalcNwtTax(int64_t* result, double share, uint32_t flags);
-void CalcNunavutTax(int64_t* result, double share, uint32_t flags);
 
 // The credit forms of the residence provinces (T1 line 479, results 242);
 // flags 0 calculates, the output flags write.
 //
 // PLACEHOLDER of the provincial credit forms: compute and write nothing.
 void CalcNovaScotiaCredits(uint32_t flags);
-void CalcYukonCredits(uint32_t flags);
-void CalcNwtCredits(uint32_t flags);
-void CalcNunavutCredits(uint32_t flags);

@@ -69,8 +69,8 @@ TEST_F(MultiJurisdictionPages, OnlyTheLastPassWritesThem) {
   std::vector<std::string> codes;
   for (const Page& p : pages) codes.push_back(p.code);
   // Ontario and Alberta both sit on the credits page SA1; the Ontario tax
-  // form adds its layout pages SD8 and SD9.
-  EXPECT_EQ(codes, (std::vector<std::string>{"S40", "S41", "SA1", "SD8", "SD9", "SF2"}));
+  // form adds its layout pages SD8 and SD9, the Alberta one SE6.
+  EXPECT_EQ(codes, (std::vector<std::string>{"S40", "S41", "SA1", "SD8", "SD9", "SE6", "SF2"}));
   ASSERT_FALSE(pages.empty());
   const Page& s40 = pages[0];
   // Line 3 = 30,000.00 - 10,000.00 goes to Ontario: 6,000.00 + 20,000.00.
@@ -117,7 +117,10 @@ TEST_F(YukonPage, FirstNationsTaxPageForAMemberOnly) {
     CurResults[kLine429BasicFederalTax] = 1'000'00;
     CurResults[kLine441YukonFirstNations] = 750'00;
     const int32_t flags = c.flags;
-    const std::vector<Page> pages = Pages(Written([flags] { OutProvForms(0, 0, flags); }));
+    // The Yukon credit and tax forms follow; only page P22 counts here.
+    std::vector<Page> pages;
+    for (const Page& p : Pages(Written([flags] { OutProvForms(0, 0, flags); })))
+      if (p.code == "P22") pages.push_back(p);
     ASSERT_EQ(pages.size(), c.written ? 1u : 0u) << c.firstNation << " flags " << c.flags;
     if (!c.written) continue;
     EXPECT_EQ(pages[0].code, "P22");

@@ -1,0 +1,204 @@
+#include "provincial/provinces/nunavut.h"
+
+#include "clientdata/lineoverride.h"
+#include "common/money.h"
+#include "common/numtext.h"
+#include "common/yearparams.h"
+#include "output/pagewriter.h"
+#include "person/diagcounters.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
+#include "provincial/provforms.h"
+#include "provincial/provstate.h"
+#include "specialforms/specialpages.h"
+
+using namespace provstate;
+
+namespace {
+
+constexpr int32_t kForm = 53000;  // Nunavut form base
+constexpr int32_t kMultiJurisLine = 512;
+
+// Flag bits.
+constexpr uint32_t kPrint = 0x001;
+constexpr uint32_t kSummary = 0x004;
+constexpr uint32_t kEfile = 0x008;
+constexpr uint32_t kLayout = 0x400;
+constexpr uint32_t kLayoutFlags = kPrint | kLayout;
+constexpr uint32_t kChannelFlags = kPrint | kSummary | kEfile;
+constexpr uint32_t kLineFlags = 0x200;
+
+constexpr uint32_t kStatusChangeInYear = 2;
+constexpr int32_t kSplitIncomeSection = 155;
+
+void PutShare(uint16_t field, double share) { PutText(field, FormatRate(share, 0)); }
+
+}  // namespace
+
+void CalcNunavutTax(int64_t* result, double share, uint32_t flags) {
+  PersonRecord& p = Cur();
+  int64_t* r = p.results;
+  const YearParameters& y = YearParams;
+  const double federalShare = y.JurisdictionRates[kNunavut].factor;
+  const bool resident = Residence(p) == kNunavut;
+  const bool multi = p.MultiJurisFlag != 0;
+  const bool print = (flags & kPrint) != 0;
+
+  // 1. Page.
+  if (print) {
+    BeginPage("P20", 0, 0);
+    p.ProvTaxFormCount += 1;
+  } else if ((flags & kLayout) != 0) {
+    BeginPage("SF1", 0, 0);
+  }
+
+  // 2. Bracket tax and credits.
+  int64_t t = 0;
+  CalcProvBracketTax(kNunavut, r[kLine400], &t, flags);
+  int64_t credits = 0;
+  CalcProvCredits(kNunavut, &credits, flags);
+  if ((p.ResidencyFlags & kResidencyMask18) != 0) CalcProvNonResCreditLimit(kNunavut, &credits, 0);
+  if (print) BeginPage("P38", 0, 0);
+
+  // 3-5. Split income; dividend, overseas employment and minimum tax
+  // carry-over credits; additional tax for minimum tax purposes.
+  int64_t splitTax = 0;
+  ProvSplitIncomeTax(&splitTax, kNunavut, 0);
+  GetLineOverride(kForm, 6151, &splitTax);
+  const int64_t x = splitTax + t;
+  int64_t d = ApplyRate(r[kLine120TaxableDividends], y.ProvDividendCreditRate[kNunavut]);
+  GetLineOverride(kForm, 6152, &d);
+  int64_t o = ApplyRate(r[kLine426OverseasEmploymentTax], federalShare);
+  GetLineOverride(kForm, 6153, &o);
+  int64_t c = ApplyRate(r[kLine427], federalShare);
+  GetLineOverride(kForm, 6154, &c);
+  const int64_t z = c + o + d + credits;
+  const int64_t yTax = PositiveDiff(x, z);
+  const int64_t amtBase = p.status == kStatusChangeInYear ? 0 : r[kForm15000Line129];
+  const int64_t a = ApplyRate(amtBase, federalShare);
+  const int64_t v = yTax + a;
+
+  // 6-8. Share, foreign tax credit, the tax and the split-income minimum.
+  const int64_t vs = ApplyRate(v, share);
+  const int64_t ftc = resident ? CalcProvForeignTaxCredit(vs, 0) : 0;
+  int64_t value = PositiveDiff(vs, ftc);
+  if (multi) GetLineOverride(kFormMultiJurisdiction, kMultiJurisLine, &value);
+  int64_t scratch = 0;
+  if (!result) result = &scratch;
+  *result = value;
+  const int64_t g = value;
+  ProvSplitIncomeMinimum(result, kNunavut, splitTax, ftc, g, 0);
+
+  // 9. Writes.
+  if ((flags & kLayoutFlags) != 0) {
+    PutAmount(13, t);
+    PutAmount(15, x);
+    PutAmount(16, credits);
+    PutAmount(18, r[kLine120TaxableDividends]);
+    PutAmount(19, r[kLine426OverseasEmploymentTax]);
+    PutAmount(20, r[kLine427]);
+    PutAmount2(221, 21, z);
+    PutAmountAlways(22, yTax);
+    PutAmount(23, a);
+    PutAmount(24, v);
+    PutAmount(6156, ftc);
+    PutAmount(428, g);
+    if (!print) {
+      PutAmount(218, amtBase);
+      PutShare(25, share);
+      PutAmount(26, vs);
+    } else {
+      PutAmount(1000, amtBase);
+    }
+  }
+  if ((!multi && (flags & kChannelFlags) != 0) || (flags & kLayout) != 0) {
+    PutAmountFlags(6151, splitTax, kLineFlags);
+    PutAmountFlags(6152, d, kLineFlags);
+    PutAmountFlags(6154, c, kLineFlags);
+  }
+  if ((!multi && (flags & (kPrint | kSummary)) != 0) || (flags & kLayout) != 0) PutAmount(6153, o);
+
+  // 10-11. The foreign tax credit and split income pages.
+  const bool splitPages = p.sectionCounts[kSplitIncomeSection] != 0;
+  if (multi && (flags & kLayout) != 0) {
+    if (resident) CalcProvForeignTaxCredit(vs, kPrint);
+    if (splitPages) {
+      ProvSplitIncomeTax(&splitTax, kNunavut, kPrint);
+      ProvSplitIncomeMinimum(result, kNunavut, splitTax, ftc, g, kPrint);
+    }
+  }
+  if ((flags & kChannelFlags) != 0 && resident) CalcProvForeignTaxCredit(vs, flags);
+  if (print && splitPages) {
+    ProvSplitIncomeTax(&splitTax, kNunavut, flags);
+    ProvSplitIncomeMinimum(result, kNunavut, splitTax, ftc, g, flags);
+  }
+}
+
+void CalcNunavutCredits(uint32_t flags) {
+  const int32_t slot = Slot();
+  PersonRecord& p = PersonSlots[slot];
+  int64_t* r = p.results;
+  const bool print = (flags & kPrint) != 0;
+
+  // 1. Page.
+  if (print) {
+    BeginPage("P45", r[kResProvCreditForLine479] == 0 ? 1 : 0, 0);
+    p.ProvCreditFormCount += 1;
+  }
+
+  // 2-3. Income and the cost of living credit.
+  const int64_t b = PositiveDiff(r[kResOwnSpouseTestIncome], r[kLine250OtherPaymentsDeduction]);
+  const int64_t c = PositiveDiff(b, r[kResProvLine6054Total]);
+  int64_t col = CalcNunavutCostOfLivingCredit(slot, 0);
+  GetLineOverride(kForm, 6390, &col);
+
+  // 4. Political contribution credit, within the tax left.
+  const int64_t tax = r[kResNunavutNetProvTax];
+  const int64_t political = p.PoliticalCredits[kNunavut];
+  const int64_t contributions = r[kExtPoliticalByJurisdiction + kNunavut];
+  const int64_t room1 = PositiveDiff(tax, col);
+  const int64_t pol = FloorAtZero(MinAmount(2, political, room1));
+  p.OptimizationCounters[kOptNunavutPoliticalContributionCreditNot] = contributions > 0 && pol == 0 ? 1 : 0;
+
+  // 5. The credit carried forward, within what is left.
+  const int64_t carried = r[kResVentureCapCarriedForwardCodes];
+  const int64_t room2 = PositiveDiff(room1, pol);
+  const int64_t used = FloorAtZero(MinAmount(2, carried, room2));
+  p.OptimizationCounters[kOptNunavutUnusedRiskCapitalInvestment] = carried > 0 && used == 0 ? 1 : 0;
+
+  // 6. T1 line 479.
+  r[kResProvCreditForLine479] = pol + used + col;
+  r[kResEntry1844] = carried;
+  r[kResNunavutCarriedCredit] = used;
+
+  // 7. Writes.
+  if ((flags & kChannelFlags) == 0) return;
+  if (print) {
+    PutAmount(7, r[kResOwnSpouseTestIncome]);
+    PutAmount(8, r[kLine250OtherPaymentsDeduction]);
+    PutAmountAlways(9, b);
+  }
+  PutAmount(6054, r[kResProvLine6054Total]);
+  PutAmount(6390, col);
+  if (print) {
+    PutAmountAlways(11, c);
+    PutAmount(3, political);
+    PutAmount(4, tax);
+    PutAmount(36, col);
+    PutAmountAlways(37, room1);
+    PutAmount(38, pol);
+    PutAmount(6, r[kResProvCreditForLine479]);
+    PutAmount2(42, 43, carried);
+    PutAmount(20, room1);
+    PutAmount(21, pol);
+    PutAmount(22, room2);
+    PutAmount(23, used);
+    PutAmount(13, carried);
+    PutAmount(14, room1);
+    PutAmount(15, pol);
+    PutAmount(16, room2);
+    PutAmount(17, used);
+    PutAmountAlways(18, r[kResProvCreditForLine479]);
+  }
+  PutAmount(6391, contributions);
+}
