@@ -280,7 +280,7 @@ void AppendPermit(std::string& list, const std::string& text) {
 Permits ReadPermits(int32_t person, bool onlyWithDays) {
   Permits out;
   for (uint32_t n = 1; NthItem(person, kVarOwnerPermit, n); ++n) {
-    const std::string text(CurrentField.text);
+    const std::string text(CurrentField.value, CurrentField.valueLength);
     ++out.count;
     int64_t days = 0;
     if (MarkGroup(person) && GetField(person, kVarDaysTaxi, kFieldRestart | kFieldInGroup) != 0)
