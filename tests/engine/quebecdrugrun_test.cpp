@@ -64,3 +64,31 @@ TEST_F(QuebecDrugRunTest, PremiumOfAnEmployeeWithAndWithoutGroupCover) {
 }
 
 }  // namespace
+
+namespace {
+
+// Page A18 is written by the calculation of the final Quebec pass, into
+// the person's print queue: once, although the pass runs several times.
+// The employee asks for the page ("Display-OV" 3).  Form 26000 takes
+// employment income out (line 18 = line 10 - line 16 = 48,000.00 -
+// 48,000.00 = 0), so line 70 = 0 and the contribution is 0.
+TEST_F(QuebecDrugRunTest, PageA18WrittenOnceByTheFinalPass) {
+  WriteSetup();
+  LoadMembers("quedrug", 4);
+  ASSERT_EQ(Run({"4"}), 0);
+  familystore::Store store(dir_.path());
+  const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(4, plan_);
+  ASSERT_TRUE(q.ok()) << q.Error();
+  int pagesA18 = 0;
+  for (const auto& r : q.records) pagesA18 += r.page == "A18";
+  EXPECT_EQ(pagesA18, 1);
+  const auto a18 = PageAmounts(4, "A18");
+  EXPECT_EQ(a18.count(12) ? a18.at(12) : -1, 48'000'00);  // line 12 = TP-1 line 101
+  EXPECT_EQ(a18.count(36) ? a18.at(36) : -1, 0);
+  const auto results = ResultsPage(4);
+  EXPECT_EQ(At(results, kResEntry853), 0);
+  // The employee still pays the premium of the others: 507.50.
+  EXPECT_EQ(At(results, kQueLine447), 507'50);
+}
+
+}  // namespace
