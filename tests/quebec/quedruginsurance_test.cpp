@@ -185,4 +185,49 @@ TEST_F(QueDrug, PrintedPages) {
   EXPECT_EQ(a24->Text(280), "7.91");
 }
 
+TEST_F(QueDrug, SpouseFilingJointlyCarriesTheCouplesPremium) {
+  // A couple living together all year; slot 1 files jointly ("File-Jointly"
+  // 1).  Family income 30,000.00 + 20,000.00 = 50,000.00; line 48 =
+  // 50,000.00 - 20,250.00 = 29,750.00; P = (29,750.00 - 5,000.00) x 3.97%
+  // + 132.00 = 1,114.58, capped at 521.00.  Slot 0 pays nothing (code 20);
+  // slot 1 pays its own 507.50 (the yearly maximum) and carries slot 0's
+  // 507.50 (line 97, from slot 1's premium P): line 447 = 1,015.00.
+  Single(30'000'00);
+  P().coupleCategory = 2;
+  P().jointClaim = 1;
+  PersonRecord& spouse = PersonSlots[1];
+  ResetPersonSlot(1);
+  FamilyTable[1].stream = nullptr;  // the fixture's placeholder, not allocated
+  testsupport::SetEntryStream(FamilyTable[1], StreamItem(100, "2") + Section(93, StreamItem(13413, "0") +
+                                                                                      StreamItem(14056, "1")));
+  spouse.pPersDBRec = &FamilyTable[1];
+  spouse.clientNumber = outputtest::kSpouse;
+  MakePersonContexts(&spouse);
+  spouse.IdNumbers[kIdValueProvResidence] = 1;
+  spouse.age = 38;
+  spouse.coupleCategory = 2;
+  spouse.jointClaim = 1;
+  spouse.sectionCounts[93] = 1;
+  spouse.results[kResQueFamilyCreditIncome] = 20'000'00;
+  spouse.results[kQueLine447] = kUntouched;
+  CoupleFlag = 1;
+
+  SelectPerson(0);
+  outQueDrugInsurance(0);
+  EXPECT_EQ(R(kQueLine447), kUntouched);
+  EXPECT_TRUE(HasCode(20));
+  SelectPerson(1);
+  outQueDrugInsurance(0);
+  EXPECT_EQ(spouse.results[kQueForm31000Line90PersonOwnDrug], 507'50);
+  EXPECT_EQ(spouse.results[kQueForm31000Line97SpousePremiumCarried], 507'50);
+  EXPECT_EQ(spouse.results[kQueLine447], 1'015'00);
+
+  SelectPerson(0);
+  CoupleFlag = 0;
+  ResetPersonSlot(1);
+  std::free(FamilyTable[1].stream);
+  FamilyTable[1].stream = stream_;
+  FamilyTable[1].streamSize = sizeof stream_;
+}
+
 }  // namespace
