@@ -395,10 +395,10 @@ void ChildCareAmounts(int32_t flags, bool spouse, uint16_t off, bool secondBlock
   }
   if (E) PutSmallNumberAlways(F(92), Number(kResQueChildCareCreditRate));
   if (S) PutAmountAlways(F(96), R(kQueForm23000Line96OtherPerson));
-  const char* previous = TiaCodePrefix;
+  // Line 98 is TP-1 line 455: its own prefix, then none.
   if (flags == kEfile) TiaCodePrefix = "TC";
   PutAmountAlways(F(98), R(kQueLine455ChildCare));
-  if (flags == kEfile) TiaCodePrefix = previous;
+  if (flags == kEfile) TiaCodePrefix = "";
 }
 
 void SinSegment(const char* code, const char* sin) {

@@ -456,13 +456,22 @@ void Output(uint32_t flags, int32_t self, int32_t other, const DrugLines& l) {
 }  // namespace
 
 const char* QueDrugReasonText(const QueDrugPersonState& s) {
+  // The first reason found, in this order, gives the text.
+  struct ReasonText {
+    int flag;
+    const char* text;
+  };
+  static constexpr ReasonText kTexts[] = {
+      {22, "Sejour a l'exterieur du Quebec"},
+      {24, "Resident d'autre province, entreprise au Quebec"},
+      {26, "Ressortissant francais etudiant"},
+      {28, "Devenu resident d'une autre province"},
+      {29, "Demenage au Quebec d'une autre province"},
+      {30, "Immigrant ou Emigrant"},
+  };
   if (s.reasons[10]) return s.deathMark ? "Decede" : "Ressortissant etranger";
-  if (s.reasons[22]) return "Sejour a l'exterieur du Quebec";
-  if (s.reasons[24]) return "Resident d'autre province, entreprise au Quebec";
-  if (s.reasons[26]) return "Ressortissant francais etudiant";
-  if (s.reasons[28]) return "Devenu resident d'une autre province";
-  if (s.reasons[29]) return "Demenage au Quebec d'une autre province";
-  if (s.reasons[30]) return "Immigrant ou Emigrant";
+  for (const ReasonText& r : kTexts)
+    if (s.reasons[r.flag]) return r.text;
   return "";
 }
 
