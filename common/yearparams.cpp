@@ -999,6 +999,37 @@ void SetAlbertaAndTerritories(int32_t year) {
   YearValue64(year, &p.NwtSupplementExtra, 250'00, 350'00, 350'00);
 }
 
+void SetQuebecSchedulePages(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.QueA18LowerThreshold, 11'905'00, 12'075'00, 12'370'00);
+  YearValue64(year, &p.QueA18MiddleThreshold, 26'905'00, 27'075'00, 27'370'00);
+  YearValue64(year, &p.QueA18UpperThreshold, 41'400'00, 41'990'00, 43'010'00);
+  Fixed64(year, &p.QueA18LowerCap, 150'00);
+  Fixed64(year, &p.QueA18UpperCap, 850'00);
+  Fixed64(year, &p.QueTaxiPermitAmount, 500'00);
+  FixedDouble(year, &p.QueTaxiIncomeRate, 0.02);
+  Fixed64(year, &p.QueTaxiPermitDayCap, 500'00);
+  FixedDouble(year, &p.QueTaxiDayRate, 137.0);
+  YearValueDouble(year, &p.QueForm24000Line54Rate, 0.0, 0.1, 0.1);
+  YearValue64(year, &p.QueDrugSingleThreshold, 12'240'00, 12'490'00, 12'490'00);
+  YearValue64(year, &p.QueDrugCoupleThreshold, 19'850'00, 20'250'00, 20'250'00);
+  YearValue64(year, &p.QueDrugCoupleOneChild, 2'765'00, 2'805'00, 2'805'00);
+  YearValue64(year, &p.QueDrugCoupleChildren, 5'315'00, 5'390'00, 5'390'00);
+  YearValue64(year, &p.QueDrugSingleOneChild, 7'610'00, 7'760'00, 7'760'00);
+  YearValue64(year, &p.QueDrugSingleChildren, 10'375'00, 10'565'00, 10'565'00);
+  Fixed64(year, &p.QueDrugFirstBracket, 5'000'00);
+  YearValueDouble(year, &p.QueDrugRateSingle1, 0.0495, 0.0526, 0.0526);
+  YearValueDouble(year, &p.QueDrugRateCouple1, 0.0248, 0.0264, 0.0264);
+  YearValueDouble(year, &p.QueDrugRateSingle2, 0.0744, 0.0791, 0.0791);
+  YearValueDouble(year, &p.QueDrugRateCouple2, 0.0373, 0.0397, 0.0397);
+  YearValue64(year, &p.QueDrugAddSingle2, 247'50, 263'00, 263'00);
+  YearValue64(year, &p.QueDrugAddCouple2, 124'00, 132'00, 132'00);
+  YearValue64(year, &p.QueDrugPremiumCap, 494'00, 521'00, 521'00);
+  YearValue64(year, &p.QueDrugYearMaximum, 477'00, 507'50, 521'00);
+  YearValue64(year, &p.QueDrugMonthRate1, 38'33, 41'17, 43'42);
+  YearValue64(year, &p.QueDrugMonthRate2, 41'17, 43'42, 43'42);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1069,6 +1100,7 @@ void InitYearParameters(int32_t year) {
   SetResidencePeriods(year);
   SetQuebecReturnWriter(year);
   SetAlbertaAndTerritories(year);
+  SetQuebecSchedulePages(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -759,6 +759,42 @@ struct YearParameters {
   int64_t NwtInvestmentCreditCap;
   int64_t NwtSupplementBase;
   int64_t NwtSupplementExtra;
+  // Page A18 (form 26000): the thresholds of the two bands and the caps of
+  // the contribution.
+  int64_t QueA18LowerThreshold;
+  int64_t QueA18MiddleThreshold;
+  int64_t QueA18UpperThreshold;
+  int64_t QueA18LowerCap;
+  int64_t QueA18UpperCap;
+  // Pages A41/A42: the taxi amount per owner permit (or in all for a
+  // driver), its rate on taxi income, the per-day amount's cap per owner
+  // permit and its cents per day.
+  int64_t QueTaxiPermitAmount;
+  double QueTaxiIncomeRate;
+  int64_t QueTaxiPermitDayCap;
+  double QueTaxiDayRate;
+  // Page A10: the rate on form 24000 line 5 shown in field 54.
+  double QueForm24000Line54Rate;
+  // The drug-insurance premium (form 31000): exemption thresholds, the
+  // first income bracket, its rates and additions, the cap, the yearly
+  // maximum and its monthly reductions.
+  int64_t QueDrugSingleThreshold;
+  int64_t QueDrugCoupleThreshold;
+  int64_t QueDrugCoupleOneChild;
+  int64_t QueDrugCoupleChildren;
+  int64_t QueDrugSingleOneChild;
+  int64_t QueDrugSingleChildren;
+  int64_t QueDrugFirstBracket;
+  double QueDrugRateSingle1;
+  double QueDrugRateCouple1;
+  double QueDrugRateSingle2;
+  double QueDrugRateCouple2;
+  int64_t QueDrugAddSingle2;
+  int64_t QueDrugAddCouple2;
+  int64_t QueDrugPremiumCap;
+  int64_t QueDrugYearMaximum;
+  int64_t QueDrugMonthRate1;
+  int64_t QueDrugMonthRate2;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

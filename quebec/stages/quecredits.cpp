@@ -16,6 +16,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/queforms.h"
+#include "quebec/stages/quetaxable.h"
 
 namespace {
 
@@ -376,7 +377,12 @@ void CalcQueLines432To462() {
                        ? r[kResEntry853]
                        : ApplyRate(r[kResEntry853], static_cast<double>(r[kResTaxableIncomeAttributableQue]) /
                                                         static_cast<double>(r[kResTaxableIncome]));
-  GetLineOverride(kFormTP1, 354, &r[kQueLine354]);
+  // Page A18 applied the line's override to result 853 already (for the
+  // persons it computes): only a replacing one again.
+  if (QueA18Computes())
+    GetReplacingLineOverride(kFormTP1, 354, &r[kQueLine354]);
+  else
+    GetLineOverride(kFormTP1, 354, &r[kQueLine354]);
 
   // TP-1 line 443: the additional taxes, with those of the kind-21 slips.
   CalcRespAipTax(0, 1);

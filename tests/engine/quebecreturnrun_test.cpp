@@ -84,9 +84,12 @@ class QuebecReturnRunTest : public testmoderun::TestModeRun {
 //   line 401 = 4,484.80 (16% of 28,030) + 20% x (48,000 - 28,030) =
 //     4,484.80 + 3,994.00 = 8,478.80; 406 = line 399 = 1,866.00 (twice:
 //     no tax adjustment, no foreign tax credit); 413 = 401 - 406 =
-//     6,612.80; no other tax or credit: 430 = 432 = 450 = 6,612.80;
+//     6,612.80; no other tax or credit: 430 = 432 = 6,612.80;
+//   line 447, the drug insurance premium of a person without group cover:
+//     the yearly maximum of the parameter set, 507.50 (the official 2005
+//     maximum was 538.00); 450 = 6,612.80 + 507.50 = 7,120.30;
 //   line 451 = 7,500.00 withheld = 465 (and its copy 2465); 470 = 450 - 465
-//     = -887.20; refund 474 = 478 = 887.20.
+//     = -379.70; refund 474 = 478 = 379.70.
 // The Language answer 1 gives mark 904 (C: 503 = 2), Sex 1 mark 1008 (C:
 // 1008 = 1), a single person mark 1010 (C: 1010 = 1).
 TEST_F(QuebecReturnRunTest, PrintedReturnAndCoverOfA48000Employee) {
@@ -108,9 +111,9 @@ TEST_F(QuebecReturnRunTest, PrintedReturnAndCoverOfA48000Employee) {
                    "amount 356 2965.00", "amount 355 2621.70", "amount 357 9330.00", "amount 359 9330.00",
                    "amount 395 9330.00", "amount 395 9330.00", "amount 399 1866.00",
                    "page Q04", "amount 401 8478.80", "amount 406 1866.00", "amount 406 1866.00",
-                   "amount 413 6612.80", "amount 430 6612.80", "amount 432 6612.80", "amount 450 6612.80",
-                   "amount 451 7500.00", "amount 465 7500.00", "amount 2465 7500.00", "amount 470 -887.20",
-                   "amount 474 887.20", "amount 478 887.20", "text 45 \"i2005.1\""}));
+                   "amount 413 6612.80", "amount 430 6612.80", "amount 432 6612.80", "amount 447 507.50",
+                   "amount 450 7120.30", "amount 451 7500.00", "amount 465 7500.00", "amount 2465 7500.00",
+                   "amount 470 -379.70", "amount 474 379.70", "amount 478 379.70", "text 45 \"i2005.1\""}));
 
   // The cover carries the same return in summary form: small numbers for
   // the language, sex and status, no line of the print pages only (350,
@@ -122,8 +125,9 @@ TEST_F(QuebecReturnRunTest, PrintedReturnAndCoverOfA48000Employee) {
                           identification[8], "amount 98 1861.20", "amount 101 48000.00", "amount 199 48000.00",
                           "amount 275 48000.00", "amount 299 48000.00", "amount 351 1861.20", "amount 352 760.50",
                           "amount 356 2965.00", "amount 355 2621.70", "amount 357 9330.00", "amount 359 9330.00",
-                          "amount 399 1866.00", "amount 401 8478.80", "amount 450 6612.80", "amount 451 7500.00",
-                          "amount 470 -887.20", "amount 474 887.20", "amount 478 887.20", "text 45 \"i2005.1\""};
+                          "amount 399 1866.00", "amount 401 8478.80", "amount 447 507.50", "amount 450 7120.30",
+                          "amount 451 7500.00", "amount 470 -379.70", "amount 474 379.70", "amount 478 379.70",
+                          "text 45 \"i2005.1\""};
   ASSERT_GE(cover.size(), expected.size());
   EXPECT_EQ(Lines(cover.begin(), cover.begin() + static_cast<long>(expected.size())), expected);
 
@@ -136,7 +140,7 @@ TEST_F(QuebecReturnRunTest, PrintedReturnAndCoverOfA48000Employee) {
   const std::map<uint16_t, int64_t> e12Amounts = PageAmounts(2, "E12");
   const std::map<uint16_t, int64_t> expectedE12 = {{299, 48'000'00}, {356, 2'965'00}, {399, 1'866'00},
                                                    {401, 8'478'80}, {413, 6'612'80}, {432, 6'612'80},
-                                                   {478, 887'20}};
+                                                   {447, 507'50}, {478, 379'70}};
   for (const auto& [field, amount] : expectedE12) EXPECT_EQ(e12Amounts.count(field) ? e12Amounts.at(field) : 0, amount) << field;
 }
 

@@ -141,7 +141,6 @@ TEST_F(QueTaxable, DuesCreditBaseAndRebateAmounts) {
   R(kQueLine373UnionProfessionalDues) = 300'00;
   R(kResQueExpenseTotalStatements) = 200'00;
   R(kResEntry23) = 100'00;
-  R(kResEntry853) = 100'00;
   R(kQueLine352EiPremiums) = 760'50;
   R(kQueLine459) = 1'000'00;
   R(kResEntry499) = 300'00;
@@ -149,8 +148,10 @@ TEST_F(QueTaxable, DuesCreditBaseAndRebateAmounts) {
   CalcQueTaxableIncome();
   // 300.00 + 200.00 - 100.00.
   EXPECT_EQ(R(kQueLine373UnionProfessionalDues), 400'00);
-  // 100.00 + 760.50 + 0 (no QPP earnings) + 400.00.
-  EXPECT_EQ(R(kResEntry99), 1'260'50);
+  // 0 (page A18: no income, no contribution) + 760.50 + 0 (no QPP
+  // earnings) + 400.00.
+  EXPECT_EQ(R(kResEntry853), 0);
+  EXPECT_EQ(R(kResEntry99), 1'160'50);
   // 1,000.00 - 7 % x 2,000.00 = 860.00; (1,000.00 - 300.00) - 140.00.
   EXPECT_EQ(R(kResEntry1903), 860'00);
   EXPECT_EQ(R(kResEntry496), 560'00);
