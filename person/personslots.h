@@ -586,6 +586,10 @@ struct PersonRecord {
   // Set when the person's change lets a couple take the studies amount of
   // the designated dependant; 0 until the loader sets it.
   uint8_t StatusChangeFlag;
+  // ---- Kept by the Quebec loss carry-back (pages A50 and A51) ----
+  // The listed-personal-property loss of the year carried back to the three
+  // previous years on the Quebec return, rewritten at every Quebec pass.
+  int64_t LppLossCarriedBack;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

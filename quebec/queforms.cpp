@@ -19,12 +19,8 @@ void outQueA08(int32_t) {}
 void outQueA09A10(int32_t) {}
 void outQueA21A33(int32_t) {}
 void outQueA35(int32_t) {}
-void outQueA39(int32_t) {}
 void outQueA40(int32_t) {}
 void outQueA41A42(int32_t) {}
-void outQueA52(int32_t) {}
-void outQueA68(int32_t) {}
-void outQueAB0AB1(uint32_t) {}
 void outQueLineDetails() {}
 void outQueResidency(uint32_t) {}
 void outQueReturnDetail(uint32_t) {}
@@ -94,11 +90,6 @@ void outQueA18(uint32_t) {
   GetLineOverride(kFormTP1, 293, &CurResults[kQueLine293DeductionExemptIncome]);
 }
 
-// PLACEHOLDER of the Quebec loss carry-back (see the header).
-void outQueA50A51() { ReturnJurisdiction = 1; }
-
-// PLACEHOLDER of the carry-back request (see the header).
-void outQueA72() {}
 
 
 // PLACEHOLDER of the Quebec tax for several jurisdictions (see the header).
@@ -112,3 +103,5 @@ void outQueDrugInsurance(uint32_t) {}
 // PLACEHOLDER of the Quebec dependant-sharing step (see the header).
 int32_t QueDesignatedDependant = -1;
 int32_t QueDependantCount = 0;
+// PLACEHOLDER of the Quebec dependant-sharing step (see the header).
+int32_t QueWorkPremiumChild = -1;

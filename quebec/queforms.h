@@ -13,6 +13,12 @@
 #include "quebec/stages/quelinedetails.h"
 #include "quebec/stages/queline22.h"
 #include "quebec/pages/quea66.h"
+#include "quebec/pages/quea68.h"
+#include "quebec/pages/quea52.h"
+#include "quebec/schedules/quea39.h"
+#include "quebec/schedules/workpremium.h"
+#include "quebec/schedules/slipshares39000.h"
+#include "quebec/schedules/quecarryback.h"
 
 // PLACEHOLDER of the Quebec return forms: every routine below writes
 // nothing yet and leaves QuebecReturnPrinted at 0.
@@ -23,13 +29,8 @@ void outQueA08(int32_t print);
 void outQueA09A10(int32_t print);
 void outQueA21A33(int32_t print);
 void outQueA35(int32_t print);
-void outQueA39(int32_t print);
 void outQueA40(int32_t print);
 void outQueA41A42(int32_t print);
-void outQueA52(int32_t print);
-void outQueA68(int32_t print);
-// 1 the forms list, 64 the spouse group of the transmission.
-void outQueAB0AB1(uint32_t flags);
 void outQueLineDetails();
 // 1 the forms list, 64 the spouse group of the transmission.
 void outQueResidency(uint32_t flags);
@@ -85,17 +86,6 @@ void CalcQueBusinessIncome(uint32_t flags);
 // and the page are left alone.
 void outQueA18(uint32_t flags);
 
-// The Quebec loss carry-back of the current person (pages A50 and A51,
-// written in the final pass).
-//
-// PLACEHOLDER of the Quebec loss carry-back: sets ReturnJurisdiction to 1
-// and writes nothing.
-void outQueA50A51();
-
-// The carry-back request for losses of kinds 6 to 11 (page A72).
-//
-// PLACEHOLDER of the carry-back request: writes nothing.
-void outQueA72();
 
 
 // The Quebec tax of a person taxed in several jurisdictions or resident
@@ -126,3 +116,8 @@ void outQueDrugInsurance(uint32_t flags);
 // no dependant counted.
 extern int32_t QueDesignatedDependant;
 extern int32_t QueDependantCount;
+// The member block designated for the work premium (-1 for none), set by
+// the Quebec dependant-sharing step at each calculation round.
+//
+// PLACEHOLDER of the Quebec dependant-sharing step: no child designated.
+extern int32_t QueWorkPremiumChild;
