@@ -108,6 +108,8 @@ TEST_F(QueCarryBack, PagesOnlyInTheFinalPassAndWhenDue) {
   // Final pass, a capital loss alone and no section 66: no page.
   LastPass = 1;
   Give(0, "", {});
+  CurrentRecord().sectionCounts[66] = 0;
+  R(kResCountLossCarryBackRequests) = 0;
   R(kQueLine207EmploymentDeductions) = 0;
   R(kQueForm27000Line98) = -700'00;
   EXPECT_TRUE(PagesOf([] { outQueA50A51(); }).empty());
