@@ -104,7 +104,8 @@ void WriteLivingAlonePart(PersonRecord& p) {
   int32_t n = 0;
   for (int32_t mode = kFieldRestart; n < kListedDependants && GetField(CurrentPerson, kVarAloneCert, mode) != 0;
        mode = kFieldNext) {
-    std::snprintf(certificates[n], sizeof certificates[n], "%s", CurrentField.text);
+    std::snprintf(certificates[n], sizeof certificates[n], "%.*s", static_cast<int>(CurrentField.valueTextLength),
+                  CurrentField.value);
     ++n;
   }
   if (n == 0) return;
