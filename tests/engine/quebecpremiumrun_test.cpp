@@ -1,9 +1,11 @@
 // Quebec residents through the real engine: the work premium (TP-1 line
-// 456) and the tuition claim (TP-1 line 384).  Members 1 to 3 of
+// 456), the tuition claim (TP-1 line 384) and the carry-back request page
+// written during the final Quebec pass.  Members 1 to 3 of
 // tests/fixtures/quepremium are single employees living alone in Montreal,
 // each with one T4 slip and its RL-1 amounts (no deductions, so TP-1 lines
 // 101, 275 and the work income of form 36000 equal the slip's income);
-// member 3 also paid 3,000.00 of tuition fees.
+// member 2 asks for 100.00 of a kind-6 loss carry-back, member 3 paid
+// 3,000.00 of tuition fees.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -64,6 +66,19 @@ TEST_F(QuebecPremiumRunTest, WorkPremiumAndTuitionOfPersonsAlone) {
     EXPECT_EQ(At(results, kQueLine384), c.line384);
     EXPECT_EQ(At(results, kQueForm33000Line40TuitionCarriedForward), 0);
     EXPECT_EQ(At(results, kQueLine399CreditsAmount), c.line399);
+    if (c.member == 1) {
+      // Page AB1 of the premium: line 72 = 6,600.00, line 90 = 462.00.
+      const auto ab1 = PageAmounts(1, "AB1");
+      EXPECT_EQ(ab1.count(172) ? ab1.at(172) : 0, 6'600'00);
+      EXPECT_EQ(ab1.count(190) ? ab1.at(190) : 0, 462'00);
+    }
+    if (c.member == 2) {
+      // The request of kind 6 is on page A72, written in the final pass into
+      // the print queue; no loss and no lower kind: no page A50.
+      const auto a72 = PageAmounts(2, "A72");
+      EXPECT_EQ(a72.count(212) ? a72.at(212) : 0, 100'00);
+      EXPECT_TRUE(PageAmounts(2, "A50").empty());
+    }
     if (c.member == 3) {
       EXPECT_EQ(At(results, kQueLine413), 4'412'80);
     }
