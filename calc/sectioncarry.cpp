@@ -327,9 +327,14 @@ void LoadLossCarryBackSect() {
   int64_t* r = PersonSlots[Slot()].results;
   // Two counts in one entry: requests of kinds 6 and above in the low byte,
   // the others from 256 up.
-  r[kResCountLossCarryBackRequests] += SectionValues.integers[kSlotCarryBackKind] >= kCarryBackCountedLow
-                                           ? kCarryBackLowCount
-                                           : kCarryBackHighCount;
+  // The low byte stops at 255, so that many requests of the higher kinds
+  // never carry into the count of the lower ones.
+  constexpr int64_t kLowCountMax = 255;
+  int64_t& count = r[kResCountLossCarryBackRequests];
+  if (SectionValues.integers[kSlotCarryBackKind] < kCarryBackCountedLow)
+    count += kCarryBackHighCount;
+  else if ((count & kLowCountMax) < kLowCountMax)
+    count += kCarryBackLowCount;
 }
 
 void LoadItcSect() {

@@ -1030,6 +1030,25 @@ void SetQuebecSchedulePages(int32_t year) {
   YearValue64(year, &p.QueDrugMonthRate2, 41'17, 43'42, 43'42);
 }
 
+void SetQuebecInvestAndWorkPremium(int32_t year) {
+  YearParameters& p = g_params;
+  YearValueDouble(year, &p.QueInvestExpenseRate, 0.7541, 1.0, 1.0);
+  YearValue64(year, &p.QueWorkMaxSingle, 0, 9'700'00, 9'700'00);
+  YearValue64(year, &p.QueWorkMaxCouple, 0, 14'800'00, 14'800'00);
+  YearValue64(year, &p.QueWorkThresholdSingle, 0, 2'400'00, 2'400'00);
+  YearValue64(year, &p.QueWorkThresholdCouple, 0, 3'600'00, 3'600'00);
+  YearValueDouble(year, &p.QueWorkRateSingle, 0.0, 0.07, 0.07);
+  YearValueDouble(year, &p.QueWorkRateSingleChild, 0.0, 0.3, 0.3);
+  YearValueDouble(year, &p.QueWorkRateCouple, 0.0, 0.07, 0.07);
+  YearValueDouble(year, &p.QueWorkRateCoupleChild, 0.0, 0.25, 0.25);
+  YearValueDouble(year, &p.QueWorkReductionSingle, 0.0, 0.1, 0.1);
+  YearValueDouble(year, &p.QueWorkReductionCouple, 0.0, 0.1, 0.1);
+  YearValue64(year, &p.QueWorkFamilyLimitA, 0, 42'800'00, 42'800'00);
+  YearValue64(year, &p.QueWorkChildLimitA, 0, 22'640'00, 22'640'00);
+  YearValue64(year, &p.QueWorkFamilyLimitB, 0, 31'600'00, 31'600'00);
+  YearValue64(year, &p.QueWorkChildLimitB, 0, 14'810'00, 14'810'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1101,6 +1120,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecReturnWriter(year);
   SetAlbertaAndTerritories(year);
   SetQuebecSchedulePages(year);
+  SetQuebecInvestAndWorkPremium(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

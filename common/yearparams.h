@@ -795,6 +795,27 @@ struct YearParameters {
   int64_t QueDrugYearMaximum;
   int64_t QueDrugMonthRate1;
   int64_t QueDrugMonthRate2;
+  // ---- Kept by the Quebec investment-expense adjustment and the work premium ----
+  // Form 34000: the rate applied to the excess of investment expenses.
+  double QueInvestExpenseRate;
+  // Form 36000 (the work premium; 0 in 2004, when it does not exist): the
+  // caps of work income, the thresholds, the rates without and with a
+  // spouse (and with the designated child), the reduction rates, and the
+  // family and child income limits of the tests (a) and (c).
+  int64_t QueWorkMaxSingle;
+  int64_t QueWorkMaxCouple;
+  int64_t QueWorkThresholdSingle;
+  int64_t QueWorkThresholdCouple;
+  double QueWorkRateSingle;
+  double QueWorkRateSingleChild;
+  double QueWorkRateCouple;
+  double QueWorkRateCoupleChild;
+  double QueWorkReductionSingle;
+  double QueWorkReductionCouple;
+  int64_t QueWorkFamilyLimitA;
+  int64_t QueWorkChildLimitA;
+  int64_t QueWorkFamilyLimitB;
+  int64_t QueWorkChildLimitB;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

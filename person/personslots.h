@@ -619,6 +619,10 @@ struct PersonRecord {
   // written for the person.
   uint32_t AlbertaRoyaltyPageCount;
   uint32_t AlbertaSavingsPageCount;
+  // ---- Kept by the Quebec loss carry-back (pages A50 and A51) ----
+  // The listed-personal-property loss of the year carried back to the three
+  // previous years on the Quebec return, rewritten at every Quebec pass.
+  int64_t LppLossCarriedBack;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -26,26 +26,12 @@
 #include "quebec/pages/quedependants.h"
 #include "quebec/schedules/woodlot.h"
 #include "quebec/schedules/quedruginsurance.h"
-
-// PLACEHOLDER of the Quebec return forms: every routine below writes
-// nothing yet and leaves QuebecReturnPrinted at 0.
-void outQueA39(int32_t print);
-void outQueA52(int32_t print);
-void outQueA68(int32_t print);
-// 1 the forms list, 64 the spouse group of the transmission.
-void outQueAB0AB1(uint32_t flags);
-
-// The Quebec loss carry-back of the current person (pages A50 and A51,
-// written in the final pass).
-//
-// PLACEHOLDER of the Quebec loss carry-back: sets ReturnJurisdiction to 1
-// and writes nothing.
-void outQueA50A51();
-
-// The carry-back request for losses of kinds 6 to 11 (page A72).
-//
-// PLACEHOLDER of the carry-back request: writes nothing.
-void outQueA72();
+#include "quebec/pages/quea68.h"
+#include "quebec/pages/quea52.h"
+#include "quebec/schedules/quea39.h"
+#include "quebec/schedules/workpremium.h"
+#include "quebec/schedules/slipshares39000.h"
+#include "quebec/schedules/quecarryback.h"
 
 // The member block made the dependant of form 21000 lines 17 and 19 (-1 for
 // none) and the count of Part-A dependants, set by the Quebec
@@ -62,3 +48,8 @@ extern int32_t QueDependantCount;
 // share given.
 extern int32_t QueChildCount;
 extern int32_t QueSharesGiven;
+// The member block designated for the work premium (-1 for none), set by
+// the Quebec dependant-sharing step at each calculation round.
+//
+// PLACEHOLDER of the Quebec dependant-sharing step: no child designated.
+extern int32_t QueWorkPremiumChild;

@@ -36,3 +36,6 @@ bool ForeignCountryBlockRemainders(int32_t, int32_t, int64_t* federal, int64_t* 
   *quebec = 0;
   return false;
 }
+
+// PLACEHOLDER of the foreign-country blocks (see the header).
+int64_t SumForeignBlockInvestAmounts() { return 0; }

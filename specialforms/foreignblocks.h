@@ -60,3 +60,10 @@ void AddForeignBlockCarryingCharges(int32_t index, int32_t jurisdiction, int64_t
 //
 // PLACEHOLDER of the foreign-country blocks: no block exists yet.
 bool ForeignCountryBlockRemainders(int32_t slot, int32_t index, int64_t* federal, int64_t* quebec);
+
+// The two investment amounts of each foreign-country block of the current
+// person that exists, added up (form 34000 line 16).
+//
+// PLACEHOLDER of the foreign-country blocks: no block exists yet, so the
+// sum is 0.
+int64_t SumForeignBlockInvestAmounts();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "calc/farmloss.h"
 #include "clientdata/clientctx.h"
@@ -28,22 +29,6 @@ constexpr int kIdValueHobbyFarm = 47;  // 1: farming is not a chief source of in
 constexpr uint32_t kHobbyFarmYes = 1;
 constexpr int64_t kStatementsBitPartnership = 0x2;  // bit of result 556 that writes TIA 341
 constexpr int kKeyForm32000Count = 97 * 4;          // PersonFormCounts entry 97
-
-// The e-filing prefix "L" while the lines are written, the empty text after.
-class EfilePrefix {
- public:
-  explicit EfilePrefix(bool on) : on_(on) {
-    if (on_) TiaCodePrefix = "L";
-  }
-  ~EfilePrefix() {
-    if (on_) TiaCodePrefix = "";
-  }
-  EfilePrefix(const EfilePrefix&) = delete;
-  EfilePrefix& operator=(const EfilePrefix&) = delete;
-
- private:
-  bool on_;
-};
 
 // One statement text as a TIA element: special characters blanked, at most
 // 16 characters, right-aligned in 16.
@@ -110,7 +95,10 @@ void CalcQueBusinessIncome(uint32_t flags) {
     p.QueSchedulePageCount2 += 1;
   }
 
-  const EfilePrefix prefix((flags & kEfile) != 0);
+  // The e-filing prefix "L" while the lines are written; the caller's prefix
+  // comes back after.
+  std::optional<cTiaPrefix> prefix;
+  if ((flags & kEfile) != 0) prefix.emplace('L');
   const uint16_t base = (flags & kSummary) ? kSummaryBase : 0;
   PutAmount(base + 13, r[kQueForm32000Line13GrossBusinessIncome]);
   PutAmountFlags(base + 23, line23 - r[kResPageA66AmountPreviousCall], kFlagNegativeAllowed);

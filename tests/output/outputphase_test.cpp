@@ -93,11 +93,12 @@ TEST_F(OutputPhaseTest, DecisionTable) {
   // line has anything to show and the health premium is 0 below 20,000.00.
   const std::vector<std::string> ontario = {"TZZ", "N03", "F11", "F12", "F13", "F14",
                                             "P01", "P02", "P14", "P28", "E11"};
-  // A Quebec return due adds its pages Q01 to Q04, its cover (the summary
+  // A Quebec return due adds its pages Q01 to Q04, the work premium pages
+  // AB0 and AB1 (marked blank without a premium), its cover (the summary
   // page K10 and the cover K01) and page E12, after the federal pages.
   const std::vector<std::string> ontarioWithQuebec = {"TZZ", "N03", "F11", "F12", "F13", "F14", "P01",
-                                                      "P02", "P14", "P28", "Q01", "Q02", "Q03", "Q04", "K10", "K01", "E12", "E11"};
-  const std::vector<std::string> quebec = {"TZZ", "N03", "F31", "F32", "F33", "F34", "Q01", "Q02", "Q03", "Q04", "K10", "K01", "E12", "E11"};
+                                                      "P02", "P14", "P28", "Q01", "Q02", "Q03", "Q04", "AB0", "AB1", "K10", "K01", "E12", "E11"};
+  const std::vector<std::string> quebec = {"TZZ", "N03", "F31", "F32", "F33", "F34", "Q01", "Q02", "Q03", "Q04", "AB0", "AB1", "K10", "K01", "E12", "E11"};
   const std::vector<Case> cases = {
       {.name = "applicant", .federal = 1, .quebec = 0, .pages = ontario},
       {.name = "applicant with a Quebec return", .quebecReturn = true, .federal = 1, .quebec = 1,
@@ -126,10 +127,10 @@ TEST_F(OutputPhaseTest, DecisionTable) {
       // N52 comes with the Quebec pages.
       {.name = "dependant in Quebec with a plan", .type = kPersonFamilyMember, .quebecReturn = true,
        .quebecResident = true, .plan = 1, .federal = 1, .quebec = 1,
-       .pages = {"TZZ", "N03", "F31", "F32", "F33", "F34", "Q01", "Q02", "Q03", "Q04", "K10", "K01", "E12", "N52", "E11"}},
+       .pages = {"TZZ", "N03", "F31", "F32", "F33", "F34", "Q01", "Q02", "Q03", "Q04", "AB0", "AB1", "K10", "K01", "E12", "N52", "E11"}},
       {.name = "dependant with a Quebec income of $5,000", .type = kPersonFamilyMember, .quebecReturn = true,
        .entry = kQueLine199TotalIncome, .amount = 500000, .federal = 0, .quebec = 1,
-       .pages = {"TZZ", "F99", "Q01", "Q02", "Q03", "Q04", "K10", "K01", "E12"}},
+       .pages = {"TZZ", "F99", "Q01", "Q02", "Q03", "Q04", "AB0", "AB1", "K10", "K01", "E12"}},
       {.name = "dependant with a Quebec income of $4,999.99", .type = kPersonFamilyMember, .quebecReturn = true,
        .entry = kQueLine199TotalIncome, .amount = 499999, .federal = 0, .quebec = 0, .pages = {"F99", "Q99"}},
       {.name = "type 4 with a plan", .type = kPersonOtherMember, .quebecResident = true, .plan = 1, .federal = 0,
@@ -144,7 +145,7 @@ TEST_F(OutputPhaseTest, DecisionTable) {
        .quebec = 0, .pages = {"TZZ", "Q99", "N03", "F11", "F12", "F13", "F14", "P01", "P02", "P14", "P28", "E11"}},
       {.name = "residency bit 0x04, display choice 2", .quebecReturn = true, .residency = 0x04,
        .displayQuebec = 1, .federal = 1, .quebec = 1,
-       .pages = {"TZZ", "N03", "F07", "P01", "P02", "P14", "P28", "Q01", "Q02", "Q03", "Q04", "K10", "K01", "E12", "E11"}},
+       .pages = {"TZZ", "N03", "F07", "P01", "P02", "P14", "P28", "Q01", "Q02", "Q03", "Q04", "AB0", "AB1", "K10", "K01", "E12", "E11"}},
       {.name = "residency bit 0x08, plan, Quebec resident", .quebecReturn = true, .quebecResident = true,
        .plan = 2, .residency = 0x08, .federal = 1, .quebec = 1, .pages = quebec},
       {.name = "dependant, display choice 1", .type = kPersonFamilyMember, .displayFederal = 1, .federal = 1,
