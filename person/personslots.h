@@ -586,6 +586,9 @@ struct PersonRecord {
   // Set when the person's change lets a couple take the studies amount of
   // the designated dependant; 0 until the loader sets it.
   uint8_t StatusChangeFlag;
+  // ---- Kept by the Newfoundland and Labrador tax form: form statistics ----
+  // Equity tax credit pages "SC3" written for the person.
+  uint32_t NewfoundlandEquityFormCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -10,10 +10,7 @@ int64_t CalcMiningCreditProv10(int32_t) { return 0; }
 int64_t FederalAllocatedTotal() { return CurrentRecord().AllocatedTotal[0]; }
 
 // PLACEHOLDER of the per-province tax routines (see the header).
-void CalcNewfoundlandTax(int64_t*, double, uint32_t) {}
-void CalcPeiTax(int64_t*, double, uint32_t) {}
 void CalcNovaScotiaTax(int64_t*, double, uint32_t) {}
-void CalcNewBrunswickTax(int64_t*, double, uint32_t) {}
 void CalcManitobaTax(int64_t*, double, uint8_t, uint32_t) {}
 void CalcSaskatchewanTax(int64_t*, double, uint32_t) {}
 void CalcAlbertaTax(int64_t*, double, uint32_t) {}

@@ -16,6 +16,9 @@
 #include "provincial/ontario/ontariocredit.h"
 #include "provincial/ontario/ontariotax.h"
 #include "provincial/provworksheet.h"
+#include "provincial/provinces/newbrunswick.h"
+#include "provincial/provinces/newfoundland.h"
+#include "provincial/provinces/princeedward.h"
 
 // The British Columbia mining exploration tax credit of the current person
 // (form 19000 lines 6880 to 6884, page P41): the credit used; flags 0x001
@@ -35,10 +38,7 @@ int64_t FederalAllocatedTotal();
 // calculates the net tax into *result.
 //
 // PLACEHOLDER of the per-province tax routines: compute and write nothing.
-void CalcNewfoundlandTax(int64_t* result, double share, uint32_t flags);
-void CalcPeiTax(int64_t* result, double share, uint32_t flags);
 void CalcNovaScotiaTax(int64_t* result, double share, uint32_t flags);
-void CalcNewBrunswickTax(int64_t* result, double share, uint32_t flags);
 void CalcManitobaTax(int64_t* result, double share, uint8_t anyOtherJurisdiction, uint32_t flags);
 void CalcSaskatchewanTax(int64_t* result, double share, uint32_t flags);
 void CalcAlbertaTax(int64_t* result, double share, uint32_t flags);
