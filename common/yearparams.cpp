@@ -932,6 +932,13 @@ void SetAtlanticReductions(int32_t year) {
   FixedDouble(year, &p.NlLabourCreditRate, 0.15);
   Fixed64(year, &p.NlLabourCreditMax, 750'00);
   Fixed64(year, &p.NlEquityCreditLimit, 50'000'00);
+  Fixed64(year, &p.NsLowIncomeBasic, 300'00);
+  Fixed64(year, &p.NsLowIncomeSpouse, 300'00);
+  Fixed64(year, &p.NsLowIncomeChild, 165'00);
+  Fixed64(year, &p.NsLowIncomeThreshold, 15'000'00);
+  FixedDouble(year, &p.NsLowIncomeRate, 0.05);
+  Fixed64(year, &p.NsHospContributionCap, 2'000'00);
+  Fixed64(year, &p.NsEquityCreditLimit, 15'000'00);
 }
 
 }  // namespace

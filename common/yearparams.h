@@ -668,6 +668,17 @@ struct YearParameters {
   double NlLabourCreditRate;
   int64_t NlLabourCreditMax;
   int64_t NlEquityCreditLimit;
+  // Nova Scotia: the low-income reduction's basic, spouse or eligible
+  // dependant and per-child amounts, threshold and rate; the yearly cap of
+  // each person's home ownership savings plan contributions and of the
+  // equity tax credit used.
+  int64_t NsLowIncomeBasic;
+  int64_t NsLowIncomeSpouse;
+  int64_t NsLowIncomeChild;
+  int64_t NsLowIncomeThreshold;
+  double NsLowIncomeRate;
+  int64_t NsHospContributionCap;
+  int64_t NsEquityCreditLimit;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

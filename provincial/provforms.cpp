@@ -10,7 +10,6 @@ int64_t CalcMiningCreditProv10(int32_t) { return 0; }
 int64_t FederalAllocatedTotal() { return CurrentRecord().AllocatedTotal[0]; }
 
 // PLACEHOLDER of the per-province tax routines (see the header).
-void CalcNovaScotiaTax(int64_t*, double, uint32_t) {}
 void CalcManitobaTax(int64_t*, double, uint8_t, uint32_t) {}
 void CalcSaskatchewanTax(int64_t*, double, uint32_t) {}
 void CalcAlbertaTax(int64_t*, double, uint32_t) {}
@@ -20,7 +19,6 @@ void CalcNwtTax(int64_t*, double, uint32_t) {}
 void CalcNunavutTax(int64_t*, double, uint32_t) {}
 
 // PLACEHOLDER of the provincial credit forms (see the header).
-void CalcNovaScotiaCredits(uint32_t) {}
 void CalcManitobaCreditForm(uint32_t) {}
 void CalcBritishColumbiaCreditForm(uint32_t) {}
 void CalcYukonCredits(uint32_t) {}

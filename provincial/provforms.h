@@ -18,6 +18,7 @@
 #include "provincial/provworksheet.h"
 #include "provincial/provinces/newbrunswick.h"
 #include "provincial/provinces/newfoundland.h"
+#include "provincial/provinces/novascotia.h"
 #include "provincial/provinces/princeedward.h"
 
 // The British Columbia mining exploration tax credit of the current person
@@ -38,7 +39,6 @@ int64_t FederalAllocatedTotal();
 // calculates the net tax into *result.
 //
 // PLACEHOLDER of the per-province tax routines: compute and write nothing.
-void CalcNovaScotiaTax(int64_t* result, double share, uint32_t flags);
 void CalcManitobaTax(int64_t* result, double share, uint8_t anyOtherJurisdiction, uint32_t flags);
 void CalcSaskatchewanTax(int64_t* result, double share, uint32_t flags);
 void CalcAlbertaTax(int64_t* result, double share, uint32_t flags);
@@ -51,7 +51,6 @@ void CalcNunavutTax(int64_t* result, double share, uint32_t flags);
 // flags 0 calculates, the output flags write.
 //
 // PLACEHOLDER of the provincial credit forms: compute and write nothing.
-void CalcNovaScotiaCredits(uint32_t flags);
 void CalcManitobaCreditForm(uint32_t flags);
 void CalcBritishColumbiaCreditForm(uint32_t flags);
 void CalcYukonCredits(uint32_t flags);

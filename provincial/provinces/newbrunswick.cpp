@@ -214,11 +214,13 @@ void CalcNbLowIncomeReduction(int32_t person, int64_t tax, int64_t* reduction, i
   // 4. The reduction against the family income.  A single person's spouse
   // counts with the net income the user gave.
   const int64_t y1 = PositiveDiff(p.results[kResOwnSpouseTestIncome], p.results[kResCapGainsLimitedInclusion]);
+  // Either marker in the entered income means none was given.
   int64_t y2 = 0;
+  const int64_t entered = p.results[kResSpouseNetIncomeEntered];
   if (CoupleFlag != 0)
     y2 = PositiveDiff(other.results[kResOwnSpouseTestIncome], other.results[kResCapGainsLimitedInclusion]);
-  else if (p.results[kResSpouseNetIncomeEntered] != kEmptyAmount && p.results[kResSpouseNetIncomeEntered] != kNotComputed)
-    y2 = p.results[kResSpouseNetIncomeEntered];
+  else if (entered != kEmptyAmount && entered != kNotComputed)
+    y2 = entered;
   const int64_t family = y1 + y2;
   const int64_t z = PositiveDiff(family, y.NbLowIncomeThreshold);
   const int64_t q = ApplyRate(z, y.NbLowIncomeRate);

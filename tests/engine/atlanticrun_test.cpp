@@ -1,5 +1,6 @@
-// Provincial tax (T1 line 428) of single residents of New Brunswick, Prince
-// Edward Island and Newfoundland and Labrador with employment income only,
+// Provincial tax (T1 line 428) of single residents of Nova Scotia, New
+// Brunswick, Prince Edward Island and Newfoundland and Labrador with
+// employment income only,
 // through the real engine.  Each member of tests/fixtures/atlantic is one
 // person living alone with a T4 whose CPP contributions and EI premiums are
 // the 2005 maxima (1,861.20 and 760.50).  No deductions: taxable income is
@@ -25,6 +26,12 @@
 //   Newfoundland and Labrador, 90,000.00: tax 7,909.00 + 18.02% x
 //     30,820.00 (5,553.76) = 13,462.76; less 1,060.35 = 12,402.41; surtax
 //     9% x 5,370.41 = 483.34: 12,885.75.
+//   Nova Scotia, 45,000.00: tax 2,601.00 + 14.95% x 15,410.00 (2,303.80) =
+//     4,904.80; credits (7,231.00 + 1,861.20 + 760.50) x 8.79% = 866.05;
+//     4,038.75, below the 10,000.00 of the surtax; reduction nil: 4,038.75.
+//   Nova Scotia, 90,000.00: tax 7,025.00 + 16.67% x 30,820.00 (5,137.69) =
+//     12,162.69; less 866.05 = 11,296.64; surtax 10% x 1,296.64 = 129.66:
+//     11,426.30.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,7 +45,7 @@ class AtlanticRunTest : public testmoderun::TestModeRun {};
 
 TEST_F(AtlanticRunTest, SingleResidentsWithEmploymentIncome) {
   WriteSetup();
-  LoadMembers("atlantic", 5);
+  LoadMembers("atlantic", 7);
   struct Case {
     const char* member;
     const char* who;
@@ -50,6 +57,8 @@ TEST_F(AtlanticRunTest, SingleResidentsWithEmploymentIncome) {
       {"3", "Prince Edward Island, 90,000.00", 11'615'97},
       {"4", "Newfoundland and Labrador, 45,000.00", 4'557'91},
       {"5", "Newfoundland and Labrador, 90,000.00", 12'885'75},
+      {"6", "Nova Scotia, 45,000.00", 4'038'75},
+      {"7", "Nova Scotia, 90,000.00", 11'426'30},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(Run({c.member}), 0) << c.who;

@@ -9,9 +9,13 @@
 // 12,713.00; Newfoundland and Labrador 10.57% up to 29,590.00, 16.16% up to
 // 59,180.00 (7,909.00 there), 18.02% above, basic personal amount
 // 7,410.00, surtax 9% above 7,032.00, reduction 416.00 less 16% of family
-// income above 12,000.00.
+// income above 12,000.00; Nova Scotia 8.79% up to 29,590.00, 14.95% up to
+// 59,180.00 (7,025.00 there), 16.67% up to 93,000.00, basic personal amount
+// 7,231.00, surtax 10% above 10,000.00, reduction 300.00 less 5% of family
+// income above 15,000.00.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "calc/rounds.h"
@@ -22,6 +26,7 @@
 #include "provincial/provinces/claimant.h"
 #include "provincial/provinces/newbrunswick.h"
 #include "provincial/provinces/newfoundland.h"
+#include "provincial/provinces/novascotia.h"
 #include "provincial/provinces/princeedward.h"
 #include "tests/provincial/provincial_fixture.h"
 
@@ -224,6 +229,10 @@ TEST_F(Atlantic, NewBrunswickSpouseOutsideTheReturn) {
   CalcNewBrunswickTax(&tax, 1.0, 0);
   EXPECT_EQ(tax, 1'068'79);
   EXPECT_EQ(CurrentRecord().WarningCounters[kWarnAmountUnusedLowIncomeReduction], 1);
+  // The other marker in the spouse's entered income is no income either.
+  CurResults[kResSpouseNetIncomeEntered] = kNotComputed;
+  CalcNewBrunswickTax(&tax, 1.0, 0);
+  EXPECT_EQ(tax, 1'068'79);
 }
 
 // ---- Newfoundland and Labrador ----
@@ -303,6 +312,74 @@ TEST_F(Atlantic, NewfoundlandLabourCreditUnder18) {
   CalcNewfoundlandTax(&tax, 1.0, 0);
   EXPECT_EQ(CurrentRecord().WarningCounters[kWarnNotEligibleNewfoundlandLabradorSeniors], 1);
   EXPECT_EQ(tax, before);
+}
+
+// ---- Nova Scotia ----
+
+// Taxable income 80,839.27: 7,025.00 + 16.67% x 21,659.27 (3,610.60) =
+// 10,635.60, less 7,231.00 x 8.79% = 635.60: 10,000.00 exactly, no surtax.
+// At 90,000.00: 7,025.00 + 16.67% x 30,820.00 (5,137.69) = 12,162.69, less
+// 635.60 = 11,527.09; surtax 10% x 1,527.09 = 152.71: 11,679.80.  At
+// 16,000.00: 1,406.40 - 635.60 = 770.80, less the reduction 300.00 - 5% x
+// 1,000.00 = 250.00: 520.80.
+TEST_F(Atlantic, NovaScotiaSurtaxAndReduction) {
+  struct Case {
+    int64_t income;
+    int64_t tax;
+  };
+  const Case cases[] = {{80'839'27, 10'000'00}, {90'000'00, 11'679'80}, {16'000'00, 520'80}};
+  for (const Case& c : cases) {
+    Resident(0, 4, c.income);
+    CurResults[kResNetIncomeFloored0] = c.income;
+    int64_t tax = 0;
+    CalcNovaScotiaTax(&tax, 1.0, 0);
+    EXPECT_EQ(tax, c.tax) << c.income;
+  }
+}
+
+// The home ownership savings plan credit of a single person on 1,000.00 of
+// contributions: 25% up to a family income of 29,001.00, falling 1.5 points
+// for each full 500.00 above it: 2.5% at 37,000.00 (15 steps), nothing above.
+TEST_F(Atlantic, NovaScotiaHomeOwnershipRateBySingleIncome) {
+  struct Case {
+    int64_t income;
+    int64_t credit;
+  };
+  const Case cases[] = {{20'000'00, 250'00}, {29'001'00, 250'00}, {29'501'00, 235'00},
+                        {37'000'00, 25'00},  {37'000'01, 0}};
+  for (const Case& c : cases) {
+    Resident(0, 4, c.income);
+    CurResults[kResHomeOwnershipSavingsPlanContribution] = 1'000'00;
+    CalcNovaScotiaCredits(0);
+    EXPECT_EQ(CurResults[kResProvCreditForLine479], c.credit) << c.income;
+  }
+}
+
+// A couple with family income 40,000.00 (25%): person 0 gives 1,500.00 and
+// 1,500.00, the spouse 3,000.00; each is cut to 2,000.00 with its warning,
+// 4,000.00 in all: credit 1,000.00, claimed by person 0, whose name the
+// spouse's message carries.
+TEST_F(Atlantic, NovaScotiaHomeOwnershipCoupleAtTheCaps) {
+  Couple();
+  Resident(0, 4, 25'000'00);
+  Resident(1, 4, 15'000'00);
+  PersonSlots[0].results[kResSpouseIncomeAmount] = 15'000'00;
+  PersonSlots[0].IdNumbers[49] = 2;  // married
+  PersonSlots[0].results[kResHomeOwnershipSavingsPlanContribution] = 1'500'00;
+  PersonSlots[0].results[kResHomeOwnershipSavingsPlanContribution1397] = 1'500'00;
+  PersonSlots[1].results[kResHomeOwnershipSavingsPlanContribution] = 3'000'00;
+  std::snprintf(PersonSlots[0].displayNames[kDisplayNameFirstLast], kDisplayNameSize, "%s", "Anne Roy");
+  SelectPerson(0);
+  CalcNovaScotiaCredits(0);
+  EXPECT_EQ(CurResults[kResProvCreditForLine479], 1'000'00);
+  EXPECT_EQ(PersonSlots[0].WarningCounters[kWarnContributionsNovaScotiaHomeOwnership], 1);
+  EXPECT_EQ(PersonSlots[1].WarningCounters[kWarnContributionsNovaScotiaHomeOwnership], 1);
+  EXPECT_EQ(PersonSlots[1].OptimizationCounters[kOptNovaScotiaHomeOwnershipSavings], 1);
+  EXPECT_STREQ(PersonSlots[1].OptimizationArgs[kOptNovaScotiaHomeOwnershipSavings], "Anne Roy");
+  // The spouse does not claim it too.
+  SelectPerson(1);
+  CalcNovaScotiaCredits(0);
+  EXPECT_EQ(CurResults[kResProvCreditForLine479], 0);
 }
 
 }  // namespace
