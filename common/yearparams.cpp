@@ -1049,6 +1049,36 @@ void SetQuebecInvestAndWorkPremium(int32_t year) {
   YearValue64(year, &p.QueWorkChildLimitB, 0, 14'810'00, 14'810'00);
 }
 
+void SetAtlanticReductions(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.PeLowIncomeBasic, 250'00);
+  Fixed64(year, &p.PeLowIncomeSpouse, 250'00);
+  Fixed64(year, &p.PeLowIncomeChild, 200'00);
+  Fixed64(year, &p.PeLowIncomeThreshold, 15'000'00);
+  FixedDouble(year, &p.PeLowIncomeRate, 0.05);
+  YearValue64(year, &p.NbLowIncomeBasic, 460'00, 468'00, 478'00);
+  YearValue64(year, &p.NbLowIncomeSpouse, 460'00, 468'00, 478'00);
+  YearValue64(year, &p.NbLowIncomeMaximum, 920'00, 936'00, 956'00);
+  YearValue64(year, &p.NbLowIncomeThreshold, 12'500'00, 12'713'00, 12'993'00);
+  FixedDouble(year, &p.NbLowIncomeRate, 0.05);
+  YearValue64(year, &p.NlLowIncomeBasic, 0, 416'00, 416'00);
+  YearValue64(year, &p.NlLowIncomeSpouse, 0, 48'00, 48'00);
+  YearValue64(year, &p.NlLowIncomeMaximum, 0, 464'00, 464'00);
+  YearValue64(year, &p.NlLowIncomeThreshold, 0, 12'000'00, 12'000'00);
+  YearValue64(year, &p.NlLowIncomeFamilyThreshold, 0, 19'000'00, 19'000'00);
+  YearValueDouble(year, &p.NlLowIncomeRate, 0.0, 0.16, 0.16);
+  FixedDouble(year, &p.NlLabourCreditRate, 0.15);
+  Fixed64(year, &p.NlLabourCreditMax, 750'00);
+  Fixed64(year, &p.NlEquityCreditLimit, 50'000'00);
+  Fixed64(year, &p.NsLowIncomeBasic, 300'00);
+  Fixed64(year, &p.NsLowIncomeSpouse, 300'00);
+  Fixed64(year, &p.NsLowIncomeChild, 165'00);
+  Fixed64(year, &p.NsLowIncomeThreshold, 15'000'00);
+  FixedDouble(year, &p.NsLowIncomeRate, 0.05);
+  Fixed64(year, &p.NsHospContributionCap, 2'000'00);
+  Fixed64(year, &p.NsEquityCreditLimit, 15'000'00);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1121,6 +1151,7 @@ void InitYearParameters(int32_t year) {
   SetAlbertaAndTerritories(year);
   SetQuebecSchedulePages(year);
   SetQuebecInvestAndWorkPremium(year);
+  SetAtlanticReductions(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -816,6 +816,46 @@ struct YearParameters {
   int64_t QueWorkChildLimitA;
   int64_t QueWorkFamilyLimitB;
   int64_t QueWorkChildLimitB;
+  // ---- The Atlantic low-income tax reductions ----
+  // Prince Edward Island: basic, spouse or eligible dependant and per-child
+  // amounts, the family income above which they are reduced, and the rate.
+  int64_t PeLowIncomeBasic;
+  int64_t PeLowIncomeSpouse;
+  int64_t PeLowIncomeChild;
+  int64_t PeLowIncomeThreshold;
+  double PeLowIncomeRate;
+  // New Brunswick: basic and spouse or eligible dependant amounts, their
+  // cap, the family income threshold and the rate.
+  int64_t NbLowIncomeBasic;
+  int64_t NbLowIncomeSpouse;
+  int64_t NbLowIncomeMaximum;
+  int64_t NbLowIncomeThreshold;
+  double NbLowIncomeRate;
+  // Newfoundland and Labrador: basic and spouse or eligible dependant
+  // amounts, their cap, the family income thresholds without and with a
+  // spouse or dependant amount, and the rate; the labour-sponsored credit
+  // rate and cap of each of its two amounts, and the yearly cap of the
+  // equity tax credit used.
+  int64_t NlLowIncomeBasic;
+  int64_t NlLowIncomeSpouse;
+  int64_t NlLowIncomeMaximum;
+  int64_t NlLowIncomeThreshold;
+  int64_t NlLowIncomeFamilyThreshold;
+  double NlLowIncomeRate;
+  double NlLabourCreditRate;
+  int64_t NlLabourCreditMax;
+  int64_t NlEquityCreditLimit;
+  // Nova Scotia: the low-income reduction's basic, spouse or eligible
+  // dependant and per-child amounts, threshold and rate; the yearly cap of
+  // each person's home ownership savings plan contributions and of the
+  // equity tax credit used.
+  int64_t NsLowIncomeBasic;
+  int64_t NsLowIncomeSpouse;
+  int64_t NsLowIncomeChild;
+  int64_t NsLowIncomeThreshold;
+  double NsLowIncomeRate;
+  int64_t NsHospContributionCap;
+  int64_t NsEquityCreditLimit;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -623,6 +623,9 @@ struct PersonRecord {
   // The listed-personal-property loss of the year carried back to the three
   // previous years on the Quebec return, rewritten at every Quebec pass.
   int64_t LppLossCarriedBack;
+  // ---- Kept by the Newfoundland and Labrador tax form: form statistics ----
+  // Equity tax credit pages "SC3" written for the person.
+  uint32_t NewfoundlandEquityFormCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

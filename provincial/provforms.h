@@ -22,25 +22,17 @@
 #include "provincial/provinces/yukon.h"
 #include "provincial/provinces/nwt.h"
 #include "provincial/provinces/nunavut.h"
+#include "provincial/provinces/newbrunswick.h"
+#include "provincial/provinces/newfoundland.h"
+#include "provincial/provinces/novascotia.h"
+#include "provincial/provinces/princeedward.h"
 
 // The current person's total amount allocated among the jurisdictions on
 // the federal return.
 int64_t FederalAllocatedTotal();
 
-// The tax routine of each province and territory other than Quebec:
-// (result, share of the income, flags), Ontario and Manitoba with the byte
-// that tells that the person has income in another jurisdiction; flags 0
-// calculates the net tax into *result.
+// The tax routine of Saskatchewan: (result, share of the income, flags);
+// flags 0 calculates the net tax into *result.
 //
-// PLACEHOLDER of the per-province tax routines: compute and write nothing.
-void CalcNewfoundlandTax(int64_t* result, double share, uint32_t flags);
-void CalcPeiTax(int64_t* result, double share, uint32_t flags);
-void CalcNovaScotiaTax(int64_t* result, double share, uint32_t flags);
-void CalcNewBrunswickTax(int64_t* result, double share, uint32_t flags);
+// PLACEHOLDER of the Saskatchewan tax routine: computes and writes nothing.
 void CalcSaskatchewanTax(int64_t* result, double share, uint32_t flags);
-
-// The credit forms of the residence provinces (T1 line 479, results 242);
-// flags 0 calculates, the output flags write.
-//
-// PLACEHOLDER of the provincial credit forms: compute and write nothing.
-void CalcNovaScotiaCredits(uint32_t flags);
