@@ -26,7 +26,6 @@ constexpr int32_t kYearsBack = 3;
 constexpr int kFormCountA50 = 131;
 constexpr int kFormCountA72 = 132;
 constexpr int kIdTextPhoneOffice = 7;
-constexpr int64_t kNoBound = 999'999'999'999;
 
 int64_t Pos(int64_t x) { return FloorAtZero(x); }
 int64_t Neg(int64_t x) { return FloorAtZero(-x); }
@@ -76,7 +75,7 @@ void PutIdentification(const PersonRecord& p) {
 
 }  // namespace
 
-int64_t LppLossLeft() { return kNoBound; }
+int64_t LppLossLeft() { return CurrentRecord().LppLossLeft; }
 
 void outQueA50A51() {
   ReturnJurisdiction = 1;

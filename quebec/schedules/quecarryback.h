@@ -14,8 +14,6 @@ void outQueA50A51();
 // Kinds 6 to 11: page A72 in the final pass; stores nothing.
 void outQueA72();
 
-// The listed-personal-property loss still available to the Quebec return.
-//
-// PLACEHOLDER of the Quebec capital gains form: no bound is known yet, so
-// the largest amount is returned.
+// The listed-personal-property loss still available to the Quebec return,
+// as the Quebec capital gains form left it for the current person.
 int64_t LppLossLeft();

@@ -71,17 +71,20 @@ TEST_F(QueCarryBack, LossOfTheYearIsSpreadOldestFirst) {
 TEST_F(QueCarryBack, KindsOfLoss) {
   struct Case {
     const char* what;
-    int64_t line24, income, capitalLine, lppLine18;
+    int64_t line24, income, capitalLine, lppLine18, lppLeft;
     int64_t loss565, left2, left5, lppBack;
   } cases[] = {
       // Form 32000 line 24 loss 15,000.00 against 5,000.00 of employment
       // income: L = 10,000.00, the line-24 part FL = L, kind 3 nothing.
-      {"line 24 larger than L", -15'000'00, 5'000'00, 0, 0, 0, 10'000'00, 0, 0},
+      {"line 24 larger than L", -15'000'00, 5'000'00, 0, 0, 0, 0, 10'000'00, 0, 0},
       // A net capital loss alone: kind 5 keeps it, L = 0.
-      {"capital loss alone", 0, 0, -700'00, 0, 0, 0, 700'00, 0},
-      // The listed-personal-property loss of 2,000.00 counts once: the
-      // 2,500.00 asked for 2003 takes 2,000.00 of it.
-      {"listed personal property", 0, 0, 0, -2'000'00, 0, 0, 0, 2'000'00},
+      {"capital loss alone", 0, 0, -700'00, 0, 0, 0, 0, 700'00, 0},
+      // The listed-personal-property loss of 2,000.00 (the capital gains
+      // form leaves 2,000.00 of it available) counts once: the 2,500.00
+      // asked for 2003 takes 2,000.00 of it.
+      {"listed personal property", 0, 0, 0, -2'000'00, 2'000'00, 0, 0, 0, 2'000'00},
+      // Only what the form left available is carried back.
+      {"listed personal property partly used", 0, 0, 0, -2'000'00, 1'200'00, 0, 0, 0, 1'200'00},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,6 +93,7 @@ TEST_F(QueCarryBack, KindsOfLoss) {
     R(kQueLine101EmploymentIncome) = c.income;
     R(kQueForm27000Line98) = c.capitalLine;
     CurrentRecord().QueCapGainLines[18] = c.lppLine18;
+    CurrentRecord().LppLossLeft = c.lppLeft;
     outQueA50A51();
     EXPECT_EQ(R(kResKind3LossYear), c.loss565);
     EXPECT_EQ(R(kResKind2LossLeftAfter), c.left2);
