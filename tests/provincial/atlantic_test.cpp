@@ -246,6 +246,25 @@ TEST_F(Atlantic, NewfoundlandLowIncomeReduction) {
   CalcNewfoundlandTax(&tax, 1.0, 0);
   EXPECT_EQ(tax, 600'56);
   EXPECT_EQ(CurResults[kResClaimantTaxAfterLowIncome], 600'56);
+
+  // The same brackets and basic amount in 2004, with no reduction.
+  InitYearParameters(2004);
+  CalcNewfoundlandTax(&tax, 1.0, 0);
+  InitYearParameters(2005);
+  EXPECT_EQ(tax, 696'56);
+}
+
+// The small business investor credit used in a year is at most 15,000.00:
+// with 20,000.00 of it and the tax of 500,000.00 of taxable income the
+// credit takes 15,000.00 off the tax left after the political contribution
+// and labour-sponsored credits.
+TEST_F(Atlantic, NewBrunswickInvestorCreditCap) {
+  Resident(0, 5, 500'000'00);
+  int64_t before = 0;
+  CalcNewBrunswickTax(&before, 1.0, 0);
+  ASSERT_GT(before, 15'000'00);
+  CurResults[kResProvInvestorCreditUsed] = 20'000'00;
+  EXPECT_EQ(CalcNbCredits(before, 0) + 15'000'00, before);
 }
 
 // A couple: person 1 (taxable income 8,000.00: 845.60 - 783.24 = 62.36)
