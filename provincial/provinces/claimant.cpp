@@ -1,6 +1,7 @@
 #include "provincial/provinces/claimant.h"
 
 #include "clientdata/lineoverride.h"
+#include "person/diagcounters.h"
 
 namespace provclaim {
 
@@ -34,6 +35,35 @@ bool SpouseOutsideClaims(int32_t formBase, int32_t line, int64_t choice) {
   int64_t given = -1;
   GetLineOverride(formBase, line, &given);
   return given >= 0 || choice == kChoiceLeave;
+}
+
+int32_t ChooseReductionClaimant(int32_t formBase, int32_t line, const bool eligible[2], int64_t ownTax,
+                                int64_t otherTax) {
+  constexpr uint8_t kCoupleWithSpouse = 2;
+  const int32_t cur = CurrentPerson == 1 ? 1 : 0;
+  const int32_t oth = 1 - cur;
+  PersonRecord& p = PersonSlots[cur];
+  int32_t claimant = cur;
+  if (CoupleFlag != 0) {
+    int64_t amounts[2];
+    amounts[cur] = ownTax;
+    amounts[oth] = otherTax;
+    ClaimantQuestion q;
+    q.current = cur;
+    q.couple = true;
+    q.eligible[0] = eligible[0];
+    q.eligible[1] = eligible[1];
+    q.choiceEntry = kResProvLowIncomeClaimChoice;
+    q.tieAmounts = amounts;
+    claimant = ChooseClaimant(q);
+  } else if (p.coupleCategory == kCoupleWithSpouse &&
+             SpouseOutsideClaims(formBase, line, p.results[kResProvLowIncomeClaimChoice])) {
+    claimant = oth;
+  }
+  int64_t probe = 0;
+  if (p.coupleCategory != kCoupleWithSpouse && GetLineOverride(formBase, line, &probe))
+    p.WarningCounters[kWarnAmountUnusedLowIncomeReduction] += 1;
+  return claimant;
 }
 
 }  // namespace provclaim

@@ -42,6 +42,17 @@ int32_t ChooseClaimant(const ClaimantQuestion& q);
 // the claim to the spouse.
 bool SpouseOutsideClaims(int32_t formBase, int32_t line, int64_t choice);
 
+// The claimant of a low-income reduction that a couple shares on the
+// larger tax (New Brunswick, Prince Edward Island): for a couple the
+// ChooseClaimant rules with the current person's tax ownTax against the
+// other's otherTax; a married person whose spouse is not on the return
+// leaves it to the spouse when SpouseOutsideClaims says so (the amount the
+// spouse left is the override of line of formBase); anyone else claims for
+// itself.  A person who is not married and gives that line gets the message
+// that the amount is not used.
+int32_t ChooseReductionClaimant(int32_t formBase, int32_t line, const bool eligible[2], int64_t ownTax,
+                                int64_t otherTax);
+
 // Makes a slot current for the time of a scope, then makes the slot that
 // was current before current again, on every way out.
 class SelectedPerson {

@@ -315,33 +315,13 @@ void CalcNewBrunswickTax(int64_t* result, double share, uint32_t flags) {
   if (couple) CalcNbPersonTax(oth, &aOther, &sOther, &fOther, PersonSlots[oth].IncomeShares[kProvince], 0);
   const int64_t ft = resident ? CalcProvForeignTaxCredit(f, 0) : 0;
 
-  // 4-5. Who may claim the reduction, and who claims it.
+  // 4-6. Who may claim the reduction, and who claims it; the message of a
+  // person who is not married and gives the spouse's amount.
   bool eligible[2] = {false, false};
   for (int32_t slot = 0; slot <= (CoupleFlag != 0 ? 1 : 0); ++slot)
     eligible[slot] = ReductionEligible(PersonSlots[slot], p);
-  int32_t claimant = cur;
-  if (CoupleFlag != 0) {
-    int64_t amounts[2];
-    amounts[cur] = a;
-    amounts[oth] = aOther;
-    provclaim::ClaimantQuestion q;
-    q.current = cur;
-    q.couple = true;
-    q.eligible[0] = eligible[0];
-    q.eligible[1] = eligible[1];
-    q.choiceEntry = kResProvLowIncomeClaimChoice;
-    q.tieAmounts = amounts;
-    claimant = provclaim::ChooseClaimant(q);
-  } else if (p.coupleCategory == kCoupleWithSpouse &&
-             provclaim::SpouseOutsideClaims(kForm, kSpouseLeftOverLine, p.results[kResProvLowIncomeClaimChoice])) {
-    claimant = oth;
-  }
+  const int32_t claimant = provclaim::ChooseReductionClaimant(kForm, kSpouseLeftOverLine, eligible, a, aOther);
   const bool spouseClaims = claimant == oth;
-
-  // 6. A reduction left over by a spouse that the person does not have.
-  int64_t probe = 0;
-  if (p.coupleCategory != kCoupleWithSpouse && GetLineOverride(kForm, kSpouseLeftOverLine, &probe))
-    p.WarningCounters[kWarnAmountUnusedLowIncomeReduction] += 1;
 
   // 7. The reductions.
   int64_t r = 0, u = 0, rOther = 0, uOther = 0;
