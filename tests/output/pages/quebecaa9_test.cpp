@@ -93,6 +93,10 @@ class QuebecAA9Test : public efiletest::EfileTest {
 
   // The applicant with section 196, the Quebec e-file slot open.
   void Load(const std::string& stream) {
+    // The texts the page keeps point into the client data it replaces: a
+    // person loaded again starts without them, as a new request does.
+    PersonSlots[0].QueNeqText = nullptr;
+    PersonSlots[0].QueRegistrationDateText = nullptr;
     LoadClientData(stream, {196}, kQuebecEfile);
     PersonRecord& p = PersonSlots[0];
     p.IdTexts[kIdTextLastName] = "Tremblay";
