@@ -9,6 +9,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/provforms.h"
+#include "provincial/provinces/territorytax.h"
 #include "provincial/provstate.h"
 #include "specialforms/specialpages.h"
 
@@ -28,7 +29,6 @@ constexpr uint32_t kLayoutFlags = kPrint | kLayout;
 constexpr uint32_t kChannelFlags = kPrint | kSummary | kEfile;
 constexpr uint32_t kLineFlags = 0x200;
 
-constexpr uint32_t kStatusChangeInYear = 2;
 constexpr int32_t kSplitIncomeSection = 155;
 
 void PutShare(uint16_t field, double share) { PutText(field, FormatRate(share, 0)); }
@@ -38,45 +38,14 @@ void PutShare(uint16_t field, double share) { PutText(field, FormatRate(share, 0
 void CalcNunavutTax(int64_t* result, double share, uint32_t flags) {
   PersonRecord& p = Cur();
   int64_t* r = p.results;
-  const YearParameters& y = YearParams;
-  const double federalShare = y.JurisdictionRates[kNunavut].factor;
   const bool resident = Residence(p) == kNunavut;
   const bool multi = p.MultiJurisFlag != 0;
   const bool print = (flags & kPrint) != 0;
 
-  // 1. Page.
-  if (print) {
-    BeginPage("P20", 0, 0);
-    p.ProvTaxFormCount += 1;
-  } else if ((flags & kLayout) != 0) {
-    BeginPage("SF1", 0, 0);
-  }
-
-  // 2. Bracket tax and credits.
-  int64_t t = 0;
-  CalcProvBracketTax(kNunavut, r[kLine400], &t, flags);
-  int64_t credits = 0;
-  CalcProvCredits(kNunavut, &credits, flags);
-  if ((p.ResidencyFlags & kResidencyMask18) != 0) CalcProvNonResCreditLimit(kNunavut, &credits, 0);
-  if (print) BeginPage("P38", 0, 0);
-
-  // 3-5. Split income; dividend, overseas employment and minimum tax
-  // carry-over credits; additional tax for minimum tax purposes.
-  int64_t splitTax = 0;
-  ProvSplitIncomeTax(&splitTax, kNunavut, 0);
-  GetLineOverride(kForm, 6151, &splitTax);
-  const int64_t x = splitTax + t;
-  int64_t d = ApplyRate(r[kLine120TaxableDividends], y.ProvDividendCreditRate[kNunavut]);
-  GetLineOverride(kForm, 6152, &d);
-  int64_t o = ApplyRate(r[kLine426OverseasEmploymentTax], federalShare);
-  GetLineOverride(kForm, 6153, &o);
-  int64_t c = ApplyRate(r[kLine427], federalShare);
-  GetLineOverride(kForm, 6154, &c);
-  const int64_t z = c + o + d + credits;
-  const int64_t yTax = PositiveDiff(x, z);
-  const int64_t amtBase = p.status == kStatusChangeInYear ? 0 : r[kForm15000Line129];
-  const int64_t a = ApplyRate(amtBase, federalShare);
-  const int64_t v = yTax + a;
+  // 1-5. Page, bracket tax, credits, split income, the dividend, overseas
+  // and carry-over credits and the additional tax for minimum tax purposes.
+  auto [t, credits, splitTax, x, d, o, c, z, yTax, amtBase, a, v] =
+      CalcTerritoryTaxBase(kNunavut, kForm, "P20", "P38", "SF1", flags);
 
   // 6-8. Share, foreign tax credit, the tax and the split-income minimum.
   const int64_t vs = ApplyRate(v, share);

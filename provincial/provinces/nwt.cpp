@@ -10,6 +10,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/provforms.h"
+#include "provincial/provinces/territorytax.h"
 #include "provincial/provstate.h"
 #include "specialforms/specialpages.h"
 
@@ -29,7 +30,6 @@ constexpr uint32_t kLayoutFlags = kPrint | kLayout;
 constexpr uint32_t kChannelFlags = kPrint | kSummary | kEfile;
 constexpr uint32_t kLineFlags = 0x200;
 
-constexpr uint32_t kStatusChangeInYear = 2;
 constexpr int32_t kSplitIncomeSection = 155;
 constexpr int32_t kAdultAge = 18;
 constexpr uint8_t kCoupleWithSpouse = 2;
@@ -93,45 +93,15 @@ void CalcNwtTax(int64_t* result, double share, uint32_t flags) {
   PersonRecord& p = Cur();
   int64_t* r = p.results;
   const YearParameters& y = YearParams;
-  const double federalShare = y.JurisdictionRates[kNorthwestTerritories].factor;
   const bool resident = Residence(p) == kNorthwestTerritories;
   const bool multi = p.MultiJurisFlag != 0;
   const bool print = (flags & kPrint) != 0;
   const bool layoutOnly = (flags & kLayout) != 0 && !print;
 
-  // 1. Page.
-  if (print) {
-    BeginPage("P13", 0, 0);
-    p.ProvTaxFormCount += 1;
-  } else if ((flags & kLayout) != 0) {
-    BeginPage("SF0", 0, 0);
-  }
-
-  // 2. Bracket tax and credits.
-  int64_t t = 0;
-  CalcProvBracketTax(kNorthwestTerritories, r[kLine400], &t, flags);
-  int64_t credits = 0;
-  CalcProvCredits(kNorthwestTerritories, &credits, flags);
-  if ((p.ResidencyFlags & kResidencyMask18) != 0) CalcProvNonResCreditLimit(kNorthwestTerritories, &credits, 0);
-  if (print) BeginPage("P39", 0, 0);
-
-  // 3-5. Split income; dividend, overseas employment and minimum tax
-  // carry-over credits; additional tax for minimum tax purposes.
-  int64_t splitTax = 0;
-  ProvSplitIncomeTax(&splitTax, kNorthwestTerritories, 0);
-  GetLineOverride(kForm, 6151, &splitTax);
-  const int64_t x = splitTax + t;
-  int64_t d = ApplyRate(r[kLine120TaxableDividends], y.ProvDividendCreditRate[kNorthwestTerritories]);
-  GetLineOverride(kForm, 6152, &d);
-  int64_t o = ApplyRate(r[kLine426OverseasEmploymentTax], federalShare);
-  GetLineOverride(kForm, 6153, &o);
-  int64_t c = ApplyRate(r[kLine427], federalShare);
-  GetLineOverride(kForm, 6154, &c);
-  const int64_t z = c + o + d + credits;
-  const int64_t yTax = PositiveDiff(x, z);
-  const int64_t amtBase = p.status == kStatusChangeInYear ? 0 : r[kForm15000Line129];
-  const int64_t a = ApplyRate(amtBase, federalShare);
-  const int64_t v = yTax + a;
+  // 1-5. Page, bracket tax, credits, split income, the dividend, overseas
+  // and carry-over credits and the additional tax for minimum tax purposes.
+  auto [t, credits, splitTax, x, d, o, c, z, yTax, amtBase, a, v] =
+      CalcTerritoryTaxBase(kNorthwestTerritories, kForm, "P13", "P39", "SF0", flags);
 
   // 6. Share and foreign tax credit.
   const int64_t vs = ApplyRate(v, share);
