@@ -27,9 +27,7 @@ constexpr uint32_t kEfile = 0x008;
 constexpr uint32_t kLayout = 0x400;
 constexpr uint32_t kLayoutFlags = kPrint | kLayout;
 constexpr uint32_t kChannelFlags = kPrint | kSummary | kEfile;
-constexpr uint32_t kLineFlags = 0x200;
 
-constexpr int32_t kSplitIncomeSection = 155;
 
 void PutShare(uint16_t field, double share) { PutText(field, FormatRate(share, 0)); }
 
@@ -44,8 +42,8 @@ void CalcNunavutTax(int64_t* result, double share, uint32_t flags) {
 
   // 1-5. Page, bracket tax, credits, split income, the dividend, overseas
   // and carry-over credits and the additional tax for minimum tax purposes.
-  auto [t, credits, splitTax, x, d, o, c, z, yTax, amtBase, a, v] =
-      CalcTerritoryTaxBase(kNunavut, kForm, "P20", "P38", "SF1", flags);
+  const TerritoryTaxBase base = CalcTerritoryTaxBase(kNunavut, kForm, "P20", "P38", "SF1", flags);
+  const auto [t, credits, splitTax, x, d, o, c, z, yTax, amtBase, a, v] = base;
 
   // 6-8. Share, foreign tax credit, the tax and the split-income minimum.
   const int64_t vs = ApplyRate(v, share);
@@ -80,27 +78,10 @@ void CalcNunavutTax(int64_t* result, double share, uint32_t flags) {
       PutAmount(1000, amtBase);
     }
   }
-  if ((!multi && (flags & kChannelFlags) != 0) || (flags & kLayout) != 0) {
-    PutAmountFlags(6151, splitTax, kLineFlags);
-    PutAmountFlags(6152, d, kLineFlags);
-    PutAmountFlags(6154, c, kLineFlags);
-  }
-  if ((!multi && (flags & (kPrint | kSummary)) != 0) || (flags & kLayout) != 0) PutAmount(6153, o);
+  PutTerritoryCreditLines(base, multi, flags);
 
   // 10-11. The foreign tax credit and split income pages.
-  const bool splitPages = p.sectionCounts[kSplitIncomeSection] != 0;
-  if (multi && (flags & kLayout) != 0) {
-    if (resident) CalcProvForeignTaxCredit(vs, kPrint);
-    if (splitPages) {
-      ProvSplitIncomeTax(&splitTax, kNunavut, kPrint);
-      ProvSplitIncomeMinimum(result, kNunavut, splitTax, ftc, g, kPrint);
-    }
-  }
-  if ((flags & kChannelFlags) != 0 && resident) CalcProvForeignTaxCredit(vs, flags);
-  if (print && splitPages) {
-    ProvSplitIncomeTax(&splitTax, kNunavut, flags);
-    ProvSplitIncomeMinimum(result, kNunavut, splitTax, ftc, g, flags);
-  }
+  WriteTerritoryClosingPages(kNunavut, resident, multi, vs, splitTax, ftc, g, result, flags);
 }
 
 void CalcNunavutCredits(uint32_t flags) {

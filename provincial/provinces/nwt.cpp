@@ -30,7 +30,6 @@ constexpr uint32_t kLayoutFlags = kPrint | kLayout;
 constexpr uint32_t kChannelFlags = kPrint | kSummary | kEfile;
 constexpr uint32_t kLineFlags = 0x200;
 
-constexpr int32_t kSplitIncomeSection = 155;
 constexpr int32_t kAdultAge = 18;
 constexpr uint8_t kCoupleWithSpouse = 2;
 constexpr int32_t kCoupleStatusCode = 7;  // e-file field 8001 of a couple without the other's credit
@@ -100,8 +99,8 @@ void CalcNwtTax(int64_t* result, double share, uint32_t flags) {
 
   // 1-5. Page, bracket tax, credits, split income, the dividend, overseas
   // and carry-over credits and the additional tax for minimum tax purposes.
-  auto [t, credits, splitTax, x, d, o, c, z, yTax, amtBase, a, v] =
-      CalcTerritoryTaxBase(kNorthwestTerritories, kForm, "P13", "P39", "SF0", flags);
+  const TerritoryTaxBase base = CalcTerritoryTaxBase(kNorthwestTerritories, kForm, "P13", "P39", "SF0", flags);
+  const auto [t, credits, splitTax, x, d, o, c, z, yTax, amtBase, a, v] = base;
 
   // 6. Share and foreign tax credit.
   const int64_t vs = ApplyRate(v, share);
@@ -221,12 +220,7 @@ void CalcNwtTax(int64_t* result, double share, uint32_t flags) {
     PutAmount(6241, shares);
     PutAmount(6243, venture);
   }
-  if ((!multi && (flags & kChannelFlags) != 0) || (flags & kLayout) != 0) {
-    PutAmountFlags(6151, splitTax, kLineFlags);
-    PutAmountFlags(6152, d, kLineFlags);
-    PutAmountFlags(6154, c, kLineFlags);
-  }
-  if ((!multi && (flags & (kPrint | kSummary)) != 0) || (flags & kLayout) != 0) PutAmount(6153, o);
+  PutTerritoryCreditLines(base, multi, flags);
   if ((flags & lineChannels) != 0) {
     const int64_t unused = PositiveDiff(available, used);
     if (print) {
@@ -242,19 +236,7 @@ void CalcNwtTax(int64_t* result, double share, uint32_t flags) {
     PutAmountFlags(6245, back[1], kLineFlags);
     PutAmountFlags(6246, back[0], kLineFlags);
   }
-  const bool splitPages = p.sectionCounts[kSplitIncomeSection] != 0;
-  if (multi && (flags & kLayout) != 0) {
-    if (resident) CalcProvForeignTaxCredit(vs, kPrint);
-    if (splitPages) {
-      ProvSplitIncomeTax(&splitTax, kNorthwestTerritories, kPrint);
-      ProvSplitIncomeMinimum(result, kNorthwestTerritories, splitTax, ftc, g, kPrint);
-    }
-  }
-  if ((flags & kChannelFlags) != 0 && resident) CalcProvForeignTaxCredit(vs, flags);
-  if (print && splitPages) {
-    ProvSplitIncomeTax(&splitTax, kNorthwestTerritories, flags);
-    ProvSplitIncomeMinimum(result, kNorthwestTerritories, splitTax, ftc, g, flags);
-  }
+  WriteTerritoryClosingPages(kNorthwestTerritories, resident, multi, vs, splitTax, ftc, g, result, flags);
 }
 
 void CalcNwtCredits(uint32_t flags) {

@@ -15,7 +15,12 @@ using namespace provstate;
 namespace {
 constexpr uint32_t kPrint = 0x001;
 constexpr uint32_t kLayout = 0x400;
+constexpr uint32_t kSummary = 0x004;
+constexpr uint32_t kEfile = 0x008;
+constexpr uint32_t kChannelFlags = kPrint | kSummary | kEfile;
+constexpr uint32_t kLineFlags = 0x200;
 constexpr uint32_t kStatusChangeInYear = 2;
+constexpr int32_t kSplitIncomeSection = 155;
 }  // namespace
 
 TerritoryTaxBase CalcTerritoryTaxBase(int32_t code, int32_t formBase, const char* printPage, const char* secondPage,
@@ -58,4 +63,30 @@ TerritoryTaxBase CalcTerritoryTaxBase(int32_t code, int32_t formBase, const char
   b.addedMinTax = ApplyRate(b.minTaxBase, federalShare);
   b.taxBeforeShare = b.taxAfterCredits + b.addedMinTax;
   return b;
+}
+
+void PutTerritoryCreditLines(const TerritoryTaxBase& base, bool multi, uint32_t flags) {
+  if ((!multi && (flags & kChannelFlags) != 0) || (flags & kLayout) != 0) {
+    PutAmountFlags(6151, base.splitTax, kLineFlags);
+    PutAmountFlags(6152, base.dividendCredit, kLineFlags);
+    PutAmountFlags(6154, base.carryOverCredit, kLineFlags);
+  }
+  if ((!multi && (flags & (kPrint | kSummary)) != 0) || (flags & kLayout) != 0) PutAmount(6153, base.overseasCredit);
+}
+
+void WriteTerritoryClosingPages(int32_t code, bool resident, bool multi, int64_t share, int64_t splitTax,
+                                int64_t foreignCredit, int64_t beforeMinimum, int64_t* result, uint32_t flags) {
+  const bool splitPages = Cur().sectionCounts[kSplitIncomeSection] != 0;
+  if (multi && (flags & kLayout) != 0) {
+    if (resident) CalcProvForeignTaxCredit(share, kPrint);
+    if (splitPages) {
+      ProvSplitIncomeTax(&splitTax, code, kPrint);
+      ProvSplitIncomeMinimum(result, code, splitTax, foreignCredit, beforeMinimum, kPrint);
+    }
+  }
+  if ((flags & kChannelFlags) != 0 && resident) CalcProvForeignTaxCredit(share, flags);
+  if ((flags & kPrint) != 0 && splitPages) {
+    ProvSplitIncomeTax(&splitTax, code, flags);
+    ProvSplitIncomeMinimum(result, code, splitTax, foreignCredit, beforeMinimum, flags);
+  }
 }

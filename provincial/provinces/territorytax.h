@@ -21,3 +21,17 @@ struct TerritoryTaxBase {
 // after the credits when printing.
 TerritoryTaxBase CalcTerritoryTaxBase(int32_t code, int32_t formBase, const char* printPage, const char* secondPage,
                                       const char* layoutPage, uint32_t flags);
+
+// Lines 6151 to 6154 of the form (the split-income tax and the three
+// credits of base): without income in several jurisdictions with any of the
+// output flags 0x001, 0x004, 0x008 (line 6153 with 0x001 or 0x004 only),
+// and always in the multi-jurisdiction layout (0x400).
+void PutTerritoryCreditLines(const TerritoryTaxBase& base, bool multi, uint32_t flags);
+
+// The foreign tax credit page of a resident and the split-income pages that
+// close the form of territory code: in the multi-jurisdiction layout
+// (printed), then with the output flags.  share is the tax after the share
+// of income that the foreign tax credit was computed on, result the tax
+// that the split-income minimum raises and beforeMinimum the tax before it.
+void WriteTerritoryClosingPages(int32_t code, bool resident, bool multi, int64_t share, int64_t splitTax,
+                                int64_t foreignCredit, int64_t beforeMinimum, int64_t* result, uint32_t flags);
