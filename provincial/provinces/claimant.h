@@ -1,7 +1,8 @@
 // Who of a couple claims a provincial amount that one spouse claims for
 // both (the low-income tax reductions of the Atlantic provinces, the Nova
 // Scotia home ownership savings plan credit), and the person selection the
-// per-person tax routines share.
+// per-person tax routines share.  The credit forms of Ontario, Manitoba and
+// British Columbia clear two eligibilities instead (provclaimant.h).
 #pragma once
 
 #include <cstdint>

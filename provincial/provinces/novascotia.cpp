@@ -17,6 +17,7 @@
 #include "provincial/lsvc.h"
 #include "provincial/provforms.h"
 #include "provincial/provinces/claimant.h"
+#include "provincial/provinces/provclaimant.h"
 #include "provincial/provstate.h"
 #include "specialforms/specialpages.h"
 
@@ -398,8 +399,7 @@ void CalcNovaScotiaCredits(uint32_t flags) {
     rate = HospRate(familyIncome, CoupleFlag != 0);
     cr = ApplyRate(at, rate);
     if (cr > 0) {
-      o.OptimizationCounters[kOptNovaScotiaHomeOwnershipSavings] = 1;
-      o.OptimizationArgs[kOptNovaScotiaHomeOwnershipSavings] = p.displayNames[kDisplayNameFirstLast];
+      SetClaimantMessage(o, kOptNovaScotiaHomeOwnershipSavings, p);
     }
   }
 
