@@ -115,17 +115,24 @@ cValueList* cClientCtx::GetValueList2() {
 }
 
 cStatementSet::cStatementSet(uint8_t* owner, cClientCtx* ctx)
-    : buffer(nullptr),
-      counts{},
+    : list(nullptr),
+      entryCount(0),
+      statementCount(0),
+      computedCount(0),
+      quebecComputedCount(0),
+      programFarmingCount(0),
+      harmonizedCount(0),
+      rentalCount(0),
       ownerArea(owner),
       context(ctx),
       moreCounts{},
       typeRows{},
       word1(0),
-      text(""),
-      word2(0) {}
+      lastRentalId(""),
+      word2(0),
+      work{} {}
 
-cStatementSet::~cStatementSet() { std::free(buffer); }
+cStatementSet::~cStatementSet() { std::free(list); }
 
 cClientCtx* MakePersonContexts(PersonRecord* person) {
   if (!person) return nullptr;

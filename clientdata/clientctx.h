@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "common/dates.h"
+#include "statements/statementdata.h"
 
 struct PersonRecord;
 class cClientDoc;
@@ -88,32 +89,45 @@ class cClientCtx {
   uint32_t province;    // the person's province of residence
 };
 
-// One statement type of a statement set: whether a statement of the type
-// was seen, a word, and three pairs of amounts by column 0 or 1.
-struct StatementTypeRow {
+// One row of a statement set's type totals: whether a statement of the
+// type was summed, a word, and the gross, net and third amounts by column
+// (0 federal, 1 Quebec).
+struct TypeTotalsRow {
   uint8_t used;
   uint32_t word;
-  int64_t amounts[3][2];
+  int64_t gross[2];
+  int64_t net[2];
+  int64_t third[2];
 };
 
+// The per-person holder of the business, professional, commission,
+// farming, fishing and rental statements: the statement list, its counts,
+// the type totals and the working fields of the statement calculation.
 class cStatementSet {
  public:
-  // Counters and rows zero, the text empty.
+  // Counters and rows zero, the last rental identifier empty.
   cStatementSet(uint8_t* ownerArea, cClientCtx* context);
-  // Frees the buffer (obtained with malloc).
+  // Frees the statement list (obtained with calloc).
   ~cStatementSet();
   cStatementSet(const cStatementSet&) = delete;
   cStatementSet& operator=(const cStatementSet&) = delete;
 
-  void* buffer;  // owned
-  uint32_t counts[7];
+  StatementEntry* list;           // owned; null until CountStatements builds it
+  uint32_t entryCount;            // entries of the list
+  uint32_t statementCount;        // statements the driver computes (not type 6)
+  uint32_t computedCount;         // statements counted by the method, federal view
+  uint32_t quebecComputedCount;   // the same for the Quebec return
+  uint32_t programFarmingCount;   // types 17, 18, 23, 24
+  uint32_t harmonizedCount;       // types 23, 24
+  uint32_t rentalCount;           // type 7
   uint8_t* ownerArea;    // the person record's statement-set owner area
   cClientCtx* context;   // not owned
   uint32_t moreCounts[4];
-  StatementTypeRow typeRows[kStatementTypes];
+  TypeTotalsRow typeRows[kStatementTypes];
   uint32_t word1;
-  const char* text;
+  const char* lastRentalId;  // Business-Id of the last rental statement of the Quebec view
   uint32_t word2;
+  StatementWork work;  // the per-statement method's working fields
 };
 
 // Makes the person's client context (plan, tax year, the document of the

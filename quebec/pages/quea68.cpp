@@ -81,7 +81,7 @@ bool BusinessLinesDue(const PersonRecord& p, const int64_t* r) {
   if (r[kResBusinessStatementsTotalType1341] != 0 || r[kLine122PartnershipIncome] != 0 ||
       r[kQueForm32000Line29LimitedPartnershipIncome] != 0 || r[kQueLine164BusinessIncomeTotal] != 0)
     return true;
-  return p.statementSet != nullptr && p.statementSet->counts[0] != p.statementSet->counts[6];
+  return p.statementSet != nullptr && p.statementSet->entryCount != p.statementSet->rentalCount;
 }
 
 uint16_t Field(int32_t field, int32_t off) { return static_cast<uint16_t>(field + off); }

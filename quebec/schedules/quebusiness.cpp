@@ -87,7 +87,7 @@ void CalcQueBusinessIncome(uint32_t flags) {
 
   if (flags & kPrint) {
     const cStatementSet* set = p.statementSet;
-    const bool setDiffers = set != nullptr && set->counts[0] != set->counts[6];
+    const bool setDiffers = set != nullptr && set->entryCount != set->rentalCount;
     if (r[kResBusinessStatementsTotalType1341] != 0 || r[kLine122PartnershipIncome] != 0 || farming != 0 ||
         setDiffers || r[kQueLine164BusinessIncomeTotal] != 0) {
       SetKeyWord(p.keyArea, kKeyForm32000Count, KeyWord(p.keyArea, kKeyForm32000Count) + 1);

@@ -53,7 +53,7 @@ TEST_F(ClientCtxTest, MakeFillsBothObjectsFromThePersonAndFreeReleasesThem) {
   ASSERT_NE(p.statementSet, nullptr);
   EXPECT_EQ(p.statementSet->ownerArea, p.statementOwnerArea);
   EXPECT_EQ(p.statementSet->context, ctx);
-  EXPECT_STREQ(p.statementSet->text, "");
+  EXPECT_STREQ(p.statementSet->lastRentalId, "");
 
   // Made again for the next round: the first pair is released, not lost.
   cClientCtx* again = MakePersonContexts(&p);
