@@ -5,6 +5,8 @@
 
 #include "statements/statementdata.h"
 
+struct CcaClassList;  // the person slot's class list
+
 // The arguments of one schedule run, in the order the callers think of them.
 struct CcaScheduleArgs {
   int32_t jurisdiction;       // 0 federal pass, 1 Quebec pass
@@ -22,10 +24,11 @@ struct CcaScheduleArgs {
   uint32_t entryKey;          // 0: every record; else the vehicle record the caller stands on
   int32_t partXVII;           // not 0: the class marker is CCA-PartXVII
   uint8_t quiet;              // not 0: no diagnostic for too many classes
+  CcaClassList* list;         // null: the current person's list
 };
 
-// Runs the schedule on the current person's class list for the statement on
-// which the person's client document stands.
+// Runs the schedule on args.list (the current person's class list when
+// null) for the statement on which the person's client document stands.
 //
 // PLACEHOLDER of the capital cost allowance schedule: adds nothing to the
 // totals and writes nothing.
