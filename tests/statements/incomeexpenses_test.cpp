@@ -335,6 +335,14 @@ TEST_F(IncomeExpensesTest, FederalIncomeLines) {
   EXPECT_EQ(writer_.Amounts(9600), std::vector<int64_t>{-100000});
   EXPECT_EQ(writer_.Amounts(9659), std::vector<int64_t>{700000});
 
+  // Professional page: 211 = sales written less the returns pair (203):
+  // 1,000 - 50.
+  Load(2, {{kIncome, "1000.00 1"}, {kCostSales, "50.00 5"}});
+  writer_.log.clear();
+  CalcIncome(kStmtOutFederalPage);
+  EXPECT_EQ(writer_.Amounts(2203), std::vector<int64_t>{5000});
+  EXPECT_EQ(writer_.Amounts(211), std::vector<int64_t>{95000});
+
   // Filing a gross income of 0 sends one dollar.
   Load(1, {});
   writer_.log.clear();
@@ -353,6 +361,34 @@ TEST_F(IncomeExpensesTest, FederalIncomeLines) {
   CalcIncome(kStmtOutFederalPage);
   EXPECT_EQ(writer_.Amounts(300), std::vector<int64_t>{30000});
   EXPECT_EQ(writer_.Amounts(305), std::vector<int64_t>{4000});
+}
+
+TEST_F(IncomeExpensesTest, QuebecPageLines) {
+  // TP-80 (base 2000): sales G = 1,000; returns A4 100 + A5 50 + I6 20 = s
+  // 170 (at 2118 and 118); AG = 1,000 - 170 = 830, the gross income at
+  // 2130; costs c = I1 200 + A1 300 = 500; I2 100; C = 200 + 300 - 100 =
+  // 400 (at 2146 and 146); gross profit 830 - 400 = 430.
+  Load(1, {{kIncome, "1000.00 1"}, {kCostSales, "100.00 4"}, {kCostSales, "50.00 5"}, {kInventory, "20.00 6"},
+           {kCostSales, "300.00 1"}, {kInventory, "200.00 1"}, {kInventory, "100.00 2"}});
+  QuebecPass();
+  set_->work.quebecFieldBase = 2000;
+  const Income in = CalcIncome(kStmtOutQuebecPage);
+  EXPECT_EQ(in.gross, 83000);
+  const std::pair<uint16_t, int64_t> lines[] = {{2110, 100000}, {2118, 17000}, {118, 17000}, {2120, 83000},
+                                                {2130, 83000},  {2142, 50000}, {2144, 10000}, {2146, 40000},
+                                                {146, 40000},   {2148, 43000}};
+  for (const auto& [field, amount] : lines) EXPECT_EQ(writer_.Amounts(field), std::vector<int64_t>{amount}) << field;
+
+  // TP-128 (base 1000): G + B, the eligible capital gain, at 1110 only.
+  Load(7, {{kIncome, "500.00 1"}});
+  QuebecPass();
+  set_->work.quebecFieldBase = 1000;
+  writer_.log.clear();
+  CcaTotals cca{};
+  cca.amount[kCcaEligibleGain] = 3000;
+  CalcIncome(kStmtOutQuebecPage, cca);
+  ASSERT_EQ(writer_.log.size(), 1u);
+  EXPECT_EQ(writer_.Amounts(1110), std::vector<int64_t>{53000});
 }
 
 TEST_F(IncomeExpensesTest, QuebecFilingOfSeveralOtherCosts) {
