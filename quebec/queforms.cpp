@@ -18,3 +18,6 @@ int32_t QueDependantCount = 0;
 int32_t QueChildCount = 0;
 int32_t QueSharesGiven = 0;
 int32_t QueWorkPremiumChild = -1;
+
+// PLACEHOLDER of the Quebec attendant care amount (see the header).
+int64_t QuebecAttendantCareAmount() { return 0; }

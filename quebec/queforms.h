@@ -53,3 +53,10 @@ extern int32_t QueSharesGiven;
 //
 // PLACEHOLDER of the Quebec dependant-sharing step: no child designated.
 extern int32_t QueWorkPremiumChild;
+
+// The attendant care amount that the Quebec return's calculation leaves in
+// the person's results for the business statements' other expenses (0 when
+// none).
+//
+// PLACEHOLDER of the Quebec attendant care amount: 0.
+int64_t QuebecAttendantCareAmount();
