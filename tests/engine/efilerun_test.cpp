@@ -434,6 +434,17 @@ class QuebecEfileRunTest : public EfileRunTest {
     return false;
   }
 
+  // The e-filing reason codes of the cover page's Quebec group 5001.
+  static std::vector<std::string> QuebecReasonCodes(const testsupport::DecodedQueue& q) {
+    std::vector<std::string> codes;
+    bool inQuebecReasons = false;
+    for (const auto& l : q.Lines()) {
+      if (l.rfind("group ", 0) == 0) inQuebecReasons = l == "group 5001";
+      if (inQuebecReasons && l.rfind("code 510 ", 0) == 0) codes.push_back(l.substr(9));
+    }
+    return codes;
+  }
+
   int32_t QuebecState(uint32_t key) {
     const testsupport::DecodedQueue q = Queue(key);
     EXPECT_TRUE(q.ok()) << q.Error();
@@ -603,14 +614,15 @@ TEST_F(QuebecEfileRunTest, TenEstablishmentsRefuseTheQuebecReturn) {
 // ---- Families with dependants ----
 
 // A single Quebec parent (the employee of AQuebecEmployeeIsTransmittedToBothServices)
-// with seven adult children aged 18 to 24, full-time students living at
-// home (eight months of school each, a valid SIN each), and a son of 4
-// with 4,000.00 of child care: on both Quebec modes both records are
-// stored and pass the checks, no group of the Quebec record is empty, and
-// the federal return is written.  The refusal of the Quebec return for
-// more than six dependant groups waits for those groups: the Quebec
-// transmission does not yet take the dependants' claims from their member
-// blocks, so it writes no EMA group.
+// with seven adult children aged 18 to 24 (each with tuition and eight
+// months of school, a valid SIN each, no income), and a son of 4 with
+// 4,000.00 of child care: on both Quebec modes both records are stored and
+// pass the checks, no group of the Quebec record is empty, and the federal
+// return is written.  The calculation claims the seven children on form
+// 21000 line 45 (other dependants), so each is a group of the second kind
+// (AUT); the seventh is one beyond the six the Quebec service takes, so
+// reason 27 is counted once and the Quebec return is refused (state 10)
+// while the federal return stays written.
 TEST_F(QuebecEfileRunTest, SevenAdultDependantsAndChildCare) {
   const std::vector<std::string> family = {"1", "0", "2", "3", "4", "5", "6", "7", "8", "9"};
   for (const int channel : {1, 5}) {
@@ -645,6 +657,59 @@ TEST_F(QuebecEfileRunTest, SevenAdultDependantsAndChildCare) {
     EXPECT_EQ(amounts["305"], "7344");
     const std::string vars = Vars(1);
     EXPECT_NE(vars.find("netf_f=4\n"), std::string::npos) << vars;
+
+    // The Quebec claims, by hand from the 2005 figures: each child's line
+    // 45 amount is 2,585.00 less its income (0) less, for Anne who turned
+    // 18 in July, the months she was still a child: 7 x 215.41 = 1,507.87
+    // (the monthly figure of form 21000), so 1,077.13.  The parent claims
+    // the whole line alone (share 1): line 45 = 6 x 2,585.00 + 1,077.13 =
+    // 16,587.13, and each AUT group holds the child's amount as code 43
+    // (Anne's also her months as code 40).
+    std::vector<std::string> rows;
+    for (const auto& seg : qx.segments) rows.push_back(Join(seg));
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "TIA*A45*1658713"), rows.end());
+    const struct {
+      const char* firstName;
+      const char* birth;
+      const char* sin;
+      std::vector<std::string> amounts;
+    } children[] = {
+        {"Marie", "19810115", "271834103", {"TIA*A43*258500"}},
+        {"Paul", "19820215", "284561107", {"TIA*A43*258500"}},
+        {"Sophie", "19830315", "315278101", {"TIA*A43*258500"}},
+        {"Jean", "19840415", "342916103", {"TIA*A43*258500"}},
+        {"Claire", "19850515", "356129106", {"TIA*A43*258500"}},
+        {"Luc", "19860615", "378452106", {"TIA*A43*258500"}},
+        {"Anne", "19870715", "412587107", {"TIA*A40*150787", "TIA*A43*107713"}},
+    };
+    auto at = rows.begin();
+    for (const auto& c : children) {
+      SCOPED_TRACE(c.firstName);
+      at = std::find(at, rows.end(), "TFS*T2*AUT");
+      ASSERT_NE(at, rows.end());
+      // A son or daughter (REF 49 "1"), no second claimant: no N1 SY.
+      std::vector<std::string> expected = {"TFS*T2*AUT", "REF*49*1", std::string("DTM*222*") + c.birth,
+                                           std::string("N1*03**34*") + c.sin, "IN2*05*Tremblay",
+                                           std::string("IN2*02*") + c.firstName, "FGS*AUT"};
+      expected.insert(expected.end(), c.amounts.begin(), c.amounts.end());
+      ASSERT_LE(expected.size(), static_cast<size_t>(rows.end() - at));
+      EXPECT_EQ(std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(expected.size())), expected);
+      ++at;
+    }
+    EXPECT_EQ(std::find(at, rows.end(), "TFS*T2*AUT"), rows.end()) << "seven groups";
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "TFS*T2*EMA"), 0);
+
+    // The seventh group refuses the Quebec return, the federal one stays
+    // written.  The cover page's Quebec group 5001 names reason 27 and
+    // reason 41: schedule A holds three other dependants a page.
+    const testsupport::DecodedQueue q = Queue(1);
+    ASSERT_TRUE(q.ok()) << q.Error();
+    ASSERT_FALSE(q.headers.empty());
+    EXPECT_EQ(q.headers[0].quebecEfileState, 10) << "Quebec filing refused";
+    EXPECT_EQ(q.headers[0].federalEfileState, 1);
+    EXPECT_EQ(QuebecReasonCodes(q),
+              (std::vector<std::string>{EfileReasonCodes[kReasonAmountMore6ChildrenClaimed],
+                                        EfileReasonCodes[kReasonClaimingMore3OtherDependants]}));
   }
 }
 
