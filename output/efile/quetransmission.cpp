@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "calc/calcforms.h"
+#include "calc/childcare.h"
+#include "calc/memberorder.h"
+#include "calc/rounds.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/fieldreader.h"
 #include "common/dates.h"
@@ -72,6 +75,7 @@ constexpr uint32_t kProvinceQuebec = 1;
 constexpr int16_t kEdition52 = -52;
 constexpr int32_t kAdultAge = 17;  // EMA above this age
 constexpr double kFullProration = 0.9999999;
+constexpr int32_t kChildCareAge = 17;  // a child of the child care schedule below this age
 
 // Group limits.
 constexpr int kGroupsOfAKind = 6;       // reason 27 beyond these
@@ -744,7 +748,27 @@ QuebecReturnGroups GatherQuebecReturnGroups() {
       d.familyAmount38 = YearParams.QueInfirmSupplement;
       d.line22Other = outQueLine22Other(k, 0);
     }
+    // A child of the child care schedule: its income within the basic
+    // amount, and under 17, disabled or infirm.
+    d.childCare = b.ChildFlag != 0 && b.QueNetIncome <= YearParams.QueBasicPersonalAmount &&
+                  (b.QueDisabilityFlag != 0 || b.AgeYears < kChildCareAge || b.QueInfirmityFlag != 0);
+    d.childCareAmount = b.QueChildCareTotal;
     g.dependants.push_back(d);
+  }
+
+  // The family's child care providers, each with the dependant it cared for.
+  const int32_t providers = std::min({ChildCareRowCount, kChildCareProviderRows, kChildCareRows});
+  for (int32_t k = 0; k < providers; ++k) {
+    QuebecChildCareItem item;
+    item.dependant = -1;
+    for (int32_t m = 0; MemberBlocks && m < MemberCount; ++m)
+      if (FamilyChildCareTable[k][kChildCareClient] == static_cast<int64_t>(MemberBlocks[m].ClientNumber))
+        item.dependant = m;
+    item.amount = FamilyChildCareTable[k][kChildCareQueAmount];
+    const ChildCareProviderTexts& t = ChildCareProviderTable[k];
+    item.providerName = std::string(t.name, strnlen(t.name, sizeof t.name));
+    item.providerSin = std::string(t.sin, strnlen(t.sin, sizeof t.sin));
+    g.childCareItems.push_back(item);
   }
   g.section68 = p.sectionCounts[kSectionEveningDependants] != 0;
   g.section18 = p.sectionCounts[kSectionSupportedPersons] != 0;

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/childcare.h"
+#include "calc/memberorder.h"
+#include "calc/rounds.h"
 #include "common/idtext.h"
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
@@ -495,6 +498,68 @@ TEST_F(QueTransmissionTest, DependantsClaimTheirKindFromTheirMemberBlocks) {
   segs = groups();
   EXPECT_EQ(Count(segs, "TFS*T2*EMA") + Count(segs, "TFS*T2*EMI"), 0);
   EXPECT_EQ(Count(segs, "TFS*T2*AUT"), 2);
+}
+
+// Child care from the member blocks and the family's provider table: the
+// child of 4 with 4,000.00 of Quebec child care gets its ENA group and one
+// ENG group per provider row of its own (a named provider, then one known
+// by its SIN); the 17-year-old is past the age of the schedule, and a
+// provider row of a child outside the family is not written.
+TEST_F(QueTransmissionTest, ChildCareGroupsFromTheFamilyProviders) {
+  MemberBlock blocks[2] = {};
+  const struct {
+    const char* firstName;
+    int32_t age;
+    uint32_t client;
+  } members[] = {{"Emile", 4, 501}, {"Zoe", 17, 502}};
+  for (int i = 0; i < 2; ++i) {
+    MemberBlock& b = blocks[i];
+    std::strcpy(b.lastName, "Roy");
+    std::strcpy(b.firstName, members[i].firstName);
+    std::strcpy(b.birthDate, "10-02-2001");
+    b.age = b.AgeYears = members[i].age;
+    b.relation = b.Relationship = 3;
+    b.ChildFlag = 1;
+    b.ClientNumber = members[i].client;
+    b.QueChildCareTotal = 4'000'00;
+  }
+  struct Restore {
+    MemberBlock* blocks = MemberBlocks;
+    int32_t count = MemberCount;
+    ~Restore() {
+      MemberBlocks = blocks;
+      MemberCount = count;
+      ChildCareRowCount = 0;
+      std::memset(FamilyChildCareTable, 0, sizeof FamilyChildCareTable);
+      std::memset(ChildCareProviderTable, 0, sizeof ChildCareProviderTable);
+    }
+  } restore;
+  MemberBlocks = blocks;
+  MemberCount = 2;
+  const struct {
+    int64_t client, amount;
+    const char* name;
+    const char* sin;
+  } rows[] = {{501, 3'000'00, "Garderie L'Abri", ""}, {999, 500'00, "Ailleurs", ""}, {501, 1'000'00, "", kValidSin}};
+  ChildCareRowCount = 3;
+  for (int k = 0; k < 3; ++k) {
+    FamilyChildCareTable[k][kChildCareClient] = rows[k].client;
+    FamilyChildCareTable[k][kChildCareQueAmount] = rows[k].amount;
+    std::strcpy(ChildCareProviderTable[k].name, rows[k].name);
+    std::strcpy(ChildCareProviderTable[k].sin, rows[k].sin);
+  }
+  PersonSlots[0].results[kQueLine455ChildCare] = 1'040'00;
+
+  const QuebecReturnGroups g = GatherQuebecReturnGroups();
+  const Strings segs = SegmentsOf([&] { WriteQuebecGroups(g); });
+  EXPECT_EQ(Count(segs, "TFS*T2*ENA"), 1);
+  const auto ena = std::find(segs.begin(), segs.end(), "TFS*T2*ENA");
+  ASSERT_NE(ena, segs.end());
+  EXPECT_EQ(Strings(ena, segs.end()),
+            (Strings{"TFS*T2*ENA", "REF*49*1", "IN2*05*Roy", "IN2*02*Emile", "FGS*ENA", "TIA*C1*400000",
+                     "TFS*T2*ENG", "DTM*222*20010210", "IN2*02*Emile", "FGS*ENG", "TIA*C301*300000",
+                     "TIA*C302**GarderieLAbri", "TFS*T2*ENG", "DTM*222*20010210", "IN2*02*Emile", "FGS*ENG",
+                     "TIA*C301*100000", "TIA*C302**046454286"}));
 }
 
 // Client texts with separators, terminators and control bytes: each stays
