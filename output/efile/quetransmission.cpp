@@ -761,7 +761,7 @@ QuebecReturnGroups GatherQuebecReturnGroups() {
   for (int32_t k = 0; k < providers; ++k) {
     QuebecChildCareItem item;
     item.dependant = -1;
-    for (int32_t m = 0; MemberBlocks && m < MemberCount; ++m)
+    for (int32_t m = 0; MemberBlocks && m < MemberCount && item.dependant < 0; ++m)
       if (FamilyChildCareTable[k][kChildCareClient] == static_cast<int64_t>(MemberBlocks[m].ClientNumber))
         item.dependant = m;
     item.amount = FamilyChildCareTable[k][kChildCareQueAmount];
