@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "calc/calcforms.h"
+#include "calc/childcare.h"
+#include "calc/memberorder.h"
+#include "calc/rounds.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/fieldreader.h"
 #include "common/dates.h"
 #include "common/idtext.h"
+#include "common/money.h"
+#include "common/yearparams.h"
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
@@ -69,6 +74,8 @@ constexpr int32_t kStatusChangeSpouse = 8;
 constexpr uint32_t kProvinceQuebec = 1;
 constexpr int16_t kEdition52 = -52;
 constexpr int32_t kAdultAge = 17;  // EMA above this age
+constexpr double kFullProration = 0.9999999;
+constexpr int32_t kChildCareAge = 17;  // a child of the child care schedule below this age
 
 // Group limits.
 constexpr int kGroupsOfAKind = 6;       // reason 27 beyond these
@@ -380,7 +387,7 @@ void WriteDependantGroups(const QuebecReturnGroups& g) {
       if (d.familyAmountFlag) PutAmountAlways(38, d.familyAmount38);
       PutAmount(40, d.line22Other);
       PutAmount(42, Floor0(d.income));
-      PutAmount(43, d.share);
+      PutAmount(43, d.secondShare);
       WriteNilIfEmpty(1);
     }
     if (d.deferred) {
@@ -469,6 +476,27 @@ void WriteFamilyAmountGroup(const QuebecReturnGroups& g) {
   WriteNilIfEmpty(0);
   if (g.endAmount > 0) WriteTiaNumber("P56", g.endAmount, nullptr);
   WriteNilIfEmpty(1);
+}
+
+// A dependant's income for form 21000: its TP-1 line 236 plus line 275, or
+// its net income when that sum is 0.
+int64_t FormIncome(const MemberBlock& b) { return b.QueIncomeSum != 0 ? b.QueIncomeSum : b.QueNetIncome; }
+
+// The person's share of a dependant's Quebec amount on one line of form
+// 21000 (27 or 45), as on the printed schedule: the person's part of the
+// couple's line, or the share the user gave for the dependant, then
+// prorated for a part year.
+double DependantShare(const MemberBlock& b, int line) {
+  const int64_t own = CurResults[line];
+  const int64_t sum = own + (CoupleFlag != 0 ? Other().results[line] : 0);
+  double share = 1.0;
+  if (sum > 0) share = static_cast<double>(own) / static_cast<double>(sum);
+  const double given = b.SharePair1[CurrentPerson == 1 ? 1 : 0];
+  if (QueSharesGiven != 0 && given >= 0.0 && given <= 1.0) share = given;
+  const PersonRecord& p = CurrentRecord();
+  const double proration = p.ProrationFactor1 * p.ProrationFactor2;
+  if (proration < kFullProration) share *= proration;
+  return share;
 }
 
 QuebecPersonIds RelatedIds() {
@@ -688,19 +716,59 @@ QuebecReturnGroups GatherQuebecReturnGroups() {
   }
   if (g.secondClaimantIds.lastName.empty() && CoupleFlag != 0) g.secondClaimantIds = s.ids;
 
-  // The dependants of the family, by their member blocks.  Their amounts
-  // come from the Quebec dependant calculations, not kept in the blocks yet:
-  // with no amount, no claim group is written.
+  // The dependants of the family, by their member blocks: a student of
+  // form 21000 line 27 is claimed for the first kind (EMA, EMI), another
+  // dependant of line 45 for the second (AUT), each while the person claims
+  // an amount on that line; the person claims its share of the
+  // dependant's Quebec amount.
   for (int32_t k = 0; MemberBlocks && k < MemberCount; ++k) {
     const MemberBlock& b = MemberBlocks[k];
     QuebecDependant d;
     d.ids.lastName = std::string(b.lastName, strnlen(b.lastName, sizeof b.lastName));
     d.ids.firstName = std::string(b.firstName, strnlen(b.firstName, sizeof b.firstName));
     d.ids.birthDate = std::string(b.birthDate, strnlen(b.birthDate, sizeof b.birthDate));
+    d.ids.sin = std::string(b.Sin, strnlen(b.Sin, sizeof b.Sin));
     d.ids.relationship = static_cast<uint32_t>(b.relation);
     d.age = b.age;
     d.quebecFlag = b.quebecFlagA != 0;
+    d.income = FormIncome(b);
+    if (b.QueStudentTransferFlag != 0) {
+      d.firstKind = true;
+      d.personAmount = r[kQueForm21000Line27];
+      d.share = ApplyRate(b.QueDependantAmount, DependantShare(b, kQueForm21000Line27));
+      d.amount18 = b.QueStudentAmount;
+      d.dependantAmount = b.QueStudentAmount;
+      if (d.age > kAdultAge) d.line22Details = outQueLine22Details(k, k == QueDesignatedDependant ? 1 : 0, 0);
+    }
+    if (b.QueAdultTransferFlag != 0) {
+      d.secondKind = true;
+      d.secondAmount = r[kQueForm21000Line45];
+      d.secondShare = ApplyRate(b.QueDependantAmount, DependantShare(b, kQueForm21000Line45));
+      d.familyAmountFlag = b.QueInfirmityFlag != 0;
+      d.familyAmount38 = YearParams.QueInfirmSupplement;
+      d.line22Other = outQueLine22Other(k, 0);
+    }
+    // A child of the child care schedule: its income within the basic
+    // amount, and under 17, disabled or infirm.
+    d.childCare = b.ChildFlag != 0 && b.QueNetIncome <= YearParams.QueBasicPersonalAmount &&
+                  (b.QueDisabilityFlag != 0 || b.AgeYears < kChildCareAge || b.QueInfirmityFlag != 0);
+    d.childCareAmount = b.QueChildCareTotal;
     g.dependants.push_back(d);
+  }
+
+  // The family's child care providers, each with the dependant it cared for.
+  const int32_t providers = std::min({ChildCareRowCount, kChildCareProviderRows, kChildCareRows});
+  for (int32_t k = 0; k < providers; ++k) {
+    QuebecChildCareItem item;
+    item.dependant = -1;
+    for (int32_t m = 0; MemberBlocks && m < MemberCount && item.dependant < 0; ++m)
+      if (FamilyChildCareTable[k][kChildCareClient] == static_cast<int64_t>(MemberBlocks[m].ClientNumber))
+        item.dependant = m;
+    item.amount = FamilyChildCareTable[k][kChildCareQueAmount];
+    const ChildCareProviderTexts& t = ChildCareProviderTable[k];
+    item.providerName = std::string(t.name, strnlen(t.name, sizeof t.name));
+    item.providerSin = std::string(t.sin, strnlen(t.sin, sizeof t.sin));
+    g.childCareItems.push_back(item);
   }
   g.section68 = p.sectionCounts[kSectionEveningDependants] != 0;
   g.section18 = p.sectionCounts[kSectionSupportedPersons] != 0;

@@ -90,15 +90,18 @@ struct QuebecDependant {
   int32_t age = 0;
   // Claimed for the first kind (EMA from 18 years, else EMI).
   bool firstKind = false;
-  int64_t personAmount = 0;   // the person's amount; no group when 0
-  int64_t amount18 = 0;
-  int64_t line22Details = 0;  // 21
-  int64_t dependantAmount = 0;  // EMI 07
-  int64_t income = 0;         // 23 and 42 (floored), EMI 08
-  int64_t share = 0;          // 25, 43, EMI 09
+  // The person's amount: its form 21000 line 27; no group when 0.
+  int64_t personAmount = 0;
+  int64_t amount18 = 0;         // the studies amount
+  int64_t line22Details = 0;    // 21
+  int64_t dependantAmount = 0;  // EMI 07, the studies amount
+  int64_t income = 0;           // 23 and 42 (floored), EMI 08
+  int64_t share = 0;            // the person's share of the dependant's amount: 25, EMI 09
   // Claimed for the second kind (AUT).
   bool secondKind = false;
-  int64_t secondAmount = 0;  // the person's amount; no group when 0
+  // The person's amount: its form 21000 line 45; no group when 0.
+  int64_t secondAmount = 0;
+  int64_t secondShare = 0;  // the person's share of the dependant's amount: 43
   bool familyAmountFlag = false;
   int64_t familyAmount38 = 0;
   int64_t line22Other = 0;  // 40

@@ -434,6 +434,17 @@ class QuebecEfileRunTest : public EfileRunTest {
     return false;
   }
 
+  // The e-filing reason codes of the cover page's Quebec group 5001.
+  static std::vector<std::string> QuebecReasonCodes(const testsupport::DecodedQueue& q) {
+    std::vector<std::string> codes;
+    bool inQuebecReasons = false;
+    for (const auto& l : q.Lines()) {
+      if (l.rfind("group ", 0) == 0) inQuebecReasons = l == "group 5001";
+      if (inQuebecReasons && l.rfind("code 510 ", 0) == 0) codes.push_back(l.substr(9));
+    }
+    return codes;
+  }
+
   int32_t QuebecState(uint32_t key) {
     const testsupport::DecodedQueue q = Queue(key);
     EXPECT_TRUE(q.ok()) << q.Error();
@@ -603,14 +614,15 @@ TEST_F(QuebecEfileRunTest, TenEstablishmentsRefuseTheQuebecReturn) {
 // ---- Families with dependants ----
 
 // A single Quebec parent (the employee of AQuebecEmployeeIsTransmittedToBothServices)
-// with seven adult children aged 18 to 24, full-time students living at
-// home (eight months of school each, a valid SIN each), and a son of 4
-// with 4,000.00 of child care: on both Quebec modes both records are
-// stored and pass the checks, no group of the Quebec record is empty, and
-// the federal return is written.  The refusal of the Quebec return for
-// more than six dependant groups waits for those groups: the Quebec
-// transmission does not yet take the dependants' claims from their member
-// blocks, so it writes no EMA group.
+// with seven adult children aged 18 to 24 living at home (no address of
+// their own), each a full-time student for eight months with tuition, a
+// valid SIN each and no income, and a son of 4 with 4,000.00 of child
+// care: on both Quebec modes both records are stored and pass the checks,
+// no group of the Quebec record is empty, and the federal return is
+// written.  The seven are claimed as students (form 21000 line 27), each
+// in a group of the first kind (EMA); the seventh is one beyond the six the
+// Quebec service takes, so reason 27 is counted and the Quebec return is
+// refused (state 10) while the federal return stays written.
 TEST_F(QuebecEfileRunTest, SevenAdultDependantsAndChildCare) {
   const std::vector<std::string> family = {"1", "0", "2", "3", "4", "5", "6", "7", "8", "9"};
   for (const int channel : {1, 5}) {
@@ -645,6 +657,61 @@ TEST_F(QuebecEfileRunTest, SevenAdultDependantsAndChildCare) {
     EXPECT_EQ(amounts["305"], "7344");
     const std::string vars = Vars(1);
     EXPECT_NE(vars.find("netf_f=4\n"), std::string::npos) << vars;
+
+    // The Quebec claims, by hand from the 2005 figures of form 21000: eight
+    // months of full-time school are two terms of (6,365.00 - 2,805.00) / 2
+    // = 1,780.00, a studies amount of 3,560.00 (code 18), so each student
+    // is worth 2,585.00 + 3,560.00 - income 0 = 6,145.00.  Anne turned 18
+    // in July: her 7 months as a child at 215.41 (the monthly figure of the
+    // form), 1,507.87 (code 21), come off: 4,637.13.  One student carries
+    // lines 17 (2,805.00 - 2,585.00 = 220.00) and 19 (single parent,
+    // 1,400.00): the one giving the family the largest total, the last met
+    // on equal totals, Luc (Anne carrying them would lose more of her
+    // months): 7,765.00.  Line 27 = 5 x 6,145.00 + 7,765.00 + 4,637.13 =
+    // 43,127.13, all the parent's (share 1, code 25 each).
+    std::vector<std::string> rows;
+    for (const auto& seg : qx.segments) rows.push_back(Join(seg));
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "TIA*A27*4312713"), rows.end());
+    const struct {
+      const char* firstName;
+      const char* birth;
+      const char* sin;
+      std::vector<std::string> amounts;
+    } children[] = {
+        {"Marie", "19810115", "271834103", {"TIA*A18*356000", "TIA*A25*614500"}},
+        {"Paul", "19820215", "284561107", {"TIA*A18*356000", "TIA*A25*614500"}},
+        {"Sophie", "19830315", "315278101", {"TIA*A18*356000", "TIA*A25*614500"}},
+        {"Jean", "19840415", "342916103", {"TIA*A18*356000", "TIA*A25*614500"}},
+        {"Claire", "19850515", "356129106", {"TIA*A18*356000", "TIA*A25*614500"}},
+        {"Luc", "19860615", "378452106", {"TIA*A18*356000", "TIA*A25*776500"}},
+        {"Anne", "19870715", "412587107", {"TIA*A18*356000", "TIA*A21*150787", "TIA*A25*463713"}},
+    };
+    auto at = rows.begin();
+    for (const auto& c : children) {
+      SCOPED_TRACE(c.firstName);
+      at = std::find(at, rows.end(), "TFS*T2*EMA");
+      ASSERT_NE(at, rows.end());
+      // A son or daughter (REF 49 "1"); no claimant of section 3, so no EM1.
+      std::vector<std::string> expected = {"TFS*T2*EMA", "REF*49*1", std::string("DTM*222*") + c.birth,
+                                           std::string("N1*03**34*") + c.sin, "IN2*05*Tremblay",
+                                           std::string("IN2*02*") + c.firstName, "FGS*EMA"};
+      expected.insert(expected.end(), c.amounts.begin(), c.amounts.end());
+      ASSERT_LE(expected.size(), static_cast<size_t>(rows.end() - at));
+      EXPECT_EQ(std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(expected.size())), expected);
+      ++at;
+    }
+    EXPECT_EQ(std::find(at, rows.end(), "TFS*T2*EMA"), rows.end()) << "seven groups";
+    for (const char* other : {"TFS*T2*EMI", "TFS*T2*EM1", "TFS*T2*AUT"})
+      EXPECT_EQ(std::count(rows.begin(), rows.end(), other), 0) << other;
+
+    // The seventh group refuses the Quebec return, the federal one stays
+    // written; the cover page's Quebec group 5001 names reason 27 alone.
+    const testsupport::DecodedQueue q = Queue(1);
+    ASSERT_TRUE(q.ok()) << q.Error();
+    ASSERT_FALSE(q.headers.empty());
+    EXPECT_EQ(q.headers[0].quebecEfileState, 10) << "Quebec filing refused";
+    EXPECT_EQ(q.headers[0].federalEfileState, 1);
+    EXPECT_EQ(QuebecReasonCodes(q), std::vector<std::string>{EfileReasonCodes[kReasonAmountMore6ChildrenClaimed]});
   }
 }
 

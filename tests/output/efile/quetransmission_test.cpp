@@ -10,7 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "calc/childcare.h"
+#include "calc/memberorder.h"
+#include "calc/rounds.h"
 #include "common/idtext.h"
+#include "engine/memberblock.h"
+#include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "output/efile/quetransmission.h"
 #include "output/efile/transmissions.h"
@@ -392,6 +397,169 @@ TEST_F(QueTransmissionTest, FormerSpouseSupport) {
   EXPECT_EQ(Count(segs, "TFS*T2*XCO"), 1);
   EXPECT_EQ(Find(segs, "IN2*05"), "IN2*05*Cote");
   EXPECT_EQ(Find(segs, "TIA*225"), "TIA*225*25000");
+}
+
+// The dependants' claims from their member blocks.  A couple: the person
+// claims 3,000.00 of form 21000 line 27 and the spouse 1,000.00, so the
+// person's share of a student's amount is 3/4; the person claims line 45
+// alone (share 1).
+//   Lea, 20, student: EMA with her studies amount 3,560.00 (18), her income
+//     1,145.00 (23) and 3/4 x 5,000.00 = 3,750.00 (25); no months at 18
+//     (21).
+//   Max, 16, student: EMI with 07 = 1,780.00 and 09 = 3/4 x 1,780.00 =
+//     1,335.00; no income, so no 08.
+//   Guy, 30, infirm: AUT with the infirm addition 3,780.00 (38) and his
+//     amount 2,585.00 + 3,780.00 = 6,365.00 (43).
+//   Eve, 18 in March, other dependant with 9,000.00 of income: AUT with her
+//     months as a child 3 x 215.41 = 646.23 (40, the monthly figure of form
+//     21000), her income (42) and no amount of her own (43).
+// When the person claims nothing on line 27, no EMA or EMI group is
+// written; a part-year return halves the shares.
+TEST_F(QueTransmissionTest, DependantsClaimTheirKindFromTheirMemberBlocks) {
+  MemberBlock blocks[4] = {};
+  const struct {
+    const char* firstName;
+    const char* birth;
+    int32_t age;
+    bool student;
+    int64_t studies, amount, income;
+    bool infirm;
+  } members[] = {
+      {"Lea", "03-04-1985", 20, true, 3'560'00, 5'000'00, 1'145'00, false},
+      {"Max", "10-10-1989", 16, true, 1'780'00, 1'780'00, 0, false},
+      {"Guy", "01-01-1975", 30, false, 0, 6'365'00, 0, true},
+      {"Eve", "15-03-1987", 18, false, 0, 0, 9'000'00, false},
+  };
+  for (int i = 0; i < 4; ++i) {
+    MemberBlock& b = blocks[i];
+    std::strcpy(b.lastName, "Roy");
+    std::strcpy(b.firstName, members[i].firstName);
+    std::strcpy(b.birthDate, members[i].birth);
+    std::strcpy(b.Sin, kValidSin);
+    b.age = b.AgeYears = members[i].age;
+    b.relation = b.Relationship = 3;
+    b.QueStudentTransferFlag = members[i].student ? 1 : 0;
+    b.QueAdultTransferFlag = members[i].student ? 0 : 1;
+    b.QueStudentAmount = members[i].studies;
+    b.QueDependantAmount = members[i].amount;
+    b.QueIncomeSum = members[i].income;
+    b.QueInfirmityFlag = members[i].infirm ? 1 : 0;
+    b.SharePair1[0] = b.SharePair1[1] = -1.0;
+  }
+  struct Restore {
+    MemberBlock* blocks = MemberBlocks;
+    int32_t count = MemberCount;
+    ~Restore() {
+      MemberBlocks = blocks;
+      MemberCount = count;
+      CoupleFlag = 0;
+    }
+  } restore;
+  MemberBlocks = blocks;
+  MemberCount = 4;
+  CoupleFlag = 1;
+  PersonRecord& p = PersonSlots[0];
+  p.ProrationFactor1 = p.ProrationFactor2 = 1.0;
+  p.results[kQueForm21000Line27] = 3'000'00;
+  p.results[kQueForm21000Line45] = 6'365'00;
+  PersonSlots[1].results[kQueForm21000Line27] = 1'000'00;
+
+  auto groups = [this] {
+    const QuebecReturnGroups g = GatherQuebecReturnGroups();
+    return SegmentsOf([&] { WriteQuebecGroups(g); });
+  };
+  auto after = [](const Strings& segs, const std::string& name) {
+    Strings tail;
+    const auto at = std::find(segs.begin(), segs.end(), "IN2*02*" + name);
+    for (auto it = at == segs.end() ? at : at + 2; it != segs.end() && it->rfind("TFS", 0) != 0; ++it)
+      tail.push_back(*it);
+    return tail;
+  };
+  Strings segs = groups();
+  EXPECT_EQ(Count(segs, "TFS*T2*EMA"), 1);
+  EXPECT_EQ(Count(segs, "TFS*T2*EMI"), 1);
+  EXPECT_EQ(Count(segs, "TFS*T2*AUT"), 2);
+  EXPECT_EQ(after(segs, "Lea"), (Strings{"TIA*A18*356000", "TIA*A23*114500", "TIA*A25*375000"}));
+  EXPECT_EQ(after(segs, "Max"), (Strings{"TIA*A07*178000", "TIA*A09*133500"}));
+  EXPECT_EQ(after(segs, "Guy"), (Strings{"TIA*A38*378000", "TIA*A43*636500"}));
+  EXPECT_EQ(after(segs, "Eve"), (Strings{"TIA*A40*64623", "TIA*A42*900000"}));
+  // The group names the dependant by relation, birth date and SIN.
+  const auto lea = std::find(segs.begin(), segs.end(), "TFS*T2*EMA");
+  ASSERT_GE(std::distance(lea, segs.end()), 4);
+  EXPECT_EQ(Strings(lea, lea + 4), (Strings{"TFS*T2*EMA", "REF*49*1", "DTM*222*19850403", "N1*03**34*046454286"}));
+
+  p.ProrationFactor1 = 0.5;
+  segs = groups();
+  EXPECT_EQ(Find(after(segs, "Lea"), "TIA*A25"), "TIA*A25*187500");
+  EXPECT_EQ(Find(after(segs, "Guy"), "TIA*A43"), "TIA*A43*318250");
+
+  p.ProrationFactor1 = 1.0;
+  p.results[kQueForm21000Line27] = 0;
+  segs = groups();
+  EXPECT_EQ(Count(segs, "TFS*T2*EMA") + Count(segs, "TFS*T2*EMI"), 0);
+  EXPECT_EQ(Count(segs, "TFS*T2*AUT"), 2);
+}
+
+// Child care from the member blocks and the family's provider table: the
+// child of 4 with 4,000.00 of Quebec child care gets its ENA group and one
+// ENG group per provider row of its own (a named provider, then one known
+// by its SIN); the 17-year-old is past the age of the schedule, and a
+// provider row of a child outside the family is not written.
+TEST_F(QueTransmissionTest, ChildCareGroupsFromTheFamilyProviders) {
+  MemberBlock blocks[2] = {};
+  const struct {
+    const char* firstName;
+    int32_t age;
+    uint32_t client;
+  } members[] = {{"Emile", 4, 501}, {"Zoe", 17, 502}};
+  for (int i = 0; i < 2; ++i) {
+    MemberBlock& b = blocks[i];
+    std::strcpy(b.lastName, "Roy");
+    std::strcpy(b.firstName, members[i].firstName);
+    std::strcpy(b.birthDate, "10-02-2001");
+    b.age = b.AgeYears = members[i].age;
+    b.relation = b.Relationship = 3;
+    b.ChildFlag = 1;
+    b.ClientNumber = members[i].client;
+    b.QueChildCareTotal = 4'000'00;
+  }
+  struct Restore {
+    MemberBlock* blocks = MemberBlocks;
+    int32_t count = MemberCount;
+    ~Restore() {
+      MemberBlocks = blocks;
+      MemberCount = count;
+      ChildCareRowCount = 0;
+      std::memset(FamilyChildCareTable, 0, sizeof FamilyChildCareTable);
+      std::memset(ChildCareProviderTable, 0, sizeof ChildCareProviderTable);
+    }
+  } restore;
+  MemberBlocks = blocks;
+  MemberCount = 2;
+  const struct {
+    int64_t client, amount;
+    const char* name;
+    const char* sin;
+  } rows[] = {{501, 3'000'00, "Garderie L'Abri", ""}, {999, 500'00, "Ailleurs", ""}, {501, 1'000'00, "", kValidSin}};
+  ChildCareRowCount = 3;
+  for (int k = 0; k < 3; ++k) {
+    FamilyChildCareTable[k][kChildCareClient] = rows[k].client;
+    FamilyChildCareTable[k][kChildCareQueAmount] = rows[k].amount;
+    std::strcpy(ChildCareProviderTable[k].name, rows[k].name);
+    std::strcpy(ChildCareProviderTable[k].sin, rows[k].sin);
+  }
+  PersonSlots[0].results[kQueLine455ChildCare] = 1'040'00;
+
+  const QuebecReturnGroups g = GatherQuebecReturnGroups();
+  const Strings segs = SegmentsOf([&] { WriteQuebecGroups(g); });
+  EXPECT_EQ(Count(segs, "TFS*T2*ENA"), 1);
+  const auto ena = std::find(segs.begin(), segs.end(), "TFS*T2*ENA");
+  ASSERT_NE(ena, segs.end());
+  EXPECT_EQ(Strings(ena, segs.end()),
+            (Strings{"TFS*T2*ENA", "REF*49*1", "IN2*05*Roy", "IN2*02*Emile", "FGS*ENA", "TIA*C1*400000",
+                     "TFS*T2*ENG", "DTM*222*20010210", "IN2*02*Emile", "FGS*ENG", "TIA*C301*300000",
+                     "TIA*C302**GarderieLAbri", "TFS*T2*ENG", "DTM*222*20010210", "IN2*02*Emile", "FGS*ENG",
+                     "TIA*C301*100000", "TIA*C302**046454286"}));
 }
 
 // Client texts with separators, terminators and control bytes: each stays
