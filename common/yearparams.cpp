@@ -1079,6 +1079,8 @@ void SetAtlanticReductions(int32_t year) {
   Fixed64(year, &p.NsEquityCreditLimit, 15'000'00);
 }
 
+void SetVehicleLeasing(int32_t year) { FixedDouble(year, &g_params.LeasingFallbackSalesTaxFactor, 1.07); }
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1152,6 +1154,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecSchedulePages(year);
   SetQuebecInvestAndWorkPremium(year);
   SetAtlanticReductions(year);
+  SetVehicleLeasing(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

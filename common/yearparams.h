@@ -856,6 +856,11 @@ struct YearParameters {
   double NsLowIncomeRate;
   int64_t NsHospContributionCap;
   int64_t NsEquityCreditLimit;
+  // ---- Vehicle leasing limits ----
+  // The sales tax factor of the federal lease ceilings when the province of
+  // residence has no factor of its own (0.0: codes 13 to 17, another or no
+  // Canadian province): the GST alone, as for no province.
+  double LeasingFallbackSalesTaxFactor;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -65,6 +65,32 @@ struct VehicleTotals {
   int64_t amount[kVehicleTotalCount];
 };
 
+// The amounts of VehicleTotals.  BU is a vehicle's business-use
+// proportion, r its allowance share, X4 its interest (kind 4 plus the
+// allowed interest), Lease its allowed leasing cost, c1..c11 its expenses
+// by kind, A1..A3 its allowances.
+enum VehicleTotal : int {
+  kVehNetOther = 0,                  // net claim of the vehicles other than CCA type 55
+  kVehNetType55 = 1,                 // net claim of the CCA type-55 vehicles
+  kVehQuebecOperating = 2,           // employment, Quebec: (c1+c2+c5+c9+c10) x BU + c8 + c7 + Lease + ExpE
+  kVehInterestPart = 3,              // X4 x BU
+  kVehInterestLeasingPart = 4,       // (X4 + Lease) x BU
+  kVehRecapturePart = 5,             // the CCA recapture x BU
+  kVehKind1NetOfAllowance = 6,       // c1 x (1 - r)
+  kVehKind5NetOfAllowance = 7,       // c5 x (1 - r)
+  kVehKinds2And10NetOfAllowance = 8, // c2 x (1 - r) + c10 x (1 - r) + max(X4 - A3, 0)
+  kVehLeasingNetOfAllowance = 9,     // Lease x (1 - r)
+  kVehKinds7To9NetOfAllowance = 10,  // c9 x (1 - r) + c8 x (1 - r) + c7 x (1 - r)
+  kVehPersonalKind1 = 11,            // c1 x (1 - BU)
+  kVehPersonalKind5 = 12,            // c5 x (1 - BU)
+  kVehPersonalKinds2And10 = 13,      // c2 x (1 - BU) + c10 x (1 - BU) + X4 x (1 - BU)
+  kVehPersonalLeasing = 14,          // Lease x (1 - BU)
+  kVehAllowances = 15,               // A1 + A2 + A3
+  kVehPersonalKind9 = 16,            // c9 x (1 - BU)
+  kVehCca = 17,                      // the vehicles' CCA
+  kVehPersonalCca = 18,              // CCA x (1 - BU)
+};
+
 // One business of the person's statement list.  The dates start as all
 // zero (not as any day), the identifier as null while the entry is free.
 struct StatementEntry {
