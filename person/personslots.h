@@ -626,6 +626,16 @@ struct PersonRecord {
   // ---- Kept by the Newfoundland and Labrador tax form: form statistics ----
   // Equity tax credit pages "SC3" written for the person.
   uint32_t NewfoundlandEquityFormCount;
+  // ---- Kept by the capital gains input (SetupCapGains, StoreCapGainSummary)
+  // and read by the Saskatchewan capital gains tax reduction ----
+  // The summary amounts by kSkGains* index (investments/capgains.h).
+  int64_t SkCapGainAmounts[3];
+  // ---- Kept by the Saskatchewan tax form ----
+  // Pages "SB0" (capital gains tax reduction) written for the person, and
+  // set once the next-year mineral exploration history has been written
+  // for the request.
+  uint32_t SkCapGainsPageCount;
+  uint8_t SkMiningHistoryDone;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

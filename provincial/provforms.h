@@ -26,13 +26,8 @@
 #include "provincial/provinces/newfoundland.h"
 #include "provincial/provinces/novascotia.h"
 #include "provincial/provinces/princeedward.h"
+#include "provincial/provinces/saskatchewan.h"
 
 // The current person's total amount allocated among the jurisdictions on
 // the federal return.
 int64_t FederalAllocatedTotal();
-
-// The tax routine of Saskatchewan: (result, share of the income, flags);
-// flags 0 calculates the net tax into *result.
-//
-// PLACEHOLDER of the Saskatchewan tax routine: computes and writes nothing.
-void CalcSaskatchewanTax(int64_t* result, double share, uint32_t flags);

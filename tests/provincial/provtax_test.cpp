@@ -56,17 +56,23 @@ class Dispatch : public ::testing::Test {
   int64_t& R(int entry) { return CurResults[entry]; }
 };
 
-// A Saskatchewan resident: its tax routine is still a placeholder that leaves
-// its result alone.
+// A Saskatchewan resident with 50,000.00 of taxable income: the dispatch
+// gives the whole share to the residence and line 428 takes what the
+// Saskatchewan routine left in its result entry: 4,045.00 + 13% x
+// (50,000.00 - 36,770.00) = 5,764.90, less the basic personal amount
+// 8,404.00 x 11% = 924.44: 4,840.46.
 TEST_F(Dispatch, SingleProvinceResidentWithoutAllocation) {
   Resident(kSaskatchewan);
+  R(kLine400) = 50'000'00;
+  R(kLine260TaxableIncome) = 50'000'00;
+  P().ProrationFactor1 = P().ProrationFactor2 = 1.0;  // a full year
   P().MultiJurisFlag = 1;
   R(kLine236NetIncome) = 50'000'00;
   R(kLine429BasicFederalTax) = 5'000'00;
   R(kResFedForeignTaxCredit) = 200'00;
   R(kResPoliticalContributionCreditPlusLines) = 300'00;
   R(kResItcRecaptures) = 10'00;
-  R(kResSaskatchewanNetProvTax) = 1'234'00;  // what the Saskatchewan routine left
+  R(kResSaskatchewanNetProvTax) = 1'234'00;  // rewritten by the routine
   CalcProvTax(0);
   for (int32_t j : kJurisdictionCodes) {
     EXPECT_DOUBLE_EQ(P().IncomeShares[j], j == kSaskatchewan ? 1.0 : 0.0) << j;
@@ -81,8 +87,9 @@ TEST_F(Dispatch, SingleProvinceResidentWithoutAllocation) {
   EXPECT_EQ(R(kLine406BasicTax), 4'810'00);
   EXPECT_EQ(R(kResBasicTaxLessCredits), 4'510'00);
   EXPECT_EQ(R(kLine440RefundableAbatement), 0);
-  EXPECT_EQ(R(kLine428ProvTerritorialTax), 1'234'00);
-  EXPECT_EQ(R(kResEntry1011), 1'234'00);
+  EXPECT_EQ(R(kResSaskatchewanNetProvTax), 4'840'46);
+  EXPECT_EQ(R(kLine428ProvTerritorialTax), 4'840'46);
+  EXPECT_EQ(R(kResEntry1011), 4'840'46);
 }
 
 TEST_F(Dispatch, NoIncomeLeavesEverythingToTheResidence) {
@@ -219,10 +226,10 @@ TEST_F(Dispatch, AdditiveOverridesCountOnceInEveryCall) {
 TEST_F(Dispatch, TotalsAndWhatNoTotalsLeaves) {
   // Line 428 = the Quebec tax of the several-jurisdictions form (a negative
   // one counts as 0) + every province's net tax; results 1011 takes the
-  // Northwest Territories tax after its political credit.  (Saskatchewan's
-  // routine is a placeholder that leaves its result alone; Ontario's
-  // computes 0 for a person without income.)
-  Resident(kSaskatchewan);
+  // Northwest Territories tax after its political credit.  (A resident of
+  // code 13 has no tax routine, so no routine rewrites the entries set
+  // here.)
+  Resident(kOutside);
   R(kResSaskatchewanNetProvTax) = 1'000'00;
   R(kResAlbertaNetProvTax) = 200'00;
   R(kResNorthwestTerritoriesNetProvTax) = 50'00;
