@@ -1079,6 +1079,13 @@ void SetAtlanticReductions(int32_t year) {
   Fixed64(year, &p.NsEquityCreditLimit, 15'000'00);
 }
 
+void SetCapitalCostAllowance(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.CcaClass101Ceiling, 30'000'00);
+  FixedDouble(year, &p.EligibleCapitalFraction, 0.75);
+  FixedDouble(year, &p.CcaOutsideSalesTaxFactor, 1.07);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1152,6 +1159,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecSchedulePages(year);
   SetQuebecInvestAndWorkPremium(year);
   SetAtlanticReductions(year);
+  SetCapitalCostAllowance(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -856,6 +856,13 @@ struct YearParameters {
   double NsLowIncomeRate;
   int64_t NsHospContributionCap;
   int64_t NsEquityCreditLimit;
+  // Capital cost allowance: the class 10.1 cost ceiling before the sales
+  // taxes, the part of eligible capital amounts that enters the pool, and
+  // the sales-tax factor for a province code the factor table leaves at 0
+  // (13 to 17, outside the provinces and territories listed): the GST alone.
+  int64_t CcaClass101Ceiling;
+  double EligibleCapitalFraction;
+  double CcaOutsideSalesTaxFactor;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 
