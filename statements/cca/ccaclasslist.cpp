@@ -63,9 +63,10 @@ void FillEntry(cClientDoc* doc, uint16_t marker, CcaClassEntry& entry) {
     entry.ccaType = t->integer;
   }
   const uint16_t amountField = marker == kCcaFieldPartXVII ? kCcaFieldCost : kCcaFieldUccOpen;
-  if (const FieldValue* a = group.Find(amountField)) {
-    entry.openingUcc[0] = ApplyRate(a->amount, entry.classFactor);
-    entry.openingUcc[1] = ApplyRate(a->secondAmount, entry.classFactor);
+  int64_t amounts[2] = {};
+  if (group.AmountPair(amountField, amounts)) {
+    entry.openingUcc[0] = ApplyRate(amounts[0], entry.classFactor);
+    entry.openingUcc[1] = ApplyRate(amounts[1], entry.classFactor);
     entry.closingUcc[0] = entry.openingUcc[0];
     entry.closingUcc[1] = entry.openingUcc[1];
   }

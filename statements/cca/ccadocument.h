@@ -59,6 +59,20 @@ class CcaGroupReader {
     const FieldValue* f = Find(code);
     return f ? f->amount : absent;
   }
+  // Both values of code: the first (federal) and the second (Quebec) one,
+  // read in the document's Quebec view; false when code is absent.
+  bool AmountPair(uint16_t code, int64_t (&values)[2]) {
+    const bool previous = doc_->SetQuebecMode(false);
+    const FieldValue* f = Find(code);
+    if (f) {
+      values[0] = f->amount;
+      doc_->SetQuebecMode(true);
+      f = Find(code);
+      values[1] = f ? f->amount : values[0];
+    }
+    doc_->SetQuebecMode(previous);
+    return f != nullptr;
+  }
   int32_t Integer(uint16_t code, int32_t absent) {
     const FieldValue* f = Find(code);
     return f ? f->integer : absent;

@@ -539,10 +539,11 @@ void ComputeRecord(Run& run, CcaGroupReader& g, Record& rec) {
     if (rec.quebecClass12) entry->quebecClass12 = 1;
   }
 
-  // Totals.
+  // Totals.  The kilometre ratio is limited to 0 to 1 as in the Quebec
+  // pass: more business than total kilometres must not multiply the claim.
   double k = 1.0;
   if (run.j == 0 && rec.vehicle && (type == 1 || enteredType == kVehicleKind54) && rec.totalKm > 0)
-    k = static_cast<double>(rec.businessKm) / static_cast<double>(rec.totalKm);
+    k = std::clamp(static_cast<double>(rec.businessKm) / static_cast<double>(rec.totalKm), 0.0, 1.0);
   const double h = k * x.t;
   int64_t* t = run.totals->amount;
   if ((a.selection & kSelRows) && run.Rental() && rec.restricted != 2 && entry)
