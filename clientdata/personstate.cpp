@@ -17,6 +17,7 @@
 #include "investments/history.h"
 #include "person/resultlines.h"
 #include "specialforms/foreignblocks.h"
+#include "statements/cca/ccaclasslist.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void ResetPersonSlot(int32_t slot) {
   // round of a dependant) must not lose its context and statement set.
   FreePersonContexts(&p);
   FreeForeignCountryBlocks(slot, true);
+  FreeCcaClasses(&p.ccaClasses);
   SetupLineOV(slot, 0);
   std::memset(&p, 0, sizeof p);
   for (const char*& text : p.IdTexts) text = "";

@@ -1081,6 +1081,13 @@ void SetAtlanticReductions(int32_t year) {
 
 void SetVehicleLeasing(int32_t year) { FixedDouble(year, &g_params.LeasingFallbackSalesTaxFactor, 1.07); }
 
+void SetCapitalCostAllowance(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.CcaClass101Ceiling, 30'000'00);
+  FixedDouble(year, &p.EligibleCapitalFraction, 0.75);
+  FixedDouble(year, &p.CcaOutsideSalesTaxFactor, 1.07);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1155,6 +1162,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecInvestAndWorkPremium(year);
   SetAtlanticReductions(year);
   SetVehicleLeasing(year);
+  SetCapitalCostAllowance(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

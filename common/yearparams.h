@@ -861,6 +861,13 @@ struct YearParameters {
   // residence has no factor of its own (0.0: codes 13 to 17, another or no
   // Canadian province): the GST alone, as for no province.
   double LeasingFallbackSalesTaxFactor;
+  // Capital cost allowance: the class 10.1 cost ceiling before the sales
+  // taxes, the part of eligible capital amounts that enters the pool, and
+  // the sales-tax factor for a province code the factor table leaves at 0
+  // (13 to 17, outside the provinces and territories listed): the GST alone.
+  int64_t CcaClass101Ceiling;
+  double EligibleCapitalFraction;
+  double CcaOutsideSalesTaxFactor;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

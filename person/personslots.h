@@ -21,6 +21,7 @@
 #include "person/capgainsarea.h"
 #include "person/diagcounters.h"
 #include "person/resultlines.h"
+#include "statements/cca/ccaclasslist.h"
 
 class cClientCtx;
 class cStatementSet;
@@ -636,6 +637,9 @@ struct PersonRecord {
   // for the request.
   uint32_t SkCapGainsPageCount;
   uint8_t SkMiningHistoryDone;
+  // ---- Kept by the capital cost allowance class list: built at the start
+  // of each round, freed at its end and when the slot is reset ----
+  CcaClassList ccaClasses;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -15,8 +15,6 @@ void StatementGainTotals(int64_t* first, int64_t* second) {
 }
 void EmplExpenses(int32_t, int32_t, int32_t, int32_t) {}
 void CalcDuesRebates() {}
-void CollectCcaClasses() {}
-void FreeCcaClasses(int32_t) {}
 bool CountStatements() { return false; }
 
 // PLACEHOLDER of the statement set's counts (see the header).

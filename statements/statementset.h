@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "statements/cca/ccaclasslist.h"
+
 class cClientDocBase;
 class cTextLines;
 
@@ -23,10 +25,6 @@ void StatementGainTotals(int64_t* first, int64_t* second);
 void EmplExpenses(int32_t flags, int32_t mode, int32_t a, int32_t b);
 // GST and QST rebates on union and professional dues (section 156).
 void CalcDuesRebates();
-// Builds the current person's list of capital cost allowance classes.
-void CollectCcaClasses();
-// Frees the list of capital cost allowance classes of the slot's statements.
-void FreeCcaClasses(int32_t slot);
 // Counts the current person's statement records by type; true when any.
 bool CountStatements();
 

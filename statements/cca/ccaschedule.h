@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "statements/cca/ccaclasstable.h"
 #include "statements/statementdata.h"
 
 struct CcaClassList;  // the person slot's class list
@@ -28,8 +29,21 @@ struct CcaScheduleArgs {
 };
 
 // Runs the schedule on args.list (the current person's class list when
-// null) for the statement on which the person's client document stands.
-//
-// PLACEHOLDER of the capital cost allowance schedule: adds nothing to the
-// totals and writes nothing.
+// null) for the statement on which the person's client document stands:
+// the allowance, recapture, terminal loss and eligible capital amounts of
+// each selected class record are added to *args.totals, the collecting
+// pass fills the class entries, and the output flags say which rows, detail
+// lists and totals are written through the context's writer.  The
+// document's position is the same on return as on entry.
 void CalcCcaSchedule(const CcaScheduleArgs& args);
+
+// Writes the label of class code into field: the code record "B4" (48) or
+// "B5" (49, 51), the table's label text, or the code in decimal for a code
+// outside the table.  Returns the text length written, 0 for a code record
+// or without a writer.
+int32_t PutCcaClassLabel(CcaClassList* list, uint16_t field, int32_t code);
+
+// The sales-tax factor of a province of residence: the year's factor, or
+// the GST alone where the year's table has none (codes 13 to 17 and any
+// code outside it).
+double CcaSalesTaxFactor(int32_t province);
