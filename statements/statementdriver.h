@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "statements/statementdata.h"
+
 class cStatementSet;
 
 // Runs the statements of set for the current person (CurResults,
