@@ -119,12 +119,12 @@ void Sweep(cStatementSet* set, uint32_t flags, bool sum, int64_t* r) {
   for (uint32_t i = 0; i < set->statementCount; ++i) {
     int64_t amount = 0;
     SetView(set->context, kFederal);
-    CalcStatement(set, flags, static_cast<int32_t>(i), nullptr, &amount);
+    RunStatementMethod(set, flags, static_cast<int32_t>(i), &amount);
     if (sum) r[kResStatementEarnedIncomeCut] += amount;
     if (quebec) {
       int64_t quebecAmount = 0;  // not used
       SetView(set->context, kQuebec);
-      CalcStatement(set, flags, static_cast<int32_t>(i), nullptr, &quebecAmount);
+      RunStatementMethod(set, flags, static_cast<int32_t>(i), &quebecAmount);
     }
   }
 }
@@ -248,7 +248,13 @@ int64_t PrintAmount(cFormWriter* writer, uint16_t field, int64_t amount) {
   return writer ? writer->PutAmount(field, amount) : amount;
 }
 
+int32_t CalcStatementWithoutCounter(cStatementSet* set, uint32_t flags, int32_t index, int64_t* amount) {
+  return CalcStatement(set, flags, index, nullptr, amount);
+}
+
 }  // namespace
+
+StatementMethod RunStatementMethod = CalcStatementWithoutCounter;
 
 void CalcStatements(cStatementSet* set, uint32_t flags, uint32_t printFlag) {
   if (!set || !CurResults) return;

@@ -26,6 +26,12 @@ void CalcStatements(cStatementSet* set, uint32_t flags, uint32_t printFlag);
 // The same on the current person's statement set (nothing without one).
 void CalcStatements(uint32_t flags, uint32_t printFlag);
 
+// The per-statement method the driver runs for statement index of set with
+// flags, its amount to *amount (CalcStatement without a filing counter);
+// tests put a recording one in its place.
+using StatementMethod = int32_t (*)(cStatementSet* set, uint32_t flags, int32_t index, int64_t* amount);
+extern StatementMethod RunStatementMethod;
+
 // Records, for the federal return and, when the person files one, the
 // Quebec return, a line source of every entry of set that has an identifier
 // and is not schedule-only: the entry's net income on its type's line.

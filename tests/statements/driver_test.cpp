@@ -5,6 +5,7 @@
 // statements without income.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -107,6 +108,7 @@ struct Business {
 };
 
 constexpr int kFormCountT1139 = 43;
+const StatementMethod DefaultMethod = RunStatementMethod;
 
 class DriverTest : public ::testing::Test {
  protected:
@@ -131,6 +133,7 @@ class DriverTest : public ::testing::Test {
     set_->work.businessNumber = "123456789RC0001";
   }
   void TearDown() override {
+    RunStatementMethod = DefaultMethod;
     set_.reset();
     ctx_.reset();
     doc_.reset();
@@ -345,6 +348,45 @@ TEST_F(DriverTotalsTest, QuebecBusinessActivityMarkFollowsTheQuebecReturn) {
   set_->list[0].type = set_->list[1].type = set_->list[2].type = 7;
   CalcStatements(set_.get(), 0x514, 1);
   EXPECT_EQ(R(kResBusinessStatementsTotalType1341), 0);
+}
+
+// The calls the driver makes of the per-statement method, as "flags index
+// view"; each federal call gives 100.00 times (index + 1), each Quebec call
+// 7.00.
+std::vector<std::string> MethodCalls;
+int32_t RecordMethodCall(cStatementSet* set, uint32_t flags, int32_t index, int64_t* amount) {
+  const uint32_t view = set->context->quebecMode;
+  char line[40];
+  std::snprintf(line, sizeof line, "%#x %d %u", flags, index, view);
+  MethodCalls.push_back(line);
+  *amount = view ? 7'00 : 100'00 * (index + 1);
+  return 1;
+}
+
+TEST_F(DriverTest, TwoSweepsInBothViewsAndOnlyFederalFirstSweepAmountsSummed) {
+  Business a, b;
+  a.id = "A", b.id = "B";
+  List({a, b});
+  ctx_->quebecReturn = 1;
+  RunStatementMethod = RecordMethodCall;
+  for (int call = 0; call < 2; ++call) {
+    MethodCalls.clear();
+    CalcStatements(set_.get(), 0x420, 0);
+    const std::vector<std::string> expected = {"0xc20 0 0",  "0xc20 0 1",  "0xc20 1 0",  "0xc20 1 1",
+                                               "0x1420 0 0", "0x1420 0 1", "0x1420 1 0", "0x1420 1 1"};
+    EXPECT_EQ(MethodCalls, expected);
+    // 100.00 + 200.00 of the first sweep's federal calls, the same at every
+    // federal pass (the view is back to the first values between calls).
+    EXPECT_EQ(R(kResStatementEarnedIncomeCut), 300'00);
+  }
+  // Without a Quebec return, the federal view only.
+  ctx_->quebecReturn = 0;
+  MethodCalls.clear();
+  CalcStatements(set_.get(), 0x401, 0);
+  const std::vector<std::string> federal = {"0xc01 0 0", "0xc01 1 0", "0x1401 0 0", "0x1401 1 0"};
+  EXPECT_EQ(MethodCalls, federal);
+  EXPECT_EQ(R(kResStatementEarnedIncomeCut), 300'00);
+  RunStatementMethod = DefaultMethod;
 }
 
 TEST_F(DriverTest, TheDocumentViewIsRestored) {
