@@ -111,7 +111,7 @@ void PreparePerson(int32_t slot) {
   SetupPersonFlags();
   SetupMaritalStatus();
   CalcSections();
-  CalcStatements(0x401, 0);
+  CalcStatements(kStmtCount | kStmtReread, 0);
   SetStatementTypeFlags(p);
   int64_t gains[2] = {0, 0};
   StatementGainTotals(&gains[0], &gains[1]);

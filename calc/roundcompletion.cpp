@@ -30,8 +30,11 @@ constexpr int kSectionBusiness = 35;
 constexpr uint16_t kJurisdictBu = 12521;   // Jurisdict.bu: a statement's share by jurisdiction
 constexpr int kSlotForeignIncomeKind = 6;  // Foreign-Inc of section 26
 constexpr int32_t kJurisdictionOutsideCanada = 17;
-constexpr uint32_t kStatementFlagsFinal = 0x514;
-constexpr uint32_t kReconciliation = 1;
+// The statements after the passes: printed, kept going without output,
+// re-read in the Quebec view; 0x100 is passed on to the schedules.
+constexpr uint32_t kStatementScheduleBit = 0x100;
+constexpr uint32_t kStatementFlagsFinal = kStmtPrint | kStmtKeepGoing | kStatementScheduleBit | kStmtReread;
+constexpr uint32_t kReconciliation = 1;  // print the pages that follow the statements
 constexpr int64_t kChooseBenefitPages = 1;
 constexpr int64_t kNoBenefitPages = 2;
 constexpr uint32_t kReceivesBenefits = 2;  // identification value 48 of the parent the pages go to

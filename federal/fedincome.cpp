@@ -42,7 +42,7 @@ constexpr uint32_t kTrusteeReturn = 3;
 constexpr int32_t kAdultAge = 18;
 
 // Flags of the statements' recalculation inside the pass.
-constexpr uint32_t kStatementsInPass = 0x420;
+constexpr uint32_t kStatementsInPass = kStmtFederalPass | kStmtReread;
 
 int32_t CurrentSlot() { return CurrentPerson == 1 ? 1 : 0; }
 

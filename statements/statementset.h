@@ -2,52 +2,32 @@
 // person as the round preparation and the round tail use them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "statements/cca/ccaclasslist.h"
+#include "statements/statementdriver.h"
 
 class cClientDocBase;
+class cStatementSet;
 class cTextLines;
 
-// PLACEHOLDER of the business statements: the routines below compute
-// nothing yet; AddTypeTotals reports no type in use and CountStatements no
-// statement.
+// The statement list and the type totals of a person's statement set
+// (below); the statements driver, CalcStatements: statements/statementdriver.h.
 
-// Runs every statement of the current person through the statement
-// calculation and sums the results by statement type.
-void CalcStatements(uint32_t flags, uint32_t reconciliation);
-// True when statement type (below 25) is in use, adding its amounts of
-// column (0 or 1) to the three accumulators that are not null.
-bool AddTypeTotals(int32_t type, int32_t column, int64_t* a, int64_t* b, int64_t* c);
-// The statement set's two gain totals of the current person.
-void StatementGainTotals(int64_t* first, int64_t* second);
+// PLACEHOLDER of the business statements: the routines below compute
+// nothing yet.
+
 // The employment expenses statement of the current person.
 void EmplExpenses(int32_t flags, int32_t mode, int32_t a, int32_t b);
 // GST and QST rebates on union and professional dues (section 156).
 void CalcDuesRebates();
-// Counts the current person's statement records by type; true when any.
-bool CountStatements();
-
-// The counts of statements the current person's statement set keeps for the
-// transmissions: counts[0] and counts[1] for the federal return, counts[2]
-// for the Quebec return.
-//
-// PLACEHOLDER of the statement set's counts: the statements count nothing
-// yet, so all three are 0.
-void StatementSetCounts(uint32_t counts[3]);
 
 // PLACEHOLDER of the statement name line: the statement's name (its
 // Business-Id text), for a fishing statement (type 4) the vessel name and
 // licence (Fish-Boat, CFV-Licence); characters are not filtered yet.  doc is
 // positioned on the statement; lines receives the text.
 void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& lines, char replacement);
-
-// Writes group 2205 (statement type and name) for each statement of set
-// whose two result amounts are zero.
-//
-// PLACEHOLDER of the list of zero statements: writes nothing.
-class cStatementSet;
-void ListZeroStatements(cStatementSet* set);
 
 // The rebate remainder of the dues and employment expenses: with A the
 // rebate amount (results kResRebateAmountCalcRebateRemainder) and B TP-1
@@ -65,3 +45,58 @@ int64_t CalcRebateRemainder(uint32_t flags);
 //
 // PLACEHOLDER of the statement calculation: computes nothing, returns 0.
 int32_t CalcStatement(cStatementSet* set, uint32_t flags, int32_t index, void* output, int64_t* amount);
+
+// ---- The statement list and the type totals ----
+
+// Builds the statement list and the counters of set from the instances of
+// section 35 of its context's document: every instance of a type other
+// than 6 is a statement to compute; one whose fiscal-period code is not 6
+// also gets an entry of the list (a code-6 statement shares the entry of
+// the first statement of its business); types 7, 17, 18, 23 and 24 are
+// counted by kind.  The list is made zeroed; when it cannot be made the set
+// has no list and an entry count of 0.  True when the document has any
+// instance of section 35.  The document's reading position is kept.
+bool CountStatements(cStatementSet* set);
+// The same for the current person's statement set.
+bool CountStatements();
+
+// Adds the gross, net and third amounts of column (0 federal, 1 Quebec) of
+// type's row of the type totals to the accumulators that are not null.
+// False, adding nothing, for a type outside 0 to 24, a column other than 0
+// or 1, or a row that no entry was summed into.
+bool AddTypeTotals(const cStatementSet* set, int32_t type, int32_t column, int64_t* gross, int64_t* net,
+                   int64_t* third);
+// The same on the current person's statement set.
+bool AddTypeTotals(int32_t type, int32_t column, int64_t* gross, int64_t* net, int64_t* third);
+
+// The statement set's two gain totals of the current person: the third
+// amounts (the class-51 part of the eligible capital gain) of every type
+// row, federal into *first, Quebec into *second.
+void StatementGainTotals(int64_t* first, int64_t* second);
+
+// The counts of statements the current person's statement set keeps for the
+// transmissions: counts[0] and counts[1] for the federal return (the
+// statements computed in the federal view; no second federal counter is
+// kept, so counts[1] is 0), counts[2] for the Quebec return (the statements
+// computed for the Quebec return).
+void StatementSetCounts(uint32_t counts[3]);
+
+// Writes, through the record writer of set's context, group 2205 (field
+// 100 the type coded from list 33, field 101 the identifier) for each entry
+// whose federal gross income and federal net income are both 0.  Nothing
+// without a writer or a list.
+void ListZeroStatements(cStatementSet* set);
+
+// How the statement list is obtained (calloc-like: count entries of size
+// bytes, all zero); tests put a failing one in its place.
+using StatementListAllocator = void* (*)(size_t count, size_t size);
+extern StatementListAllocator AllocateStatementList;
+
+// PLACEHOLDER of the non-resident rental undertaking page ("S95"): writes
+// nothing (the page is written only with bit 0 of printFlag for a person
+// who files the undertaking).
+void outNonResidentRentalPage(cStatementSet* set, uint32_t printFlag);
+
+// PLACEHOLDER of the farming income stabilization statements of a person
+// with program-farming statements: writes nothing.
+void WriteCaisStatements(cStatementSet* set);

@@ -61,7 +61,7 @@ constexpr int32_t kPreBankruptLineNetIncome = 90;
 constexpr int32_t kPreBankruptLine122 = 87;
 
 // Statements pass of the provisional net income.
-constexpr uint32_t kStatementsQuebecFlags = 0x2400;
+constexpr uint32_t kStatementsQuebecFlags = kStmtQuebecStage | kStmtReread;
 
 // The code lists this stage fills.
 constexpr int32_t kListEmploymentDeductions = 0;  // TP-1 line 207
