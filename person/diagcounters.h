@@ -734,6 +734,7 @@ inline constexpr int kEfileQuebec = 1;
   X(kCounterSituations, kCountPageA80, 51) /* page A80 */ \
   X(kCounterSituations, kCountQueDeductionPage, 52) /* Quebec deduction page */ \
   X(kCounterSituations, kCountPageA26, 53) /* page A26 */ \
+  X(kCounterSituations, kCountQueReconciliationStatement, 55) /* Quebec reconciliation of a statement to review */ \
   X(kCounterSituations, kCountPageK03, 58) /* pages K03 and K04 */ \
   X(kCounterSituations, kCountSlipRecords, 60) /* slip records (also once per call of the return pages) */ \
   X(kCounterSituations, kCountPageA61, 61) /* page A61 */ \

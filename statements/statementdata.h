@@ -120,6 +120,9 @@ struct StatementEntry {
   int32_t fiscalPeriodKind;       // 0 calendar, 1 non-calendar, 2 fiscal-period code 5 or 6
   int32_t ownershipKind;
   int32_t scheduleOnly;
+  // Kept by the statement entry step: 1 + the caller's index of the
+  // statement that claimed the entry, 0 while the entry is free.
+  int32_t claimedBy;
 };
 
 // The figures of one calculation of one statement in one view: what the
