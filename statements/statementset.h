@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "statements/statementmethod.h"
+
 class cClientDocBase;
 class cTextLines;
 
@@ -61,9 +63,3 @@ void ListZeroStatements(cStatementSet* set);
 // group 1007 is not written yet.
 int64_t CalcRebateRemainder(uint32_t flags);
 
-// Calculates (and with an output object writes) statement number index of
-// the set in the pass the flags select (0x800 first, 0x1000 second); the
-// amount goes to *amount.  Returns 0 when there is no such statement.
-//
-// PLACEHOLDER of the statement calculation: computes nothing, returns 0.
-int32_t CalcStatement(cStatementSet* set, uint32_t flags, int32_t index, void* output, int64_t* amount);
