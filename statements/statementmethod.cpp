@@ -568,6 +568,8 @@ void CheckStatement(cStatementSet* set, cClientDocBase* doc, const StatementFigu
 
 }  // namespace
 
+void (*StatementComputedHook)(const StatementFigures& f) = nullptr;
+
 StatementKinds StatementKindsOf(int32_t type) {
   StatementKinds k{};
   switch (type) {
@@ -662,6 +664,7 @@ int32_t CalcStatement(cStatementSet* set, uint32_t flags, uint32_t index, uint32
     CalcStatementNetIncome(set, f);
   }
 
+  if (StatementComputedHook) StatementComputedHook(f);
   CheckStatement(set, doc, f, s);
 
   // The filing identification and the bar-code section.

@@ -22,6 +22,11 @@ class cStatementSet;
 // when there is no such statement, else 1.
 int32_t CalcStatement(cStatementSet* set, uint32_t flags, uint32_t index, uint32_t* counter, int64_t* outAmount);
 
+// Called, when set, with the figures of each statement the method computed
+// (after its second pass, before the checks and the writing); the tests
+// read the figures through it.
+extern void (*StatementComputedHook)(const StatementFigures& f);
+
 // The kind flags and marks of a statement type (the Business code).
 struct StatementKinds {
   bool farmingFirst, farmingSecond, farming, fishing, professional, other, rental, commission, programFarming,
