@@ -366,3 +366,90 @@ TEST_F(MethodTest, InventoryAdjustmentUsesThePersonsBalanceAtTheShare) {
 }
 
 }  // namespace
+
+// ---- Filing: the X12 statement group and the bar-code section ----
+
+#include "output/efile/fixedrecord.h"
+#include "output/outputslots.h"
+#include "tests/output/efile/efile_fixture.h"
+
+namespace {
+
+class MethodFilingTest : public efiletest::EfileTest {
+ protected:
+  void TearDown() override {
+    FreePersonContexts(&PersonSlots[0]);
+    efiletest::EfileTest::TearDown();
+  }
+
+  // The applicant with the statement and an open bar-code slot.
+  void LoadStatement(const std::string& stream) {
+    LoadClientData(stream, {35});
+    barcode_ = OpenOutputSlot(efiletest::kClient, kSlotBarcode, 1015);
+    ASSERT_GE(barcode_, 0);
+    SelectOutputSlot(EfileOutputSlot);
+  }
+
+  // Files statement 0 with counter (or none); the segments it wrote.
+  std::vector<std::string> File(uint32_t* counter) {
+    int64_t amount = 0;
+    return SegmentsOf([&] {
+      EXPECT_EQ(CalcStatement(PersonSlots[0].statementSet, kStmtFile | kStmtFirstSweep, 0, counter, &amount), 1);
+    });
+  }
+
+  std::string Barcode(uint32_t from) const { return Bytes(barcode_, from); }
+
+  int32_t barcode_ = -1;
+};
+
+// A filed statement opens its X12 group and writes and ends its own
+// bar-code section; without a statement counter nothing is filed.
+TEST_F(MethodFilingTest, FilesTheGroupAndItsOwnBarcodeSection) {
+  LoadStatement(Statement(1, {{kBusinessId, "Shop"}}));
+  cFixedRecord record(barcode_, 1);
+  record.WriteIdentRecord();
+  record.Close();
+  const uint32_t start = OutputSlots[barcode_].writePosition;
+
+  EXPECT_TRUE(File(nullptr).empty());
+  EXPECT_EQ(Barcode(start), "");
+
+  uint32_t counter = 0;
+  const auto segments = File(&counter);
+  ASSERT_FALSE(segments.empty());
+  EXPECT_EQ(segments.front().substr(0, 4), "TFS*");
+  EXPECT_EQ(counter, 1u);
+  EXPECT_EQ(record.SectionCount(), 1u);
+  const std::string section = Barcode(start);
+  ASSERT_GE(section.size(), 3u);
+  EXPECT_EQ(section.substr(section.size() - 3), "EOD");
+  record.Release();
+}
+
+// A statement that writes no bar-code section leaves a section record that
+// someone else began open; a program farming statement keeps the record
+// suspended for its time and enables it again.
+TEST_F(MethodFilingTest, LeavesOtherBarcodeSectionsAlone) {
+  for (const std::string& stream :
+       {Statement(1, {{kBusinessId, "Shop"}, {13624, "1"}}), Statement(17, {{kBusinessId, "Farm"}})}) {
+    LoadStatement(stream);
+    cFixedRecord record(barcode_, 1);
+    record.WriteIdentRecord();
+    record.Close();
+    record.BeginRecord7(nullptr);  // a section record of the return, still open
+    const uint32_t start = OutputSlots[barcode_].writePosition;
+    uint32_t counter = 0;
+    File(&counter);
+    EXPECT_EQ(Barcode(start), "");  // no "EOD" written into the open record
+    EXPECT_FALSE(record.Suspended());
+    record.EndRecord();
+    const std::string all = Barcode(0);
+    EXPECT_EQ(all.substr(all.size() - 3), "EOD");
+    record.Release();
+    ClearOutputSlots();
+    OpenSlots();
+  }
+}
+
+}  // namespace
