@@ -213,4 +213,8 @@ struct StatementWork {
   const char* pinQuebec;          // Bus-PINQ
   const char* businessNumber;     // printed on the reconciliation page
   double ownUseShare;             // Own-Use-%, 0 to 1
+  // Kept by the per-statement method: copies of the statement's texts that
+  // the text pointers above (and StatementFigures::identifier) point into,
+  // each cut at 127 characters.
+  char textStore[10][128];
 };

@@ -42,12 +42,6 @@ int64_t CalcRebateRemainder(uint32_t) {
   return PositiveDiff(rebate, least);
 }
 
-// PLACEHOLDER of the statement calculation (see the header).
-int32_t CalcStatement(cStatementSet*, uint32_t, int32_t, void*, int64_t* amount) {
-  if (amount) *amount = 0;
-  return 0;
-}
-
 // ---- The statement list and the type totals ----
 
 StatementListAllocator AllocateStatementList = std::calloc;

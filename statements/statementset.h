@@ -7,6 +7,7 @@
 
 #include "statements/cca/ccaclasslist.h"
 #include "statements/statementdriver.h"
+#include "statements/statementmethod.h"
 
 class cClientDocBase;
 class cStatementSet;
@@ -38,13 +39,6 @@ void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& li
 // PLACEHOLDER of the rebate remainder: computed whole because it is small;
 // group 1007 is not written yet.
 int64_t CalcRebateRemainder(uint32_t flags);
-
-// Calculates (and with an output object writes) statement number index of
-// the set in the pass the flags select (0x800 first, 0x1000 second); the
-// amount goes to *amount.  Returns 0 when there is no such statement.
-//
-// PLACEHOLDER of the statement calculation: computes nothing, returns 0.
-int32_t CalcStatement(cStatementSet* set, uint32_t flags, int32_t index, void* output, int64_t* amount);
 
 // ---- The statement list and the type totals ----
 

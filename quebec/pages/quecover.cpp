@@ -170,8 +170,10 @@ void RunStatementPasses(PersonRecord& p) {
   const int64_t saved274 = r[kResOptimiserClaimFed];
   const int64_t saved275 = r[kResOptimiserClaimQue];
   int64_t amount = 0;
-  for (int32_t i = 0; i < n; ++i) CalcStatement(p.statementSet, kStatementFirstPass, i, nullptr, &amount);
-  for (int32_t i = 0; i < n; ++i) CalcStatement(p.statementSet, kStatementSecondPass, i, nullptr, &amount);
+  for (uint32_t i = 0; i < static_cast<uint32_t>(n); ++i)
+    CalcStatement(p.statementSet, kStatementFirstPass, i, nullptr, &amount);
+  for (uint32_t i = 0; i < static_cast<uint32_t>(n); ++i)
+    CalcStatement(p.statementSet, kStatementSecondPass, i, nullptr, &amount);
   r[kResOptimiserClaimFed] = saved274;
   r[kResOptimiserClaimQue] = saved275;
 }

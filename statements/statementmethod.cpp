@@ -1,0 +1,713 @@
+// The per-statement method: one statement of section 35 in one view, in
+// two passes (compute only with the working flags 0x200, then with the
+// caller's flags), then the checks, the filing identification, the
+// statement fields, the statement entry and the results lines.
+#include "statements/statementmethod.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "clientdata/clientctx.h"
+#include "clientdata/clientdoc.h"
+#include "common/textbuf.h"
+#include "common/yearparams.h"
+#include "output/efile/fixedrecord.h"
+#include "output/efile/statementx12.h"
+#include "output/efile/x12state.h"
+#include "output/formwriter.h"
+#include "person/diagcounters.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
+#include "statements/farmprogram/caispages.h"
+#include "statements/industrycodes.h"
+#include "statements/losslimits.h"
+#include "statements/netincome.h"
+#include "statements/statemententry.h"
+#include "statements/statementfields.h"
+#include "statements/statementresults.h"
+
+namespace {
+
+constexpr int32_t kSectionStatements = 35;
+constexpr int32_t kFindSectionNext = 0x04;
+
+// Positions of the statement's values in the section area.
+constexpr int kSlotIdentifier = 0;  // Business-Id (texts)
+constexpr int kSlotBusiness = 2;    // Business (integers)
+
+// Client-data variables of the statement.
+constexpr uint16_t kVarFiscalPeriod = 12742;   // Fisc-Period.
+constexpr uint16_t kVarFirstLast = 13529;      // First-Last
+constexpr uint16_t kVarCcaClass = 13572;       // CCA-Class
+constexpr uint16_t kVarCity = 13612;           // City.bu
+constexpr uint16_t kVarProvince = 13613;       // Province.bu
+constexpr uint16_t kVarPostCode = 13614;       // PostCode.bu
+constexpr uint16_t kVarStreet = 13611;         // Street.bus
+constexpr uint16_t kVarApartment = 14624;      // Apartment.bus
+constexpr uint16_t kVarNaics = 14356;          // NAICS
+constexpr uint16_t kVarFishBoat = 13619;       // Fish-Boat
+constexpr uint16_t kVarScheduleOnly = 13624;   // Sched-Only
+constexpr uint16_t kVarOwnUse = 13625;         // Own-Use-%
+constexpr uint16_t kVarCaisPin = 13740;        // CAIS-PIN
+constexpr uint16_t kVarUnits = 13631;          // Num-Units
+constexpr uint16_t kVarBusNumber = 13616;      // Bus-Number
+constexpr uint16_t kVarQueIdent = 14580;       // Que-Ident-Number
+constexpr uint16_t kVarBusPin = 13628;         // Bus-PIN
+constexpr uint16_t kVarBusPinQ = 14216;        // Bus-PINQ
+constexpr uint16_t kVarYearEnd = 13621;        // Year-End.bus
+constexpr uint16_t kVarYearOpen = 13622;       // Year-Open
+constexpr uint16_t kVarProduct = 13630;        // Product.bus
+constexpr uint16_t kVarBusPartner = 12302;     // Bus-Partner
+constexpr uint16_t kVarOwnerOv = 13626;        // Owner-%-OV
+constexpr uint16_t kVarOwnership = 13627;      // Ownership.l
+constexpr uint16_t kVarFarmstead = 13641;      // Farmstead
+constexpr uint16_t kVarAdditIncome = 12474;    // Addit-Income
+constexpr uint16_t kVarBusReserve = 12475;     // Bus-Reserve
+constexpr uint16_t kVarHomeOffExp = 13435;     // Home-Off-Exp
+constexpr uint16_t kVarHomeOthExpQ = 13803;    // Home-OthExpQ
+constexpr uint16_t kVarHomeOffCf = 12294;      // Home-Off-CF
+constexpr uint16_t kVarNetIncomeOv = 12005;    // Net-Inc-OV.b
+constexpr uint16_t kVarVehicleExp = 13608;     // Vehicle-Exp
+constexpr uint16_t kVarCcaPartXVII = 13768;    // CCA-PartXVII
+
+// Identification texts of the person's document (client texts and codes).
+constexpr int kClientTextApartment = 1;
+constexpr int kClientTextCity = 12;
+constexpr int kClientTextPostCode = 37;
+constexpr int kClientTextStreet = 48;
+constexpr int kClientCodeProvince = 37;
+
+// Slots of StatementWork::textStore.
+enum TextSlot : int {
+  kTextApartment,
+  kTextStreet,
+  kTextCity,
+  kTextPostCode,
+  kTextPinFederal,
+  kTextPinQuebec,
+  kTextBusinessNumber,
+  kTextMainProduct,
+  kTextIdentifier,
+  kTextCaisPin,
+};
+
+// Statement types and fiscal-period codes.
+constexpr int32_t kTypeProfessional = 2;
+constexpr int32_t kTypeCommission = 3;
+constexpr int32_t kTypeRental = 7;
+constexpr int32_t kTypeNotAStatement = 6;  // section-35 instances the set does not hold
+constexpr int32_t kFiscalNonCalendar = 4;
+constexpr int32_t kFiscalCode5 = 5;
+constexpr int32_t kFiscalCode6 = 6;
+constexpr int32_t kFiscalCode9 = 9;
+constexpr int32_t kFiscalLastPeriod = 10;
+constexpr int32_t kFirstYear = 1;
+constexpr int32_t kLastYear = 2;
+
+// Quebec field bases and the share limits.
+constexpr int32_t kQuebecFieldBase = 2000;
+constexpr int32_t kQuebecRentalFieldBase = 1000;
+constexpr double kLeastShare = 0.000001;
+constexpr double kWholeShare = 0.99999;
+constexpr int kMostPartners = 4;
+constexpr int32_t kCaisPinLength = 8;
+
+// Ownership kinds.
+constexpr int32_t kOwnershipSole = 1;
+constexpr int32_t kOwnershipPartnership = 2;
+constexpr int32_t kOwnershipWithPin = 3;
+
+// The working flags that keep a call going without output.
+constexpr uint32_t kKeepGoingFlags = kStmtCount | kStmtKeepGoing | kStmtFederalPass | kStmtComputeOnly |
+                                     kStmtQuebecStage;
+
+// Makes the document read the Quebec values for the call when the caller
+// chose the Quebec view through the spouse-view switch only; puts it back on
+// every way out.
+class QuebecViewGuard {
+ public:
+  explicit QuebecViewGuard(cClientCtx* ctx) : ctx_(ctx) {
+    if (ctx_->quebecMode == 0 && SpouseView(ctx_) != 0) {
+      ctx_->SetQuebecMode(1);
+      set_ = true;
+    }
+  }
+  ~QuebecViewGuard() {
+    if (set_) ctx_->SetQuebecMode(0);
+  }
+  QuebecViewGuard(const QuebecViewGuard&) = delete;
+  QuebecViewGuard& operator=(const QuebecViewGuard&) = delete;
+
+ private:
+  cClientCtx* ctx_;
+  bool set_ = false;
+};
+
+// Reads the first values of the document for the time of a few reads.
+class FirstValueGuard {
+ public:
+  explicit FirstValueGuard(cClientCtx* ctx) : ctx_(ctx), previous_(ctx->quebecMode) {
+    if (previous_) ctx_->SetQuebecMode(0);
+  }
+  ~FirstValueGuard() {
+    if (previous_) ctx_->SetQuebecMode(static_cast<int32_t>(previous_));
+  }
+  FirstValueGuard(const FirstValueGuard&) = delete;
+  FirstValueGuard& operator=(const FirstValueGuard&) = delete;
+
+ private:
+  cClientCtx* ctx_;
+  uint32_t previous_;
+};
+
+void Count(cClientCtx* ctx, int32_t table, int32_t entry) { ctx->AddCount(table, entry); }
+
+uint32_t GetCount(const cClientCtx* ctx, int32_t table, int32_t entry) {
+  if (table < 0 || table >= kContextCounterTables || !ctx->counters[table]) return 0;
+  if (entry < 0 || entry >= ctx->counterSizes[table]) return 0;
+  return static_cast<uint32_t>(ctx->counters[table][entry]);
+}
+
+// Copies length characters of text into the set's text slot (cut at its
+// size) and returns the copy.
+const char* Keep(StatementWork& w, TextSlot slot, const char* text, size_t length) {
+  char* out = w.textStore[slot];
+  const size_t n = text ? (length < sizeof(w.textStore[0]) - 1 ? length : sizeof(w.textStore[0]) - 1) : 0;
+  if (n) std::memcpy(out, text, n);
+  out[n] = '\0';
+  return out;
+}
+
+// The text of the first entry of code in the section, kept in slot.
+const char* KeepField(cClientDocBase* doc, StatementWork& w, TextSlot slot, uint16_t code) {
+  if (!stmtread::First(doc, code)) return Keep(w, slot, "", 0);
+  const FieldValue* v = doc->CurrentItem();
+  return Keep(w, slot, v->value, v->value ? v->valueTextLength : 0);
+}
+
+bool Empty(const char* text) { return !text || !*text; }
+
+// The value text of the current item.
+std::string ItemText(cClientDocBase* doc) {
+  const FieldValue* v = doc->CurrentItem();
+  return v->value ? std::string(v->value, v->valueTextLength) : std::string();
+}
+
+// The integer of the first entry of code; *found tells whether there is one.
+int32_t FieldInteger(cClientDocBase* doc, uint16_t code, bool* found = nullptr) {
+  const bool any = stmtread::First(doc, code);
+  if (found) *found = any;
+  return any ? doc->CurrentItem()->integer : 0;
+}
+
+// Moves the document onto the statement the pass works on; false when there
+// is none.  A fresh search (first or next) passes over type-6 instances,
+// which are not statements of the set, so that index i is the i-th
+// statement the set counts.
+bool PositionOnStatement(cStatementSet* set, cClientDocBase* doc, int32_t mode) {
+  if (!doc->FindSection(kSectionStatements, mode)) return false;
+  if (mode == kFindSectionFirst) set->work.rentalCounter = 0;
+  if (mode == kFindSectionCurrent) return true;
+  for (;;) {
+    const int32_t* integers = doc->SectionIntegers();
+    if (!integers || integers[kSlotBusiness] != kTypeNotAStatement) return true;
+    if (!doc->FindSection(kSectionStatements, kFindSectionNext)) return false;
+  }
+}
+
+void SetKindFlags(StatementWork& w, const StatementKinds& k, bool quebec) {
+  w.farmingSecond = k.farmingSecond;
+  w.farmingFirst = k.farmingFirst;
+  w.farming = k.farming;
+  w.fishing = k.fishing;
+  w.professional = k.professional;
+  w.other = k.other;
+  w.rental = k.rental;
+  w.commission = k.commission;
+  w.programFarming = k.programFarming;
+  w.programFarmingFederal = k.programFarming && !quebec;
+}
+
+// The TIA code prefix of the statement's Quebec filing elements.
+const char* CodePrefixOf(const StatementKinds& k) {
+  if (k.fishing || k.farming) return "";
+  return k.rental ? "Z" : "U";
+}
+
+// The whole statement's state that the steps after pass 1 need.
+struct CallState {
+  StatementKinds kinds{};
+  bool quebec = false;
+  int32_t taxYear = 0;
+  int32_t farmProvince = 0;
+  bool disabledRecord = false;  // step 14 suspended the open bar-code record
+  bool beganRecord = false;     // step 14 wrote a statement section record
+};
+
+// Identification and address of the statement (both passes).
+void ReadIdentification(cStatementSet* set, cClientDocBase* doc, StatementFigures& f, CallState& s) {
+  cClientCtx* ctx = set->context;
+  StatementWork& w = set->work;
+  const StatementKinds& k = s.kinds;
+
+  const char** texts = doc->SectionTexts();
+  f.identifier = texts && texts[kSlotIdentifier] ? texts[kSlotIdentifier] : "";
+  bool anyProvince = false;
+  w.provinceCode = FieldInteger(doc, kVarProvince, &anyProvince);
+  w.units = FieldInteger(doc, kVarUnits);
+  w.apartment = KeepField(doc, w, kTextApartment, kVarApartment);
+  w.street = KeepField(doc, w, kTextStreet, kVarStreet);
+  w.city = KeepField(doc, w, kTextCity, kVarCity);
+  w.postalCode = KeepField(doc, w, kTextPostCode, kVarPostCode);
+
+  // Main product: the companion text of the Product.bus entry of the
+  // largest share.
+  double largest = -1.0;
+  Keep(w, kTextMainProduct, "", 0);
+  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarProduct, mode);
+       mode = kFindNext | kFindInSection) {
+    const FieldValue* v = doc->CurrentItem();
+    if (v->number > largest) {
+      largest = v->number;
+      Keep(w, kTextMainProduct, v->companion, v->companion ? v->companionLength : 0);
+    }
+  }
+  w.mainProduct = w.textStore[kTextMainProduct];
+
+  // The identifiers are the same in both views.
+  {
+    FirstValueGuard first(ctx);
+    const char* busNumber = KeepField(doc, w, kTextBusinessNumber, kVarBusNumber);
+    ConvertText(w.textStore[kTextBusinessNumber], 0);
+    w.pinFederal = KeepField(doc, w, kTextPinFederal, kVarBusPin);
+    ConvertText(w.textStore[kTextPinFederal], 0);
+    w.pinQuebec = KeepField(doc, w, kTextPinQuebec, kVarBusPinQ);
+    ConvertText(w.textStore[kTextPinQuebec], 0);
+    w.businessNumber = busNumber;
+    if (s.quebec && stmtread::First(doc, kVarQueIdent)) {
+      w.businessNumber = KeepField(doc, w, kTextBusinessNumber, kVarQueIdent);
+      ConvertText(w.textStore[kTextBusinessNumber], 0);
+    }
+  }
+
+  // Own-use share of a rental property, a fraction of 0 to 1.
+  double ownUse = stmtread::First(doc, kVarOwnUse) ? doc->CurrentItem()->number : 0.0;
+  if (!(ownUse >= 0.0)) ownUse = 0.0;
+  if (ownUse > 1.0) ownUse = 1.0;
+  w.ownUseShare = ownUse;
+
+  // Address line: apartment - street, or the street alone.
+  w.addressLine[0] = '\0';
+  if (!Empty(w.apartment) && !Empty(w.street)) {
+    std::snprintf(w.addressLine, sizeof(w.addressLine), "%s-%s", w.apartment, w.street);
+  } else if (!Empty(w.apartment) || !Empty(w.street)) {
+    std::snprintf(w.addressLine, sizeof(w.addressLine), "%s", Empty(w.street) ? w.apartment : w.street);
+  }
+
+  // Program participant number.
+  const char* pin = KeepField(doc, w, kTextCaisPin, kVarCaisPin);
+  if (Empty(pin)) pin = Keep(w, kTextCaisPin, "00000000", kCaisPinLength);
+  if (!(std::strlen(pin) <= static_cast<size_t>(kCaisPinLength) && IsValidCaisPin(pin)) && f.scheduleOnly != 1) {
+    Count(ctx, kCounterEfileFederal,
+          k.harmonized ? kReasonInvalidCaisPartnershipIdentificationNumber154
+                       : kReasonInvalidCaisPartnershipIdentificationNumber);
+  }
+
+  // A fishing statement without a name takes its vessel's.
+  if (k.fishing && Empty(f.identifier)) f.identifier = KeepField(doc, w, kTextIdentifier, kVarFishBoat);
+  const char** clientTexts = doc->PersonTexts();
+  if (clientTexts && Empty(clientTexts[0])) {
+    if (k.fishing) {
+      clientTexts[0] = KeepField(doc, w, kTextIdentifier, kVarFishBoat);
+      if (Empty(f.identifier)) f.identifier = clientTexts[0];
+    } else {
+      clientTexts[0] = ctx->displayName ? ctx->displayName : "";
+    }
+  }
+
+  bool anyFarmstead = false;
+  s.farmProvince = FieldInteger(doc, kVarFarmstead, &anyFarmstead);
+  if (!anyFarmstead) s.farmProvince = static_cast<int32_t>(ctx->province);
+  (void)anyProvince;
+}
+
+// The fiscal period: dates, marks and days (both passes).
+void ReadFiscalPeriod(cStatementSet* set, cClientDocBase* doc, StatementFigures& f, const CallState& s) {
+  cClientCtx* ctx = set->context;
+  const int32_t year = s.taxYear;
+  const bool rental = s.kinds.rental;
+  int64_t* results = CurResults;
+
+  // Dates: the end is Year-End.bus or 31 December of the tax year; the start
+  // Year-Open or the day after the end less one year.
+  const DateValue yearEnd = DateValue::FromParts(31, 12, static_cast<uint16_t>(year));
+  f.end = yearEnd;
+  if (stmtread::First(doc, kVarYearEnd)) {
+    f.end = DateValue::FromText(ItemText(doc).c_str());
+    if (!f.end.IsValid()) {
+      Count(ctx, kCounterErrors, kErrInvalidDateFiscalYearEnd);
+      f.end = yearEnd;
+    }
+  }
+  bool startGiven = false;
+  if (stmtread::First(doc, kVarYearOpen)) {
+    f.start = DateValue::FromText(ItemText(doc).c_str());
+    startGiven = f.start.IsValid();
+    if (!startGiven) Count(ctx, kCounterErrors, kErrInvalidDateBeginningFiscalPeriod);
+  }
+  if (!startGiven) {
+    f.start = f.end;
+    f.start.SubYears(1);
+    f.start.NextDay();
+  }
+  std::snprintf(f.startText, sizeof(f.startText), "%02u-%02u-%04u", f.start.day % 100u, f.start.month % 100u,
+                f.start.year % 10000u);
+  std::snprintf(f.endText, sizeof(f.endText), "%02u-%02u-%04u", f.end.day % 100u, f.end.month % 100u,
+                f.end.year % 10000u);
+  if (f.start.dayNumber > f.end.dayNumber) Count(ctx, kCounterErrors, kErrDateFiscalYearEndBusiness);
+  if (f.end.year > year + 1 || f.end.year < year) Count(ctx, kCounterErrors, kErrInvalidDateFiscalYearEnd);
+  if (f.start.year < year - 1 || f.start.year > year) Count(ctx, kCounterErrors, kErrInvalidDateBeginningFiscalPeriod);
+
+  // Fiscal-period codes and First-Last.
+  f.nonCalendar = f.code5 = f.code6 = f.code9 = f.lastPeriod = f.firstYear = f.nextYearEnd = false;
+  bool anyCode = false;
+  bool code10 = false;
+  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarFiscalPeriod, mode);
+       mode = kFindNext | kFindInSection) {
+    anyCode = true;
+    switch (doc->CurrentItem()->integer) {
+      case kFiscalNonCalendar: f.nonCalendar = true; break;
+      case kFiscalCode5: f.code5 = true; break;
+      case kFiscalCode6:
+        f.code6 = true;
+        if (f.scheduleOnly != 1) results[kResCountStatementsFiscalPeriodCode] += 1;
+        break;
+      case kFiscalCode9: f.code9 = true; break;
+      case kFiscalLastPeriod:
+        f.lastPeriod = true;
+        f.nonCalendar = true;
+        code10 = true;
+        break;
+      default: break;
+    }
+  }
+  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarFirstLast, mode);
+       mode = kFindNext | kFindInSection) {
+    const int32_t v = doc->CurrentItem()->integer;
+    if (v == kFirstYear) f.firstYear = true;
+    if (v == kLastYear) f.lastPeriod = true;
+  }
+  const bool endsOn31December = f.end.day == 31 && f.end.month == 12;
+  if (!anyCode && !rental && ctx->secondStatus == 0 && !ctx->statusChanged && !f.lastPeriod && !endsOn31December)
+    f.nonCalendar = true;
+  if (f.nonCalendar && f.end.year == year + 1) f.nextYearEnd = true;
+  if (rental) f.nonCalendar = f.code6 = f.code5 = false;
+  if (!s.quebec && f.scheduleOnly != 1 && (f.nextYearEnd || f.code6)) results[kResCppSpecialMethodCount] += 1;
+
+  // Period length and the proration days.
+  const int32_t yearDays = YearParams.DaysInYear;
+  int32_t days = static_cast<int32_t>(f.end.dayNumber) - static_cast<int32_t>(f.start.dayNumber) + 1;
+  if (days < 1) days = 1;
+  const int32_t prorated = ProrationDays(days, yearDays);
+  // A period of a whole year (365 or 366 days whatever the tax year's
+  // length) is neither short nor long.
+  const bool wholeYear =
+      days == yearDays || (days == 365 && yearDays == 366) || (days == 366 && yearDays == 365);
+  if (!wholeYear && days < yearDays && !f.firstYear && !f.lastPeriod)
+    Count(ctx, kCounterErrors, kErrBusinessResultsFiscalPeriodLess);
+  if (!wholeYear && days > yearDays) Count(ctx, kCounterErrors, kErrBusinessResultsFiscalPeriodMore);
+  f.periodDays = prorated;
+  f.days = f.firstYear && (f.lastPeriod || code10) ? 0 : prorated;
+}
+
+// Output kinds of the pass from its working flags (and the reconciliation's).
+void DeriveOutputKinds(cStatementSet* set, cClientDocBase* doc, StatementFigures& f, const CallState& s,
+                       uint32_t& working) {
+  const cClientCtx* ctx = set->context;
+  const StatementKinds& k = s.kinds;
+  const bool farmOrFish = k.farming || k.fishing;
+  if (f.scheduleOnly == 1) working &= ~static_cast<uint32_t>(kStmtCount);
+  uint32_t out = kStmtOutNone;
+  set->work.quebecFieldBase = 0;
+  if (s.quebec) {
+    if (!farmOrFish) {
+      if (working & kStmtPrint) out = kStmtOutQuebecPage;
+      else if (working & kStmtFile) out = kStmtOutQuebecFiling;
+      else if (working & kStmtQuebecSummary) out = kStmtOutQuebecSummary;
+      if (out & (kStmtOutQuebecPage | kStmtOutQuebecSummary))
+        set->work.quebecFieldBase = k.rental ? kQuebecRentalFieldBase : kQuebecFieldBase;
+    } else {
+      if (working & kStmtPrint) out = kStmtOutFederalPage;
+      else if (working & kStmtQuebecSummary) out = kStmtOutNone;
+      else if (working & kStmtFile) out = kStmtOutFederalFiling;
+    }
+    if (!ctx->quebecReturn) out = kStmtOutNone;
+  } else {
+    if (working & kStmtPrint) {
+      if (!f.nextYearEnd) out = kStmtOutFederalPage;
+    } else if (working & kStmtFile) {
+      out = kStmtOutFederalFiling;
+    }
+  }
+  f.output = out;
+
+  // The reconciliation pages.
+  const bool reconcile = f.nonCalendar || f.code6 || stmtread::Has(doc, kVarAdditIncome) ||
+                         stmtread::Has(doc, kVarBusReserve) || f.nextYearEnd;
+  f.reconciliationOutput = reconcile ? out : kStmtOutNone;
+  f.reconciliationFieldBase = 0;
+  if (s.quebec && farmOrFish && reconcile && ctx->quebecReturn) {
+    if (working & kStmtPrint) f.reconciliationOutput |= kStmtOutQuebecPage;
+    else if (working & kStmtQuebecSummary) f.reconciliationOutput |= kStmtOutQuebecSummary;
+    else if (working & kStmtFile) f.reconciliationOutput |= kStmtOutQuebecFiling;
+    if (f.reconciliationOutput & (kStmtOutQuebecPage | kStmtOutQuebecSummary)) f.reconciliationFieldBase = kQuebecFieldBase;
+  }
+}
+
+// NAICS: absent or 0 is missing, anything outside the table (or outside 0
+// to 999999) is invalid.
+void CheckIndustryCode(cClientCtx* ctx, cClientDocBase* doc, bool quebec) {
+  const int32_t table = quebec ? kCounterEfileQuebec : kCounterEfileFederal;
+  bool given = false;
+  int64_t code = 0;
+  if (stmtread::First(doc, kVarNaics)) {
+    given = true;
+    code = doc->CurrentItem()->integer;
+  }
+  if (!given || code == 0) {
+    Count(ctx, table, kReasonNaicsNorthAmericanIndustryMissing);
+  } else if (!IsKnownIndustryCode(code)) {
+    Count(ctx, table, kReasonInvalidNaicsNorthAmericanIndustry);
+  }
+}
+
+// Address defaults and checks (both passes).
+void CheckAddress(cStatementSet* set, cClientDocBase* doc, const StatementFigures& f, const CallState& s) {
+  cClientCtx* ctx = set->context;
+  StatementWork& w = set->work;
+  if (Empty(w.street) && Empty(w.city) && Empty(w.postalCode) && Empty(w.apartment) && w.provinceCode == 0) {
+    const char** t = doc->PersonTexts();
+    const int32_t* c = doc->PersonIntegers();
+    if (t) {
+      w.street = t[kClientTextStreet] ? t[kClientTextStreet] : "";
+      w.apartment = t[kClientTextApartment] ? t[kClientTextApartment] : "";
+      w.city = t[kClientTextCity] ? t[kClientTextCity] : "";
+      w.postalCode = t[kClientTextPostCode] ? t[kClientTextPostCode] : "";
+    }
+    if (c) w.provinceCode = c[kClientCodeProvince];
+    w.addressLine[0] = '\0';
+    if (!Empty(w.apartment) && !Empty(w.street))
+      std::snprintf(w.addressLine, sizeof(w.addressLine), "%s-%s", w.apartment, w.street);
+    else if (!Empty(w.apartment) || !Empty(w.street))
+      std::snprintf(w.addressLine, sizeof(w.addressLine), "%s", Empty(w.street) ? w.apartment : w.street);
+  }
+  if (w.provinceCode == 0 && doc->PersonIntegers()) w.provinceCode = doc->PersonIntegers()[kClientCodeProvince];
+  if (!s.quebec && !s.kinds.rental && w.provinceCode != static_cast<int32_t>(ctx->province))
+    Count(ctx, kCounterEfileFederal, kReasonProvinceRentalPropertySelfEmployment);
+  if (f.scheduleOnly == 1) return;
+  if (!s.quebec && Empty(w.street) && !Empty(w.postalCode))
+    Count(ctx, kCounterEfileFederal, kReasonAddressBusinessRentalPropertyIncomplete);
+  if (s.quebec && (Empty(w.street) || Empty(w.city) || Empty(w.postalCode) || w.provinceCode == 0))
+    Count(ctx, kCounterEfileQuebec, kReasonAddressBusinessRentalPropertyIncomplete);
+}
+
+// The person's share and the ownership kind (both passes).
+void ReadShare(cStatementSet* set, cClientDocBase* doc, StatementFigures& f, const CallState& s) {
+  cClientCtx* ctx = set->context;
+  const bool quiet = f.scheduleOnly == 1;
+  double partners = 0.0;
+  int rates = 0;
+  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarBusPartner, mode);
+       mode = kFindNext | kFindInSection) {
+    const FieldValue* v = doc->CurrentItem();
+    partners += v->number;
+    ++rates;
+    if ((!v->companion || v->companionLength == 0) && !quiet) Count(ctx, kCounterEfileFederal, kReasonNamePartnerRequired);
+  }
+  double share = 1.0 - partners;
+  if (stmtread::First(doc, kVarOwnerOv)) {
+    share = doc->CurrentItem()->number;
+    if (share < kLeastShare) Count(ctx, kCounterEfileFederal, kReason0ShareOwnershipBusiness);
+  }
+  if (rates > kMostPartners && !s.kinds.farming && !s.kinds.fishing && !quiet)
+    Count(ctx, kCounterEfileQuebec, kReasonBusinessRentalPropertyMore4);
+  if (!(share >= kLeastShare)) share = kLeastShare;
+  if (share > 1.0) share = 1.0;
+  f.share = share;
+
+  bool anyKind = false;
+  const int32_t kind = FieldInteger(doc, kVarOwnership, &anyKind);
+  if (anyKind) f.ownershipKind = kind;
+  else if (share < kWholeShare) f.ownershipKind = kOwnershipPartnership;
+  else if (!Empty(set->work.pinFederal) || !Empty(set->work.pinQuebec)) f.ownershipKind = kOwnershipWithPin;
+  else f.ownershipKind = kOwnershipSole;
+}
+
+// The checks after pass 1.
+void CheckStatement(cStatementSet* set, cClientDocBase* doc, const StatementFigures& f, const CallState& s) {
+  cClientCtx* ctx = set->context;
+  const StatementKinds& k = s.kinds;
+  const StatementWork& w = set->work;
+  const bool quiet = f.scheduleOnly == 1;
+  if ((f.type == kTypeProfessional || f.type == kTypeCommission || k.rental || k.other) && !quiet &&
+      f.netIncome == 0 && f.incomeBeforeAdjustments == 0 && f.grossProfit == 0 && f.expenses == 0 &&
+      f.partnershipIncome == 0 && f.partnershipExpenses == 0 && f.partnershipAdjustments == 0 && !f.code9 &&
+      !stmtread::Has(doc, kVarHomeOffExp) && !stmtread::Has(doc, kVarHomeOthExpQ) &&
+      !stmtread::Has(doc, kVarHomeOffCf) && !stmtread::Has(doc, kVarNetIncomeOv) &&
+      !stmtread::Has(doc, kVarVehicleExp) && !stmtread::Has(doc, kVarCcaPartXVII) && !stmtread::Has(doc, kVarCcaClass))
+    Count(ctx, kCounterEfileQuebec, kReasonRentalPropertyWithoutRelevant);
+  if (s.quebec && k.rental && !quiet && !((w.provinceCode >= 1 && w.provinceCode <= 12) || w.provinceCode == 18))
+    Count(ctx, kCounterEfileQuebec, kReasonRentalPropertyInvalidCanadianAddress);
+  if (!s.quebec && !k.rental && !Empty(w.street) && Empty(w.postalCode))
+    Count(ctx, kCounterEfileFederal, kReasonBusinessWithoutPostalCode);
+  if (k.programFarming && CurResults[kResIndianExemptIncomeCode9] > 0 &&
+      GetCount(ctx, kCounterEfileFederal, kReasonReportingExemptNonExemptIndian) == 0)
+    Count(ctx, kCounterEfileFederal, kReasonClaimingIndianExemptFarmingIncome);
+}
+
+}  // namespace
+
+void (*StatementComputedHook)(const StatementFigures& f) = nullptr;
+
+StatementKinds StatementKindsOf(int32_t type) {
+  StatementKinds k{};
+  switch (type) {
+    case 2: k.professional = true; break;
+    case 3: k.commission = true; break;
+    case 4: k.fishing = true; break;
+    case 7: k.rental = true; break;
+    case 5: k.farmingFirst = k.farming = true; break;
+    case 8: k.farmingSecond = k.farming = true; break;
+    case 17:
+    case 23: k.farmingFirst = k.farming = k.programFarming = true; break;
+    case 18:
+    case 24: k.farmingSecond = k.farming = k.programFarming = true; break;
+    default: k.other = true; break;  // 1, 6, 9 to 16, 19 to 22 and every code outside 1 to 24
+  }
+  k.harmonized = type == 23 || type == 24;
+  return k;
+}
+
+int32_t ProrationDays(int32_t days, int32_t yearDays) {
+  if (days < 1) return 1;
+  if (days >= yearDays) return yearDays;
+  if ((days == 365 && yearDays == 366) || (days == 366 && yearDays == 365)) return yearDays;
+  return days;
+}
+
+int32_t CalcStatement(cStatementSet* set, uint32_t flags, uint32_t index, uint32_t* counter, int64_t* outAmount) {
+  if (!set || !set->context || !set->context->document) return 0;
+  cClientCtx* ctx = set->context;
+  cClientDocBase* doc = ctx->document;
+  if (!counter) flags &= ~static_cast<uint32_t>(kStmtFile);
+  QuebecViewGuard view(ctx);
+
+  CallState s;
+  s.quebec = ctx->quebecMode != 0;
+  s.taxYear = static_cast<int32_t>(ctx->taxYear ? ctx->taxYear : static_cast<uint32_t>(ParameterYear));
+  StatementWork& w = set->work;
+
+  StatementFigures f{};
+  f.view = s.quebec ? 1 : 0;
+  f.index = static_cast<int32_t>(index);
+  f.entryIndex = -1;
+
+  for (int32_t pass = 0; pass < 2; ++pass) {
+    uint32_t working = pass == 0 ? static_cast<uint32_t>(kStmtComputeOnly) : flags;
+    f.pass = pass;
+
+    // The statement.
+    int32_t mode = kFindSectionNext;
+    if (pass == 1 || (s.quebec && (flags & kStmtReread))) mode = kFindSectionCurrent;
+    else if (index == 0) mode = kFindSectionFirst;
+    if (!PositionOnStatement(set, doc, mode)) return 0;
+
+    // Kinds.
+    const int32_t* integers = doc->SectionIntegers();
+    f.type = integers ? integers[kSlotBusiness] : 0;
+    s.kinds = StatementKindsOf(f.type);
+    SetKindFlags(w, s.kinds, s.quebec);
+    f.harmonized = s.kinds.harmonized;
+    w.workInProgress[0] = w.workInProgress[1] = 0;
+    w.vehicleAmount = 0;
+    w.vehicleWord = 0;
+
+    f.scheduleOnly = FieldInteger(doc, kVarScheduleOnly);
+    f.class49or51 = false;
+    for (int32_t m = kFindRestart | kFindInSection; doc->FindField(kVarCcaClass, m); m = kFindNext | kFindInSection) {
+      const int32_t c = doc->CurrentItem()->integer;
+      if (c == 49 || c == 51) f.class49or51 = true;
+    }
+    ReadIdentification(set, doc, f, s);
+    ReadFiscalPeriod(set, doc, f, s);
+
+    // The sweeps: code-6 statements only in the second one.
+    if (((flags & kStmtFirstSweep) && f.code6) || ((flags & kStmtSecondSweep) && !f.code6)) return 1;
+
+    DeriveOutputKinds(set, doc, f, s, working);
+    f.flags = working;
+    if (f.output == kStmtOutNone && !(working & kKeepGoingFlags)) return 1;
+    if (s.kinds.rental && pass == 0 && !s.quebec) w.rentalCounter += 1;
+
+    if (working & kStmtCount) {
+      if (!s.quebec) {
+        set->computedCount += 1;
+        if (ctx->quebecReturn) set->quebecComputedCount += 1;
+      }
+      if (!s.kinds.rental) CheckIndustryCode(ctx, doc, s.quebec);
+    }
+    if (f.output & kStmtOutQuebecFiling) TiaCodePrefix = CodePrefixOf(s.kinds);
+
+    CheckAddress(set, doc, f, s);
+    ReadShare(set, doc, f, s);
+    CalcStatementNetIncome(set, f);
+  }
+
+  if (StatementComputedHook) StatementComputedHook(f);
+  CheckStatement(set, doc, f, s);
+
+  // The filing identification and the bar-code section.
+  cFixedRecord* record = OpenFixedRecord;
+  const bool federalFiling = (f.output & kStmtOutFederalFiling) != 0;
+  if ((f.output & (kStmtOutFederalFiling | kStmtOutQuebecFiling)) && f.scheduleOnly != 1) {
+    WriteStatementX12(set, counter, f.share, w.mainProduct, w.ownUseShare, f.incomeBeforeAdjustments,
+                      f.ownershipKind);
+    if (federalFiling && record) {
+      if (s.kinds.programFarming && !record->Suspended()) {
+        record->SetSuspended(true);
+        s.disabledRecord = true;
+      }
+      record->WriteStatementRecord(doc, &f.start, &f.end, f.share);
+      s.beganRecord = !s.disabledRecord;
+    }
+  }
+
+  // Federal fields and pages.
+  if (f.scheduleOnly == 1 ? (f.output & kStmtOutFederalPage) != 0
+                          : (f.output & (kStmtOutFederalPage | kStmtOutFederalFiling)) != 0)
+    WriteFederalStatementFields(set, f);
+
+  // Statement entry, reconciliation and allocation.
+  f.entryIndex = FindStatementEntry(set, f);
+  if (f.entryIndex >= 0) FileStatementEntry(set, f, s.quebec ? nullptr : outAmount);
+
+  // Quebec fields and pages; the program statement's filing.
+  if (s.quebec && (f.output & (kStmtOutQuebecPage | kStmtOutQuebecFiling | kStmtOutQuebecSummary)))
+    WriteQuebecStatementFields(set, f);
+  if (!s.quebec && s.kinds.programFarming && federalFiling && f.scheduleOnly != 1)
+    FileCaisStatement(set, s.farmProvince, counter);
+  if (s.quebec && (f.output & kStmtOutQuebecPage) && ctx->writerSlot && *ctx->writerSlot) (*ctx->writerSlot)->EndPage();
+
+  // Results lines.
+  if (f.flags & kStmtCount) AddStatementResultsLines(set, f);
+
+  // End: the code prefix back to empty; the bar-code record enabled again, or
+  // the section record this statement began ended.
+  if (f.output & kStmtOutQuebecFiling) TiaCodePrefix = "";
+  if (federalFiling && record && OpenFixedRecord == record) {
+    if (s.disabledRecord) record->SetSuspended(false);
+    else if (s.beganRecord) record->EndRecord();
+  }
+  return 1;
+}

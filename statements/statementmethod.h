@@ -1,0 +1,41 @@
+// One business, professional, commission, farming, fishing or rental
+// statement of the current person, computed, printed and filed in the view
+// the caller chose (the federal view, or the Quebec view of the person's
+// client context).
+#pragma once
+
+#include <cstdint>
+
+#include "statements/statementdata.h"
+
+class cStatementSet;
+
+// Computes statement index of the set in two passes (compute only, then
+// with flags; StatementCallFlag bits), writes what the flags ask for and
+// files its figures.  index 0 takes the first statement of the person's
+// record stream and restarts the rental counter; any other index the next
+// statement after the one the previous call took (callers count 0, 1, 2
+// ...).  Statements of type 6 are not statements of the set and are passed
+// over.  counter is the filing body's statement counter: without one
+// (null) the statement is not filed.  outAmount (set to 0 by the caller)
+// receives the reconciliation's amount in the federal view.  Returns 0
+// when there is no such statement, else 1.
+int32_t CalcStatement(cStatementSet* set, uint32_t flags, uint32_t index, uint32_t* counter, int64_t* outAmount);
+
+// Called, when set, with the figures of each statement the method computed
+// (after its second pass, before the checks and the writing); the tests
+// read the figures through it.
+extern void (*StatementComputedHook)(const StatementFigures& f);
+
+// The kind flags and marks of a statement type (the Business code).
+struct StatementKinds {
+  bool farmingFirst, farmingSecond, farming, fishing, professional, other, rental, commission, programFarming,
+      harmonized;
+};
+StatementKinds StatementKindsOf(int32_t type);
+
+// The proration days of a period of days days in a year of yearDays days:
+// at least 1, the year's days for a period of a whole year or longer (a
+// period of 365 days in a year of 366 days and one of 366 days in a year of
+// 365 days are whole years).
+int32_t ProrationDays(int32_t days, int32_t yearDays);

@@ -1,0 +1,455 @@
+// The per-statement method: which statement a call takes, the sweeps, the
+// fiscal period, the share and its diagnostics, the industry code check,
+// the output kinds, and the net income steps that do not depend on the
+// income and expense lines (the tests give the gross profit and the
+// expenses through the steps' hooks).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "clientdata/clientctx.h"
+#include "clientdata/clientdoc.h"
+#include "person/diagcounters.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
+#include "statements/netincome.h"
+#include "statements/statementexpenses.h"
+#include "statements/statementincome.h"
+#include "statements/statementmethod.h"
+#include "tests/support/section_load.h"
+#include "tests/support/stream_builder.h"
+
+namespace {
+
+using Items = std::vector<std::pair<uint16_t, std::string>>;
+
+// Client-data codes used by the fixtures.
+constexpr uint16_t kBusinessId = 13635;
+constexpr uint16_t kFiscalPeriod = 12742;
+constexpr uint16_t kYearEnd = 13621;
+constexpr uint16_t kYearOpen = 13622;
+constexpr uint16_t kNaics = 14356;
+constexpr uint16_t kPartner = 12302;
+constexpr uint16_t kOwnerOv = 13626;
+constexpr uint16_t kOwnUse = 13625;
+constexpr uint16_t kNetIncomeOv = 12005;
+constexpr uint16_t kPartShareOv = 13570;
+constexpr uint16_t kInventory = 12725;
+constexpr uint16_t kNetIncomeOpt = 12953;
+constexpr uint16_t kProvince = 13613;
+constexpr uint16_t kStreet = 13611;
+constexpr uint16_t kPostCode = 13614;
+constexpr uint16_t kCity = 13612;
+
+// A statement of type with a valid industry code and a complete address
+// in Ontario, then items.
+std::string Statement(int type, const Items& items) {
+  testsupport::StreamBuilder b;
+  b.Item(9998, "35").Item(12002, std::to_string(type));
+  b.Item(kNaics, "111110").Item(kProvince, "6").Item(kStreet, "1 King St").Item(kCity, "Toronto");
+  b.Item(kPostCode, "M5H 1A1");
+  for (const auto& [code, text] : items) b.Item(code, text);
+  return b.Item(9999, "").Bytes();
+}
+
+// What the hooks give and saw.
+int64_t gProfit = 0;
+int64_t gExpenses = 0;
+DateValue gStart, gEnd;
+std::vector<StatementFigures> gComputed;
+
+void TestIncome(cStatementSet*, uint32_t, int64_t* gross, int64_t* profit, const CcaTotals*) {
+  *gross = gProfit;
+  *profit = gProfit;
+}
+void TestExpenses(cStatementSet*, uint32_t, int64_t* total, int64_t*, int64_t* rental, int64_t, const CcaTotals*,
+                  int64_t, int64_t, int64_t, int64_t, int64_t*, int64_t, const DateValue* start,
+                  const DateValue* end, bool, int64_t*) {
+  *total = gExpenses;
+  *rental = 0;
+  gStart = *start;
+  gEnd = *end;
+}
+void Seen(const StatementFigures& f) { gComputed.push_back(f); }
+
+std::string Text(const DateValue& d) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%02u-%02u-%04u", d.day, d.month, d.year);
+  return b;
+}
+
+class MethodTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::ResetForSectionLoad();
+    StatementIncomeHook = TestIncome;
+    StatementExpenseHook = TestExpenses;
+    StatementComputedHook = Seen;
+    gProfit = gExpenses = 0;
+    gComputed.clear();
+  }
+  void TearDown() override {
+    FreePersonContexts(&PersonSlots[0]);
+    StatementIncomeHook = CalcStatementIncome;
+    StatementExpenseHook = CalcStatementExpenses;
+    StatementComputedHook = nullptr;
+    testsupport::ResetForSectionLoad();
+  }
+
+  // The applicant (Ontario resident, or Quebec resident filing in Quebec)
+  // with these statements.
+  void Load(const std::string& statements, bool quebecReturn = false) {
+    FreePersonContexts(&PersonSlots[0]);
+    ResetPersonSlot(0);
+    testsupport::SetFamilyEntryStream(0, statements);
+    PersonRecord& p = PersonSlots[0];
+    p.pPersDBRec = &FamilyTable[0];
+    p.IdNumbers[kIdValueProvResidence] = quebecReturn ? 1 : 6;
+    p.QuebecReturn = quebecReturn ? 1 : 0;
+    MakePersonContexts(&p);
+    BindPersonContext(&p, nullptr);
+    SelectPerson(0);
+    set_ = p.statementSet;
+    ctx_ = p.clientCtx;
+  }
+
+  // Runs statement index with flags; the figures of the call, when computed.
+  int32_t Run(uint32_t flags, uint32_t index, uint32_t* counter = nullptr) {
+    gComputed.clear();
+    int64_t amount = 0;
+    return CalcStatement(set_, flags, index, counter, &amount);
+  }
+
+  const char* CurrentId() { return ctx_->document->SectionTexts()[0]; }
+  int32_t Reason(int side, int row) { return PersonSlots[0].EfileReasons[side][row]; }
+  int32_t Error(int row) { return PersonSlots[0].ErrorCounters[row]; }
+
+  cStatementSet* set_ = nullptr;
+  cClientCtx* ctx_ = nullptr;
+};
+
+// Index 0 starts at the first statement and restarts the rental counter;
+// each further index takes the next statement, passing over type-6
+// instances (not statements of the set), so that the last statement is
+// still reached; past the last the result is 0.
+TEST_F(MethodTest, IndexWalksTheStatementsPassingOverType6) {
+  Load(Statement(1, {{kBusinessId, "Shop"}}) + Statement(6, {{kBusinessId, "Job"}}) +
+       Statement(7, {{kBusinessId, "Duplex"}}) + Statement(6, {{kBusinessId, "Job2"}}) +
+       Statement(2, {{kBusinessId, "Office"}}));
+  const char* expected[] = {"Shop", "Duplex", "Office"};
+  for (uint32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Run(kStmtCount | kStmtReread, i), 1);
+    EXPECT_STREQ(CurrentId(), expected[i]);
+  }
+  EXPECT_EQ(Run(kStmtCount, 3), 0);
+  EXPECT_EQ(set_->computedCount, 3u);
+  EXPECT_EQ(set_->work.rentalCounter, 1u);
+
+  // A new round starts again at the first statement, rental counter 0.
+  EXPECT_EQ(Run(kStmtCount, 0), 1);
+  EXPECT_STREQ(CurrentId(), "Shop");
+  EXPECT_EQ(set_->work.rentalCounter, 0u);
+}
+
+// The sweeps: the first leaves code-6 statements alone (result 1, nothing
+// computed), the second takes only them; a rental statement clears its
+// code-6 mark and goes with the first sweep.
+TEST_F(MethodTest, SweepsSplitCode6Statements) {
+  struct Row {
+    int type;
+    uint32_t sweep;
+    bool computed;
+  };
+  const Row rows[] = {
+      {1, kStmtFirstSweep, false}, {1, kStmtSecondSweep, true}, {7, kStmtFirstSweep, true},
+      {7, kStmtSecondSweep, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.type) + " " + std::to_string(r.sweep));
+    Load(Statement(r.type, {{kFiscalPeriod, "6"}}));
+    EXPECT_EQ(Run(kStmtCount | r.sweep, 0), 1);
+    EXPECT_EQ(set_->computedCount, r.computed ? 1u : 0u);
+    EXPECT_EQ(gComputed.size(), r.computed ? 1u : 0u);
+  }
+}
+
+// Fiscal periods: the dates the expense step receives, and the short and
+// long period errors.  A whole fiscal year that holds 29 February (366
+// days in 2005's 365) is neither short nor long.
+TEST_F(MethodTest, FiscalPeriodDatesAndLengthChecks) {
+  struct Row {
+    Items items;
+    const char* start;
+    const char* end;
+    int shortError, longError;
+  };
+  const Row rows[] = {
+      {{}, "01-01-2005", "31-12-2005", 0, 0},
+      {{{kYearEnd, "30-06-2005"}}, "01-07-2004", "30-06-2005", 0, 0},
+      {{{kYearOpen, "01-02-2004"}, {kYearEnd, "31-01-2005"}}, "01-02-2004", "31-01-2005", 0, 0},
+      {{{kYearOpen, "01-04-2005"}, {kYearEnd, "31-12-2005"}}, "01-04-2005", "31-12-2005", 1, 0},
+      {{{kYearOpen, "01-01-2004"}, {kYearEnd, "31-12-2005"}}, "01-01-2004", "31-12-2005", 0, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.start) + " " + r.end);
+    Load(Statement(1, r.items));
+    ASSERT_EQ(Run(kStmtCount, 0), 1);
+    EXPECT_EQ(Text(gStart), r.start);
+    EXPECT_EQ(Text(gEnd), r.end);
+    // Both passes run the period checks.
+    EXPECT_EQ(Error(kErrBusinessResultsFiscalPeriodLess), 2 * r.shortError);
+    EXPECT_EQ(Error(kErrBusinessResultsFiscalPeriodMore), 2 * r.longError);
+  }
+}
+
+TEST(ProrationDaysTest, WholeYearsAndShortPeriods) {
+  const struct {
+    int32_t days, yearDays, expected;
+  } rows[] = {{365, 365, 365}, {366, 366, 366}, {365, 366, 366}, {366, 365, 365},
+              {181, 365, 181}, {730, 365, 365}, {0, 365, 1},     {364, 366, 364}};
+  for (const auto& r : rows) EXPECT_EQ(ProrationDays(r.days, r.yearDays), r.expected) << r.days << "/" << r.yearDays;
+}
+
+// Every Business code outside the listed ones, and every code outside 1 to
+// 24, is an other (business) statement and nothing else.
+TEST(StatementKindsTest, TypesOutsideTheListAreOtherTypes) {
+  for (int32_t t : {-3, 0, 1, 6, 9, 16, 19, 22, 25, 99}) {
+    const StatementKinds k = StatementKindsOf(t);
+    EXPECT_TRUE(k.other) << t;
+    EXPECT_FALSE(k.farming || k.fishing || k.rental || k.professional || k.commission || k.programFarming ||
+                 k.harmonized)
+        << t;
+  }
+  const StatementKinds f = StatementKindsOf(23);
+  EXPECT_TRUE(f.farming && f.farmingFirst && f.programFarming && f.harmonized && !f.other);
+  EXPECT_TRUE(StatementKindsOf(8).farmingSecond);
+}
+
+// The industry code: absent or 0 is missing (19), a code outside the table
+// or outside 0 to 999999 invalid (37); federal table in the federal view,
+// Quebec table in the Quebec view; rental statements are not checked.
+TEST_F(MethodTest, IndustryCodeChecks) {
+  struct Row {
+    int type;
+    const char* naics;  // null: the statement's default code removed
+    bool quebec;
+    int missing, invalid;
+  };
+  const Row rows[] = {
+      {1, "111110", false, 0, 0}, {1, "0", false, 1, 0},       {1, "123456", false, 0, 1},
+      {1, "1234567", false, 0, 1}, {1, "-45", false, 0, 1},    {1, "4294967295", false, 0, 1},
+      {1, "999999", true, 0, 1},  {1, "813000", true, 0, 0},   {7, "123456", false, 0, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.naics);
+    std::string s = Statement(r.type, {});
+    const std::string from = testsupport::StreamItem(kNaics, "111110");
+    s.replace(s.find(from), from.size(), testsupport::StreamItem(kNaics, r.naics));
+    Load(s, r.quebec);
+    if (r.quebec) ctx_->SetQuebecMode(1);
+    ASSERT_EQ(Run(kStmtCount, 0), 1);
+    const int side = r.quebec ? kEfileQuebec : kEfileFederal;
+    EXPECT_EQ(Reason(side, kReasonNaicsNorthAmericanIndustryMissing), r.missing);
+    EXPECT_EQ(Reason(side, kReasonInvalidNaicsNorthAmericanIndustry), r.invalid);
+  }
+}
+
+// Share and ownership: Owner-%-OV of 0 counts the zero-share diagnostic and
+// is taken as 0.000001; five partners count (6, 43) on a business statement
+// but not on a farming one; Own-Use-% is held to 0 to 1.
+TEST_F(MethodTest, ShareOwnershipAndOwnUse) {
+  Load(Statement(1, {{kOwnerOv, "0"}}));
+  ASSERT_EQ(Run(kStmtCount, 0), 1);
+  ASSERT_EQ(gComputed.size(), 1u);
+  EXPECT_DOUBLE_EQ(gComputed[0].share, 0.000001);
+  EXPECT_GE(Reason(kEfileFederal, kReason0ShareOwnershipBusiness), 1);
+
+  Items five;
+  for (int i = 1; i <= 5; ++i) five.push_back({kPartner, "10 Partner" + std::to_string(i)});
+  for (int type : {1, 5}) {
+    SCOPED_TRACE(type);
+    Load(Statement(type, five));
+    ASSERT_EQ(Run(kStmtCount, 0), 1);
+    EXPECT_EQ(Reason(kEfileQuebec, kReasonBusinessRentalPropertyMore4) > 0, type == 1);
+    ASSERT_EQ(gComputed.size(), 1u);
+    EXPECT_DOUBLE_EQ(gComputed[0].share, 0.5);
+    EXPECT_EQ(gComputed[0].ownershipKind, 2);  // a partnership
+  }
+
+  for (const auto& [text, expected] : std::vector<std::pair<std::string, double>>{{"150", 1.0}, {"-20", 0.0}, {"40", 0.4}}) {
+    Load(Statement(7, {{kOwnUse, text}}));
+    ASSERT_EQ(Run(kStmtCount, 0), 1);
+    EXPECT_DOUBLE_EQ(set_->work.ownUseShare, expected) << text;
+  }
+}
+
+// Output kinds: a filing call without a statement counter does not file;
+// the Quebec summary gives its own kind and the Quebec field bases.
+TEST_F(MethodTest, OutputKinds) {
+  Load(Statement(1, {}));
+  ASSERT_EQ(Run(kStmtFile | kStmtCount, 0), 1);
+  ASSERT_EQ(gComputed.size(), 1u);
+  EXPECT_EQ(gComputed[0].output, kStmtOutNone);
+  EXPECT_EQ(gComputed[0].flags & kStmtFile, 0u);
+
+  // A federal print of a statement whose year ends in the next year prints
+  // nothing.
+  Load(Statement(1, {{kYearOpen, "01-07-2005"}, {kYearEnd, "30-06-2006"}}));
+  ASSERT_EQ(Run(kStmtPrint | kStmtCount, 0), 1);
+  ASSERT_EQ(gComputed.size(), 1u);
+  EXPECT_TRUE(gComputed[0].nextYearEnd);
+  EXPECT_EQ(gComputed[0].output, kStmtOutNone);
+  EXPECT_EQ(CurResults[kResCppSpecialMethodCount], 2);  // counted in both passes
+
+  for (int type : {1, 7}) {
+    Load(Statement(type, {}), true);
+    ctx_->SetQuebecMode(1);
+    ASSERT_EQ(Run(kStmtQuebecSummary, 0), 1);
+    EXPECT_EQ(set_->work.quebecFieldBase, type == 7 ? 1000 : 2000);
+  }
+  Load(Statement(1, {}), true);
+  ctx_->SetQuebecMode(1);
+  ASSERT_EQ(Run(kStmtQuebecSummary | kStmtCount, 0), 1);
+  ASSERT_EQ(gComputed.size(), 1u);
+  EXPECT_EQ(gComputed[0].output, kStmtOutQuebecSummary);
+  EXPECT_EQ(gComputed[0].view, 1);
+}
+
+// Net income overrides: Net-Inc-OV.b of 0 gives 0 whatever the figures;
+// PartShare-OV code 2 of 1,500.00 at share 0.5 sets N1 and N2 to 1,500.00.
+TEST_F(MethodTest, NetIncomeOverrides) {
+  gProfit = 500000;  // 5,000.00
+  gExpenses = 100000;
+  Load(Statement(1, {{kNetIncomeOv, "0"}}));
+  ASSERT_EQ(Run(kStmtCount, 0), 1);
+  ASSERT_EQ(gComputed.size(), 1u);
+  EXPECT_EQ(gComputed[0].incomeBeforeAdjustments, 400000);  // 5,000.00 - 1,000.00
+  EXPECT_EQ(gComputed[0].netIncome, 0);
+
+  Load(Statement(1, {{kPartner, "50 Brown"}, {kPartShareOv, "1500.00 2"}}));
+  ASSERT_EQ(Run(kStmtCount, 0), 1);
+  ASSERT_EQ(gComputed.size(), 1u);
+  EXPECT_DOUBLE_EQ(gComputed[0].share, 0.5);
+  EXPECT_EQ(gComputed[0].incomeBeforeAdjustments, 150000);
+  EXPECT_EQ(gComputed[0].shareOfIncome, 150000);
+  EXPECT_EQ(gComputed[0].netIncome, 150000);  // no partnership amount, no work space
+}
+
+// Inventory adjustment of a first-variant farming statement at share 0.5:
+// closing inventory 1,000.00 (code 2), no InventoryAdj, so V = 1,000.00.
+// The person's balance (result 274) is 300.00, worth 600.00 of the whole
+// statement: m = min(1,000.00, 600.00) = 600.00, V = 400.00; pass 1 takes
+// the person's part of m, 300.00, off the balance (0 left, not -300.00).
+// Net-Inc-Opt 100.00: pass 0 N = 0.5 x 400.00 = 200.00, X0 = 100.00; in
+// pass 1 m = min(400.00, 100.00 / 0.5) = 200.00, V = 200.00, X0 = 100.00 -
+// 0.5 x 200.00 = 0, N = 0.5 x 200.00 = 100.00 (the optional net income).
+TEST_F(MethodTest, InventoryAdjustmentUsesThePersonsBalanceAtTheShare) {
+  Load(Statement(5, {{kPartner, "50 Brown"}, {kInventory, "1000.00 2"}}));
+  CurResults[kResOptimiserClaimFed] = 30000;
+  ASSERT_EQ(Run(kStmtCount, 0), 1);
+  ASSERT_EQ(gComputed.size(), 1u);
+  EXPECT_EQ(gComputed[0].inventoryAdjustment, 40000);
+  EXPECT_EQ(gComputed[0].netIncome, 20000);
+  EXPECT_EQ(CurResults[kResOptimiserClaimFed], 0);
+
+  Load(Statement(5, {{kPartner, "50 Brown"}, {kInventory, "1000.00 2"}, {kNetIncomeOpt, "100.00"}}));
+  CurResults[kResOptimiserClaimFed] = 30000;
+  ASSERT_EQ(Run(kStmtCount, 0), 1);
+  ASSERT_EQ(gComputed.size(), 1u);
+  EXPECT_EQ(gComputed[0].inventoryAdjustment, 20000);
+  EXPECT_EQ(gComputed[0].optionalExcess, 0);
+  EXPECT_EQ(gComputed[0].netIncome, 10000);
+  EXPECT_EQ(CurResults[kResOptimiserClaimFed], 0);
+}
+
+}  // namespace
+
+// ---- Filing: the X12 statement group and the bar-code section ----
+
+#include "output/efile/fixedrecord.h"
+#include "output/outputslots.h"
+#include "tests/output/efile/efile_fixture.h"
+
+namespace {
+
+class MethodFilingTest : public efiletest::EfileTest {
+ protected:
+  void TearDown() override {
+    FreePersonContexts(&PersonSlots[0]);
+    efiletest::EfileTest::TearDown();
+  }
+
+  // The applicant with the statement and an open bar-code slot.
+  void LoadStatement(const std::string& stream) {
+    LoadClientData(stream, {35});
+    barcode_ = OpenOutputSlot(efiletest::kClient, kSlotBarcode, 1015);
+    ASSERT_GE(barcode_, 0);
+    SelectOutputSlot(EfileOutputSlot);
+  }
+
+  // Files statement 0 with counter (or none); the segments it wrote.
+  std::vector<std::string> File(uint32_t* counter) {
+    int64_t amount = 0;
+    return SegmentsOf([&] {
+      EXPECT_EQ(CalcStatement(PersonSlots[0].statementSet, kStmtFile | kStmtFirstSweep, 0, counter, &amount), 1);
+    });
+  }
+
+  std::string Barcode(uint32_t from) const { return Bytes(barcode_, from); }
+
+  int32_t barcode_ = -1;
+};
+
+// A filed statement opens its X12 group and writes and ends its own
+// bar-code section; without a statement counter nothing is filed.
+TEST_F(MethodFilingTest, FilesTheGroupAndItsOwnBarcodeSection) {
+  LoadStatement(Statement(1, {{kBusinessId, "Shop"}}));
+  cFixedRecord record(barcode_, 1);
+  record.WriteIdentRecord();
+  record.Close();
+  const uint32_t start = OutputSlots[barcode_].writePosition;
+
+  EXPECT_TRUE(File(nullptr).empty());
+  EXPECT_EQ(Barcode(start), "");
+
+  uint32_t counter = 0;
+  const auto segments = File(&counter);
+  ASSERT_FALSE(segments.empty());
+  EXPECT_EQ(segments.front().substr(0, 4), "TFS*");
+  EXPECT_EQ(counter, 1u);
+  EXPECT_EQ(record.SectionCount(), 1u);
+  const std::string section = Barcode(start);
+  ASSERT_GE(section.size(), 3u);
+  EXPECT_EQ(section.substr(section.size() - 3), "EOD");
+  record.Release();
+}
+
+// A statement that writes no bar-code section leaves a section record that
+// someone else began open; a program farming statement keeps the record
+// suspended for its time and enables it again.
+TEST_F(MethodFilingTest, LeavesOtherBarcodeSectionsAlone) {
+  for (const std::string& stream :
+       {Statement(1, {{kBusinessId, "Shop"}, {13624, "1"}}), Statement(17, {{kBusinessId, "Farm"}})}) {
+    LoadStatement(stream);
+    cFixedRecord record(barcode_, 1);
+    record.WriteIdentRecord();
+    record.Close();
+    record.BeginRecord7(nullptr);  // a section record of the return, still open
+    const uint32_t start = OutputSlots[barcode_].writePosition;
+    uint32_t counter = 0;
+    File(&counter);
+    EXPECT_EQ(Barcode(start), "");  // no "EOD" written into the open record
+    EXPECT_FALSE(record.Suspended());
+    record.EndRecord();
+    const std::string all = Barcode(0);
+    EXPECT_EQ(all.substr(all.size() - 3), "EOD");
+    record.Release();
+    ClearOutputSlots();
+    OpenSlots();
+  }
+}
+
+}  // namespace
