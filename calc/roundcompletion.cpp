@@ -31,9 +31,8 @@ constexpr uint16_t kJurisdictBu = 12521;   // Jurisdict.bu: a statement's share 
 constexpr int kSlotForeignIncomeKind = 6;  // Foreign-Inc of section 26
 constexpr int32_t kJurisdictionOutsideCanada = 17;
 // The statements after the passes: printed, kept going without output,
-// re-read in the Quebec view; 0x100 is passed on to the schedules.
-constexpr uint32_t kStatementScheduleBit = 0x100;
-constexpr uint32_t kStatementFlagsFinal = kStmtPrint | kStmtKeepGoing | kStatementScheduleBit | kStmtReread;
+// re-read in the Quebec view, the CCA restriction shares subtracted.
+constexpr uint32_t kStatementFlagsFinal = kStmtPrint | kStmtKeepGoing | kStmtRestriction | kStmtReread;
 constexpr uint32_t kReconciliation = 1;  // print the pages that follow the statements
 constexpr int64_t kChooseBenefitPages = 1;
 constexpr int64_t kNoBenefitPages = 2;

@@ -20,6 +20,7 @@ enum StatementCallFlag : uint32_t {
   kStmtKeepGoing = 0x10,        // go on without output (the step after the passes)
   kStmtFederalPass = 0x20,      // the federal pass: rebuild the federal totals
   kStmtFile = 0x40,             // file the statement (X12 813)
+  kStmtRestriction = 0x100,     // the schedules subtract the CCA restriction share
   kStmtComputeOnly = 0x200,     // the first calculation pass of a statement
   kStmtReread = 0x400,          // the Quebec view re-reads the statement just computed
   kStmtFirstSweep = 0x800,      // statements without fiscal-period code 6

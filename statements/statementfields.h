@@ -8,10 +8,12 @@ class cStatementSet;
 
 // The federal statement fields and pages (output kinds 0x02 and 0x10).
 //
-// PLACEHOLDER of the federal statement fields: writes nothing.
+// PLACEHOLDER of the federal statement fields: only the income and expense
+// lines are written.
 void WriteFederalStatementFields(cStatementSet* set, const StatementFigures& f);
 
 // The Quebec statement fields and pages (output kinds 0x08, 0x20, 0x40).
 //
-// PLACEHOLDER of the Quebec statement fields: writes nothing.
+// PLACEHOLDER of the Quebec statement fields: only the income and expense
+// lines are written.
 void WriteQuebecStatementFields(cStatementSet* set, const StatementFigures& f);

@@ -27,6 +27,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/provforms.h"
+#include "statements/statementmethod.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ constexpr int kSlotDirectDeposit = 3;  // DirectDeposit
 constexpr int kSlotFinanInst = 4;      // FinanInst
 constexpr int kSectionStatusChanges = 51;
 constexpr int kSlotStatusChange = 5;   // StatusChange
+constexpr int kSectionBusinessStatements = 35;
 constexpr int kSectionSlips = 92;
 
 constexpr uint32_t kProvinceQuebec = 1;
@@ -545,14 +547,30 @@ int32_t WriteStatementBodies() {
     record->SetSuspended(true);
     suspended = true;
   }
-  // PLACEHOLDER of the statement groups: the business statements of the
-  // statement set, the meals and lodging claim and the employment expenses
-  // statement write no group yet.
+  // PLACEHOLDER of the statement groups: the meals and lodging claim and
+  // the employment expenses statement write no group yet.
   uint32_t written = 0;
+  PersonRecord& p = CurrentRecord();
+  const uint32_t expected = p.StatementCounts[federal ? 0 : 1];
+  if (p.sectionCounts[kSectionBusinessStatements] != 0 && p.statementSet) {
+    // The business statements, in their two sweeps, while the return still
+    // expects statements; the statement calculation must not change the
+    // optimiser's claims the transmission is written from.
+    int64_t* r = p.results;
+    const int64_t claimFederal = r[kResOptimiserClaimFed];
+    const int64_t claimQuebec = r[kResOptimiserClaimQue];
+    for (uint32_t flags : {kStmtFile | kStmtRestriction | kStmtFirstSweep, kStmtFile | kStmtRestriction | kStmtSecondSweep}) {
+      for (uint32_t i = 0; written < expected; ++i) {
+        int64_t amount = 0;
+        if (!CalcStatement(p.statementSet, flags, i, &written, &amount)) break;
+      }
+    }
+    r[kResOptimiserClaimFed] = claimFederal;
+    r[kResOptimiserClaimQue] = claimQuebec;
+  }
   if (federal) {
     // The partnership slips, one statement group each, while the return
     // still expects statements.
-    const PersonRecord& p = CurrentRecord();
     const uint32_t slips = p.sectionCounts[kSectionSlips];
     for (uint32_t i = 0; i < slips && written < p.StatementCounts[0]; ++i) {
       if (!WriteSlipStatementX12(ReturnJurisdiction, &written, static_cast<int32_t>(i))) break;

@@ -336,7 +336,10 @@ TEST_F(EfileRunTest, ASinBeginningWithZeroIsRefused) {
   EXPECT_EQ(HeaderFederalState(spouseBarcode), 1);
   const Barcode sb = ReadBarcode(spouseBarcode.substr(kHeaderSize));
   ASSERT_EQ(sb.error, "");
-  ASSERT_EQ(sb.directory, std::vector<uint16_t>{8});
+  // The identification record, then the section record of her business
+  // statement (Atelier Julie).
+  ASSERT_EQ(sb.directory.size(), 2u);
+  EXPECT_EQ(sb.directory[0], 8);
   EXPECT_EQ(sb.records[0].substr(39, 14), "1046454286Marc") << "status, the spouse's SIN and first name";
 }
 

@@ -110,6 +110,10 @@ struct Business {
 constexpr int kFormCountT1139 = 43;
 const StatementMethod DefaultMethod = RunStatementMethod;
 
+// The driver's tests fill the statement list themselves: the method leaves
+// the entries as they are.
+int32_t LeaveEntriesAsFilled(cStatementSet*, uint32_t, int32_t, int64_t*) { return 1; }
+
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -131,6 +135,7 @@ class DriverTest : public ::testing::Test {
     ctx_->SetRecordWriter(writer_);
     set_ = std::make_unique<cStatementSet>(nullptr, ctx_.get());
     set_->work.businessNumber = "123456789RC0001";
+    RunStatementMethod = LeaveEntriesAsFilled;
   }
   void TearDown() override {
     RunStatementMethod = DefaultMethod;
