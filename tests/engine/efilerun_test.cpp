@@ -807,3 +807,46 @@ TEST_F(QuebecEfileRunTest, ChildCareWithoutEarnedIncomeGetsTheCoverNote) {
   }
   EXPECT_TRUE(note) << lines;
 }
+
+// A Quebec resident's business shared with two partners (25 % each) travels
+// in both transmissions as one statement group: her half of the
+// 50,000.00 - 20,000.00 net income, 15,000.00, on T1 line 135.
+TEST_F(QuebecEfileRunTest, ABusinessWithTwoPartnersIsFiledInBothReturns) {
+  WriteQuebecSetup(5);
+  LoadMembers("efile/partners", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  for (int32_t file : {kFileFederalEfile, kFileQuebecEfile}) {
+    SCOPED_TRACE(file == kFileFederalEfile ? "federal" : "Quebec");
+    bool enveloped = false;
+    const std::string stored = Stored(file, 1);
+    const x12check::Interchange x = CheckStored(stored, &enveloped);
+    ASSERT_TRUE(x.ok()) << x.error;
+    EXPECT_TRUE(enveloped);
+    EXPECT_EQ(EmptyGroup(x.segments), "");
+    std::vector<std::string> rows;
+    for (const auto& s : x.segments) rows.push_back(Join(s));
+    auto at = [&rows](const std::string& row) {
+      return static_cast<size_t>(std::find(rows.begin(), rows.end(), row) - rows.begin());
+    };
+    if (file == kFileFederalEfile) {
+      // The statement numbered 1 of 1, opened by X2 and closed by F2, with
+      // both partners at 25 % (six digits) and the person's 50 % kept apart.
+      const std::vector<std::string> order = {"TIA*SFD**1",       "TFS*1Z*SFD*55*1", "FGS*X2",
+                                              "TIA*PSB*****5000", "FGS*P1",          "IN2*05*PIERRE ROY",
+                                              "TIA*POP*****250000", "FGS*P2",        "IN2*05*MARIE ROY",
+                                              "FGS*F2"};
+      for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i];
+      EXPECT_LT(at("FGS*F2"), rows.size());
+      EXPECT_EQ(at("FGS*P3"), rows.size());
+      EXPECT_LT(at("TIA*135*15000"), rows.size()) << "line 135: half of 30,000.00, in dollars";
+    } else {
+      // The Quebec form: statement 1 of 1 under its own form code, the
+      // partners' shares in four digits and their parts of the 30,000.00.
+      const std::vector<std::string> order = {"TFS*T3*FXB*55*1", "TIA*QP1*2500", "TIA*PA1*750000",
+                                              "TIA*QP2*2500",    "TIA*PA2*750000", "FGS*FXB"};
+      for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i];
+      EXPECT_LT(at("FGS*FXB"), rows.size());
+    }
+  }
+  EXPECT_EQ(QuebecState(1), 1) << "Quebec transmission written";
+}
