@@ -14,6 +14,7 @@
 #include "output/efile/x12state.h"
 #include "output/identification.h"
 #include "output/pagewriter.h"
+#include "person/jurisdictionscope.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 
@@ -109,17 +110,6 @@ class ParPrefix {
   bool active_;
 };
 
-class JurisdictionScope {
- public:
-  explicit JurisdictionScope(int32_t j) : saved_(ReturnJurisdiction) { ReturnJurisdiction = j; }
-  ~JurisdictionScope() { ReturnJurisdiction = saved_; }
-  JurisdictionScope(const JurisdictionScope&) = delete;
-  JurisdictionScope& operator=(const JurisdictionScope&) = delete;
-
- private:
-  int32_t saved_;
-};
-
 }  // namespace
 
 int32_t SplitPeriodByYear(const char* start, const char* end, PeriodPart* before, PeriodPart* in, PeriodPart* after) {
@@ -162,7 +152,7 @@ void CalcQueDependants(uint32_t flags) {
   const int32_t person = CurrentPerson == 1 ? 1 : 0;
   PersonRecord& p = PersonSlots[person];
   if (!MayClaim(p)) return;
-  JurisdictionScope quebec(kQuebec);
+  ReturnJurisdictionScope quebec(kQuebec);
   ParPrefix prefix((flags & (kQueDependantsEfileTotal | kQueDependantsEfileGroups)) != 0);
   const bool print = (flags & kQueDependantsPrint) != 0;
   const bool efileReturn = (flags & kQueDependantsEfileReturn) != 0;

@@ -12,6 +12,7 @@
 #include "common/yearparams.h"
 #include "output/pagewriter.h"
 #include "person/diagcounters.h"
+#include "person/jurisdictionscope.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/jurisdictions.h"
@@ -162,19 +163,6 @@ class DocumentRecords : public JurisdictionRecordSource {
 
  private:
   cClientDocBase* doc_;
-};
-
-// ReturnJurisdiction set for the time of a write (the SIN text's separator
-// follows it).
-class JurisdictionScope {
- public:
-  explicit JurisdictionScope(int32_t j) : saved_(ReturnJurisdiction) { ReturnJurisdiction = j; }
-  ~JurisdictionScope() { ReturnJurisdiction = saved_; }
-  JurisdictionScope(const JurisdictionScope&) = delete;
-  JurisdictionScope& operator=(const JurisdictionScope&) = delete;
-
- private:
-  int32_t saved_;
 };
 
 void RaiseFormCount(cStatementSet* set, int counter) {
@@ -380,7 +368,7 @@ void FileQuebec(cStatementSet* set, StatementFigures& f, Filing& w) {
     PutText(kA90BusinessId, f.identifier ? f.identifier : "");
   }
   if (page || summary) {
-    JurisdictionScope quebec(1);
+    ReturnJurisdictionScope quebec(1);
     PutSinText(kA90Sin, CurIdTexts ? CurIdTexts[kIdTextSin] : nullptr);
   }
   if (page || filing) {

@@ -7,6 +7,7 @@
 #include "output/formwriter.h"
 #include "person/diagcounters.h"
 #include "quebec/queforms.h"
+#include "statements/docentries.h"
 #include "statements/expenselines.h"
 #include "statements/farmprogram/farmitems.h"
 #include "statements/statementincome.h"
@@ -44,20 +45,6 @@ bool IsAccumulatedCode(int32_t c) {
     default:
       return false;
   }
-}
-
-template <class Take>
-void ForEachEntry(cClientDoc* doc, uint16_t code, Take take) {
-  for (bool found = doc->FindField(code, kFindRestart | kFindInSection); found;
-       found = doc->FindField(code, kFindNext | kFindInSection))
-    take(*doc->CurrentItem());
-}
-
-template <class Take>
-void ForEachGroupEntry(cClientDoc* doc, uint16_t code, Take take) {
-  for (bool found = doc->FindField(code, kFindRestart | kFindInGroup); found;
-       found = doc->FindField(code, kFindNext | kFindInGroup))
-    take(*doc->CurrentItem());
 }
 
 // The target code of a program commodity's purchases by its category.

@@ -10,6 +10,7 @@
 #include "output/formwriter.h"
 #include "output/identification.h"
 #include "person/diagcounters.h"
+#include "statements/docentries.h"
 #include "statements/farmprogram/farmitems.h"
 #include "statements/tp802.h"
 
@@ -59,22 +60,6 @@ cClientDoc* DocumentOf(cStatementSet* set) {
 
 cFormWriter* WriterOf(cStatementSet* set) {
   return set && set->context && set->context->writerSlot ? *set->context->writerSlot : nullptr;
-}
-
-// Calls take(item) for every entry of code in the current section.
-template <class Take>
-void ForEachEntry(cClientDoc* doc, uint16_t code, Take take) {
-  for (bool found = doc->FindField(code, kFindRestart | kFindInSection); found;
-       found = doc->FindField(code, kFindNext | kFindInSection))
-    take(*doc->CurrentItem());
-}
-
-// The same for the entries of code inside the group just opened.
-template <class Take>
-void ForEachGroupEntry(cClientDoc* doc, uint16_t code, Take take) {
-  for (bool found = doc->FindField(code, kFindRestart | kFindInGroup); found;
-       found = doc->FindField(code, kFindNext | kFindInGroup))
-    take(*doc->CurrentItem());
 }
 
 std::string DescriptionOf(const FieldValue& f) {
