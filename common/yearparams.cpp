@@ -1088,6 +1088,15 @@ void SetCapitalCostAllowance(int32_t year) {
   FixedDouble(year, &p.CcaOutsideSalesTaxFactor, 1.07);
 }
 
+void SetQuebecMealsLimit(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.QuebecMealsThreshold1, 32'500'00);
+  Fixed64(year, &p.QuebecMealsThreshold2, 52'000'00);
+  Fixed64(year, &p.QuebecMealsCap, 650'00);
+  FixedDouble(year, &p.QuebecMealsRate1, 0.02);
+  FixedDouble(year, &p.QuebecMealsRate2, 0.0125);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1163,6 +1172,7 @@ void InitYearParameters(int32_t year) {
   SetAtlanticReductions(year);
   SetVehicleLeasing(year);
   SetCapitalCostAllowance(year);
+  SetQuebecMealsLimit(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -868,6 +868,15 @@ struct YearParameters {
   int64_t CcaClass101Ceiling;
   double EligibleCapitalFraction;
   double CcaOutsideSalesTaxFactor;
+  // The Quebec limit on a business's meal and entertainment expenses: up to
+  // the first gross income threshold the limit is the first rate of the
+  // gross income, from the second threshold on the second rate of it, and
+  // between them the cap (both rates meet the cap at their threshold).
+  int64_t QuebecMealsThreshold1;
+  int64_t QuebecMealsThreshold2;
+  int64_t QuebecMealsCap;
+  double QuebecMealsRate1;
+  double QuebecMealsRate2;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 
