@@ -1088,6 +1088,8 @@ void SetCapitalCostAllowance(int32_t year) {
   FixedDouble(year, &p.CcaOutsideSalesTaxFactor, 1.07);
 }
 
+void SetEmployeeRebates(int32_t year) { FixedDouble(year, &g_params.QstRebateRate, 0.07); }
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1163,6 +1165,7 @@ void InitYearParameters(int32_t year) {
   SetAtlanticReductions(year);
   SetVehicleLeasing(year);
   SetCapitalCostAllowance(year);
+  SetEmployeeRebates(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -868,6 +868,9 @@ struct YearParameters {
   int64_t CcaClass101Ceiling;
   double EligibleCapitalFraction;
   double CcaOutsideSalesTaxFactor;
+  // Employee rebates of employment expenses and dues: the QST rebate rate
+  // (0.07 of the QST-eligible amount).
+  double QstRebateRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 
