@@ -1097,6 +1097,8 @@ void SetQuebecMealsLimit(int32_t year) {
   FixedDouble(year, &p.QuebecMealsRate2, 0.0125);
 }
 
+void SetEmployeeRebates(int32_t year) { FixedDouble(year, &g_params.QstRebateRate, 0.07); }
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1173,6 +1175,7 @@ void InitYearParameters(int32_t year) {
   SetVehicleLeasing(year);
   SetCapitalCostAllowance(year);
   SetQuebecMealsLimit(year);
+  SetEmployeeRebates(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -877,6 +877,9 @@ struct YearParameters {
   int64_t QuebecMealsCap;
   double QuebecMealsRate1;
   double QuebecMealsRate2;
+  // Employee rebates of employment expenses and dues: the QST rebate rate
+  // (0.07 of the QST-eligible amount).
+  double QstRebateRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -13,7 +13,6 @@
 
 // PLACEHOLDER of the business statements (see the header).
 void EmplExpenses(int32_t, int32_t, int32_t, int32_t) {}
-void CalcDuesRebates() {}
 
 // PLACEHOLDER of the statement name line (see the header).
 void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& lines, char) {
@@ -31,15 +30,6 @@ void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& li
   if (doc->FindField(kCfvLicence, kFindRestart | kFindInSection)) {
     lines.Append(" ", 0, ' ').Append(doc->CurrentItem()->text, 0, ' ');
   }
-}
-
-// PLACEHOLDER of the rebate remainder (see the header).
-int64_t CalcRebateRemainder(uint32_t) {
-  constexpr double kRebateIncomeRate = 0.06;
-  constexpr int64_t kRebateCeiling = 750'00;
-  const int64_t rebate = CurResults[kResRebateAmountCalcRebateRemainder];
-  const int64_t least = MinAmount(3, rebate, ApplyRate(CurResults[kQueLine100], kRebateIncomeRate), kRebateCeiling);
-  return PositiveDiff(rebate, least);
 }
 
 // ---- The statement list and the type totals ----

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "statements/cca/ccaclasslist.h"
+#include "statements/employment/rebates.h"
 #include "statements/statementdriver.h"
 #include "statements/statementmethod.h"
 
@@ -21,8 +22,6 @@ class cTextLines;
 
 // The employment expenses statement of the current person.
 void EmplExpenses(int32_t flags, int32_t mode, int32_t a, int32_t b);
-// GST and QST rebates on union and professional dues (section 156).
-void CalcDuesRebates();
 
 // PLACEHOLDER of the statement name line: the statement's name (its
 // Business-Id text), for a fishing statement (type 4) the vessel name and
@@ -30,15 +29,6 @@ void CalcDuesRebates();
 // positioned on the statement; lines receives the text.
 void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& lines, char replacement);
 
-// The rebate remainder of the dues and employment expenses: with A the
-// rebate amount (results kResRebateAmountCalcRebateRemainder) and B TP-1
-// line 100, the least of A, 6% of B and 750.00 is kept and A less it is
-// returned (never below 0).  Flag 0x100 writes group 1007 of the page the
-// caller opened.
-//
-// PLACEHOLDER of the rebate remainder: computed whole because it is small;
-// group 1007 is not written yet.
-int64_t CalcRebateRemainder(uint32_t flags);
 
 // ---- The statement list and the type totals ----
 
