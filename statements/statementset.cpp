@@ -15,24 +15,6 @@
 void EmplExpenses(int32_t, int32_t, int32_t, int32_t) {}
 void CalcDuesRebates() {}
 
-// PLACEHOLDER of the statement name line (see the header).
-void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& lines, char) {
-  if (!doc) return;
-  constexpr int32_t kFishingStatement = 4;
-  constexpr int kSlotBusinessId = 0;
-  if (statementType != kFishingStatement) {
-    const char** texts = doc->SectionTexts();
-    if (texts && texts[kSlotBusinessId]) lines.Append(texts[kSlotBusinessId], 0, ' ');
-    return;
-  }
-  constexpr uint16_t kFishBoat = 13619;
-  constexpr uint16_t kCfvLicence = 13620;
-  if (doc->FindField(kFishBoat, kFindRestart | kFindInSection)) lines.Append(doc->CurrentItem()->text, 0, ' ');
-  if (doc->FindField(kCfvLicence, kFindRestart | kFindInSection)) {
-    lines.Append(" ", 0, ' ').Append(doc->CurrentItem()->text, 0, ' ');
-  }
-}
-
 // PLACEHOLDER of the rebate remainder (see the header).
 int64_t CalcRebateRemainder(uint32_t) {
   constexpr double kRebateIncomeRate = 0.06;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "statements/cca/ccaclasslist.h"
+#include "statements/losslimits.h"
 #include "statements/statementdriver.h"
 #include "statements/statementmethod.h"
 
@@ -23,12 +24,6 @@ class cTextLines;
 void EmplExpenses(int32_t flags, int32_t mode, int32_t a, int32_t b);
 // GST and QST rebates on union and professional dues (section 156).
 void CalcDuesRebates();
-
-// PLACEHOLDER of the statement name line: the statement's name (its
-// Business-Id text), for a fishing statement (type 4) the vessel name and
-// licence (Fish-Boat, CFV-Licence); characters are not filtered yet.  doc is
-// positioned on the statement; lines receives the text.
-void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& lines, char replacement);
 
 // The rebate remainder of the dues and employment expenses: with A the
 // rebate amount (results kResRebateAmountCalcRebateRemainder) and B TP-1
