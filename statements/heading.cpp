@@ -156,8 +156,9 @@ PartnerAddress ReadPartnerGroup(cClientDocBase* doc) {
   const uint32_t at = doc->LastItemPosition();
   if (doc->IsGroupStart()) {
     auto text = [doc](uint16_t code) {
-      return doc->FindField(code, kFindRestart | kFindInGroup) ? std::string(doc->CurrentItem()->text)
-                                                               : std::string();
+      if (!doc->FindField(code, kFindRestart | kFindInGroup)) return std::string();
+      const FieldValue* v = doc->CurrentItem();
+      return v->value ? std::string(v->value, v->valueTextLength) : std::string();
     };
     a.firstName = text(kVarFirstName);
     a.street = text(kVarStreet);

@@ -59,7 +59,8 @@ void AppendFiltered(cTextLines& lines, const cCharFilter& filter, const std::str
 // The first entry of code in the statement section, or the empty text.
 std::string FirstText(cClientDocBase* doc, uint16_t code) {
   if (!doc->FindField(code, kFindRestart | kFindInSection)) return std::string();
-  return doc->CurrentItem()->text;
+  const FieldValue* v = doc->CurrentItem();
+  return v->value ? std::string(v->value, v->valueTextLength) : std::string();
 }
 
 }  // namespace
