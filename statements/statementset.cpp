@@ -11,26 +11,8 @@
 #include "person/resultlines.h"
 #include "statements/statementtypes.h"
 
-// PLACEHOLDER of the business statements (see the header).
+// PLACEHOLDER of the employment expenses statement (see the header).
 void EmplExpenses(int32_t, int32_t, int32_t, int32_t) {}
-
-// PLACEHOLDER of the statement name line (see the header).
-void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& lines, char) {
-  if (!doc) return;
-  constexpr int32_t kFishingStatement = 4;
-  constexpr int kSlotBusinessId = 0;
-  if (statementType != kFishingStatement) {
-    const char** texts = doc->SectionTexts();
-    if (texts && texts[kSlotBusinessId]) lines.Append(texts[kSlotBusinessId], 0, ' ');
-    return;
-  }
-  constexpr uint16_t kFishBoat = 13619;
-  constexpr uint16_t kCfvLicence = 13620;
-  if (doc->FindField(kFishBoat, kFindRestart | kFindInSection)) lines.Append(doc->CurrentItem()->text, 0, ' ');
-  if (doc->FindField(kCfvLicence, kFindRestart | kFindInSection)) {
-    lines.Append(" ", 0, ' ').Append(doc->CurrentItem()->text, 0, ' ');
-  }
-}
 
 // ---- The statement list and the type totals ----
 

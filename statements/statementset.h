@@ -7,6 +7,7 @@
 
 #include "statements/cca/ccaclasslist.h"
 #include "statements/employment/rebates.h"
+#include "statements/losslimits.h"
 #include "statements/statementdriver.h"
 #include "statements/statementmethod.h"
 
@@ -17,18 +18,11 @@ class cTextLines;
 // The statement list and the type totals of a person's statement set
 // (below); the statements driver, CalcStatements: statements/statementdriver.h.
 
-// PLACEHOLDER of the business statements: the routines below compute
-// nothing yet.
-
 // The employment expenses statement of the current person.
+//
+// PLACEHOLDER of the employment expenses statement: computes and writes
+// nothing.
 void EmplExpenses(int32_t flags, int32_t mode, int32_t a, int32_t b);
-
-// PLACEHOLDER of the statement name line: the statement's name (its
-// Business-Id text), for a fishing statement (type 4) the vessel name and
-// licence (Fish-Boat, CFV-Licence); characters are not filtered yet.  doc is
-// positioned on the statement; lines receives the text.
-void outFishingVessel(cClientDocBase* doc, int32_t statementType, cTextLines& lines, char replacement);
-
 
 // ---- The statement list and the type totals ----
 

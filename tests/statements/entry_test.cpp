@@ -306,7 +306,10 @@ TEST_F(StatementEntryTest, QuebecBaseIsCutByTheReserveLimitAndTheEvents) {
     uint32_t bankruptcy;
     int64_t base;
   };
-  // The Quebec limit routine left a base of 8,000.00.
+  // The Quebec limit routine leaves a base of 8,000.00: the reserve of the
+  // year before added back (Bus-Reserve code 9) is 8,000.00 and the Quebec
+  // income figures 10,000.00, so the base is min(10,000.00, 8,000.00).
+  const std::string addition = StreamItem(12475, "8000.00 9");
   const Case cases[] = {
       {"no limit", "", false, 0, 800000},
       {"Bus-Reserve code 10 lower", StreamItem(12475, "5000.00 10"), false, 0, 500000},
@@ -315,9 +318,9 @@ TEST_F(StatementEntryTest, QuebecBaseIsCutByTheReserveLimitAndTheEvents) {
       {"bankruptcy", StreamItem(12475, "5000.00 10"), false, 1, 0},
   };
   for (const Case& c : cases) {
-    Statement(c.items);
+    Statement(addition + c.items);
     P().clientCtx->bankruptcyStatus = c.bankruptcy;
-    E().reconciliationBase[1] = 800000;
+    CurResults[kResTotalIncomeBeforeTp1] = 1000000;
     StatementFigures f = JuneYearEnd();
     f.view = 1;
     f.code9 = c.code9;
