@@ -17,6 +17,7 @@
 #include "person/personslots.h"
 #include "statements/statementdata.h"
 #include "statements/workspace/emplworkspace.h"
+#include "output/formwriter.h"
 #include "statements/workspace/homeoffice.h"
 #include "tests/support/stream_builder.h"
 
@@ -45,6 +46,39 @@ std::string Section(int section, const Items& items) {
   return b.Item(9999, "").Bytes();
 }
 
+// A writer that keeps the amounts and coded values written, in order.
+class RecordingWriter : public cFormWriter {
+ public:
+  RecordingWriter() : cFormWriter(nullptr) {}
+  std::vector<std::pair<uint16_t, int64_t>> log;
+
+  void BeginGroup(uint32_t) override {}
+  void EndGroup(uint32_t) override {}
+  int64_t PutAmount(uint16_t field, int64_t amount) override {
+    log.emplace_back(field, amount);
+    return amount;
+  }
+  int64_t PutAmountIf(uint16_t field, int64_t amount, uint32_t) override { return PutAmount(field, amount); }
+  int64_t PutAmountEx(uint16_t field, int64_t amount, uint32_t, int32_t) override { return PutAmount(field, amount); }
+  uint32_t PutText(uint16_t field, const char* text, uint32_t length) override {
+    log.emplace_back(field, -1);
+    return length ? length : static_cast<uint32_t>(std::string(text).size());
+  }
+  int32_t PutInt(uint16_t, int32_t value) override { return value; }
+  void PutMark(uint16_t field) override { log.emplace_back(field, -2); }
+  void PutCode(uint16_t field, const char*) override { log.emplace_back(field, -3); }
+  void PutCoded(uint16_t field, uint16_t list, uint16_t code) override { log.emplace_back(field, list * 1000 + code); }
+  void PutCoded2(uint16_t field, uint16_t list, uint16_t code) override { PutCoded(field, list, code); }
+  uintptr_t SetState(uintptr_t) override { return 0; }
+  uintptr_t GetState() override { return 0; }
+  int32_t WriteSegment(int32_t, const char* const*, uint32_t) override { return 0; }
+  bool WriteTiaText(const char*, const char*, uint32_t) override { return true; }
+  int64_t WriteTiaNumber(const char*, int64_t value, const char*) override { return value; }
+  int64_t WriteTiaNonZero(const char*, int64_t value, const char*) override { return value; }
+};
+
+using Log = std::vector<std::pair<uint16_t, int64_t>>;
+
 class WorkSpaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,13 +99,17 @@ class WorkSpaceTest : public ::testing::Test {
                                                     tables_[6].data()};
     ctx_->BindCounters(tables);
     set_ = std::make_unique<cStatementSet>(nullptr, ctx_.get());
+    writer_.log.clear();
+    slot_ = &writer_;
+    ctx_->writerSlot = &slot_;
     ASSERT_TRUE(doc_->FindSection(section, kFindSectionFirst));
   }
 
-  EmplHomeBlock Business(bool federal, int64_t room, const CcaTotals* cca = nullptr, bool farming = false) {
+  EmplHomeBlock Business(bool federal, int64_t room, const CcaTotals* cca = nullptr, bool farming = false,
+                         uint32_t flags = 0) {
     ctx_->SetQuebecMode(!federal);
     EmplHomeBlock block{};
-    EmplWorkSpace(ctx_.get(), federal, farming, 0, 0, false, room, &block, cca, 0, 0, 0);
+    EmplWorkSpace(ctx_.get(), federal, farming, flags, 0, false, room, &block, cca, 0, 0, 0);
     return block;
   }
 
@@ -84,6 +122,8 @@ class WorkSpaceTest : public ::testing::Test {
 
   int32_t Notes() const { return tables_[kCounterNotes][kNoteAllowanceEmploymentExpensesClaimedExceeds]; }
 
+  RecordingWriter writer_;
+  cFormWriter* slot_ = nullptr;
   std::string stream_;
   std::unique_ptr<cClientDoc> doc_;
   std::unique_ptr<cClientCtx> ctx_;
@@ -278,6 +318,42 @@ TEST_F(WorkSpaceTest, FarmingProgramClaim) {
     EXPECT_EQ(claim, r.claim);
     EXPECT_EQ(SumHomeOfficeExpenses(set_.get()), r.sum);
   }
+}
+
+TEST_F(WorkSpaceTest, BusinessFederalGroupRepeatsTheCalculation) {
+  Load(Section(35, HomeStatement()), 35);
+  const CcaTotals cca = HomeCca();
+  const EmplHomeBlock computed = Business(true, 80000, &cca);
+  const EmplHomeBlock written = Business(true, 80000, &cca, false, 0x02);
+  for (int i = 0; i < kEmplHomeBlockAmounts; ++i) EXPECT_EQ(written.amount[i], computed.amount[i]) << i;
+  // The figures of the federal case above, in the group's order.
+  const Log expected{{840, 100000}, {843, 50000}, {842, 0 + 0}, {845, 20000}, {848, 68000}, {856, 170000},
+                     {849, 102000}, {855, 10000},  {850, 5000},  {851, 117000}, {853, 80000},
+                     {852, 80000},  {854, 37000}};
+  Log want;
+  for (const auto& e : expected)
+    if (e.first != 842) want.push_back(e);  // no maintenance of category 6
+  EXPECT_EQ(writer_.log, want);
+}
+
+TEST_F(WorkSpaceTest, FarmingProgramClaimGroup) {
+  // Two work-space classes: the home's CCA (300.00 - recapture 50.00 =
+  // 250.00) counts once.  Other costs of 50.00 and -50.00 cancel and are
+  // not listed; telephone 20.00 (21); carry-forward 10.00.
+  const Items cls{{kCcaClass, "1"}, {9988, "1"}, {kCcaType, "3"}, {9989, ""}};
+  Items items{{kHomeOffExp, "50.00 26"}, {kHomeOffExp, "-50.00 26"}, {kHomeOffExp, "20.00 21"}, {kHomeOffCf, "10.00"}};
+  items.insert(items.end(), cls.begin(), cls.end());
+  items.insert(items.end(), cls.begin(), cls.end());
+  Load(Section(35, items), 35);
+  CcaTotals cca{};
+  cca.amount[kCcaClaimed] = 30000;
+  cca.amount[kCcaRecapture] = 5000;
+  int64_t claim = 0;
+  CalcHomeOfficeClaim(set_.get(), 0x02, -100000, &claim, cca);
+  EXPECT_EQ(claim, 3000);  // 20.00 + 10.00; the CCA is not in the claim
+  // T = 20.00 + 250.00 = 270.00; 851 = 10.00 + 270.00.
+  const Log want{{856, 25000}, {846, 74021}, {847, 2000}, {848, 27000}, {850, 1000}, {851, 28000}};
+  EXPECT_EQ(writer_.log, want);
 }
 
 }  // namespace
