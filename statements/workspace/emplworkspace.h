@@ -17,9 +17,8 @@ struct EmplHomeBlock {
 // Works out the work-space-in-home claim into block (cleared by the caller):
 // employment mode (employment true) for the employment expenses statement,
 // business mode for a business statement with room its income limit.
-//
-// PLACEHOLDER of the work space in the home: the block is left as it is
-// (no claim), nothing is written.
+// Every call recomputes from the client data of the current section; flags
+// select the output (0 computes only).
 void EmplWorkSpace(cClientCtx* ctx, bool federal, bool farmingOrFishing, uint32_t flags, int32_t fieldBase,
                    bool employment, int64_t room, EmplHomeBlock* block, const CcaTotals* homeCca, int64_t base,
                    int64_t claimBefore, int64_t quebecRestriction);

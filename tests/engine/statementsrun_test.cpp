@@ -8,7 +8,10 @@
 //      12,000.00 of additional income for 2004;
 //   3. an Ontario landlord: 12,000.00 of rent, 4,000.00 of expenses, 25 %
 //      of the property for personal use;
-//   4. the sole proprietor of member 1, living in Quebec.
+//   4. the sole proprietor of member 1, living in Quebec;
+//   5. the sole proprietor of member 1 with a work space in the home:
+//      heating 2,000.00, insurance 1,000.00, maintenance 500.00, 80 % of
+//      the home for personal use.
 //
 // By hand, from the 2005 figures:
 //   1. Line 135 = 50,000.00 - 20,000.00 = 30,000.00.  CPP on
@@ -27,6 +30,12 @@
 //      line 126 = 12,000.00 - 3,000.00 = 9,000.00, gross rents (line 160)
 //      12,000.00.
 //   4. TP-1 line 164 = 30,000.00.
+//   5. Work space: 20 % of 3,500.00 = 700.00, within the income of
+//      30,000.00 before it.  Line 135 = 30,000.00 - 700.00 = 29,300.00.
+//      CPP (29,300.00 - 3,500.00) x 9.9 % = 2,554.20, half on line 222 =
+//      1,277.10.  Line 236 = 29,300.00 - 1,277.10 = 28,022.90.  Federal
+//      tax 15 % x 28,022.90 = 4,203.44; credits 15 % x (8,648.00 +
+//      1,277.10) = 1,488.77; line 420 = 2,714.67.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -84,6 +93,20 @@ TEST_F(StatementsRunTest, SoleProprietorInQuebec) {
   const auto r = ResultsPage(4);
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(Line(r, kQueLine164BusinessIncomeTotal), 30'000'00);
+}
+
+TEST_F(StatementsRunTest, SoleProprietorWithAWorkSpaceInTheHome) {
+  WriteSetup();
+  LoadMembers("statements", 5);
+  ASSERT_EQ(Run({"5"}), 0);
+  const auto r = ResultsPage(5);
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(Line(r, kLine162GrossBusinessIncome), 50'000'00);
+  EXPECT_EQ(Line(r, kLine135NetBusinessIncome), 29'300'00);
+  EXPECT_EQ(Line(r, kLine421CppContributionsPayable), 2'554'20);
+  EXPECT_EQ(Line(r, kLine222CppQppContributions), 1'277'10);
+  EXPECT_EQ(Line(r, kLine236NetIncome), 28'022'90);
+  EXPECT_EQ(Line(r, kLine420NetTax), 2'714'67);
 }
 
 }  // namespace
