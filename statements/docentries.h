@@ -1,14 +1,19 @@
 // Walks over the entries of one client-data variable of the statement on
-// which the person's document stands.
+// which the person's document stands, and writes a statement's lines
+// through the person's form writer.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
+#include "output/formwriter.h"
 
 // Calls take(item) for every entry of code in the current section.
 template <class Take>
 void ForEachEntry(cClientDoc* doc, uint16_t code, Take take) {
+  if (!doc) return;
   for (bool found = doc->FindField(code, kFindRestart | kFindInSection); found;
        found = doc->FindField(code, kFindNext | kFindInSection))
     take(*doc->CurrentItem());
@@ -21,3 +26,52 @@ void ForEachGroupEntry(cClientDoc* doc, uint16_t code, Take take) {
        found = doc->FindField(code, kFindNext | kFindInGroup))
     take(*doc->CurrentItem());
 }
+
+// The person's document and form writer of a statement set; null when the
+// set has none.
+inline cClientDoc* DocumentOf(cStatementSet* set) { return set && set->context ? set->context->document : nullptr; }
+inline cFormWriter* WriterOf(cStatementSet* set) {
+  return set && set->context && set->context->writerSlot ? *set->context->writerSlot : nullptr;
+}
+
+// The description an entry carries; empty when none.
+inline std::string DescriptionOf(const FieldValue& f) {
+  return f.note && f.noteLength ? std::string(f.note, f.noteLength) : std::string();
+}
+
+// The writer's operations, each doing nothing without a writer.  Put writes
+// a non-zero amount only; the amount writers return what was written.
+struct StatementOut {
+  cFormWriter* w;
+  int64_t Put(uint16_t field, int64_t amount) const { return w && amount != 0 ? w->PutAmount(field, amount) : 0; }
+  int64_t PutAlways(uint16_t field, int64_t amount) const { return w ? w->PutAmount(field, amount) : 0; }
+  int64_t Pair(uint16_t first, uint16_t second, int64_t amount) const {
+    return w && amount != 0 ? w->PutAmountPair(first, second, amount) : 0;
+  }
+  uint32_t Text(uint16_t field, const std::string& text) const {
+    return w && !text.empty() ? w->PutText(field, text.c_str(), static_cast<uint32_t>(text.size())) : 0;
+  }
+  void Code(uint16_t field, const char* code) const {
+    if (w) w->PutCode(field, code);
+  }
+  void Coded(uint16_t field, uint16_t list, uint16_t code) const {
+    if (w) w->PutCoded(field, list, code);
+  }
+  // An entry's description, or the code "98" when the description writes
+  // nothing.
+  void DescriptionOr98(uint16_t field, const FieldValue& f) const {
+    if (Text(field, DescriptionOf(f)) == 0) Code(field, "98");
+  }
+  // An e-file description: the element code, then the text cut to
+  // maximum - 1 characters; false when nothing was written.
+  bool Description(const char* code, const std::string& text, uint32_t maximum) const {
+    if (!w || text.empty() || maximum < 2) return false;
+    return w->WriteTiaText(code, text.c_str(), maximum - 1);
+  }
+  void BeginGroup(uint32_t group) const {
+    if (w) w->BeginGroup(group);
+  }
+  void EndGroup(uint32_t group) const {
+    if (w) w->EndGroup(group);
+  }
+};

@@ -10,6 +10,7 @@
 #include "common/prtenum.h"
 #include "output/formwriter.h"
 #include "statements/farmprogram/farmitems.h"
+#include "statements/docentries.h"
 
 namespace {
 
@@ -34,65 +35,6 @@ constexpr uint16_t kDetailName = 800;
 constexpr uint16_t kDetailAmount = 9270;
 constexpr uint16_t kDetailPersonal = 901;
 
-cClientDoc* DocumentOf(cStatementSet* set) {
-  return set && set->context ? set->context->document : nullptr;
-}
-
-cFormWriter* WriterOf(cStatementSet* set) {
-  return set && set->context && set->context->writerSlot ? *set->context->writerSlot : nullptr;
-}
-
-template <class Take>
-void ForEachEntry(cClientDoc* doc, uint16_t code, Take take) {
-  if (!doc) return;
-  for (bool found = doc->FindField(code, kFindRestart | kFindInSection); found;
-       found = doc->FindField(code, kFindNext | kFindInSection))
-    take(*doc->CurrentItem());
-}
-
-template <class Take>
-void ForEachGroupEntry(cClientDoc* doc, uint16_t code, Take take) {
-  for (bool found = doc->FindField(code, kFindRestart | kFindInGroup); found;
-       found = doc->FindField(code, kFindNext | kFindInGroup))
-    take(*doc->CurrentItem());
-}
-
-std::string DescriptionOf(const FieldValue& f) {
-  return f.note && f.noteLength ? std::string(f.note, f.noteLength) : std::string();
-}
-
-// The writer's operations, each doing nothing without a writer.  Put writes
-// a non-zero amount only.
-struct Out {
-  cFormWriter* w;
-  void Put(uint16_t field, int64_t amount) const {
-    if (w && amount != 0) w->PutAmount(field, amount);
-  }
-  void PutAlways(uint16_t field, int64_t amount) const {
-    if (w) w->PutAmount(field, amount);
-  }
-  uint32_t Text(uint16_t field, const std::string& text) const {
-    return w && !text.empty() ? w->PutText(field, text.c_str(), static_cast<uint32_t>(text.size())) : 0;
-  }
-  void Code(uint16_t field, const char* code) const {
-    if (w) w->PutCode(field, code);
-  }
-  void Coded(uint16_t field, uint16_t list, uint16_t code) const {
-    if (w) w->PutCoded(field, list, code);
-  }
-  // An entry's description, or the code "98" when the description writes
-  // nothing.
-  void DescriptionOr98(uint16_t field, const FieldValue& f) const {
-    if (Text(field, DescriptionOf(f)) == 0) Code(field, "98");
-  }
-  // An e-file description: the element code, then the text cut to
-  // maximum - 1 characters; false when nothing was written.
-  bool Description(const char* code, const std::string& text, uint32_t maximum) const {
-    if (!w || text.empty() || maximum < 2) return false;
-    return w->WriteTiaText(code, text.c_str(), maximum - 1);
-  }
-};
-
 // The personal part of x at the business-use rate of code k.
 int64_t Personal(const StatementExpenseWork& w, int64_t x, int k) { return ApplyRate(x, 1.0 - w.r[k]); }
 
@@ -109,7 +51,7 @@ std::string ChoiceText(uint32_t list, int32_t code, int32_t language) {
 
 // ---- Federal sections ----
 
-void FederalExpensesSection(cStatementSet* set, const StatementExpenseWork& w, const Out& out) {
+void FederalExpensesSection(cStatementSet* set, const StatementExpenseWork& w, const StatementOut& out) {
   const StatementWork& k = set->work;
   const int64_t* E = w.E;
   const bool rental = k.rental != 0;
@@ -201,7 +143,7 @@ void FederalExpensesSection(cStatementSet* set, const StatementExpenseWork& w, c
   }
 }
 
-void FederalFarmingSection(cStatementSet* set, const StatementExpenseWork& w, const Out& out) {
+void FederalFarmingSection(cStatementSet* set, const StatementExpenseWork& w, const StatementOut& out) {
   const StatementWork& k = set->work;
   const int64_t* E = w.E;
   const bool program = k.programFarming != 0;
@@ -288,7 +230,7 @@ void FederalFarmingSection(cStatementSet* set, const StatementExpenseWork& w, co
   if (w.output & kStmtOutFederalPage) out.Put(29790, terminalLoss + w.O);
 }
 
-void FederalFishingSection(const StatementExpenseWork& w, const Out& out) {
+void FederalFishingSection(const StatementExpenseWork& w, const StatementOut& out) {
   const int64_t* E = w.E;
   out.Put(9138, E[5]);
   out.Put(9062, E[1]);
@@ -313,7 +255,7 @@ void FederalFishingSection(const StatementExpenseWork& w, const Out& out) {
 void outFederalExpenseLines(cStatementSet* set, const StatementExpenseWork& work) {
   if (!set || !work.totals) return;
   if (!(work.output & (kStmtOutFederalPage | kStmtOutFederalFiling))) return;
-  const Out out{WriterOf(set)};
+  const StatementOut out{WriterOf(set)};
   if (!out.w) return;
   switch (work.pass) {
     case kExpensePassBusiness:
@@ -341,7 +283,7 @@ void outQuebecExpenseLines(cStatementSet* set, const StatementExpenseWork& work)
   const bool rental = k.rental != 0;
   const bool business = !rental && (k.other || k.professional || k.commission);
   if (!rental && !business) return;  // farming and fishing use the federal forms
-  const Out out{WriterOf(set)};
+  const StatementOut out{WriterOf(set)};
   if (!out.w) return;
   cClientDoc* doc = DocumentOf(set);
 

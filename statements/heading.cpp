@@ -15,6 +15,7 @@
 #include "output/identification.h"
 #include "output/pagewriter.h"
 #include "person/diagcounters.h"
+#include "statements/docentries.h"
 
 namespace {
 
@@ -57,10 +58,6 @@ constexpr uint16_t kPartnerLine = 4701;
 constexpr uint16_t kPartnerLineAmount = 470;
 constexpr uint16_t kPartnerLineShare = 471;
 constexpr int kMostListedPartners = 4;
-
-cFormWriter* WriterOf(cStatementSet* set) {
-  return set && set->context && set->context->writerSlot ? *set->context->writerSlot : nullptr;
-}
 
 bool SecondValues(const cStatementSet* set) { return set && set->context && set->context->quebecMode != 0; }
 

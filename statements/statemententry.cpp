@@ -16,6 +16,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/jurisdictions.h"
+#include "statements/docentries.h"
 #include "statements/heading.h"
 #include "statements/losslimits.h"
 
@@ -125,9 +126,6 @@ int32_t NoEntry() {
   GetErrorLog()->LogNumber(kErrorNoStatementEntry);
   return -1;
 }
-
-// The client document of the set, or none.
-cClientDoc* DocumentOf(cStatementSet* set) { return set->context ? set->context->document : nullptr; }
 
 // Calls each(amount) for every entry of code with companion code in the
 // statement's section (the amount of the view the document reads).

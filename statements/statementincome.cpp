@@ -54,50 +54,6 @@ constexpr CodeFlags kProgramCodes[] = {
     {494, 1},  {495, 1},  {496, 1},  {497, 1},  {498, 1},  {499, 1},  {1410, 1}, {2410, 1},
 };
 
-cClientDoc* DocumentOf(cStatementSet* set) {
-  return set && set->context ? set->context->document : nullptr;
-}
-
-cFormWriter* WriterOf(cStatementSet* set) {
-  return set && set->context && set->context->writerSlot ? *set->context->writerSlot : nullptr;
-}
-
-std::string DescriptionOf(const FieldValue& f) {
-  return f.note && f.noteLength ? std::string(f.note, f.noteLength) : std::string();
-}
-
-// The writer's operations, each doing nothing without a writer.  Put writes
-// a non-zero amount and returns what was written.
-struct Out {
-  cFormWriter* w;
-  int64_t Put(uint16_t field, int64_t amount) const { return w && amount != 0 ? w->PutAmount(field, amount) : 0; }
-  int64_t PutAlways(uint16_t field, int64_t amount) const { return w ? w->PutAmount(field, amount) : 0; }
-  int64_t Pair(uint16_t first, uint16_t second, int64_t amount) const {
-    return w && amount != 0 ? w->PutAmountPair(first, second, amount) : 0;
-  }
-  uint32_t Text(uint16_t field, const std::string& text) const {
-    return w && !text.empty() ? w->PutText(field, text.c_str(), static_cast<uint32_t>(text.size())) : 0;
-  }
-  void Code(uint16_t field, const char* code) const {
-    if (w) w->PutCode(field, code);
-  }
-  void Coded(uint16_t field, uint16_t list, uint16_t code) const {
-    if (w) w->PutCoded(field, list, code);
-  }
-  // An e-file description: the element code, then the text cut to
-  // maximum - 1 characters; false when nothing was written.
-  bool Description(const char* code, const std::string& text, uint32_t maximum) const {
-    if (!w || text.empty() || maximum < 2) return false;
-    return w->WriteTiaText(code, text.c_str(), maximum - 1);
-  }
-  void BeginGroup(uint32_t group) const {
-    if (w) w->BeginGroup(group);
-  }
-  void EndGroup(uint32_t group) const {
-    if (w) w->EndGroup(group);
-  }
-};
-
 // The common part of the two other-income writers: the entries of field
 // whose code takes(code) accepts, each named on the code field by
 // name(out, entry), then the five amounts a to e (e only above 0).
@@ -105,7 +61,7 @@ template <class Takes, class Name>
 void OtherIncomeLines(cStatementSet* set, uint32_t flags, uint16_t field, uint16_t amountField,
                       const int64_t (&amounts)[5], uint16_t codeField, Takes takes, Name name) {
   cClientDoc* doc = DocumentOf(set);
-  const Out out{WriterOf(set)};
+  const StatementOut out{WriterOf(set)};
   const bool totalOnly = (flags & kStmtOutQuebecFiling) != 0;
   int64_t total = 0;
   if (doc) {
@@ -146,7 +102,7 @@ void outOtherIncomeLines(cStatementSet* set, uint32_t flags, int32_t code, uint1
   const int64_t amounts[5] = {a, b, c, d, e};
   OtherIncomeLines(
       set, flags, field, amountField, amounts, codeField, [code](int32_t k) { return k == code; },
-      [codeField](const Out& out, const FieldValue& f) {
+      [codeField](const StatementOut& out, const FieldValue& f) {
         if (out.Text(codeField, DescriptionOf(f)) == 0) out.Code(codeField, "98");
       });
 }
@@ -157,7 +113,7 @@ void outFarmOtherIncomeLines(cStatementSet* set, uint32_t flags, uint16_t field,
   OtherIncomeLines(
       set, flags, field, amountField, amounts, codeField,
       [](int32_t k) { return k == 3 || k == 12 || k == 14 || k == 16 || k == 20; },
-      [codeField](const Out& out, const FieldValue& f) {
+      [codeField](const StatementOut& out, const FieldValue& f) {
         out.Coded(codeField, 6, static_cast<uint16_t>(f.companionChoice));
       });
 }
@@ -192,7 +148,7 @@ constexpr IncomeLine kFishLines[] = {
 };
 
 template <size_t n>
-void PutIncomeLines(const Out& out, const IncomeLine (&lines)[n], const int64_t (&F)[kIncomeCodes]) {
+void PutIncomeLines(const StatementOut& out, const IncomeLine (&lines)[n], const int64_t (&F)[kIncomeCodes]) {
   for (const IncomeLine& l : lines) {
     int64_t sum = 0;
     for (int8_t k : l.codes) {
@@ -215,7 +171,7 @@ void CalcStatementIncome(cStatementSet* set, uint32_t output, int64_t* gross, in
   if (!doc) return;
   StatementWork& work = set->work;
   cClientCtx* ctx = set->context;
-  const Out out{WriterOf(set)};
+  const StatementOut out{WriterOf(set)};
   static const CcaTotals kNoTotals{};
   const int64_t* cca = (totals ? *totals : kNoTotals).amount;
   const int64_t recapture = cca[kCcaRecapture];
