@@ -121,7 +121,7 @@ void PreparePerson(int32_t slot) {
   // The employment expenses bases of the previous round.
   r[kResCopyRoundCarry14] = RoundCarryTable[slot][kCarryEmplExpensesBase][kCarryPrevious];
   r[kResCopyRoundCarry15] = RoundCarryTable[slot][kCarryEmplExpensesQueBase][kCarryPrevious];
-  if (Has(p, kSectionEmploymentExpenses)) EmplExpenses(1, 1, 0, 0);
+  if (Has(p, kSectionEmploymentExpenses)) EmplExpenses(1, kEmplPrint, 0, nullptr);
   ReturnJurisdiction = 0;
   if (Has(p, kSectionDues)) CalcDuesRebates();
   ReturnJurisdiction = 0;

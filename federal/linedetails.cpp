@@ -398,7 +398,7 @@ void outFedLine256Details() { WriteComponentLine(256); }
 void outFedLine229Details() {
   // The employment expenses statement goes before the line's own group.
   if (GetSection(Person(), kSectionEmploymentExpenses, kSectionFirst)) {
-    EmplExpenses(0, 0x80, 0, 0);
+    EmplExpenses(0, kEmplLineDetail, 0, nullptr);
     ReturnJurisdiction = 0;
   }
   WriteComponentLine(229);

@@ -11,9 +11,6 @@
 #include "person/resultlines.h"
 #include "statements/statementtypes.h"
 
-// PLACEHOLDER of the employment expenses statement (see the header).
-void EmplExpenses(int32_t, int32_t, int32_t, int32_t) {}
-
 // ---- The statement list and the type totals ----
 
 StatementListAllocator AllocateStatementList = std::calloc;

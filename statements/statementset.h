@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "statements/cca/ccaclasslist.h"
+#include "statements/employment/emplexpenses.h"
 #include "statements/employment/rebates.h"
 #include "statements/losslimits.h"
 #include "statements/statementdriver.h"
@@ -18,11 +19,6 @@ class cTextLines;
 // The statement list and the type totals of a person's statement set
 // (below); the statements driver, CalcStatements: statements/statementdriver.h.
 
-// The employment expenses statement of the current person.
-//
-// PLACEHOLDER of the employment expenses statement: computes and writes
-// nothing.
-void EmplExpenses(int32_t flags, int32_t mode, int32_t a, int32_t b);
 
 // ---- The statement list and the type totals ----
 

@@ -788,7 +788,7 @@ void WriteQuebecGroups(const QuebecReturnGroups& g) {
 void WriteQuebecReturnData() {
   WriteX12Segment(kSegFGS, "DR", nullptr);
   outQueReturnDetail(8);
-  if (CurrentRecord().sectionCounts[kSectionEmploymentExpenses] != 0) EmplExpenses(8, 1, 0, 0);
+  if (CurrentRecord().sectionCounts[kSectionEmploymentExpenses] != 0) EmplExpenses(0, kEmplFile, 2, nullptr);
   ReturnJurisdiction = 1;
   outQueCover(8);
   WriteQuebecGroups(GatherQuebecReturnGroups());

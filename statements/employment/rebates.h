@@ -25,3 +25,16 @@ void ApplyRebateOverrides();
 // 750.00 is kept and A less it is returned (never below 0).  Flag 0x100
 // writes group 1007 of the page the caller opened.
 int64_t CalcRebateRemainder(uint32_t flags);
+
+// The GST/HST rebate of the employment expenses of the pass that runs
+// (EmplExpenses, federal pass): calc non-zero posts T1 line 457 and the
+// rebate bases; flags 0x01 writes the pages; instance numbers the pages.
+//
+// PLACEHOLDER of the GST/HST rebate of employment expenses: nothing.
+void CalcGstRebate(int calc, int flags, int instance, int kind);
+
+// The QST rebate of the employment expenses of the pass that runs
+// (EmplExpenses, Quebec pass): TP-1 line 459 and its bases.
+//
+// PLACEHOLDER of the QST rebate of employment expenses: nothing.
+void CalcQstRebate(int calc, int flags, int instance, int kind);
