@@ -7,12 +7,13 @@
 #include <cstring>
 #include <string>
 
+#include "output/pagewriter.h"
 #include "tests/statements/recording_writer.h"
 
 namespace statementtest {
 
 // Tokens: P<code>/<i1>/<i2>, G<n>, E<n>, A<field>=<cents>, T<field>=<text>
-// (0x7F as <7F>), C<field>=<code>, K<field>=<list>:<code>, I<field>=<n>,
+// (0x7F as <7F>), F<field>=<number text>, C<field>=<code>, K<field>=<list>:<code>, I<field>=<n>,
 // X<code>=<value> for an X12 element.  Texts are kept as the print record
 // writer keeps them: at most length characters, nothing for an empty text.
 class PageLog : public RecordingWriter {
@@ -28,6 +29,10 @@ class PageLog : public RecordingWriter {
     if (n == 0) return 0;
     log.push_back({'T', field, 0, std::string(text, n)});
     return static_cast<uint32_t>(n);
+  }
+  void PutDouble(uint16_t field, double value) override {
+    char text[kDecimalTextSize];
+    if (FormatDecimalText(value, text, sizeof text)) log.push_back({'F', field, 0, text});
   }
   int64_t WriteTiaNumber(const char* code, int64_t value, const char*) override {
     log.push_back({'X', 0, value, code});
@@ -50,6 +55,7 @@ class PageLog : public RecordingWriter {
         case 'T': out += "T" + f + "=" + (w.text == "\x7F" ? std::string("<7F>") : w.text); break;
         case 'C': out += "C" + f + "=" + w.text; break;
         case 'K': out += "K" + f + "=" + std::to_string(w.amount / 1000) + ":" + std::to_string(w.amount % 1000); break;
+        case 'F': out += "F" + f + "=" + w.text; break;
         case 'I': out += "I" + f + "=" + std::to_string(w.amount); break;
         case 'X': out += "X" + w.text + "=" + std::to_string(w.amount); break;
         default: out += std::string(1, w.kind) + f; break;
