@@ -14,6 +14,11 @@
 //     = 1,973.8125, 1,973.81; half on line 222 = 986.91 (986.905 rounded
 //     half up).
 //   Line 236 = 23,437.50 - 986.91 = 22,450.59.
+// Member 2 is the same person whose car cost 40,000.00, put in class 10.1:
+//   its capital cost is held to 30,000.00 + Ontario GST and PST (15 %)
+//   = 34,500.00; CCA 34,500.00 x 30 % x 1/2 = 5,175.00, closing UCC
+//   29,325.00; vehicle expenses (5,000.00 + 5,175.00) x 75 % = 7,631.25;
+//   line 135 = 30,000.00 - 7,631.25 = 22,368.75.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,7 +38,7 @@ class ProprietorRunTest : public testmoderun::TestModeRun {
 
 TEST_F(ProprietorRunTest, CarBoughtIn2005AtSeventyFivePercentBusinessUse) {
   WriteSetup();
-  LoadMembers("proprietor", 1);
+  LoadMembers("proprietor", 2);
   ASSERT_EQ(Run({"1"}), 0);
   const auto r = ResultsPage(1);
   ASSERT_FALSE(r.empty());
@@ -61,6 +66,18 @@ TEST_F(ProprietorRunTest, CarBoughtIn2005AtSeventyFivePercentBusinessUse) {
     else if (inPage && !rec.text.empty()) row += std::to_string(rec.field) + "=" + rec.text + " ";
   }
   EXPECT_EQ(row, "100=14 101=D7 2=10 4=\x7F ");
+}
+
+TEST_F(ProprietorRunTest, CarInClass101HeldToTheCostCeiling) {
+  WriteSetup();
+  LoadMembers("proprietor", 2);
+  ASSERT_EQ(Run({"2"}), 0);
+  const auto r = ResultsPage(2);
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(Line(r, kLine135NetBusinessIncome), 22'368'75);
+  const auto n31 = PageAmounts(2, "N31");
+  ASSERT_TRUE(n31.count(6));
+  EXPECT_EQ(n31.at(6), 29'325'00);
 }
 
 }  // namespace
