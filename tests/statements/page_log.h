@@ -13,7 +13,7 @@
 namespace statementtest {
 
 // Tokens: P<code>/<i1>/<i2>, G<n>, E<n>, A<field>=<cents>, T<field>=<text>
-// (0x7F as <7F>), F<field>=<number text>, C<field>=<code>, K<field>=<list>:<code>, I<field>=<n>,
+// (0x7F as <7F>), F<field>=<number text>, N<field>=<whole number>, C<field>=<code>, K<field>=<list>:<code>, I<field>=<n>,
 // X<code>=<value> for an X12 element.  Texts are kept as the print record
 // writer keeps them: at most length characters, nothing for an empty text.
 class PageLog : public RecordingWriter {
@@ -29,6 +29,12 @@ class PageLog : public RecordingWriter {
     if (n == 0) return 0;
     log.push_back({'T', field, 0, std::string(text, n)});
     return static_cast<uint32_t>(n);
+  }
+  // A whole-number amount (kFlagWholeNumber) is kept as N<field>=<value>.
+  int64_t PutAmountEx(uint16_t field, int64_t amount, uint32_t flags, int32_t) override {
+    if (!(flags & kFlagWholeNumber)) return PutAmount(field, amount);
+    log.push_back({'N', field, amount, ""});
+    return amount;
   }
   void PutDouble(uint16_t field, double value) override {
     char text[kDecimalTextSize];
@@ -56,6 +62,7 @@ class PageLog : public RecordingWriter {
         case 'C': out += "C" + f + "=" + w.text; break;
         case 'K': out += "K" + f + "=" + std::to_string(w.amount / 1000) + ":" + std::to_string(w.amount % 1000); break;
         case 'F': out += "F" + f + "=" + w.text; break;
+        case 'N': out += "N" + f + "=" + std::to_string(w.amount); break;
         case 'I': out += "I" + f + "=" + std::to_string(w.amount); break;
         case 'X': out += "X" + w.text + "=" + std::to_string(w.amount); break;
         default: out += std::string(1, w.kind) + f; break;

@@ -171,6 +171,11 @@ TEST_F(VehiclePagesTest, TwoBusinessVehiclesEachWithItsLeasingChart) {
        35);
   const VehicleTotals t = Calc(true, false, 0x22);
   EXPECT_EQ(t.amount[kVehNetOther], 270000 + 974118);
+  // Writing the charts changes none of the totals.
+  const std::vector<statementtest::Written> written = writer_->log;
+  const VehicleTotals quiet = Calc(true, false, 0);
+  for (int i = 0; i < kVehicleTotalCount; ++i) EXPECT_EQ(quiet.amount[i], t.amount[i]) << i;
+  writer_->log = written;
 
   const std::string all = writer_->Render();
   // The order of the groups and of the filing rows.
@@ -180,7 +185,7 @@ TEST_F(VehiclePagesTest, TwoBusinessVehiclesEachWithItsLeasingChart) {
       order += std::string(1, w.kind) + std::to_string(w.kind == 'X' ? 0 : w.field) + (w.kind == 'X' ? w.text : "") + " ";
   EXPECT_EQ(order,
             "G2400 E2400 G2500 E2500 G3000 E3000 "  // vehicle 1
-            "A298 A300 X029C X031K "              // its filing rows
+            "N298 N300 X029C X031K "              // its filing rows
             "G2400 E2400 G2500 E2500 G3000 E3000 ");  // vehicle 2: no filing rows
 
   EXPECT_EQ(Slice(all, "G2400", "E2400"),
@@ -192,8 +197,8 @@ TEST_F(VehiclePagesTest, TwoBusinessVehiclesEachWithItsLeasingChart) {
   EXPECT_EQ(Slice(all, "G2500", "E2500"), "G2500 A13=120000 A14=1000 I15=365 A16=365000 A17=120000 E2500");
   // Filing rows of vehicle 1: kilometres as whole numbers, the interest
   // limit, the interest and the fuel.
-  EXPECT_EQ(Slice(all, "A298=", "A318=270000"),
-            "A298=15000 A300=20000 A303=365000 A302=120000 A304=120000 X29C=1000 X31K=200000 A317=240000 "
+  EXPECT_EQ(Slice(all, "N298=", "A318=270000"),
+            "N298=15000 N300=20000 A303=365000 A302=120000 A304=120000 X29C=1000 X31K=200000 A317=240000 "
             "A318=270000");
 
   const size_t second = all.find("G2400", all.find("E3000"));
