@@ -93,7 +93,7 @@ const char* CcaAssetClassLabel(int32_t code) {
 
 void outCcaClassPages(CcaClassList* list, int32_t quebecFlag) {
   cFormWriter* w = ListWriter(list);
-  cClientDoc* doc = list->context->document;
+  cClientDoc* doc = w ? list->context->document : nullptr;
   if (!w || !doc) return;
   // The document keeps the reading position of its caller.
   const bool framed = doc->PushFrame();
