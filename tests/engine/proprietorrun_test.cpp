@@ -14,6 +14,9 @@
 //     = 1,973.8125, 1,973.81; half on line 222 = 986.91 (986.905 rounded
 //     half up).
 //   Line 236 = 23,437.50 - 986.91 = 22,450.59.
+// Member 1 also lists an asset (section 10): solar panels bought on
+// 20 April 2005 for 12,000.00, class code 57, shown as "43.1" on the
+// federal asset page "N60".
 // Member 2 is the same person whose car cost 40,000.00, put in class 10.1:
 //   its capital cost is held to 30,000.00 + Ontario GST and PST (15 %)
 //   = 34,500.00; CCA 34,500.00 x 30 % x 1/2 = 5,175.00, closing UCC
