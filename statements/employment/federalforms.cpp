@@ -346,7 +346,8 @@ void WriteLine229Detail(const EmplExpenseWork& w, const FormFigures& f, const Se
 }  // namespace
 
 void WriteFederalEmplForms(const EmplExpenseWork& w, int flags, int channel, int* exhibitCounter) {
-  if (w.kind == kKindRebatesOnly || (flags & (kEmplPrint | kEmplFile | kEmplLineDetail)) == 0) return;
+  if (w.jurisdiction != 0 || w.kind == kKindRebatesOnly) return;
+  if ((flags & (kEmplPrint | kEmplFile | kEmplLineDetail)) == 0) return;
   const bool print = (flags & kEmplPrint) != 0;
   const bool exhibit = (flags & kEmplFile) != 0 && channel == 1;
   const bool detail = (flags & kEmplLineDetail) != 0 && w.kind == kKindCommission;
