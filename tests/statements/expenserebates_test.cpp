@@ -204,6 +204,23 @@ TEST_F(ExpenseRebates, OverrideGroupsPlaceItemsByCodeAndKind) {
   }
 }
 
+// Shared lines sum over every override group of the column: 300.00 of
+// code 15 in one group and 50.00 of code 34 in the next make line 0
+// 350.00, less 20.00 not eligible: 330.00 x 7/107 = 21.5888 -> 21.59.  The
+// HST column takes its own group even for an Ontario resident: 115.00 x
+// 15/115 = 15.00.  Line 457: 36.59.
+TEST_F(ExpenseRebates, SharedLinesSumOverEveryGroupOfTheColumn) {
+  int64_t* r = Load(6, OverrideGroup(kGstOverride, 8, StreamItem(kTotalGst, "300.00 15")) +
+                           OverrideGroup(kGstOverride, 8,
+                                         StreamItem(kTotalGst, "50.00 34") + StreamItem(kNonEligible, "20.00 15")) +
+                           OverrideGroup(14211, 8, StreamItem(kTotalGst, "115.00 1")));
+  EmplWork().kind = 2;
+  CalcGstRebate(1, 0, 1, 2);
+  EXPECT_EQ(r[kResGstRebateBase7], 330'00);
+  EXPECT_EQ(r[kResGstRebateBase15], 115'00);
+  EXPECT_EQ(r[kLine457EmployeeGstHst], 36'59);
+}
+
 // An additive override of the GST base (+100.00) shows on the instance's
 // application (950.00, rebate 950.00 x 7/107 = 62.1495 -> 62.15) but is not
 // added to the results here: the rebate overrides are applied once, after
