@@ -171,10 +171,12 @@ struct FieldOut {
   void Sin(uint16_t field, const char* sin) const {
     if (w && sin && *sin) w->PutSIN(field, sin, ' ');
   }
-  // An e-file description, cut to maximum - 1 characters; the X12 writer
-  // passes it through the element guard.
+  // An e-file description: the text cut to maximum - 1 characters (the
+  // writer's size counts the terminator), its special characters blanked
+  // and the element guarded by the X12 writer; false when nothing was
+  // written.
   bool Description(const char* code, const std::string& text, uint32_t maximum) const {
-    return StatementOut{w}.Description(code, text, maximum);
+    return w && !text.empty() && maximum > 1 && w->WriteTiaText(code, text.c_str(), maximum);
   }
   void BeginGroup(uint32_t group) const {
     if (w) w->BeginGroup(group);
