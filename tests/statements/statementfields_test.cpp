@@ -255,6 +255,49 @@ TEST_F(StatementFieldsTest, QuebecNumbersSplitInTheSummary) {
   EXPECT_EQ(FormCount(111), 1);
 }
 
+// The Quebec pages: the TP-80 of a professional (kind mark b+7, the dates,
+// the mark of a period that is not the last, its summary group 1450 with
+// N1 = N = 1,000.00 of fees) and the TP-128 (b+372 = the share of the
+// income, 1,000.00 of rent less 400.00 of expenses = 600.00), each with
+// its groups in order; the summary names the person's code (value 2:
+// "PB").
+TEST_F(StatementFieldsTest, QuebecPagesInOrder) {
+  const std::vector<uint16_t> mine = {1000, 1050, 1200, 1400, 1401, 1410, 1450, 1500, 4000};
+  auto groups = [&] {
+    std::vector<uint16_t> out;
+    for (uint16_t g : writer_->Groups())
+      for (uint16_t m : mine)
+        if (g == m) out.push_back(g);
+    return out;
+  };
+  Load(Statement(2, {{kBusinessId, "Cabinet"}, {12004, "1000.00"}}, 1), true);
+  Run(kStmtPrint);
+  EXPECT_EQ(writer_->Pages(), std::vector<std::string>{"A95"});
+  EXPECT_EQ(groups(), (std::vector<uint16_t>{1000, 1050, 1450, 1400, 1410, 4000}));
+  EXPECT_TRUE(writer_->Marked(2007));
+  EXPECT_FALSE(writer_->Marked(2006));
+  EXPECT_TRUE(writer_->Marked(2932));
+  EXPECT_EQ(writer_->Texts(2028), std::vector<std::string>{"01-01-2005"});
+  EXPECT_EQ(writer_->Texts(2030), std::vector<std::string>{"31-12-2005"});
+  EXPECT_EQ(writer_->Texts(2014), std::vector<std::string>{"Cabinet"});
+  EXPECT_EQ(writer_->Amounts(2250), std::vector<int64_t>{1000'00});
+  EXPECT_EQ(writer_->Amounts(2264), std::vector<int64_t>{1000'00});
+
+  Load(Statement(7, {{kBusinessId, "Duplex"}, {12004, "1000.00"}, {12727, "400.00"}}, 1), true);
+  Run(kStmtPrint);
+  EXPECT_EQ(writer_->Pages(), std::vector<std::string>{"A94"});
+  EXPECT_EQ(groups(), (std::vector<uint16_t>{1000, 1050, 1200, 1400, 1500}));
+  EXPECT_EQ(writer_->Amounts(1372), std::vector<int64_t>{600'00});
+  EXPECT_EQ(writer_->Amounts(1371), std::vector<int64_t>{600'00});
+
+  Load(Statement(1, {{kBusinessId, "Atelier"}}, 1), true);
+  ctx_->secondStatus = 2;
+  Run(kStmtQuebecSummary);
+  bool coded = false;
+  for (const auto& w : writer_->log) coded = coded || (w.kind == 'C' && w.field == 907 && w.text == "PB");
+  EXPECT_TRUE(coded);
+}
+
 // Co-owners of a rental property: the summary gives the rates of the first
 // two only (b+51, b+56); a page gives each co-owner's line, built within
 // its widths, and numbers the rows 51 then 56.  A province code outside
