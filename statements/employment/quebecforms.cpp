@@ -64,6 +64,8 @@ void FormOut::TiaText(const char* code, const char* text, uint32_t width) const 
 bool FormOut::TiaClientText(const char* code, const char* text, size_t length, size_t width) const {
   if (!w || !efile || !text) return false;
   std::string element(text, strnlen(text, length < width ? length : width));
+  // A cut inside a sentence leaves no trailing blanks.
+  element.erase(element.find_last_not_of(' ') + 1);
   // The composer blanks the same bytes; a text made only of them would go
   // out as an empty element.
   std::string guarded = element;

@@ -4,6 +4,7 @@
 // conditions of employment read from section 94.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
@@ -68,6 +69,12 @@ Tp78Kind KindOf(const EmplExpenseWork& w) {
   return Tp78Kind::kNone;
 }
 
+// The whole text of the item read last (its value runs to the item's end).
+std::string ItemText() {
+  const FieldValue& f = CurrentField;
+  return f.value ? std::string(f.value, f.valueTextLength) : std::string(f.text);
+}
+
 bool HasVehicle() { return GetField(CurrentPerson, kVarVehicleExp, kFieldRestart | kFieldInSection) != 0; }
 
 // Saves the section context of the statement and puts it back (the client
@@ -125,23 +132,26 @@ void WriteCertificate(const EmplExpenseWork& w, const FormOut& out, bool powerSa
     const bool found = scope.Saved() && FindCertificate(scope);
     if (found) {
       if (GetField(p, kVarT2200, kFieldRestart | kFieldInSection)) {
-        if (out.print) out.Text(1, CurrentField.text);
-        out.TiaClientText("Q51", CurrentField.text, CurrentField.valueLength, kTiaClientTextWidth);
+        const std::string t2200 = ItemText();
+        if (out.print) out.Text(1, t2200.c_str());
+        out.TiaClientText("Q51", t2200.c_str(), t2200.size(), kTiaClientTextWidth);
       }
       if (GetField(p, kVarEmployId, kFieldRestart | kFieldInSection) && MarkGroup(p)) {
         if (out.print) out.Text(1100, SectionValues.texts[kSlotT2200]);
         if (GetField(p, kVarPhone, kFieldRestart | kFieldInGroup)) {
-          if (out.print) out.Text(2, CurrentField.text);
+          const std::string phone = ItemText();
+          if (out.print) out.Text(2, phone.c_str());
           char digits[kPhoneDigitsSize];
-          FormatPhoneDigits(CurrentField.text, digits, sizeof digits, nullptr, 0);
+          FormatPhoneDigits(phone.c_str(), digits, sizeof digits, nullptr, 0);
           if (out.efile && out.w && digits[0] != '0') {
             const char* elements[] = {"Q52", digits};
             out.w->WriteSegment(kSegTIA, elements, 2);
           }
         }
         if (GetField(p, kVarQstId, kFieldRestart | kFieldInGroup)) {
-          if (out.print) out.Text(3, CurrentField.text);
-          out.TiaClientText("Q53", CurrentField.text, CurrentField.valueLength, kTiaClientTextWidth);
+          const std::string qstId = ItemText();
+          if (out.print) out.Text(3, qstId.c_str());
+          out.TiaClientText("Q53", qstId.c_str(), qstId.size(), kTiaClientTextWidth);
         }
       }
       for (int32_t m = kFieldRestart | kFieldInSection; GetField(p, kVarEmployDate, m);
