@@ -355,8 +355,7 @@ VehicleAdditions ReadVehicleGroup(int32_t p) {
 // Step 11: the vehicle additions, one row per vehicle with a class.
 void WriteVehicleAdditions(const FormOut& out) {
   const int32_t p = CurrentPerson;
-  int letters45 = 0;      // class 10.1 vehicles given the letters A and B
-  int additions45 = 0;    // class 10.1 vehicles given the letters D and E
+  int letters45 = 0;  // class 10.1 vehicles with an opening UCC or additions
   bool class10Seen = false;
   out.Group(kGroupAdditions);
   for (int32_t m = kFieldRestart | kFieldInSection; GetField(p, kVarVehicleExp, m); m = kFieldNext | kFieldInSection) {
@@ -379,17 +378,16 @@ void WriteVehicleAdditions(const FormOut& out) {
     char code[8];
     if (v.classCode == kCcaClass101) {
       if (v.opening == 0 && v.additions == 0) continue;
-      if (letters45 < kLetterVehicles) {
-        const char letter = static_cast<char>('A' + letters45++);
-        std::snprintf(code, sizeof code, "E%c2", letter);
-        out.TiaNonZero(code, openingPart);
-        std::snprintf(code, sizeof code, "E%c3", letter);
-        out.TiaNonZero(code, additionsPart);
-      }
-      if (v.additions != 0 && additions45 < kLetterVehicles) {
-        std::snprintf(code, sizeof code, "E%c4", static_cast<char>('D' + additions45++));
-        out.TiaNonZero(code, v.additions);
-      }
+      // The first two such vehicles take the letters A and B for the
+      // opening UCC and the additions, D and E for the additions in full.
+      const int k = letters45++;
+      if (k >= kLetterVehicles) continue;
+      std::snprintf(code, sizeof code, "E%c2", static_cast<char>('A' + k));
+      out.TiaNonZero(code, openingPart);
+      std::snprintf(code, sizeof code, "E%c3", static_cast<char>('A' + k));
+      out.TiaNonZero(code, additionsPart);
+      std::snprintf(code, sizeof code, "E%c4", static_cast<char>('D' + k));
+      out.TiaNonZero(code, v.additions);
     } else if (v.classCode == kClassCode10 && !class10Seen) {
       class10Seen = true;
       if (v.opening == 0 && v.additions == 0) continue;

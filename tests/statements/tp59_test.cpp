@@ -45,6 +45,10 @@ class FormRecorder : public statementtest::RecordingWriter {
     return value;
   }
   void PutMark(uint16_t field) override { log.push_back({'M', field, 0, ""}); }
+  void PutDouble(uint16_t field, double value) override {
+    char text[kDecimalTextSize];
+    if (FormatDecimalText(value, text, sizeof text)) log.push_back({'T', field, 0, text});
+  }
   uintptr_t SetState(uintptr_t state) override {
     const uintptr_t before = state_;
     state_ = state;
@@ -358,6 +362,71 @@ TEST_F(QuebecEmplForms, EmploymentDatesFiledOnlyWhenValid) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].texts.at(201), "01-03-2005");
   EXPECT_EQ(pages[0].texts.at(202), "31-02-2005");
+}
+
+// Vehicle additions.  A vehicle group: class, opening UCC, additions and
+// kilometres (business, total).
+std::string VehicleGroup(const char* cls, const char* ucc, const char* additions, const char* business,
+                         const char* total) {
+  std::string g = StreamItem(14195, "1") + StreamItem(9988, "109");
+  if (*cls) g += StreamItem(13607, cls);
+  if (*ucc) g += StreamItem(13575, ucc);
+  if (*additions) g += StreamItem(13576, additions);
+  if (*business) g += StreamItem(13428, std::string(business) + " 1");
+  if (*total) g += StreamItem(13428, std::string(total) + " 2");
+  return g + StreamItem(9989, "");
+}
+
+// The writes of the recorder between the start and the end of group.
+std::vector<statementtest::Written> InGroup(const FormRecorder& r, uint16_t group) {
+  std::vector<statementtest::Written> out;
+  bool in = false;
+  for (const auto& w : r.log) {
+    if ((w.kind == 'G' || w.kind == 'E') && w.field == group) {
+      in = w.kind == 'G';
+      continue;
+    }
+    if (in) out.push_back(w);
+  }
+  return out;
+}
+
+// Six vehicles: class 10.1 with 10,000.00 opening and 2,000.00 added at
+// 2 of 3 km (r = 0.6667: 6,667.00 and 1,333.40); class 10.1 with 5,000.00
+// opening at 1 of 3 km (r = 0.3333: 1,666.50); a third class 10.1 vehicle
+// (3,000.00 and 1,000.00 at 25,000 of 20,000 km, r = 1.0); class 10 with
+// 4,000.00 and 500.00 and no kilometres (r = 1.0); a second class 10
+// vehicle; a vehicle without a class.
+TEST_F(QuebecEmplForms, VehicleAdditionsRowsAndLetters) {
+  const std::string vehicles =
+      VehicleGroup("45", "10000.00", "2000.00", "2", "3") + VehicleGroup("45", "5000.00", "", "1", "3") +
+      VehicleGroup("45", "3000.00", "1000.00", "25000", "20000") + VehicleGroup("10", "4000.00", "500.00", "", "") +
+      VehicleGroup("10", "1000.00", "", "", "") + VehicleGroup("", "9000.00", "900.00", "", "");
+  EmplExpenseWork& w = Load(Statement(vehicles));
+  w.kind = 2;
+  CurrentRecord().results[kQueLine207EmploymentDeductions] = 1'00;
+  Run(kFile);
+  std::map<std::string, int64_t> letters;
+  for (const auto& [code, value] : rec_.Elements())
+    if (code.size() == 4 && code[1] == 'E') letters[code] = value;
+  const std::map<std::string, int64_t> expected = {{"XEA2", 6'667'00}, {"XEA3", 1'333'40}, {"XED4", 2'000'00},
+                                                   {"XEB2", 1'666'50}, {"XEC2", 4'000'00}, {"XEC3", 500'00},
+                                                   {"XEF4", 500'00}};
+  EXPECT_EQ(letters, expected);
+
+  Run(kPrint);
+  std::vector<int64_t> added, part;
+  std::vector<std::string> ratios;
+  for (const auto& r : InGroup(rec_, 5200)) {
+    if (r.kind == 'A' && r.field == 204) added.push_back(r.amount);
+    if (r.kind == 'A' && r.field == 206) part.push_back(r.amount);
+    if (r.kind == 'T' && r.field == 205) ratios.push_back(r.text);
+  }
+  // Rows only for the vehicles with additions.
+  EXPECT_EQ(added, (std::vector<int64_t>{2'000'00, 1'000'00, 500'00}));
+  EXPECT_EQ(part, (std::vector<int64_t>{1'333'40, 1'000'00, 500'00}));
+  // The print decimal keeps one zero behind the last digit.
+  EXPECT_EQ(ratios, (std::vector<std::string>{"0.66670", "1.0", "1.0"}));
 }
 
 // ---- TP-78 ----
