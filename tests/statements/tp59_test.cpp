@@ -668,3 +668,50 @@ TEST_F(QuebecEmplForms, CertificateLeftOut) {
 }
 
 }  // namespace
+
+// ---- Through the person's own X12 writer ----
+
+#include "output/efile/x12state.h"
+#include "tests/output/efile/efile_fixture.h"
+
+namespace {
+
+class QuebecEmplFormsX12 : public efiletest::EfileTest {
+ protected:
+  void TearDown() override {
+    ReturnJurisdiction = 0;
+    EmplWork() = EmplExpenseWork{};
+    FreePersonContexts(&PersonSlots[0]);
+    efiletest::EfileTest::TearDown();
+  }
+};
+
+// A commission employee filed in the Quebec transmission: the client texts
+// reach the segments guarded, the amounts carry the prefix "X" and the
+// prefix is the empty text again afterwards.  Category 6: 300.00 (element
+// 5); CL 700.00 + W 0 (element 14).
+TEST_F(QuebecEmplFormsX12, Tp59SegmentsInTheQuebecTransmission) {
+  const std::string statement =
+      SectionInstance(141, StreamItem(14187, "1") + StreamItem(14385, "01-03-2005 1") +
+                               StreamItem(14193, "100.00 Cell*phone:plan"));
+  LoadClientData(statement, {141}, 1009);
+  FilingChannel = 1;
+  ReturnJurisdiction = 1;
+  ASSERT_TRUE(GetSection(CurrentPerson, 141, kSectionFirst));
+  EmplExpenseWork& w = EmplWork();
+  w = EmplExpenseWork{};
+  w.jurisdiction = 1;
+  w.instance = 1;
+  w.kind = 1;
+  w.categoryTotals[6] = 300'00;
+  w.otherExpRes = 100'00;
+  w.claimBefore = 700'00;
+  PersonSlots[0].results[kQueLine207EmploymentDeductions] = 700'00;
+  const auto segments = SegmentsOf([] { WriteQuebecEmplForms(EmplWork(), kFile, kQuebecChannel, nullptr); });
+  const std::vector<std::string> expected = {"TIA*XB01**20050301", "TIA*X5*30000", "TIA*X14*70000",
+                                             "TIA*X25A**Cell phone plan", "TIA*X25*10000"};
+  EXPECT_EQ(segments, expected);
+  EXPECT_STREQ(TiaCodePrefix ? TiaCodePrefix : "", "");
+}
+
+}  // namespace
