@@ -640,6 +640,11 @@ struct PersonRecord {
   // ---- Kept by the capital cost allowance class list: built at the start
   // of each round, freed at its end and when the slot is reset ----
   CcaClassList ccaClasses;
+  // ---- Kept by the farming income stabilization print driver: form
+  // statistics ----
+  // T1163 and T1273 statements printed for the person.
+  uint32_t CaisT1163FormCount;
+  uint32_t CaisT1273FormCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -8,6 +8,7 @@
 #include "statements/cca/ccaclasslist.h"
 #include "statements/employment/emplexpenses.h"
 #include "statements/employment/rebates.h"
+#include "statements/farmprogram/caisstatements.h"
 #include "statements/losslimits.h"
 #include "statements/statementdriver.h"
 #include "statements/statementmethod.h"
@@ -70,7 +71,3 @@ extern StatementListAllocator AllocateStatementList;
 // nothing (the page is written only with bit 0 of printFlag for a person
 // who files the undertaking).
 void outNonResidentRentalPage(cStatementSet* set, uint32_t printFlag);
-
-// PLACEHOLDER of the farming income stabilization statements of a person
-// with program-farming statements: writes nothing.
-void WriteCaisStatements(cStatementSet* set);
