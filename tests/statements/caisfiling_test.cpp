@@ -549,12 +549,15 @@ TEST_F(CaisTest, FilingTakesTheEntryOfTheStatementsPosition) {
   EXPECT_EQ(counter, 0u);
 
   ASSERT_TRUE(doc_->FindSection(35, 0x04));
+  // A code prefix of the caller does not reach the program's elements.
+  const cTiaPrefix callerPrefix('U');
   const Strings second = SegmentsOf([&] { FileCaisStatement(set_, 8, &counter); });
   EXPECT_EQ(second, (Strings{"FGS*PP", "TFS*DD*CASU*55*1", "FGS*X4", "TIA*CAH**9"}));
   ASSERT_TRUE(doc_->FindSection(35, 0x04));
   const Strings third = SegmentsOf([&] { FileCaisStatement(set_, 8, &counter, 2); });
   EXPECT_EQ(third, (Strings{"FGS*PP", "TFS*DD*CASU*55*2", "FGS*X4", "TIA*CAH**9"}));
   EXPECT_EQ(counter, 2u);
+  EXPECT_STREQ(TiaCodePrefix, "U");  // the caller's prefix is back
   EXPECT_TRUE(writer_.Starting("A99").empty());  // no income or expense totals
 }
 
