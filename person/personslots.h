@@ -645,6 +645,11 @@ struct PersonRecord {
   // the slot owns (empty: none; reset with the slot) ----
   static constexpr int kQueToolsTextSize = 31;  // 30 characters and the NUL
   char QueToolsText[kQueToolsTextSize];
+  // ---- Kept by the farming income stabilization print driver: form
+  // statistics ----
+  // T1163 and T1273 statements printed for the person.
+  uint32_t CaisT1163FormCount;
+  uint32_t CaisT1273FormCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

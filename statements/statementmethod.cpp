@@ -696,7 +696,7 @@ int32_t CalcStatement(cStatementSet* set, uint32_t flags, uint32_t index, uint32
   if (s.quebec && (f.output & (kStmtOutQuebecPage | kStmtOutQuebecFiling | kStmtOutQuebecSummary)))
     WriteQuebecStatementFields(set, f);
   if (!s.quebec && s.kinds.programFarming && federalFiling && f.scheduleOnly != 1)
-    FileCaisStatement(set, s.farmProvince, counter);
+    FileCaisStatement(set, s.farmProvince, counter, f.entryIndex);
   if (s.quebec && (f.output & kStmtOutQuebecPage) && ctx->writerSlot && *ctx->writerSlot) (*ctx->writerSlot)->EndPage();
 
   // Results lines.

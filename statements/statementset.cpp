@@ -117,5 +117,3 @@ void ListZeroStatements(cStatementSet* set) {
   }
 }
 
-// PLACEHOLDER of the farming income stabilization statements (see the header).
-void WriteCaisStatements(cStatementSet*) {}

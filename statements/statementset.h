@@ -8,6 +8,7 @@
 #include "statements/cca/ccaclasslist.h"
 #include "statements/employment/emplexpenses.h"
 #include "statements/employment/rebates.h"
+#include "statements/farmprogram/caisstatements.h"
 #include "statements/losslimits.h"
 #include "statements/nr6page.h"
 #include "statements/statementdriver.h"
@@ -67,6 +68,3 @@ void ListZeroStatements(cStatementSet* set);
 using StatementListAllocator = void* (*)(size_t count, size_t size);
 extern StatementListAllocator AllocateStatementList;
 
-// PLACEHOLDER of the farming income stabilization statements of a person
-// with program-farming statements: writes nothing.
-void WriteCaisStatements(cStatementSet* set);

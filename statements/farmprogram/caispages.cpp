@@ -8,6 +8,3 @@ int64_t outCaisSN2SH4(cStatementSet*, uint32_t, int32_t, int64_t, int64_t, int64
                       int32_t) {
   return 0;
 }
-
-// PLACEHOLDER of the program statement filing (see the header).
-void FileCaisStatement(cStatementSet*, int32_t, uint32_t*) {}

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "statements/farmprogram/caisstatements.h"
+
 class cStatementSet;
 
 // The program statement's income page (SN1, SH3); returns the gross income.
@@ -18,8 +20,3 @@ int64_t outCaisSN1SH3(cStatementSet* set, uint32_t flags, int32_t farmProvince, 
 // PLACEHOLDER of the program expense page: 0, nothing written.
 int64_t outCaisSN2SH4(cStatementSet* set, uint32_t flags, int32_t farmProvince, int64_t a1, int64_t a2, int64_t a3,
                       int64_t a4, int64_t a5, int64_t a6, int64_t a7, int32_t statementNumber);
-
-// Files the program statement the document stands on (X12 813).
-//
-// PLACEHOLDER of the program statement filing: files nothing.
-void FileCaisStatement(cStatementSet* set, int32_t farmProvince, uint32_t* counter);
