@@ -11,11 +11,30 @@ struct CaisCode {
   int32_t flags;
 };
 
-// Whether code is in set (count codes, sorted by code) and mask is -1 or
-// shares a bit with the code's flags.
+// Masks of FindCodeFlags: any list, the commodity items, the deferred
+// income list.
+inline constexpr int32_t kCaisAnyList = -1;
+inline constexpr int32_t kCaisCommodityList = 1;
+inline constexpr int32_t kCaisDeferredList = 2;
+
+// Whether code is in set (count codes, sorted by code) with a flag of mask:
+// present, and mask -1 or a bit in common with the code's flags.
 bool FindCodeFlags(int32_t code, const CaisCode* set, size_t count, int32_t mask);
 
-// The commodity, program payment and deferred income codes (choice list
-// 181), sorted by code: mask 1 accepts the commodity items, mask 2 every code.
-extern const CaisCode CaisProgramCodes[];
-extern const size_t CaisProgramCodesCount;
+// The five sets, each sorted by code.
+// Farm locations (choice list 365).
+extern const CaisCode* const CaisLocationCodes;
+extern const size_t CaisLocationCodeCount;
+// Crop and livestock inventories of kind A (choice list 371).
+extern const CaisCode* const CaisInventoryCodesA;
+extern const size_t CaisInventoryCodeCountA;
+// Crop and livestock inventories of kind B (choice list 372).
+extern const CaisCode* const CaisInventoryCodesB;
+extern const size_t CaisInventoryCodeCountB;
+// Commodity items and deferred income (choice list 181): the program-only
+// codes carry every flag but bit 0, so the commodity items refuse them.
+extern const CaisCode* const CaisProgramCodes;
+extern const size_t CaisProgramCodeCount;
+// Purchased inputs and accounts payable (choice list 374).
+extern const CaisCode* const CaisInputCodes;
+extern const size_t CaisInputCodeCount;

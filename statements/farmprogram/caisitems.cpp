@@ -23,7 +23,6 @@ constexpr uint16_t kVarProgramPayment = 13649;  // Program-Pymt: amount and prog
 
 constexpr uint16_t kCommodityList = 181;
 constexpr uint16_t kPaymentList = 182;
-constexpr int32_t kCommodityItemMask = 1;
 constexpr int32_t kPurchasedFeedCode = 46;  // its purchases come from the Commodity groups
 constexpr uint32_t kFilingAmountFlags = 2048;
 
@@ -55,7 +54,7 @@ int64_t WriteCaisCommodityItems(cStatementSet* set, int32_t kind, int32_t, int32
     // the commodity code.  Dollars are widened before the cents are made.
     const int64_t amount = int64_t{FieldToInt(f.value, f.valueLength)} * 100;
     const int32_t code = FieldToInt(f.companion, f.companionLength);
-    if (!FindCodeFlags(code, CaisProgramCodes, CaisProgramCodesCount, kCommodityItemMask)) {
+    if (!FindCodeFlags(code, CaisProgramCodes, CaisProgramCodeCount, kCaisCommodityList)) {
       CountReason(set, s.badCodeReason);
       return;
     }

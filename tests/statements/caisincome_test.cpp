@@ -68,7 +68,7 @@ class Writer : public statementtest::RecordingWriter {
   }
 };
 
-class CaisTest : public ::testing::Test {
+class CaisWritersTest : public ::testing::Test {
  protected:
   // Builds the client's own address (section 73) and a statement of type
   // with the items, reads the client data and stands on the statement.
@@ -190,18 +190,18 @@ TEST(FarmItems, LookupGivesTheRowOrNothing) {
 }
 
 TEST(FarmItems, ProgramCodeSetSeparatesCommoditiesFromPayments) {
-  EXPECT_EQ(CaisProgramCodesCount, 294u);
-  EXPECT_TRUE(FindCodeFlags(2, CaisProgramCodes, CaisProgramCodesCount, 1));
-  EXPECT_TRUE(FindCodeFlags(2, CaisProgramCodes, CaisProgramCodesCount, 2));
-  EXPECT_FALSE(FindCodeFlags(401, CaisProgramCodes, CaisProgramCodesCount, 1));
-  EXPECT_TRUE(FindCodeFlags(401, CaisProgramCodes, CaisProgramCodesCount, 2));
-  EXPECT_FALSE(FindCodeFlags(9661, CaisProgramCodes, CaisProgramCodesCount, -1));
-  EXPECT_FALSE(FindCodeFlags(400, CaisProgramCodes, CaisProgramCodesCount, -1));
+  EXPECT_EQ(CaisProgramCodeCount, 294u);
+  EXPECT_TRUE(FindCodeFlags(2, CaisProgramCodes, CaisProgramCodeCount, 1));
+  EXPECT_TRUE(FindCodeFlags(2, CaisProgramCodes, CaisProgramCodeCount, 2));
+  EXPECT_FALSE(FindCodeFlags(401, CaisProgramCodes, CaisProgramCodeCount, 1));
+  EXPECT_TRUE(FindCodeFlags(401, CaisProgramCodes, CaisProgramCodeCount, 2));
+  EXPECT_FALSE(FindCodeFlags(9661, CaisProgramCodes, CaisProgramCodeCount, -1));
+  EXPECT_FALSE(FindCodeFlags(400, CaisProgramCodes, CaisProgramCodeCount, -1));
 }
 
 // ---- Commodity items and program payments ----
 
-TEST_F(CaisTest, CommoditySalesAreWholeDollarsOfAcceptedCodes) {
+TEST_F(CaisWritersTest, CommoditySalesAreWholeDollarsOfAcceptedCodes) {
   // 1250 dollars of code 46; "12.75" reads as 12 dollars; code 401 is a
   // program code, refused as a commodity (reason 114); 30,000,000 dollars
   // is 3,000,000,000 cents, past 32 bits.
@@ -224,7 +224,7 @@ TEST_F(CaisTest, CommoditySalesAreWholeDollarsOfAcceptedCodes) {
   EXPECT_EQ(Reason(kReasonInvalidCommoditySalesCodeCais), 2);
 }
 
-TEST_F(CaisTest, CommodityPurchasesOf46ComeFromTheCommodityGroups) {
+TEST_F(CaisWritersTest, CommodityPurchasesOf46ComeFromTheCommodityGroups) {
   // A purchase record of code 46 is left to the Commodity groups; code 60
   // of 300 dollars is written; code 5 is in no list (reason 115).  Groups
   // of code 46: 100.40 -> 100, 200.60 -> 201, total 301 dollars; a third
@@ -261,14 +261,14 @@ TEST_F(CaisTest, CommodityPurchasesOf46ComeFromTheCommodityGroups) {
   EXPECT_EQ(writer_.Count('K', 321), 0);
 }
 
-TEST_F(CaisTest, CommodityGroupWithoutPurchasesWritesNoAmount) {
+TEST_F(CaisWritersTest, CommodityGroupWithoutPurchasesWritesNoAmount) {
   Load({{kCommodity, "46"}, {kGroupStart, "115"}, {kGroupEnd, ""}});
   EXPECT_EQ(WriteCaisCommodityPurchases(set_.get(), 6, kCaisPrint), 0);
   EXPECT_EQ(writer_.Count('K', 321), 1);
   EXPECT_EQ(writer_.Amounts(9960), Amounts{});
 }
 
-TEST_F(CaisTest, ProgramPaymentsSplitByTheirSign) {
+TEST_F(CaisWritersTest, ProgramPaymentsSplitByTheirSign) {
   // 401: 500.00 received (income); 402: -200.00 repaid (expenses); 406: 0
   // in neither; 1410: 75.50 -> 76 dollars, shown and filed as 410; 400 is
   // no program code (reason 116 at each call); 484 is accepted here.
@@ -300,7 +300,7 @@ TEST_F(CaisTest, ProgramPaymentsSplitByTheirSign) {
 
 // ---- Other income, farm expenses, other expenses ----
 
-TEST_F(CaisTest, OtherIncomeLinesAndTheItemizedLine) {
+TEST_F(CaisWritersTest, OtherIncomeLinesAndTheItemizedLine) {
   // Code 19: 1234.56 -> 1,235 dollars on 9540.  Code 9: 100.00 plus A2 of
   // 500.00 on 9575.  Code 3: 40.20 -> 40 dollars, without a description
   // ("98").  Code 2: nothing.  A3 300.00 ("HN"); reserve 16 of 10.05 in
@@ -333,7 +333,7 @@ TEST_F(CaisTest, OtherIncomeLinesAndTheItemizedLine) {
   EXPECT_TRUE(writer_.log.empty());
 }
 
-TEST_F(CaisTest, NothingEnteredWritesNothing) {
+TEST_F(CaisWritersTest, NothingEnteredWritesNothing) {
   Load({});
   EXPECT_EQ(WriteCaisOtherIncome(set_.get(), kCaisPrint, 0, 0), 0);
   EXPECT_EQ(WriteCaisFarmExpenses(set_.get(), kCaisPrint), 0);
@@ -341,7 +341,7 @@ TEST_F(CaisTest, NothingEnteredWritesNothing) {
   EXPECT_EQ(writer_.Fields(), 0u);
 }
 
-TEST_F(CaisTest, FarmExpensesItemizeCode28OnThePrintOnly) {
+TEST_F(CaisWritersTest, FarmExpensesItemizeCode28OnThePrintOnly) {
   // Code 28: 45.67 listed as entered (4567) and counted as 46 dollars;
   // code 3: 300.49 -> 300 on 9661; code 5: nothing.  T = 346 dollars.
   Load({{kFarmExpense, "45.67 28"}, {kNote, "Fencing"}, {kFarmExpense, "300.49 3"}, {kFarmExpense, "8.00 5"}});
@@ -361,7 +361,7 @@ TEST_F(CaisTest, FarmExpensesItemizeCode28OnThePrintOnly) {
   EXPECT_FALSE(writer_.HasGroup(3003));
 }
 
-TEST_F(CaisTest, OtherExpensesTakeTheStatementAmountsAndReserves) {
+TEST_F(CaisWritersTest, OtherExpensesTakeTheStatementAmountsAndReserves) {
   // No entry of code 9 or 23: 9829 = B7 1500.00 as it is, 9819 = B6 0.
   // B2 99.50 -> 100 on 9935; B1 10.25 -> 10 on 9936; B3 5.55 "HL" row;
   // reserve 12 of 200.00 listed with (72, 12); code 3 changes nothing.
@@ -379,7 +379,7 @@ TEST_F(CaisTest, OtherExpensesTakeTheStatementAmountsAndReserves) {
   EXPECT_EQ(writer_.Amounts(9896), (Amounts{20555}));
 }
 
-TEST_F(CaisTest, LabourEntriesReplaceTheStatementAmounts) {
+TEST_F(CaisWritersTest, LabourEntriesReplaceTheStatementAmounts) {
   // One code-23 entry of 10.00: 9819 = 10 dollars, B6 and B7 in no total.
   Load({{kOtherFarmExpense, "10.00 23"}});
   EXPECT_EQ(WriteCaisOtherExpenses(set_.get(), kCaisPrint, 0, 0, 0, 0, 0, 7000, 150000), 1000);
@@ -387,7 +387,7 @@ TEST_F(CaisTest, LabourEntriesReplaceTheStatementAmounts) {
   EXPECT_EQ(writer_.Amounts(9829), Amounts{});
 }
 
-TEST_F(CaisTest, WorkSpaceJoinsTheOtherExpenses) {
+TEST_F(CaisWritersTest, WorkSpaceJoinsTheOtherExpenses) {
   // Home costs 2,000.62 at 60 % own use: business part 800.248 -> 800.25,
   // listed with "F9" and counted as it is.  Code 28: 12.40 -> 12 dollars,
   // described "Tools".  T = O = 812.25.
@@ -400,7 +400,7 @@ TEST_F(CaisTest, WorkSpaceJoinsTheOtherExpenses) {
 
 // ---- Income summary and partnership block ----
 
-TEST_F(CaisTest, SummaryFilesNilAmountsAsOneDollar) {
+TEST_F(CaisWritersTest, SummaryFilesNilAmountsAsOneDollar) {
   Load({});
   StatementEntry& e = Entry();
   e.netIncome[0] = -123456;
@@ -428,7 +428,7 @@ TEST_F(CaisTest, SummaryFilesNilAmountsAsOneDollar) {
   EXPECT_EQ(writer_.Amounts(9946), (Amounts{100}));
 }
 
-TEST_F(CaisTest, SummaryWorkedTable) {
+TEST_F(CaisWritersTest, SummaryWorkedTable) {
   // A6 1,000, A13 100, A17 200 -> S = 300, D = 700; A8 50, A9 25 -> E = 75,
   // F = 775.  K: the last Amount.n of code 11 of a Farming-Info group of
   // value 7 (40.60 -> 41 dollars).
@@ -461,7 +461,7 @@ TEST_F(CaisTest, SummaryWorkedTable) {
   EXPECT_EQ(writer_.Amounts(613), Amounts{});
 }
 
-TEST_F(CaisTest, PartnershipBlockByTheShare) {
+TEST_F(CaisWritersTest, PartnershipBlockByTheShare) {
   struct Case {
     Items items;
     bool block;
@@ -502,7 +502,7 @@ TEST_F(CaisTest, PartnershipBlockByTheShare) {
   EXPECT_TRUE(writer_.log.empty());
 }
 
-TEST_F(CaisTest, PartnerLinesCutTheirNames) {
+TEST_F(CaisWritersTest, PartnerLinesCutTheirNames) {
   // A first name of 20 characters and a name of 35: 17 + blank + 30.
   const std::string first = "Abcdefghijklmnopqrst";
   const std::string name = "Nopqrstuvwxyzabcdefghijklmnopqrstuv";
@@ -524,7 +524,7 @@ TEST_F(CaisTest, PartnerLinesCutTheirNames) {
 
 // ---- Identification block ----
 
-TEST_F(CaisTest, IdentificationTakesTheClientsAddressWhenTheFarmHasNone) {
+TEST_F(CaisWritersTest, IdentificationTakesTheClientsAddressWhenTheFarmHasNone) {
   // Alberta (9) client; farm areas of codes 3 and 5: 120 and 40 (mark 231).
   Load({{kBusinessId, "Prairie farm"},
         {kBusNumber, "123456789"},
@@ -554,7 +554,7 @@ TEST_F(CaisTest, IdentificationTakesTheClientsAddressWhenTheFarmHasNone) {
   EXPECT_EQ(writer_.Count('M', 202), 1);
 }
 
-TEST_F(CaisTest, IdentificationCityLineAndVariants) {
+TEST_F(CaisWritersTest, IdentificationCityLineAndVariants) {
   struct Case {
     int type;
     Items items;
@@ -589,7 +589,7 @@ TEST_F(CaisTest, IdentificationCityLineAndVariants) {
 
 // ---- The two middle pages ----
 
-TEST_F(CaisTest, MiddlePagesReturnTheirTotalsWhateverTheFlags) {
+TEST_F(CaisWritersTest, MiddlePagesReturnTheirTotalsWhateverTheFlags) {
   // Income: sales 1,000 (code 2) + payment 401 of 250.00 = t1 1,250;
   // other income code 1 of 80.00 + A2 20.00 = t2 100; 254 = 1,350.
   // Expenses: purchases code 60 of 40 + repayment 402 of 15.00 = u1 55;
