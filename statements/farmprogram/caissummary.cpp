@@ -171,8 +171,12 @@ void WriteCaisPartners(cStatementSet* set, uint32_t flags) {
   cClientDoc* doc = DocumentOf(set);
   if (!(flags & kCaisPrint) || !w || !doc) return;
   w->BeginGroup(4003);
+  // The identification group is read before the partners are walked: the
+  // walk leaves it.
   IdentificationGroup id;
   const bool hasId = id.Open(doc);
+  const std::string pin = hasId ? id.Text(kVarBusPin) : std::string();
+  const std::string busNumber = hasId ? id.Text(kVarBusNumber) : std::string();
   // The person's share: the override, else what the partners leave.  A
   // share that is not a number counts as not given.
   double s = 1.0;
@@ -192,10 +196,8 @@ void WriteCaisPartners(cStatementSet* set, uint32_t flags) {
     w->PutText(402, FormatRate(s, 0), 0);
     if (set->context->displayName) text(401, set->context->displayName);
     text(403, ClientText(doc, kIdTextSin));
-    if (hasId) {
-      text(405, id.Text(kVarBusPin));
-      text(409, id.Text(kVarBusNumber));
-    }
+    text(405, pin);
+    text(409, busNumber);
     ForEachEntry(doc, kVarBusPartner, [&](const FieldValue& p) {
       const std::string name = CompanionText(&p);
       const std::string share = FormatRate(p.number, 0);

@@ -502,6 +502,23 @@ TEST_F(CaisWritersTest, PartnershipBlockByTheShare) {
   EXPECT_TRUE(writer_.log.empty());
 }
 
+TEST_F(CaisWritersTest, PartnershipBlockReadsTheIdentificationGroup) {
+  // Business-Id opens a group holding the numbers; no override, one partner
+  // of 30 %: share 70 %, and the group's numbers still come after the walk
+  // over the partners.
+  Load({{kBusinessId, "Hill farm"},
+        {kGroupStart, "114"},
+        {kBusPin, "PIN42"},
+        {kBusNumber, "888777666"},
+        {kGroupEnd, ""},
+        {kBusPartner, "30 Roy"}});
+  WriteCaisPartners(set_.get(), kCaisPrint);
+  EXPECT_EQ(writer_.Texts(402), (std::vector<std::string>{"70.00"}));
+  EXPECT_EQ(writer_.Texts(405), (std::vector<std::string>{"PIN42"}));
+  EXPECT_EQ(writer_.Texts(409), (std::vector<std::string>{"888777666"}));
+  EXPECT_EQ(writer_.Texts(411), (std::vector<std::string>{"Roy"}));
+}
+
 TEST_F(CaisWritersTest, PartnerLinesCutTheirNames) {
   // A first name of 20 characters and a name of 35: 17 + blank + 30.
   const std::string first = "Abcdefghijklmnopqrst";
