@@ -212,8 +212,7 @@ void FederalFarmingSection(cStatementSet* set, const StatementExpenseWork& w, co
         if (!doc->IsGroupStart()) return;
         uint16_t itemField = 0;
         uint32_t index = 0, category = 0;
-        if (commodity < 0 || commodity > 0xFFFF ||
-            !LookupFarmItem(static_cast<uint16_t>(commodity), kFarmTableCommodities, &itemField, &index, &category))
+        if (!LookupFarmItem(commodity, kFarmTableCommodities, &itemField, &index, &category))
           return;
         if (category == kFarmCategoryFeed || category == kFarmCategoryLivestock || category == kFarmCategorySeed)
           return;

@@ -209,8 +209,7 @@ void CalcStatementExpenses(cStatementSet* set, uint32_t output, int64_t* total, 
         if (!doc->IsGroupStart()) return;
         uint16_t itemField = 0;
         uint32_t index = 0, category = 0;
-        if (commodity < 0 || commodity > 0xFFFF ||
-            !LookupFarmItem(static_cast<uint16_t>(commodity), kFarmTableCommodities, &itemField, &index, &category))
+        if (!LookupFarmItem(commodity, kFarmTableCommodities, &itemField, &index, &category))
           return;
         const int x = PurchaseCode(category);
         ForEachGroupEntry(doc, kVarPurchases, [&](const FieldValue& p) {

@@ -268,8 +268,7 @@ void CalcStatementIncome(cStatementSet* set, uint32_t output, int64_t* gross, in
         if (!doc->IsGroupStart()) return;
         uint16_t field = 0;
         uint32_t index = 0, category = 0;
-        if (commodity < 0 || commodity > 0xFFFF ||
-            !LookupFarmItem(static_cast<uint16_t>(commodity), kFarmTableCommodities, &field, &index, &category) ||
+        if (!LookupFarmItem(commodity, kFarmTableCommodities, &field, &index, &category) ||
             field != var)
           return;
         ForEachGroupEntry(doc, kVarSales, [&](const FieldValue& s) {
@@ -287,7 +286,7 @@ void CalcStatementIncome(cStatementSet* set, uint32_t output, int64_t* gross, in
         if (order != 5) return;  // no program payment belongs to Crop-Income
         uint16_t field = 0;
         uint32_t index = 0, category = 0;
-        if (!LookupFarmItem(static_cast<uint16_t>(f.companionChoice), kFarmTablePayments, &field, &index, &category) ||
+        if (!LookupFarmItem(f.companionChoice, kFarmTablePayments, &field, &index, &category) ||
             field != kVarProgramOtherIncome)
           return;
         const int64_t amount = FloorAtZero(f.amount);

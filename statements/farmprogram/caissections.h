@@ -15,56 +15,38 @@ inline constexpr uint32_t kCaisFile = 0x08;
 
 // The commodity sales (kind 2) or purchases (kind 3) of the statement;
 // returns their total.
-//
-// PLACEHOLDER of the program commodity items: 0, nothing written.
 int64_t WriteCaisCommodityItems(cStatementSet* set, int32_t kind, int32_t farmProvince, int32_t filter, uint32_t flags);
 
 // The commodity purchases of the expense page; returns their total.
-//
-// PLACEHOLDER of the program commodity purchases: 0, nothing written.
 int64_t WriteCaisCommodityPurchases(cStatementSet* set, int32_t farmProvince, uint32_t flags);
 
 // The program payments (kind 2 income, kind 3 repayments); returns their
 // total.
-//
-// PLACEHOLDER of the program payments: 0, nothing written.
 int64_t WriteCaisProgramPayments(cStatementSet* set, int32_t kind, int32_t farmProvince, uint32_t flags);
 
 // ---- Other income, farm expenses and other expenses ----
 
 // The other farming income lines with the statement amounts a2 and a3;
 // returns their total.
-//
-// PLACEHOLDER of the program other income: 0, nothing written.
 int64_t WriteCaisOtherIncome(cStatementSet* set, uint32_t flags, int64_t a2, int64_t a3);
 
 // The farm expense lines; returns their total.
-//
-// PLACEHOLDER of the program farm expenses: 0, nothing written.
 int64_t WriteCaisFarmExpenses(cStatementSet* set, uint32_t flags);
 
 // The other expense lines with the statement amounts b1..b7; returns their
 // total.
-//
-// PLACEHOLDER of the program other expenses: 0, nothing written.
 int64_t WriteCaisOtherExpenses(cStatementSet* set, uint32_t flags, int64_t b1, int64_t b2, int64_t b3, int64_t b4,
                                int64_t b5, int64_t b6, int64_t b7);
 
 // ---- Income summary, partnership and identification blocks ----
 
 // The income summary of the statement at statementIndex.
-//
-// PLACEHOLDER of the program income summary: nothing written.
 void WriteCaisIncomeSummary(cStatementSet* set, uint32_t flags, int32_t statementIndex);
 
 // The partnership block (print only).
-//
-// PLACEHOLDER of the program partnership block: nothing written.
 void WriteCaisPartners(cStatementSet* set, uint32_t flags);
 
 // The identification block of the statement at statementIndex (print).
-//
-// PLACEHOLDER of the program identification block: nothing written.
 void WriteCaisIdentification(cStatementSet* set, int32_t statementIndex);
 
 // ---- Participant and program elements, inventories ----
