@@ -116,4 +116,3 @@ void ListZeroStatements(cStatementSet* set) {
     writer->EndGroup(kZeroStatementGroup);
   }
 }
-

@@ -52,23 +52,15 @@ void WriteCaisIdentification(cStatementSet* set, int32_t statementIndex);
 // ---- Participant and program elements, inventories ----
 
 // The participant and program elements (page SN0/SH1).
-//
-// PLACEHOLDER of the program participant elements: nothing written.
 void WriteCaisParticipant(cStatementSet* set, uint32_t flags, int32_t farmProvince, int32_t statementIndex);
 
 // The crop inventory section of a T1273 statement; pin may be null.
-//
-// PLACEHOLDER of the program crop inventory: nothing written.
 void WriteCaisCropInventory(cStatementSet* set, uint32_t flags, int32_t statementIndex, int32_t statementNumber,
                             const char* pin);
 
 // The livestock inventory section of a T1273 statement.
-//
-// PLACEHOLDER of the program livestock inventory: nothing written.
 void WriteCaisLivestockInventory(cStatementSet* set, uint32_t flags, int32_t statementIndex, int32_t statementNumber);
 
 // The purchased inputs, deferred income and accounts payable of a T1273
 // statement; pin may be null.
-//
-// PLACEHOLDER of the program inputs and payables: nothing written.
 void WriteCaisInputsAndPayables(cStatementSet* set, uint32_t flags, int32_t statementNumber, const char* pin);

@@ -558,7 +558,9 @@ TEST_F(CaisTest, FilingTakesTheEntryOfTheStatementsPosition) {
   EXPECT_EQ(third, (Strings{"FGS*PP", "TFS*DD*CASU*55*2", "FGS*X4", "TIA*CAH**9"}));
   EXPECT_EQ(counter, 2u);
   EXPECT_STREQ(TiaCodePrefix, "U");  // the caller's prefix is back
-  EXPECT_TRUE(writer_.Starting("A99").empty());  // no income or expense totals
+  // Without commodity items or program payments neither total is filed.
+  EXPECT_TRUE(writer_.Starting("A9950=").empty());
+  EXPECT_TRUE(writer_.Starting("A9960=").empty());
 }
 
 TEST_F(CaisTest, FilingWithoutAnEntryFilesNothing) {
