@@ -563,6 +563,25 @@ TEST_F(CaisTest, FilingTakesTheEntryOfTheStatementsPosition) {
   EXPECT_TRUE(writer_.Starting("A9960=").empty());
 }
 
+// The income and expense totals are filed before the items they add up:
+// one sale of 1,000 dollars of code 46 and one purchase of 300 dollars of
+// code 60 file 9950 = 100000, the sale, 9960 = 30000, the purchase.
+TEST_F(CaisTest, FilingPutsEachTotalBeforeItsItems) {
+  constexpr uint16_t kSales = 10014, kPurchaseRecord = 10015;
+  LoadOne(17, Item(kSales, "1000 46") + Item(kPurchaseRecord, "300 60"));
+  uint32_t counter = 0;
+  FileCaisStatement(set_, 8, &counter);
+  const auto at = [&](const std::string& entry) {
+    const auto it = std::find(writer_.log.begin(), writer_.log.end(), entry);
+    return it == writer_.log.end() ? -1 : static_cast<int>(it - writer_.log.begin());
+  };
+  ASSERT_GE(at("A9950=100000"), 0);
+  ASSERT_GE(at("A9960=30000"), 0);
+  EXPECT_LT(at("A9950=100000"), at("A46=100000"));
+  EXPECT_LT(at("A46=100000"), at("A9960=30000"));
+  EXPECT_LT(at("A9960=30000"), at("A60=30000"));
+}
+
 TEST_F(CaisTest, FilingWithoutAnEntryFilesNothing) {
   Load(Statement(23, "Farm", ""), 8, {});
   uint32_t counter = 0;
