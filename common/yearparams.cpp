@@ -1099,6 +1099,15 @@ void SetQuebecMealsLimit(int32_t year) {
 
 void SetEmployeeRebates(int32_t year) { FixedDouble(year, &g_params.QstRebateRate, 0.07); }
 
+void SetEmploymentExpenses(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.EmplToolsThresholdRate, 0.05);
+  Fixed64(year, &p.EmplToolsThresholdFloor, 1'000'00);
+  FixedDouble(year, &p.EmplSixPercentRate, 0.06);
+  Fixed64(year, &p.EmplSixPercentCap, 750'00);
+  FixedDouble(year, &p.EmplMealsShare, 0.5);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1176,6 +1185,7 @@ void InitYearParameters(int32_t year) {
   SetCapitalCostAllowance(year);
   SetQuebecMealsLimit(year);
   SetEmployeeRebates(year);
+  SetEmploymentExpenses(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

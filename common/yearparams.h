@@ -880,6 +880,15 @@ struct YearParameters {
   // Employee rebates of employment expenses and dues: the QST rebate rate
   // (0.07 of the QST-eligible amount).
   double QstRebateRate;
+  // The employment expenses statement: the apprentice mechanic's tools
+  // threshold (the greater of a rate of the employment income and a floor),
+  // the commission employee's Quebec six-percent rule (a rate of the income
+  // base, capped), and the share of meal expenses that may be claimed.
+  double EmplToolsThresholdRate;
+  int64_t EmplToolsThresholdFloor;
+  double EmplSixPercentRate;
+  int64_t EmplSixPercentCap;
+  double EmplMealsShare;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

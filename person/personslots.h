@@ -640,6 +640,10 @@ struct PersonRecord {
   // ---- Kept by the capital cost allowance class list: built at the start
   // of each round, freed at its end and when the slot is reset ----
   CcaClassList ccaClasses;
+  // ---- Kept by the employment expenses statement: the Quebec forms add one
+  // for every TP-78 page they begin, the statement compares it with the
+  // tool years ----
+  uint32_t Tp78FormCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -1,0 +1,316 @@
+// The employment expenses statement (section 141): the category claim with
+// the allowance ratios, the apprentice mechanic's tools, the commission
+// limit and the passes' bookkeeping.  Amounts are cents; every expectation
+// is worked out by hand in its comment (2005: tools threshold the greater of
+// 5 % of the employment income and 1,000.00; meals claimed at one half).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/yearparams.h"
+#include "person/diagcounters.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
+#include "statements/employment/emplexpenses.h"
+#include "tests/support/section_load.h"
+
+using testsupport::ItemWithQuebec;
+using testsupport::SectionInstance;
+using testsupport::StreamItem;
+
+namespace {
+
+constexpr int kSection = 141;
+constexpr uint16_t kKind = 14187;         // Employment-Exp
+constexpr uint16_t kCommission = 14189;   // Commission.e
+constexpr uint16_t kDuties = 14190;       // Empl-Duties
+constexpr uint16_t kExpenses = 14191;     // Expenses.e: amount and category
+constexpr uint16_t kExpClaim = 14194;     // Exp-%Claim.e: percentage and category
+constexpr uint16_t kHomeOwnUse = 14199;   // Home-Own_Use
+constexpr uint16_t kAllowance = 14372;    // Allowance.ex: amount and code
+constexpr uint16_t kIncomeEmpl = 14387;   // Income.empl
+constexpr uint16_t kEligibleTool = 14417; // tool group marker: year - 1900
+constexpr uint16_t kToolCost = 14419;
+constexpr uint16_t kDisposal = 14420;     // amount and code (1 sold)
+constexpr uint16_t kToolDedLimit = 14430;
+
+std::string Item(uint16_t code, const std::string& text) { return StreamItem(code, text); }
+
+std::string Statement(int kind, const std::string& items) {
+  return SectionInstance(kSection, Item(kKind, std::to_string(kind)) + items);
+}
+
+std::string ToolGroup(const std::string& year, const std::string& cost, const std::string& disposal = "") {
+  std::string s = Item(kEligibleTool, year) + Item(9988, "163") + Item(kToolCost, cost + " tools");
+  if (!disposal.empty()) s += Item(kDisposal, disposal);
+  return s + Item(9989, "");
+}
+
+class EmplExpensesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testsupport::ResetForSectionLoad(); }
+  void TearDown() override {
+    ReturnJurisdiction = 0;
+    testsupport::ReleaseSectionLoad();
+  }
+
+  // Loads an Ontario applicant (or a Quebec filer) with the sections given.
+  static PersonRecord& Load(const std::string& sections, bool quebec = false) {
+    PersonRecord& p = testsupport::LoadApplicantSections(Item(703, quebec ? "1" : "6") + sections);
+    p.QuebecReturn = quebec ? 1 : 0;
+    SelectPerson(0);  // binds the person's counters into its context
+    return p;
+  }
+
+  // The federal line 229 source the calculation call posts.
+  static int64_t FederalClaim(const std::string& sections) {
+    PersonRecord& p = Load(sections);
+    EmplExpenses(1, 0, 0, nullptr);
+    return p.results[kResEmploymentExpensesDeductionAmount];
+  }
+
+  static int32_t AllowanceNotes() { return CurrentRecord().NoteCounters[kNoteAllowanceEmploymentExpensesClaimedExceeds]; }
+};
+
+// Meals are halved: federally by truncating (101 -> 50), in Quebec by
+// rounding half away from zero (category 11: 101 x 0.5 = 50.5 -> 51).
+TEST_F(EmplExpensesTest, MealsHalvedByTruncationFederallyAndByRoundingInQuebec) {
+  PersonRecord& p = Load(Statement(2, Item(kExpenses, "1.01 11")), true);
+  EXPECT_EQ(EmplExpenses(1, 0, 0, nullptr), 1);
+  EXPECT_EQ(p.results[kResEmploymentExpensesDeductionAmount], 50);
+  EXPECT_EQ(p.results[kResEntry1184], 51);
+  EXPECT_EQ(p.results[kQueLine207EmploymentDeductions], 51);
+  EXPECT_EQ(ReturnJurisdiction, 0);
+
+  // Categories 4 and 37 are meals too: 101 + 101 -> 50 + 50.
+  testsupport::ResetForSectionLoad();
+  EXPECT_EQ(FederalClaim(Statement(2, Item(kExpenses, "1.01 4") + Item(kExpenses, "1.01 37"))), 100);
+}
+
+// The employment part of a category: 1,000.00 at 80 % leaves 800.00; a
+// second entry for the same category replaces the first (50 % -> 500.00).
+TEST_F(EmplExpensesTest, PercentageClaimedLeavesTheEmploymentPartLaterEntryWins) {
+  struct Case {
+    const char* name;
+    std::string claims;
+    int64_t expected;
+  } cases[] = {
+      {"one entry of 80 %", Item(kExpClaim, "80 19"), 800'00},
+      {"80 % then 50 %", Item(kExpClaim, "80 19") + Item(kExpClaim, "50 19"), 500'00},
+      {"outside 0 to 100 % ignored", Item(kExpClaim, "150 19"), 1'000'00},
+      {"another category untouched", Item(kExpClaim, "80 8"), 1'000'00},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ResetForSectionLoad();
+    EXPECT_EQ(FederalClaim(Statement(2, Item(kExpenses, "1000.00 19") + c.claims)), c.expected);
+  }
+}
+
+// Apprentice mechanic, tools of 2005 costing 3,000.00, Income.empl
+// 10,000.00: threshold max(500.00, 1,000.00) = 1,000.00, excess 2,000.00;
+// the slip income of 1,500.00 caps the claim at 1,500.00, 500.00 carried.
+// A Tool-Ded-limit of 1,200.00 lowers it to 1,200.00 (800.00 carried).
+TEST_F(EmplExpensesTest, ToolsDeductionCappedBySlipIncomeAndTheLimitAsked) {
+  for (const bool limited : {false, true}) {
+    SCOPED_TRACE(limited ? "with a limit" : "without a limit");
+    testsupport::ResetForSectionLoad();
+    const std::string limit = limited ? Item(kToolDedLimit, "1200.00") : "";
+    PersonRecord& p = Load(Statement(6, Item(kDuties, "8") + Item(kIncomeEmpl, "10000.00") + limit +
+                                            ToolGroup("105", "3000.00")));
+    p.results[kResSlipEmploymentIncomeFed] = 1'500'00;
+    EmplExpenses(1, 0, 0, nullptr);
+    const EmplExpenseWork& w = EmplWork();
+    EXPECT_EQ(w.toolCost, 3'000'00);
+    EXPECT_EQ(w.toolThreshold, 1'000'00);
+    EXPECT_EQ(w.toolExcess, 2'000'00);
+    EXPECT_EQ(w.toolClaim, limited ? 1'200'00 : 1'500'00);
+    EXPECT_EQ(w.toolCarryForward, limited ? 800'00 : 500'00);
+    EXPECT_EQ(p.results[kResEmploymentExpensesDeductionAmount], w.toolClaim);
+  }
+}
+
+// Income from disposed tools.  2005 tools 3,000.00 (1,000.00 sold for
+// 900.00), Income.empl 10,000.00: E = 2,000.00, the sold tools' part
+// P = 2,000.00 x 1,000.00 / 3,000.00 = 666.67, adjusted cost 333.33, income
+// 900.00 - 333.33 = 566.67 on T1 line 130 and in the Quebec results.  A
+// disposal of another code is no sale.
+TEST_F(EmplExpensesTest, DisposedToolsIncomeOnBothReturns) {
+  struct Case {
+    const char* name;
+    const char* disposal;
+    int64_t income;
+  } cases[] = {{"sold (code 1)", "900.00 1", 566'67}, {"other code", "900.00 2", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ResetForSectionLoad();
+    PersonRecord& p = Load(Statement(6, Item(kDuties, "8") + Item(kIncomeEmpl, "10000.00") +
+                                            ToolGroup("105", "1000.00", c.disposal) + ToolGroup("105", "2000.00")),
+                           true);
+    EmplExpenses(1, 0, 0, nullptr);
+    EXPECT_EQ(p.results[kResEntry243], c.income);
+    EXPECT_EQ(p.results[kResQueToolsIncome], c.income);
+  }
+}
+
+// A disposed cost of 0 leaves the shares at 0 instead of dividing by it, and
+// large amounts multiply without overflow (E x DC is above 2^63 cents):
+// C5 = 500,000,000.00 of which 400,000,000.00 sold for 1,000.00 with
+// Income.empl 0: E = C5 - 1,000.00, P = E x 0.8 = 400,000,000.00 - 800.00,
+// adjusted cost 800.00, income
+// 1,000.00 - 800.00 = 200.00.  A 2004 group sold without any Tool-Cost:
+// proceeds 100.00, adjusted cost 0, income 100.00, its share 0.
+TEST_F(EmplExpensesTest, DisposedToolsGuardZeroCostAndHugeProducts) {
+  PersonRecord& p = Load(Statement(2, ToolGroup("105", "400000000.00", "1000.00 1") +
+                                          ToolGroup("105", "100000000.00")));
+  EmplExpenses(1, 0, 0, nullptr);
+  EXPECT_EQ(EmplWork().toolYears[0].deductionPart, 400'000'000'00 - 800'00);
+  EXPECT_EQ(p.results[kResEntry243], 200'00);
+
+  testsupport::ResetForSectionLoad();
+  PersonRecord& q = Load(Statement(2, ToolGroup("104", "0.00", "100.00 1")));
+  EmplExpenses(1, 0, 0, nullptr);
+  EXPECT_EQ(EmplWork().toolYears[1].share, 0);
+  EXPECT_EQ(q.results[kResEntry243], 100'00);
+}
+
+// Allowances reduce their group's categories by R = 1 - min(A/G, 1), kept
+// within 0 and 1.  Group 1 (category 19) 1,000.00, group 3 (category 2)
+// 100.00, group 2 (category 20) 100.00.
+TEST_F(EmplExpensesTest, AllowanceRatiosAndTheExcessNote) {
+  struct Case {
+    const char* name;
+    std::string allowances;
+    int64_t claim;
+    int32_t notes;
+  } cases[] = {
+      // 250.00 of 1,000.00: R1 = 0.75 -> 750.00 + 100.00 + 100.00.
+      {"part of a group", Item(kAllowance, "250.00 1"), 950'00, 0},
+      // A1 above G1 and A3 above G3: both ratios 0, one note for the pass.
+      {"two groups exceeded", Item(kAllowance, "3000.00 1") + Item(kAllowance, "500.00 3"), 100'00, 1},
+      // A negative allowance would make R1 1.5; it stays 1.0.
+      {"negative allowance", Item(kAllowance, "-500.00 1"), 1'200'00, 0},
+      // Code 5 belongs to no group (the work space counts it, not the
+      // groups: its notes are not looked at here).
+      {"code 5 ignored", Item(kAllowance, "5000.00 5"), 1'200'00, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ResetForSectionLoad();
+    EXPECT_EQ(FederalClaim(Statement(2, Item(kExpenses, "1000.00 19") + Item(kExpenses, "100.00 2") +
+                                            Item(kExpenses, "100.00 20") + c.allowances)),
+              c.claim);
+    if (c.notes >= 0) {
+      EXPECT_EQ(AllowanceNotes(), c.notes);
+    }
+    EXPECT_GE(EmplWork().ratio[1], 0.0);
+    EXPECT_LE(EmplWork().ratio[1], 1.0);
+  }
+}
+
+TEST(EmplAllowanceRatioTable, CategoriesByKind) {
+  EmplExpenseWork& w = EmplWork();
+  w = EmplExpenseWork{};
+  for (int code = 1; code < kEmplAllowanceCodes; ++code) w.ratio[code] = code / 10.0;
+  const struct {
+    int kind, category;
+    double ratio;
+  } rows[] = {
+      {2, 11, 0.1}, {2, 35, 0.2}, {2, 37, 0.3}, {2, 6, 0.8}, {4, 6, 0.6}, {3, 6, 0.7},
+      {2, 9, 1.0},  {4, 17, 0.6}, {3, 9, 0.7},  {2, 24, 0.7}, {2, 26, 1.0}, {2, 0, 1.0},
+      {2, -1, 1.0}, {2, 38, 1.0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE("kind " + std::to_string(r.kind) + " category " + std::to_string(r.category));
+    EXPECT_DOUBLE_EQ(EmplAllowanceRatio(r.kind, r.category), r.ratio);
+  }
+  w = EmplExpenseWork{};
+}
+
+// Categories outside 0..37 are ignored, never indexed (below 0 included).
+TEST_F(EmplExpensesTest, CategoriesOutsideTheTableAreIgnored) {
+  EXPECT_EQ(FederalClaim(Statement(2, Item(kExpenses, "100.00 -3") + Item(kExpenses, "100.00 38") +
+                                          Item(kExpClaim, "50 -1") + Item(kExpenses, "10.00 0"))),
+            10'00);
+}
+
+// Commission employee: commissions 1,000.00, category 2 (limited)
+// 3,000.00, category 13 (unlimited) 200.00.  TOT = 3,200.00, LIM = 3,000.00,
+// UNL = 200.00: F = min(200.00 + min(3,000.00, 1,000.00), 3,200.00) =
+// 1,200.00; line 102 takes the commissions.  A negative commission is 0:
+// the claim is then the unlimited part alone, never below it.
+TEST_F(EmplExpensesTest, CommissionEmployeeLimitedToCommissions) {
+  struct Case {
+    const char* name;
+    const char* commission;
+    int64_t claim, line102;
+  } cases[] = {{"commissions 1,000.00", "1000.00", 1'200'00, 1'000'00},
+               {"negative commissions", "-500.00", 200'00, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ResetForSectionLoad();
+    PersonRecord& p = Load(Statement(1, Item(kCommission, c.commission) + Item(kExpenses, "3000.00 2") +
+                                            Item(kExpenses, "200.00 13")));
+    EmplExpenses(1, 0, 0, nullptr);
+    EXPECT_EQ(p.results[kResEmploymentExpensesDeductionAmount], c.claim);
+    EXPECT_EQ(p.results[kLine102CommissionsIncluded], c.line102);
+    EXPECT_EQ(p.results[kResEmploymentFlags] & 8, 8);
+  }
+}
+
+// Kind 5 posts no expense and writes no form; step 1 still clears the
+// rebate lines before the rebates are started again.
+TEST_F(EmplExpensesTest, RebatesOnlyKindPostsNothing) {
+  PersonRecord& p = Load(Statement(5, Item(kExpenses, "500.00 19") + Item(14202, "1") + Item(14212, "1")), true);
+  p.results[kLine457EmployeeGstHst] = 12'34;
+  p.results[kQueLine459] = 5'67;
+  EXPECT_EQ(EmplExpenses(1, kEmplPrint, 0, nullptr), 1);
+  EXPECT_EQ(p.results[kResEmploymentExpensesDeductionAmount], 0);
+  EXPECT_EQ(p.results[kResEntry1184], 0);
+  EXPECT_EQ(p.results[kResEmploymentStatementCount], 0);
+  EXPECT_EQ(p.results[kLine457EmployeeGstHst], 0);
+  EXPECT_EQ(p.results[kQueLine459], 0);
+}
+
+// Two instances add on the same lines and number 1, 2; the walk's count
+// saturates at 255 instead of wrapping (300 instances).
+TEST_F(EmplExpensesTest, InstancesAddAndTheCountSaturates) {
+  PersonRecord& p = Load(Statement(2, Item(kExpenses, "100.00 19")) + Statement(2, Item(kExpenses, "250.00 19")));
+  EXPECT_EQ(EmplExpenses(1, 0, 0, nullptr), 2);
+  EXPECT_EQ(p.results[kResEmploymentExpensesDeductionAmount], 350'00);
+  EXPECT_EQ(EmplWork().instance, 2);
+  EXPECT_EQ(p.results[kResEmploymentStatementCount], 2);
+
+  testsupport::ResetForSectionLoad();
+  std::string many;
+  for (int i = 0; i < 300; ++i) many += Statement(5, "");
+  Load(many);
+  EXPECT_EQ(EmplExpenses(0, 0, 0, nullptr), 255);
+}
+
+// A person without the section: nothing but the cleared rebate lines.
+TEST_F(EmplExpensesTest, NoSectionReturnsZero) {
+  PersonRecord& p = Load("");
+  p.results[kLine457EmployeeGstHst] = 1'00;
+  p.results[kResEmploymentExpensesDeductionAmount] = 7'00;
+  EXPECT_EQ(EmplExpenses(1, 0, 0, nullptr), 0);
+  EXPECT_EQ(p.results[kLine457EmployeeGstHst], 0);
+  EXPECT_EQ(p.results[kResEmploymentExpensesDeductionAmount], 7'00);
+}
+
+// Home-Own_Use is a share within 0 and 1 whatever is entered.
+TEST_F(EmplExpensesTest, HomeOwnUseClampedToAShare) {
+  const struct {
+    const char* entered;
+    double share;
+  } rows[] = {{"25", 0.25}, {"150", 1.0}, {"-20", 0.0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.entered);
+    testsupport::ResetForSectionLoad();
+    Load(Statement(2, Item(kHomeOwnUse, r.entered)));
+    EmplExpenses(0, 0, 0, nullptr);
+    EXPECT_DOUBLE_EQ(EmplWork().homeOwnUse, r.share);
+  }
+}
+
+}  // namespace
