@@ -21,6 +21,11 @@
 // Member 2, commission employee (kind 1): commissions of 5,000.00 and
 // 8,000.00 of expenses of a kind limited to the commissions: T1 line 229 =
 // the smaller of 8,000.00 and 5,000.00 = 5,000.00; T1 line 102 = 5,000.00.
+//
+// Member 3, general employee with supplies of 100.00 who asks no rebate of
+// them but adds 100.00 to the GST base of the rebate application (form
+// 19000 line 6485); no union dues.  The override is applied once, after
+// the employment expenses: T1 line 457 = 100.00 x 7 / 107 = 6.5421 -> 6.54.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -40,7 +45,7 @@ class EmploymentRunTest : public testmoderun::TestModeRun {
 
 TEST_F(EmploymentRunTest, EmployeeWithSuppliesAndAWorkSpaceInTheHome) {
   WriteSetup();
-  LoadMembers("employment", 2);
+  LoadMembers("employment", 3);
   ASSERT_EQ(Run({"1"}), 0);
   const auto r = ResultsPage(1);
   ASSERT_FALSE(r.empty());
@@ -50,12 +55,22 @@ TEST_F(EmploymentRunTest, EmployeeWithSuppliesAndAWorkSpaceInTheHome) {
 
 TEST_F(EmploymentRunTest, CommissionEmployeeSpendingMoreThanTheCommissions) {
   WriteSetup();
-  LoadMembers("employment", 2);
+  LoadMembers("employment", 3);
   ASSERT_EQ(Run({"2"}), 0);
   const auto r = ResultsPage(2);
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(Line(r, kLine229DeductionsTotal), 5'000'00);
   EXPECT_EQ(Line(r, kLine102CommissionsIncluded), 5'000'00);
+}
+
+TEST_F(EmploymentRunTest, RebateOverrideAppliedWithoutDues) {
+  WriteSetup();
+  LoadMembers("employment", 3);
+  ASSERT_EQ(Run({"3"}), 0);
+  const auto r = ResultsPage(3);
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(Line(r, kLine229DeductionsTotal), 100'00);
+  EXPECT_EQ(Line(r, kLine457EmployeeGstHst), 6'54);
 }
 
 }  // namespace
