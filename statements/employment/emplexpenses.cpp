@@ -20,6 +20,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/stages/queincome.h"
+#include "statements/cca/ccaclasslist.h"
 #include "statements/cca/ccaschedule.h"
 #include "statements/employment/rebates.h"
 #include "statements/vehicles/vehicleexpenses.h"
@@ -57,6 +58,8 @@ constexpr uint16_t kVarToolDedLimit = 14430;    // Tool-Ded-limit
 constexpr uint16_t kVarVehicleAllowance = 13433;  // Allowance.c (inside a vehicle group)
 constexpr uint16_t kSubQuebec = 9951;           // the Quebec value of a history record
 constexpr int32_t kHistToolGroup = 163;
+constexpr int32_t kHistClassGroup = 109;
+constexpr double kWholeClassFactor = 0.999999999;  // a class factor below it is kept
 
 // Positions of the single-valued variables among the section values.
 constexpr int kSlotDuties = 0;          // integers
@@ -697,6 +700,51 @@ void ClearForPass(EmplExpenseWork& w, int32_t j, uint8_t instance) {
   w.instance = instance;
 }
 
+// The class entry of the person's list that a record's marker keys.
+const CcaClassEntry* FindClassEntry(const CcaClassList* list, uint32_t key) {
+  if (!list || !list->entries) return nullptr;
+  for (int32_t i = 0; i < list->count; ++i)
+    if (list->entries[i].key == key) return &list->entries[i];
+  return nullptr;
+}
+
+// The history of the instance's class and vehicle records, from their
+// entries in the person's class list.  A record without an entry is left
+// out and the walk goes on, so that one missing entry does not drop the
+// records after it.
+void WriteClassHistory(int32_t person, cClientCtx* ctx) {
+  cClientDoc* doc = ctx ? ctx->document : nullptr;
+  const CcaClassList* list = CurrentCcaClassList();
+  if (!doc || !list) return;
+  doc->Resync();
+  for (const uint16_t marker : {kCcaFieldClassEmployment, kCcaFieldVehicleEmployment}) {
+    const bool vehicle = marker == kCcaFieldVehicleEmployment;
+    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(marker, mode); mode = kFindNext | kFindInSection) {
+      const CcaClassEntry* e = FindClassEntry(list, doc->LastItemPosition());
+      if (!e || (!vehicle && e->liquidated == 1)) continue;
+      const double factor = e->classFactor;
+      const auto per = [&](const int64_t(&pair)[2], int j) { return DivideByRate(pair[j], factor); };
+      AddHistInt(person, marker, vehicle ? e->ccaType : e->classCode);
+      AddHistSubGroup(person, kHistClassGroup);
+      AddHistInt(person, vehicle ? kCcaFieldVehicleClass : kCcaFieldType, vehicle ? e->classCode : e->ccaType);
+      if (e->quebecClass12) AddHistInt(person, kCcaFieldQuebecClass12, 1);
+      if (e->halfYearOverride == 1 || e->halfYearOverride == 2)
+        AddHistInt(person, kCcaFieldHalfYearOverride, e->halfYearOverride);
+      AddHistRecord(person, kCcaFieldDescription, e->description);
+      if (vehicle) AddHistRecord(person, kCcaFieldPurchaseDate, e->purchaseDate);
+      AddHistAmount(person, kCcaFieldUccOpen, DivideByRate(e->restrictionShare[0] + e->closingUcc[0], factor),
+                    kSubQuebec, DivideByRate(e->restrictionShare[1] + e->closingUcc[1], factor));
+      AddHistAmount(person, kCcaFieldExemptGains, per(e->eligibleZero, 0), kSubQuebec, per(e->eligibleZero, 1));
+      AddHistAmountInt(person, kCcaFieldEligibleCapital, per(e->eligibleTotal, 0), kSubQuebec,
+                       per(e->eligibleTotal, 1), 1);
+      AddHistAmountInt(person, kCcaFieldEligibleCapital, per(e->eligibleBalance, 0), kSubQuebec,
+                       per(e->eligibleBalance, 1), 2);
+      if (factor < kWholeClassFactor) AddHistRate(person, kCcaFieldFactor, factor);
+      AddHistSubGroup(person, -1);
+    }
+  }
+}
+
 // The next-year history record of the instance.
 void WriteHistory(const Instance& in, const EmplExpenseWork& w, int64_t federalToolCf, int64_t quebecToolCf) {
   const int32_t person = in.person;
@@ -725,6 +773,7 @@ void WriteHistory(const Instance& in, const EmplExpenseWork& w, int64_t federalT
     AddHistAmountInt(person, kVarDisposal, g.disposal, 0, 0, 2);
     AddHistSubGroup(person, -1);
   }
+  WriteClassHistory(person, CurrentRecord().clientCtx);
   AddHistGroup(person, -1);
 }
 

@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "common/memfile.h"
 #include "common/yearparams.h"
+#include "investments/history.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "statements/cca/ccaclasslist.h"
 #include "statements/employment/emplexpenses.h"
 #include "tests/support/section_load.h"
 
@@ -311,6 +316,54 @@ TEST_F(EmplExpensesTest, HomeOwnUseClampedToAShare) {
     EmplExpenses(0, 0, 0, nullptr);
     EXPECT_DOUBLE_EQ(EmplWork().homeOwnUse, r.share);
   }
+}
+
+using History = std::vector<std::pair<uint16_t, std::string>>;
+
+History HistoryOf(int32_t person) {
+  History items;
+  cMemFile* file = HistBuffer(person, false);
+  if (!file || file->Size() == 0) return items;
+  std::string bytes(file->Size(), '\0');
+  file->Read(bytes.data(), 0, file->Size(), file->Size());
+  for (size_t i = 0; i + 2 <= bytes.size();) {
+    const uint16_t code = static_cast<uint16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8);
+    const size_t end = bytes.find('\0', i + 2);
+    if (end == std::string::npos) break;
+    items.emplace_back(code, bytes.substr(i + 2, end - i - 2));
+    i = end + 1;
+  }
+  return items;
+}
+
+// The next-year record of one instance with a tool group and a class-8
+// record.  Tools: Income.empl 0, so the threshold is 1,000.00 and the
+// 300.00 of tools leave no excess; the 100.00 carried in stays carried.
+// Class 8, opening UCC 1,000.00, no additions: CCA 20 % = 200.00, the
+// closing UCC of 800.00 is next year's opening UCC.  A second record whose
+// entry is missing from the class list is left out without stopping the
+// walk of the records after it.  Only the calculation call writes it.
+TEST_F(EmplExpensesTest, HistoryRecordOfOneInstance) {
+  const auto klass = [](const char* ucc, const char* text) {
+    return Item(14196, "8") + Item(9988, "109") + Item(13575, ucc) + Item(13599, text) + Item(9989, "");
+  };
+  Load(Statement(2, Item(14215, "Acme") + Item(14202, "1") + Item(kHomeOwnUse, "25") + Item(14418, "100.00") +
+                        ToolGroup("105", "300.00") + klass("250.00", "Lamp") + klass("1000.00", "Desk")));
+  CollectCcaClasses();
+  CcaClassList* list = CurrentCcaClassList();
+  ASSERT_EQ(list->count, 2);
+  list->entries[0].key = 1;  // the lamp's entry is lost
+  EmplExpenses(0, 0, 0, nullptr);
+  EXPECT_TRUE(HistoryOf(0).empty());
+  EmplExpenses(1, 0, 0, nullptr);
+  const std::string end(1, '\x7f');
+  const History expected = {
+      {9998, "141"},  {14187, "2"},      {14215, "Acme"}, {14202, "1"},    {14199, "25"},
+      {14418, "100.00"}, {14417, "105"}, {9988, "163"},   {14419, "300.00"}, {9989, end},
+      {14196, "8"},   {9988, "109"},     {13573, "1"},    {13599, "Desk"}, {13575, "800.00"},
+      {9989, end},    {9999, end},
+  };
+  EXPECT_EQ(HistoryOf(0), expected);
 }
 
 }  // namespace
