@@ -293,6 +293,67 @@ TEST_F(EmplExpensesTest, InstancesAddAndTheCountSaturates) {
   EXPECT_EQ(EmplExpenses(0, 0, 0, nullptr), 255);
 }
 
+// The Quebec pass by kind: the TP-1 line 207 amount of one instance.
+TEST_F(EmplExpensesTest, QuebecClaimByKind) {
+  struct Case {
+    const char* name;
+    std::string statement;
+    int64_t queSlips;
+    int64_t result;
+  } cases[] = {
+      // Forestry worker with a power saw (kind 3, duties 1): category 24
+      // 2,000.00 less the resale value 300.00, less the allowance of code 7
+      // 500.00, plus category 23 100.00: 1,300.00.
+      {"power saw",
+       Statement(3, Item(kDuties, "1") + Item(kExpenses, "2000.00 24") + Item(14386, "300.00") +
+                        Item(kExpenses, "100.00 23") + Item(kAllowance, "500.00 7")),
+       0, 1'300'00},
+      // Musician (kind 4, duties 6): instruments 3,000.00 limited to the
+      // employment income of 2,000.00.
+      {"musician", Statement(4, Item(kDuties, "6") + Item(kIncomeEmpl, "2000.00") + Item(14414, "3000.00 6")), 0,
+       2'000'00},
+      // Apprentice mechanic (kind 6, duties 8): as federally, 3,000.00 of
+      // tools, threshold 1,000.00, capped by the Quebec slips 1,500.00.
+      {"apprentice mechanic",
+       Statement(6, Item(kDuties, "8") + Item(kIncomeEmpl, "10000.00") + ToolGroup("105", "3000.00")), 1'500'00,
+       1'500'00},
+      // Without tools no threshold and no cap: the 100.00 carried in stays.
+      {"apprentice without tools", Statement(6, Item(kDuties, "8") + ItemWithQuebec(14418, "100.00", "100.00")), 0, 0},
+      // Commission employee (kind 1), commissions 20,000.00, restricted
+      // expenses (category 2) 1,000.00: 6 % of 20,000.00 = 1,200.00, capped
+      // at 750.00, is not deductible: 1,000.00 - 750.00 = 250.00.
+      {"commission, six-percent cap",
+       Statement(1, Item(kCommission, "20000.00") + Item(kExpenses, "1000.00 2")), 0, 250'00},
+      // Commissions 5,000.00: 6 % = 300.00: 1,000.00 - 300.00 = 700.00.
+      {"commission, six percent", Statement(1, Item(kCommission, "5000.00") + Item(kExpenses, "1000.00 2")), 0,
+       700'00},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ResetForSectionLoad();
+    PersonRecord& p = Load(c.statement, true);
+    p.results[kResSlipEmploymentIncomeQue] = c.queSlips;
+    EmplExpenses(1, 0, 0, nullptr);
+    EXPECT_EQ(p.results[kResEntry1184], c.result);
+    EXPECT_EQ(EmplWork().jurisdiction, 1);
+  }
+}
+
+// More TP-78 forms than the tool years of the last pass and one: the
+// apprentice mechanic without tool years has one page, so a count of 3 is
+// reported and a count of 2 is not.
+TEST_F(EmplExpensesTest, MoreTp78FormsThanToolYears) {
+  for (const uint32_t forms : {2u, 3u}) {
+    SCOPED_TRACE(forms);
+    testsupport::ResetForSectionLoad();
+    PersonRecord& p = Load(Statement(6, Item(kDuties, "8")), true);
+    p.Tp78FormCount = forms;
+    EmplExpenses(0, 0, 0, nullptr);
+    EXPECT_EQ(EmplWork().toolYearCount, 1);
+    EXPECT_EQ(p.EfileReasons[1][kReasonMoreOneTp78Musician], forms == 3 ? 1 : 0);
+  }
+}
+
 // A person without the section: nothing but the cleared rebate lines.
 TEST_F(EmplExpensesTest, NoSectionReturnsZero) {
   PersonRecord& p = Load("");
