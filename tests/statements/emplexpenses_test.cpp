@@ -354,6 +354,29 @@ TEST_F(EmplExpensesTest, MoreTp78FormsThanToolYears) {
   }
 }
 
+// The output calls (line detail, federal and Quebec e-file) recompute
+// without posting: the results of the calculation call stay as they were,
+// and the caller's jurisdiction comes back.
+TEST_F(EmplExpensesTest, OutputCallsPostNothing) {
+  PersonRecord& p = Load(Statement(2, Item(kExpenses, "300.00 19") + Item(kCommission, "100.00")), true);
+  EmplExpenses(1, 0, 0, nullptr);
+  const int64_t federal = p.results[kResEmploymentExpensesDeductionAmount];
+  const int64_t quebec = p.results[kResEntry1184];
+  EXPECT_EQ(federal, 300'00);
+  EXPECT_EQ(quebec, 300'00);
+  int counter = 0;
+  EmplExpenses(0, kEmplLineDetail, 0, nullptr);
+  EmplExpenses(0, kEmplFile, 1, &counter);
+  ReturnJurisdiction = 1;
+  EmplExpenses(0, kEmplFile, 2, nullptr);
+  EXPECT_EQ(ReturnJurisdiction, 1);
+  ReturnJurisdiction = 0;
+  EXPECT_EQ(p.results[kResEmploymentExpensesDeductionAmount], federal);
+  EXPECT_EQ(p.results[kResEntry1184], quebec);
+  EXPECT_EQ(p.results[kLine102CommissionsIncluded], 100'00);
+  EXPECT_EQ(p.StatementCounts[0], 1u);
+}
+
 // A person without the section: nothing but the cleared rebate lines.
 TEST_F(EmplExpensesTest, NoSectionReturnsZero) {
   PersonRecord& p = Load("");
