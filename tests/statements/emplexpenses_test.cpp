@@ -263,7 +263,7 @@ TEST_F(EmplExpensesTest, CommissionEmployeeLimitedToCommissions) {
   }
 }
 
-// Kind 5 posts no expense and writes no form; step 1 still clears the
+// Kind 5 posts no expense and writes no form; the call still clears the
 // rebate lines before the rebates are started again.
 TEST_F(EmplExpensesTest, RebatesOnlyKindPostsNothing) {
   PersonRecord& p = Load(Statement(5, Item(kExpenses, "500.00 19") + Item(14202, "1") + Item(14212, "1")), true);
