@@ -289,3 +289,41 @@ char* ConvertText(char* text, int mode) {
 char* UpperText(char* text) { return ConvertText(text, 1); }
 
 char* UpperTextCp850(char* text) { return ConvertText(text, 2); }
+
+void SplitCivicNumber(const char* text, char* number, size_t numberLength, char* street, size_t streetLength) {
+  if (number) number[0] = '\0';
+  if (street) street[0] = '\0';
+  if (!text) return;
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  auto letter = [](char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+  };
+  auto endOfWord = [](char c) { return c == '\0' || c == ' ' || c == ','; };
+  const char* p = text;
+  while (*p == ' ') ++p;
+  const char* start = p;
+  while (digit(*p)) ++p;
+  if (p > start) {
+    if (letter(*p) && endOfWord(p[1])) {
+      ++p;  // 12A
+    } else if (*p == ' ' && digit(p[1]) && p[2] == '/' && digit(p[3]) && endOfWord(p[4])) {
+      p += 4;  // 12 1/2
+    } else if (*p == '/' || !endOfWord(*p)) {
+      p = start;  // "1st Avenue", "3/4": no civic number
+    }
+  }
+  const size_t civic = static_cast<size_t>(p - start);
+  if (number) {
+    const size_t n = civic < numberLength ? civic : numberLength;
+    std::memcpy(number, start, n);
+    number[n] = '\0';
+  }
+  while (*p == ' ' || *p == ',') ++p;
+  if (street) {
+    const size_t rest = std::strlen(p);
+    const size_t n = rest < streetLength ? rest : streetLength;
+    std::memcpy(street, p, n);
+    street[n] = '\0';
+  }
+}

@@ -9,6 +9,7 @@
 // FilterToField and CopyPadded width, cCharFilter n or the length of src.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // A text broken into lines of a fixed width (no word wrap).  Lines are
@@ -108,3 +109,11 @@ int ConvertAccentChar2(int c, int mode);
 char* ConvertText(char* text, int mode);
 char* UpperText(char* text);
 char* UpperTextCp850(char* text);
+
+// Splits an address text into its civic number (the leading digits with a
+// following letter, "12A", or fraction, "12 1/2", at most numberLength
+// characters) and the street name (the rest without its leading blanks and
+// comma, at most streetLength characters).  number and street hold
+// numberLength + 1 and streetLength + 1 bytes; a text that does not start
+// with a digit has no civic number.  A null text gives two empty texts.
+void SplitCivicNumber(const char* text, char* number, size_t numberLength, char* street, size_t streetLength);

@@ -1,16 +1,37 @@
-// Capital cost allowance class pages of the person's statement set.
+// Capital cost allowance class page ("N31": the person's class list, one
+// group per kind of class and jurisdiction) and asset pages ("N60" on the
+// federal return, "N61" on the Quebec return: the asset records of the
+// client data).
 #pragma once
 
 #include <cstdint>
 
 #include "statements/cca/ccaclasslist.h"
 
-// jurisdiction 0 federal, 1 Quebec.
-//
-// PLACEHOLDER of the business statements: writes nothing yet.
+// The asset records (section 10) and their fields.
+inline constexpr int32_t kCcaAssetSection = 10;
+inline constexpr uint16_t kVarAsset = 13772;  // cost; companion text: the description
+inline constexpr int kCcaAssetDateText = 0;      // Date-Acq.a
+inline constexpr int kCcaAssetBusinessText = 1;  // BusinessName
+inline constexpr int kCcaAssetClassCode = 0;     // CCA-Class.a
+inline constexpr int kCcaAssetCost = 0;          // Asset
+// Widths the asset page gives the client's texts.
+inline constexpr uint32_t kCcaAssetDateWidth = 10;
+inline constexpr uint32_t kCcaAssetTextWidth = 80;
+
+// The label of an asset's class code on the asset pages; null for a code
+// written in decimal.
+const char* CcaAssetClassLabel(int32_t code);
+
+// Writes the asset records of the client document of list's context as
+// page "N60" (quebecFlag 0) or "N61" (quebecFlag 1).
+void outCcaClassPages(CcaClassList* list, int32_t quebecFlag);
+// The current person's list.  jurisdiction 0 federal, 1 Quebec.
 void outCcaClassPages(int32_t jurisdiction);
 
-// Writes the current person's capital cost allowance class records.
-//
-// PLACEHOLDER of the business statements: writes nothing yet.
+// Writes the class list as page "N31": the federal group and, for a person
+// filing in Quebec, the Quebec group; nothing for an empty list or a list
+// of Part XVII classes only.  Sorts the list by class code.
+void outCcaClassRecords(CcaClassList* list);
+// The current person's list.
 void outCcaClassRecords();

@@ -117,8 +117,5 @@ void ListZeroStatements(cStatementSet* set) {
   }
 }
 
-// PLACEHOLDER of the non-resident rental undertaking page (see the header).
-void outNonResidentRentalPage(cStatementSet*, uint32_t) {}
-
 // PLACEHOLDER of the farming income stabilization statements (see the header).
 void WriteCaisStatements(cStatementSet*) {}

@@ -9,6 +9,7 @@
 #include "statements/employment/emplexpenses.h"
 #include "statements/employment/rebates.h"
 #include "statements/losslimits.h"
+#include "statements/nr6page.h"
 #include "statements/statementdriver.h"
 #include "statements/statementmethod.h"
 
@@ -65,11 +66,6 @@ void ListZeroStatements(cStatementSet* set);
 // bytes, all zero); tests put a failing one in its place.
 using StatementListAllocator = void* (*)(size_t count, size_t size);
 extern StatementListAllocator AllocateStatementList;
-
-// PLACEHOLDER of the non-resident rental undertaking page ("S95"): writes
-// nothing (the page is written only with bit 0 of printFlag for a person
-// who files the undertaking).
-void outNonResidentRentalPage(cStatementSet* set, uint32_t printFlag);
 
 // PLACEHOLDER of the farming income stabilization statements of a person
 // with program-farming statements: writes nothing.

@@ -119,9 +119,9 @@ uint8_t EmplExpenses(int calc, int flags, int channel, int* exhibitCounter);
 double EmplAllowanceRatio(int kind, int category);
 
 // The federal forms of the pass: T777 (kEmplPrint), the exhibit (kEmplFile
-// with channel 1), the line 229 detail (kEmplLineDetail).
-//
-// PLACEHOLDER of the federal employment expenses forms: writes nothing.
+// with channel 1), the line 229 detail (kEmplLineDetail, commission
+// employees only).  Nothing for kind 5.  The charts of T777 are computed
+// into blocks of their own: the pass's working state is left as it is.
 void WriteFederalEmplForms(const EmplExpenseWork& w, int flags, int channel, int* exhibitCounter);
 
 // The Quebec forms of the pass: TP-59, then TP-78 where the kind asks for it.

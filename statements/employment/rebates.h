@@ -29,12 +29,11 @@ int64_t CalcRebateRemainder(uint32_t flags);
 // The GST/HST rebate of the employment expenses of the pass that runs
 // (EmplExpenses, federal pass): calc non-zero posts T1 line 457 and the
 // rebate bases; flags 0x01 writes the pages; instance numbers the pages.
-//
-// PLACEHOLDER of the GST/HST rebate of employment expenses: nothing.
+// The overrides of the bases are left to ApplyRebateOverrides (results);
+// the application page shows them applied to the instance's own bases.
 void CalcGstRebate(int calc, int flags, int instance, int kind);
 
 // The QST rebate of the employment expenses of the pass that runs
-// (EmplExpenses, Quebec pass): TP-1 line 459 and its bases.
-//
-// PLACEHOLDER of the QST rebate of employment expenses: nothing.
+// (EmplExpenses, Quebec pass): TP-1 line 459 and its bases; flags 0x01
+// writes page "A61".  The override of line 459 is ApplyRebateOverrides'.
 void CalcQstRebate(int calc, int flags, int instance, int kind);

@@ -163,6 +163,8 @@ void CalcVehicleExpenses(cClientCtx* ctx, bool federal, bool inclusiveBase, bool
   page.federal = federal;
   page.employment = employment;
   page.statementLines = statementLines;
+  page.rate = rate;
+  page.statementAmount = statementAmount;
   if (!employment && (flags & (kVehicleOutPrint | kVehicleOutFilingAny))) {
     page.flags = flags;
     page.count = count;
@@ -259,14 +261,18 @@ void CalcVehicleExpenses(cClientCtx* ctx, bool federal, bool inclusiveBase, bool
     AddVehicleTotals(v, quebecEmployment, totals);
 
     if (flags != 0) {
-      page.flags = flags;
+      // Group 2400 is followed by the vehicle's leasing chart, then come
+      // the statement's own chart groups.
       page.vehicle = &v;
-      WriteVehiclePages(ctx, kVehiclePageChart, page);
-      page.vehicle = nullptr;
       if (flags & kVehicleOutChart) {
+        page.flags = kVehicleOutChart;
+        WriteVehiclePages(ctx, kVehiclePageChart, page);
         EnterVehicleGroup(doc, v.markerPosition);
         CalcVehicleLeasing(ctx, federal, 1, leasingType, bu);
       }
+      page.flags = flags & ~kVehicleOutChart;
+      if (page.flags != 0) WriteVehiclePages(ctx, kVehiclePageChart, page);
+      page.vehicle = nullptr;
     }
 
     // The net claim by CCA type.  The Quebec exclusive net leaves the CCA

@@ -31,9 +31,38 @@ struct VehiclePageValues {
   bool federal;
   bool employment;
   bool statementLines;
+  double rate;              // the caller's rate on each expense item (kind-9 rows)
+  int64_t statementAmount;  // ExpE of the employment statement (also without vehicles)
 };
 
-// Writes sequence through the context's output writer.
-//
-// PLACEHOLDER of the vehicle charts and pages: writes nothing.
+// The figures the charts show beyond the vehicle's own: computed once from
+// the vehicle's calculation, so that a print call and a calculation call
+// of the same vehicle show the same amounts.
+struct VehicleChart {
+  int64_t interestLeasingPart;    // round((X4 + Lease) x BU)
+  int64_t netAfterInterestLeasing;  // max(net - that, 0)
+  int64_t allowances;             // A1 + A2 + A3
+  // The Quebec employment chart.
+  int64_t quebecOperating;        // c1 + c2 + c5 + c9 + c10
+  int64_t quebecOperatingPart;    // round(that x BU)
+  int64_t quebecOther;            // c8 + ExpE
+  int64_t quebecLeasing;          // c7 + Lease
+  int64_t quebecTotal;            // the three above
+  int64_t quebecInterestPart;     // round(X4 x BU)
+  int64_t quebecCcaPart;          // round(CCA x BU)
+  int64_t quebecCapitalTotal;     // the two above
+  // The class of the Quebec interest limit by purchase date: 0 none (bought
+  // before 1 September 1989, or a date that is not one), 1 to the end of
+  // 1996, 2 from 1997 to 2000, 3 from 2001 or without a purchase date.
+  int32_t quebecInterestClass;
+  int32_t quebecInterestDays;
+  int64_t quebecInterestLimit;    // days x the class's daily limit
+};
+
+VehicleChart ComputeVehicleChart(const VehicleFigures& v, int32_t daysInYear);
+
+// Writes sequence through the context's output writer (print records or
+// X12 elements, whichever the context has in use); nothing without one.
+// The chart sequence writes group 2400 when the flags hold 0x02, and the
+// business statement or Quebec employment chart for 0x08, 0x20 and 0x40.
 void WriteVehiclePages(cClientCtx* ctx, VehiclePageSequence sequence, const VehiclePageValues& values);
