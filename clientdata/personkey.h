@@ -22,6 +22,10 @@ inline constexpr int kKeyN53PageCount = 16;
 inline constexpr int kKeyAA9PageCount = 20;
 // Pages "N51" (child benefit estimates) written for the person.
 inline constexpr int kKeyN51PageCount = 24;
+// Quebec employment expenses forms written for the person: TP-59 (page
+// "A34") and TP-78 (page "AA4").
+inline constexpr int kKeyTp59FormCount = 28;
+inline constexpr int kKeyTp78FormCount = 32;
 
 inline int32_t KeyWord(const uint8_t* area, int offset) {
   if (!area || offset < 0 || offset + 4 > kKeyAreaSize) return 0;

@@ -1099,6 +1099,12 @@ void SetQuebecMealsLimit(int32_t year) {
 
 void SetEmployeeRebates(int32_t year) { FixedDouble(year, &g_params.QstRebateRate, 0.07); }
 
+void SetQuebecEmploymentForms(int32_t year) {
+  FixedDouble(year, &g_params.QueEmplCommissionRate, 0.06);
+  Fixed64(year, &g_params.QueEmplCommissionCeiling, 750'00);
+  FixedDouble(year, &g_params.QueToolsIncomeRate, 0.05);
+}
+
 void SetEmploymentExpenses(int32_t year) {
   YearParameters& p = g_params;
   FixedDouble(year, &p.EmplToolsThresholdRate, 0.05);
@@ -1185,6 +1191,7 @@ void InitYearParameters(int32_t year) {
   SetCapitalCostAllowance(year);
   SetQuebecMealsLimit(year);
   SetEmployeeRebates(year);
+  SetQuebecEmploymentForms(year);
   SetEmploymentExpenses(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);

@@ -880,6 +880,14 @@ struct YearParameters {
   // Employee rebates of employment expenses and dues: the QST rebate rate
   // (0.07 of the QST-eligible amount).
   double QstRebateRate;
+  // ---- The Quebec employment expenses forms (TP-59, TP-78) ----
+  // TP-59, commission employee: the share of the income base and the
+  // ceiling of the expenses limited to it.
+  double QueEmplCommissionRate;
+  int64_t QueEmplCommissionCeiling;
+  // TP-78, apprentice mechanic: the share of the employment income shown
+  // beside the tools threshold.
+  double QueToolsIncomeRate;
   // The employment expenses statement: the apprentice mechanic's tools
   // threshold (the greater of a rate of the employment income and a floor),
   // the commission employee's Quebec six-percent rule (a rate of the income

@@ -742,6 +742,7 @@ inline constexpr int kEfileQuebec = 1;
   X(kCounterSituations, kCountPageA41, 63) /* page A41 */ \
   X(kCounterSituations, kCountFedDisabilityFirstYear, 64) /* a federal disability amount first claimed in the tax year */ \
   X(kCounterSituations, kCountPageSA5, 65) /* page SA5 */ \
+  X(kCounterSituations, kCountPageA34, 66) /* page A34 (TP-59, Quebec employment expenses) */ \
   X(kCounterSituations, kCountPageA72, 68) /* page A72 */ \
   X(kCounterSituations, kCountPageSF4, 71) /* page SF4 */ \
   X(kCounterSituations, kCountPageA22, 72) /* page A22 */ \

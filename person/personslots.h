@@ -640,10 +640,11 @@ struct PersonRecord {
   // ---- Kept by the capital cost allowance class list: built at the start
   // of each round, freed at its end and when the slot is reset ----
   CcaClassList ccaClasses;
-  // ---- Kept by the employment expenses statement: the Quebec forms add one
-  // for every TP-78 page they begin, the statement compares it with the
-  // tool years ----
-  uint32_t Tp78FormCount;
+  // ---- Kept by the Quebec tools form (TP-78), read by the TP-64.3 writer:
+  // the tools text of the employer's certificate (its condition 21), a copy
+  // the slot owns (empty: none; reset with the slot) ----
+  static constexpr int kQueToolsTextSize = 31;  // 30 characters and the NUL
+  char QueToolsText[kQueToolsTextSize];
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

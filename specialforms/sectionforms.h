@@ -10,6 +10,8 @@
 // Donations and gifts of every family member, once per set of rounds.
 void CalcFamilyDonations();
 // Declarations of conditions of employment (section 94), federal and Quebec.
+// The tools text of the Quebec declaration is PersonRecord::QueToolsText,
+// which the Quebec tools form (TP-78) leaves.
 void WriteT2200(int32_t flags);
 void WriteTP643(int32_t flags);
 // Meals and lodging of transport employees (section 24); out may be null.

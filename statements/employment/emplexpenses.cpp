@@ -11,6 +11,7 @@
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
 #include "clientdata/fieldreader.h"
+#include "clientdata/personkey.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "federal/fedincome.h"
@@ -851,7 +852,8 @@ uint8_t EmplExpenses(int calc, int flags, int channel, int* exhibitCounter) {
     }
   }
   if (tp78KindSix > 1 && ctx) ctx->AddCount(kCounterEfileQuebec, kReasonMoreOneTp78Form);
-  if (count != 0 && static_cast<int64_t>(p.Tp78FormCount) > static_cast<int64_t>(w.toolYearCount) + 1 && ctx)
+  const int64_t tp78Forms = KeyWord(p.keyArea, kKeyTp78FormCount);
+  if (count != 0 && tp78Forms > static_cast<int64_t>(w.toolYearCount) + 1 && ctx)
     ctx->AddCount(kCounterEfileQuebec, kReasonMoreOneTp78Musician);
   return count;
 }

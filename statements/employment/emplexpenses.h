@@ -126,6 +126,4 @@ void WriteFederalEmplForms(const EmplExpenseWork& w, int flags, int channel, int
 
 // The Quebec forms of the pass: TP-59, then TP-78 where the kind asks for it.
 // tp78KindSixPages counts the TP-78 pages of kind 6 begun during the call.
-//
-// PLACEHOLDER of the Quebec employment expenses forms: writes nothing.
 void WriteQuebecEmplForms(const EmplExpenseWork& w, int flags, int channel, int* tp78KindSixPages);

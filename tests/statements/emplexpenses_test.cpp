@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "clientdata/personkey.h"
 #include "common/memfile.h"
 #include "common/yearparams.h"
 #include "investments/history.h"
@@ -263,9 +264,12 @@ TEST_F(EmplExpensesTest, CommissionEmployeeLimitedToCommissions) {
   }
 }
 
-// Kind 5 posts no expense and writes no form; the call still clears the
-// rebate lines before the rebates are started again.
-TEST_F(EmplExpensesTest, RebatesOnlyKindPostsNothing) {
+// Kind 5 posts no expense and writes no form, but its rebates still run:
+// the rebate lines are cleared first, then the GST rebate of the 500.00 of
+// expenses is 500.00 x 7 / 107 = 32.71 (a Quebec resident pays the GST, not
+// the HST); the QST rebate is limited to the TP-1 line 207 claim, which
+// kind 5 leaves at 0.
+TEST_F(EmplExpensesTest, RebatesOnlyKindPostsNoExpenseButStartsTheRebates) {
   PersonRecord& p = Load(Statement(5, Item(kExpenses, "500.00 19") + Item(14202, "1") + Item(14212, "1")), true);
   p.results[kLine457EmployeeGstHst] = 12'34;
   p.results[kQueLine459] = 5'67;
@@ -273,7 +277,7 @@ TEST_F(EmplExpensesTest, RebatesOnlyKindPostsNothing) {
   EXPECT_EQ(p.results[kResEmploymentExpensesDeductionAmount], 0);
   EXPECT_EQ(p.results[kResEntry1184], 0);
   EXPECT_EQ(p.results[kResEmploymentStatementCount], 0);
-  EXPECT_EQ(p.results[kLine457EmployeeGstHst], 0);
+  EXPECT_EQ(p.results[kLine457EmployeeGstHst], 32'71);
   EXPECT_EQ(p.results[kQueLine459], 0);
 }
 
@@ -347,7 +351,7 @@ TEST_F(EmplExpensesTest, MoreTp78FormsThanToolYears) {
     SCOPED_TRACE(forms);
     testsupport::ResetForSectionLoad();
     PersonRecord& p = Load(Statement(6, Item(kDuties, "8")), true);
-    p.Tp78FormCount = forms;
+    SetKeyWord(p.keyArea, kKeyTp78FormCount, static_cast<int32_t>(forms));
     EmplExpenses(0, 0, 0, nullptr);
     EXPECT_EQ(EmplWork().toolYearCount, 1);
     EXPECT_EQ(p.EfileReasons[1][kReasonMoreOneTp78Musician], forms == 3 ? 1 : 0);

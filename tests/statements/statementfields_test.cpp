@@ -273,7 +273,9 @@ TEST_F(StatementFieldsTest, QuebecPagesInOrder) {
   Load(Statement(2, {{kBusinessId, "Cabinet"}, {12004, "1000.00"}}, 1), true);
   Run(kStmtPrint);
   EXPECT_EQ(writer_->Pages(), std::vector<std::string>{"A95"});
-  EXPECT_EQ(groups(), (std::vector<uint16_t>{1000, 1050, 1450, 1400, 1410, 4000}));
+  // 1500 is the first of the empty vehicle groups of a statement without a
+  // vehicle.
+  EXPECT_EQ(groups(), (std::vector<uint16_t>{1000, 1050, 1450, 1500, 1400, 1410, 4000}));
   EXPECT_TRUE(writer_->Marked(2007));
   EXPECT_FALSE(writer_->Marked(2006));
   EXPECT_TRUE(writer_->Marked(2932));
