@@ -455,6 +455,7 @@ void Pass::Schedules() {
   if (ctx_)
     CalcVehicleExpenses(ctx_, j_ == 0, false, false, 0, 0, true, &w_.vehicle, 1.0, calc_ ? kCollectingPass : 0,
                         calc_ ? 1 : 0, nullptr, YearParams.DaysInYear);
+  w_.vehicleCcaPart = PositiveDiff(Veh(kVehCca), Veh(kVehPersonalCca));
 }
 
 void Pass::ClaimBefore() {
