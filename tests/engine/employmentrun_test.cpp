@@ -5,8 +5,9 @@
 // deduction.
 //
 // Member 1, general employee (kind 2): supplies of 500.00 and a work space
-// in the home with 2,000.00 of home expenses (1,200.00 + 800.00), 80 % of
-// the home for personal use.  By hand, from the 2005 rules:
+// in the home with 2,000.00 of utilities (1,200.00 + 800.00), 80 % of the
+// home for personal use, and the GST rebate asked.  By hand, from the 2005
+// rules:
 //   work space: 2,000.00 - 80 % x 2,000.00 = 400.00, below the employment
 //     income left after the other expenses (45,000.00 - 500.00);
 //   T1 line 229 = 500.00 + 400.00 = 900.00;
@@ -14,9 +15,9 @@
 //     2005 chart: 5,339.00 on the first 35,595.00 + 22 % x 8,505.00 =
 //     1,871.10: 7,210.10; credits 15 % x (8,648.00 + 1,861.20 + 760.50) =
 //     15 % x 11,269.70 = 1,690.46; T1 line 420 = 7,210.10 - 1,690.46 =
-//     5,519.64.
-// (The GST rebate the member asks for, T1 line 457, is the rebate routine's
-// and is not looked at here.)
+//     5,519.64;
+//   GST rebate (Ontario is not an HST province) on the 900.00 of expenses
+//     that bore the GST: 900.00 x 7 / 107 = 58.8785 -> T1 line 457 = 58.88.
 //
 // Member 2, commission employee (kind 1): commissions of 5,000.00 and
 // 8,000.00 of expenses of a kind limited to the commissions: T1 line 229 =
@@ -51,6 +52,7 @@ TEST_F(EmploymentRunTest, EmployeeWithSuppliesAndAWorkSpaceInTheHome) {
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(Line(r, kLine229DeductionsTotal), 900'00);
   EXPECT_EQ(Line(r, kLine420NetTax), 5'519'64);
+  EXPECT_EQ(Line(r, kLine457EmployeeGstHst), 58'88);
 }
 
 TEST_F(EmploymentRunTest, CommissionEmployeeSpendingMoreThanTheCommissions) {
