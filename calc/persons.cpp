@@ -121,9 +121,17 @@ void PreparePerson(int32_t slot) {
   // The employment expenses bases of the previous round.
   r[kResCopyRoundCarry14] = RoundCarryTable[slot][kCarryEmplExpensesBase][kCarryPrevious];
   r[kResCopyRoundCarry15] = RoundCarryTable[slot][kCarryEmplExpensesQueBase][kCarryPrevious];
-  if (Has(p, kSectionEmploymentExpenses)) EmplExpenses(1, kEmplPrint, 0, nullptr);
+  if (Has(p, kSectionEmploymentExpenses)) {
+    // The slip employment income caps the tools deduction.
+    r[kResSlipEmploymentIncomeFed] = r[kLine101EmploymentIncome];
+    r[kResSlipEmploymentIncomeQue] = r[kResQuebecSlipEmploymentIncome];
+    EmplExpenses(1, kEmplPrint, 0, nullptr);
+  }
   ReturnJurisdiction = 0;
-  if (Has(p, kSectionDues)) CalcDuesRebates();
+  // The employment expenses clear and refill the rebate lines, so the dues
+  // add theirs after them; the user's overrides of the rebates then apply
+  // once, whichever of the two sections the person has.
+  if (Has(p, kSectionDues) || Has(p, kSectionEmploymentExpenses)) CalcDuesRebates();
   ReturnJurisdiction = 0;
   r[kResEarnedIncomePartB] += r[kExtRoyalties];
   LoadUnionDues();

@@ -1105,6 +1105,15 @@ void SetQuebecEmploymentForms(int32_t year) {
   FixedDouble(year, &g_params.QueToolsIncomeRate, 0.05);
 }
 
+void SetEmploymentExpenses(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.EmplToolsThresholdRate, 0.05);
+  Fixed64(year, &p.EmplToolsThresholdFloor, 1'000'00);
+  FixedDouble(year, &p.EmplSixPercentRate, 0.06);
+  Fixed64(year, &p.EmplSixPercentCap, 750'00);
+  FixedDouble(year, &p.EmplMealsShare, 0.5);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1183,6 +1192,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecMealsLimit(year);
   SetEmployeeRebates(year);
   SetQuebecEmploymentForms(year);
+  SetEmploymentExpenses(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -888,6 +888,15 @@ struct YearParameters {
   // TP-78, apprentice mechanic: the share of the employment income shown
   // beside the tools threshold.
   double QueToolsIncomeRate;
+  // The employment expenses statement: the apprentice mechanic's tools
+  // threshold (the greater of a rate of the employment income and a floor),
+  // the commission employee's Quebec six-percent rule (a rate of the income
+  // base, capped), and the share of meal expenses that may be claimed.
+  double EmplToolsThresholdRate;
+  int64_t EmplToolsThresholdFloor;
+  double EmplSixPercentRate;
+  int64_t EmplSixPercentCap;
+  double EmplMealsShare;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -112,3 +112,11 @@ int32_t AddHistAmount(int32_t person, uint16_t code, int64_t amount, uint16_t su
   AmountText(subAmount, subText, sizeof subText);
   return AppendItem(person, code, amountText, subCode, withSub ? subText : nullptr);
 }
+
+// PLACEHOLDER of the next-year history writers (see the header).
+int32_t AddHistRate(int32_t person, uint16_t code, double fraction) {
+  if (fraction < 1e-7) return 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", fraction * 100.0);
+  return AddHistRecord(person, code, text);
+}

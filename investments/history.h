@@ -55,3 +55,9 @@ void SaveHistBuffer();
 // PLACEHOLDER of the next-year history writers: the amount text is the one
 // AddHistAmountInt writes.
 int32_t AddHistAmount(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount);
+
+// Appends the fraction as a percentage (times 100, seven significant
+// digits); nothing below 1e-7.  Returns the bytes written.
+//
+// PLACEHOLDER of the next-year history writers: the percentage text.
+int32_t AddHistRate(int32_t person, uint16_t code, double fraction);

@@ -27,6 +27,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/provforms.h"
+#include "statements/employment/emplexpenses.h"
 #include "statements/statementmethod.h"
 
 namespace {
@@ -53,6 +54,7 @@ constexpr int kSectionStatusChanges = 51;
 constexpr int kSlotStatusChange = 5;   // StatusChange
 constexpr int kSectionBusinessStatements = 35;
 constexpr int kSectionSlips = 92;
+constexpr int kSectionEmploymentExpenses = 141;
 
 constexpr uint32_t kProvinceQuebec = 1;
 constexpr uint32_t kProvinceNewfoundland = 2;
@@ -547,8 +549,8 @@ int32_t WriteStatementBodies() {
     record->SetSuspended(true);
     suspended = true;
   }
-  // PLACEHOLDER of the statement groups: the meals and lodging claim and
-  // the employment expenses statement write no group yet.
+  // PLACEHOLDER of the statement groups: the meals and lodging claim
+  // writes no group yet.
   uint32_t written = 0;
   PersonRecord& p = CurrentRecord();
   const uint32_t expected = p.StatementCounts[federal ? 0 : 1];
@@ -574,6 +576,13 @@ int32_t WriteStatementBodies() {
     const uint32_t slips = p.sectionCounts[kSectionSlips];
     for (uint32_t i = 0; i < slips && written < p.StatementCounts[0]; ++i) {
       if (!WriteSlipStatementX12(ReturnJurisdiction, &written, static_cast<int32_t>(i))) break;
+    }
+    // The employment expenses statement, one exhibit per instance, numbered
+    // on from the statements before it.
+    if (p.sectionCounts[kSectionEmploymentExpenses] != 0 && written < p.StatementCounts[0]) {
+      int exhibit = static_cast<int>(written);
+      EmplExpenses(0, kEmplFile, 1, &exhibit);
+      if (exhibit > static_cast<int>(written)) written = static_cast<uint32_t>(exhibit);
     }
     ReturnJurisdiction = 0;
     if (suspended && OpenFixedRecord == record) record->SetSuspended(false);

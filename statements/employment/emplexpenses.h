@@ -112,15 +112,10 @@ EmplExpenseWork& EmplWork();
 // kEmplLineDetail the line 229 detail; channel 1 federal e-file, 2 Quebec
 // e-file, 0 otherwise; exhibitCounter (may be null) numbers the federal
 // exhibits.  Returns the instances walked (saturating at 255).
-//
-// PLACEHOLDER of the employment expenses statement: computes and writes
-// nothing, returns 0.
 uint8_t EmplExpenses(int calc, int flags, int channel, int* exhibitCounter);
 
 // The allowance ratio of category for employment kind (1.0 outside 1..37),
 // from the ratios of the pass that runs.
-//
-// PLACEHOLDER of the allowance ratios: 1.0.
 double EmplAllowanceRatio(int kind, int category);
 
 // The federal forms of the pass: T777 (kEmplPrint), the exhibit (kEmplFile
