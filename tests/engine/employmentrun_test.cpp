@@ -55,6 +55,31 @@ TEST_F(EmploymentRunTest, EmployeeWithSuppliesAndAWorkSpaceInTheHome) {
   EXPECT_EQ(Line(r, kLine457EmployeeGstHst), 58'88);
 }
 
+// Member 1's printed forms.  T777 (page S57): the supplies are category
+// 32, no allowance reduces them (R2 = 1): 8811 = 500.00; the claim before
+// the work space (811) 500.00, the work space (706) 400.00, the total (2812)
+// 900.00.  The rebate application (page S70): the expenses that bore the
+// GST are the supplies (worksheet line 5) and the work space (line 16):
+// S = 500.00 + 400.00 = 900.00 (field 1), the base (6485) 900.00, the
+// rebate 900.00 x 7 / 107 = 58.88 (field 4) and the total (field 13).
+TEST_F(EmploymentRunTest, EmployeePrintsTheT777AndTheRebateApplication) {
+  WriteSetup();
+  LoadMembers("employment", 3);
+  ASSERT_EQ(Run({"1"}), 0);
+  const auto t777 = PageAmounts(1, "S57");
+  for (const auto& [field, amount] : std::map<uint16_t, int64_t>{{8811, 500'00}, {811, 500'00}, {706, 400'00},
+                                                                  {2812, 900'00}}) {
+    ASSERT_TRUE(t777.count(field)) << field;
+    EXPECT_EQ(t777.at(field), amount) << field;
+  }
+  const auto s70 = PageAmounts(1, "S70");
+  for (const auto& [field, amount] :
+       std::map<uint16_t, int64_t>{{1, 900'00}, {6485, 900'00}, {4, 58'88}, {13, 58'88}}) {
+    ASSERT_TRUE(s70.count(field)) << field;
+    EXPECT_EQ(s70.at(field), amount) << field;
+  }
+}
+
 TEST_F(EmploymentRunTest, CommissionEmployeeSpendingMoreThanTheCommissions) {
   WriteSetup();
   LoadMembers("employment", 3);
