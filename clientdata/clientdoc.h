@@ -69,6 +69,25 @@ class cClientDocBase {
   virtual void Resync() = 0;
 };
 
+// Keeps a document's reading position for the time of a scope: the walks
+// inside run in a frame of their own, removed on every way out.  Pushed()
+// is false when no frame could be made (the walk would move the caller's
+// position, so it should not be done).
+class DocumentFrame {
+ public:
+  explicit DocumentFrame(cClientDocBase* doc) : doc_(doc), pushed_(doc && doc->PushFrame()) {}
+  ~DocumentFrame() {
+    if (pushed_) doc_->PopFrame();
+  }
+  DocumentFrame(const DocumentFrame&) = delete;
+  DocumentFrame& operator=(const DocumentFrame&) = delete;
+  bool Pushed() const { return pushed_; }
+
+ private:
+  cClientDocBase* doc_;
+  bool pushed_;
+};
+
 class cClientDoc : public cClientDocBase {
  public:
   // Reads length bytes at data (not owned).  The document starts with one

@@ -125,6 +125,21 @@ SavedSectionCtx* SaveSectionCtx();
 // internal error 535 is logged.
 void RestoreSectionCtx(SavedSectionCtx** saved);
 
+// Saves the current person's reading context and puts it back on every way
+// out of the scope.
+class SectionCtxGuard {
+ public:
+  SectionCtxGuard() : saved_(SaveSectionCtx()) {}
+  ~SectionCtxGuard() {
+    if (saved_) RestoreSectionCtx(&saved_);
+  }
+  SectionCtxGuard(const SectionCtxGuard&) = delete;
+  SectionCtxGuard& operator=(const SectionCtxGuard&) = delete;
+
+ private:
+  SavedSectionCtx* saved_;
+};
+
 // Reads the item at position into CurrentField (texts, lengths, marks and
 // jurisdiction flags) and moves position past it; code gets its code (0 at
 // the end of the stream).

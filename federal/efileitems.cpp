@@ -71,20 +71,6 @@ class PersonReturnGuard {
   int32_t slot_;
 };
 
-// Restores the section reading position of the caller.
-class SectionCtxGuard {
- public:
-  SectionCtxGuard() : saved_(SaveSectionCtx()) {}
-  ~SectionCtxGuard() {
-    if (saved_) RestoreSectionCtx(&saved_);
-  }
-  SectionCtxGuard(const SectionCtxGuard&) = delete;
-  SectionCtxGuard& operator=(const SectionCtxGuard&) = delete;
-
- private:
-  SavedSectionCtx* saved_;
-};
-
 // Field 371: the self-employment earnings of the CPP schedule.
 void WriteSelfEmploymentEarnings(const int64_t* r, uint32_t province) {
   const int64_t earnings = r[kResSelfEmploymentEarningsBeforeProration];

@@ -44,25 +44,6 @@ constexpr uint32_t kGroupRentals = 2000;
 constexpr uint32_t kGroupAgent = 3000;
 constexpr uint32_t kGroupPreparer = 4000;
 
-// Keeps the document's reading position: the walks run in a frame of their
-// own, removed on every way out.
-class DocumentFrame {
- public:
-  explicit DocumentFrame(cClientDocBase* doc) : doc_(doc), pushed_(doc && doc->PushFrame()) {}
-  ~DocumentFrame() {
-    if (pushed_) doc_->PopFrame();
-  }
-  DocumentFrame(const DocumentFrame&) = delete;
-  DocumentFrame& operator=(const DocumentFrame&) = delete;
-  // False when no frame could be made: the walk would move the caller's
-  // position, so it is not done.
-  bool Pushed() const { return pushed_; }
-
- private:
-  cClientDocBase* doc_;
-  bool pushed_;
-};
-
 // The number of Non-Resident entries of value 6 in the current instance.
 int UndertakingsInSection(cClientDoc* doc) {
   int n = 0;

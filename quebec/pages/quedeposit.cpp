@@ -32,21 +32,6 @@ constexpr uint16_t kVarCity = 11030;
 constexpr uint16_t kVarProvince = 11031;
 constexpr uint16_t kVarPostCode = 11032;
 
-// Restores the section reading position of the caller (the cover page
-// reads the person's data around this call).
-class SectionCtxGuard {
- public:
-  SectionCtxGuard() : saved_(SaveSectionCtx()) {}
-  ~SectionCtxGuard() {
-    if (saved_) RestoreSectionCtx(&saved_);
-  }
-  SectionCtxGuard(const SectionCtxGuard&) = delete;
-  SectionCtxGuard& operator=(const SectionCtxGuard&) = delete;
-
- private:
-  SavedSectionCtx* saved_;
-};
-
 const char* IdText(int index) {
   const char* t = CurIdTexts ? CurIdTexts[index] : nullptr;
   return t ? t : "";

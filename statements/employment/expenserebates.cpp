@@ -85,20 +85,6 @@ const char* SectionText(int slot) {
   return t ? t : "";
 }
 
-// Puts the person's reading context back on every way out.
-class SectionCtxGuard {
- public:
-  SectionCtxGuard() : saved_(SaveSectionCtx()) {}
-  ~SectionCtxGuard() {
-    if (saved_) RestoreSectionCtx(&saved_);
-  }
-  SectionCtxGuard(const SectionCtxGuard&) = delete;
-  SectionCtxGuard& operator=(const SectionCtxGuard&) = delete;
-
- private:
-  SavedSectionCtx* saved_;
-};
-
 void RaiseFormCount(PersonRecord& p, int entry) {
   SetKeyWord(p.keyArea, 4 * entry, KeyWord(p.keyArea, 4 * entry) + 1);
 }

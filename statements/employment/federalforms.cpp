@@ -61,20 +61,6 @@ struct SectionEntries {
   std::string employer;            // Employer.e
 };
 
-// Puts the person's reading context back on every way out.
-class SectionCtxGuard {
- public:
-  SectionCtxGuard() : saved_(SaveSectionCtx()) {}
-  ~SectionCtxGuard() {
-    if (saved_) RestoreSectionCtx(&saved_);
-  }
-  SectionCtxGuard(const SectionCtxGuard&) = delete;
-  SectionCtxGuard& operator=(const SectionCtxGuard&) = delete;
-
- private:
-  SavedSectionCtx* saved_;
-};
-
 // The entries of code in the current section instance; companion texts
 // (describedOnly false) or, for Expenses.e, the category-26 entries with
 // their label.

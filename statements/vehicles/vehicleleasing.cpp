@@ -20,22 +20,6 @@ constexpr double kListPriceShare = 0.85;  // of the larger of the list price and
 constexpr double kDaysInLeaseMonth = 30.0;
 constexpr int kQuebecFactorSlot = 1;      // ProvinceCode of Quebec
 
-// Keeps the document's reading position: a frame of its own for the time
-// of the calculation, removed on every way out.
-class DocumentFrame {
- public:
-  explicit DocumentFrame(cClientDocBase* doc) : doc_(doc), pushed_(doc && doc->PushFrame()) {}
-  ~DocumentFrame() {
-    if (pushed_) doc_->PopFrame();
-  }
-  DocumentFrame(const DocumentFrame&) = delete;
-  DocumentFrame& operator=(const DocumentFrame&) = delete;
-
- private:
-  cClientDocBase* doc_;
-  bool pushed_;
-};
-
 bool IsQuebecFormulaType(int32_t type) { return (type >= 1 && type <= 3) || type == kEmploymentStatementType; }
 
 // a x b / 100 truncated toward zero, held within the amounts' range.

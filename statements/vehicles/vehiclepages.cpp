@@ -31,22 +31,6 @@ constexpr uint16_t kExpenseKindOther = 9;
 constexpr int64_t kQuebecLowDaily = 833;    // cents a day, purchases 1997 to 2000
 constexpr int64_t kQuebecDaily = 1000;      // cents a day, other purchases
 
-// Keeps the document's reading position for the time of a sequence.
-class DocumentFrame {
- public:
-  explicit DocumentFrame(cClientDocBase* doc) : doc_(doc), pushed_(doc && doc->PushFrame()) {}
-  ~DocumentFrame() {
-    if (pushed_) doc_->PopFrame();
-  }
-  DocumentFrame(const DocumentFrame&) = delete;
-  DocumentFrame& operator=(const DocumentFrame&) = delete;
-  bool Held() const { return pushed_; }
-
- private:
-  cClientDocBase* doc_;
-  bool pushed_;
-};
-
 uint16_t F(int32_t base, int32_t n) { return static_cast<uint16_t>(base + n); }
 
 // An amount row: written only when not 0.
@@ -104,7 +88,7 @@ void WriteChart2400(cClientCtx* ctx, cFormWriter* w, const VehiclePageValues& va
   if (c[kExpenseKindOther] != 0 && doc) {
     // Each other expense with its description, in the order entered.
     DocumentFrame frame(doc);
-    if (frame.Held() && EnterVehicleGroup(doc, v.markerPosition)) {
+    if (frame.Pushed() && EnterVehicleGroup(doc, v.markerPosition)) {
       ForEachInVehicleGroup(doc, kVarExpensesCar, [&](const FieldValue& item) {
         if (item.companionChoice != kExpenseKindOther) return;
         if (item.note && item.noteLength != 0) {
