@@ -650,6 +650,9 @@ struct PersonRecord {
   // T1163 and T1273 statements printed for the person.
   uint32_t CaisT1163FormCount;
   uint32_t CaisT1273FormCount;
+  // ---- Kept by the stock-option deferral: form statistics ----
+  // Pages "S36" written for the person.
+  uint32_t StockOptionPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
