@@ -5,7 +5,6 @@
 
 // PLACEHOLDER of the investment and capital gains pages (see the header).
 void CalcQuebecCapitalGains(int32_t) {}
-void CalcStockOptionDeferral(int32_t) {}
 void CopyCapGainsToHist() {}
 void outCapHist() {}
 void outFedS04(int32_t) {}

@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
+#include "investments/stockoption.h"
+
 // PLACEHOLDER of the investment and capital gains pages: every routine below
 // writes nothing yet, and QueCapGainsMarker stays 0.
 void CalcQuebecCapitalGains(int32_t print);
-void CalcStockOptionDeferral(int32_t print);
 // Copies the capital-gains dispositions to the next-year history.
 void CopyCapGainsToHist();
 void outCapHist();

@@ -18,6 +18,7 @@
 
 #include "common/jurisdictionrates.h"
 #include "common/money.h"
+#include "investments/capgainsarea.h"
 #include "person/capgainsarea.h"
 #include "person/diagcounters.h"
 #include "person/resultlines.h"
@@ -650,6 +651,12 @@ struct PersonRecord {
   // T1163 and T1273 statements printed for the person.
   uint32_t CaisT1163FormCount;
   uint32_t CaisT1273FormCount;
+  // ---- Kept by the stock-option deferral: form statistics ----
+  // Pages "S36" written for the person.
+  uint32_t StockOptionPageCount;
+  // ---- Kept by the capital gains set-up and the slip walker: the rest of
+  // the capital gains area (investments/capgainsarea.h), only added to ----
+  CapGainsArea CapArea;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
