@@ -175,7 +175,7 @@ int32_t AddHistAmountText(int32_t person, uint16_t code, int64_t amount, uint16_
 }
 
 int32_t AddHistRate(int32_t person, uint16_t code, double fraction) {
-  if (!(fraction > 0.0000001)) return 0;
+  if (!(fraction > 0.0000001) || !std::isfinite(fraction)) return 0;
   char text[64];
   HistRateText(fraction, text, sizeof text);
   return AddHistRecord(person, code, text);

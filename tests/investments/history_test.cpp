@@ -4,6 +4,7 @@
 // next year's input.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -156,6 +157,7 @@ TEST_F(HistoryTest, RatesKeepSevenSignificantDigits) {
   };
   const Case cases[] = {
       {0.0000001, ""},       {0.0, ""},          {-0.5, ""},
+      {HUGE_VAL, ""},        {NAN, ""},
       {0.25, "25."},         {0.125, "12.5"},    {1.0 / 3.0, "33.33333"},
       {0.005, "0.5"},        {0.0005, "5.e-002"},
       {0.00012345678, "1.234568e-002"},          {100000.0, "1.e+007"},
