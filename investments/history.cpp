@@ -1,59 +1,134 @@
 #include "investments/history.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "clientdata/recitem.h"
 #include "common/memfile.h"
+#include "engine/settings.h"  // PlanNumber
 #include "person/personslots.h"
 
-int32_t SelectedHistBuffer = 0;
+int32_t CurrentHistBuffer = 0;
+int32_t& SelectedHistBuffer = CurrentHistBuffer;
 
 namespace {
 
-constexpr uint32_t kHistoryStep = 8192;
 constexpr const char kEndMark[] = "\x7F";
+constexpr uint8_t kBankruptAfter = 2;  // the return after a bankruptcy
+constexpr size_t kPairTextCut = 60;
 
-// The text of an amount of cents as dollars and cents ("-12.34").
-void AmountText(int64_t cents, char* out, size_t size) {
-  uint64_t magnitude = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
-  std::snprintf(out, size, "%s%" PRIu64 ".%02" PRIu64, cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+bool ValidPerson(int32_t person) { return person == 0 || person == 1; }
+
+// Under a plan other than 0 only a return after a bankruptcy adds to the
+// next-year record (buffer 0); the other buffers are always written.
+bool HistoryRefused(int32_t person) {
+  return PlanNumber != 0 && CurrentHistBuffer == 0 && PersonSlots[person].bankruptcyStatus != kBankruptAfter;
 }
 
-int32_t AppendItem(int32_t person, uint16_t code, const char* text, uint16_t subCode, const char* subText) {
+void AppendEntry(std::string& bytes, uint16_t code, const char* text) {
+  bytes.push_back(static_cast<char>(code & 0xFF));
+  bytes.push_back(static_cast<char>(code >> 8));
+  bytes.append(text);
+  bytes.push_back('\0');
+}
+
+// Appends the entries in one write, so that the buffer takes all of them or
+// none.  Returns the bytes written.
+int32_t AppendEntries(int32_t person, const std::string& bytes) {
+  if (!ValidPerson(person) || bytes.empty() || HistoryRefused(person)) return 0;
   cMemFile* file = HistBuffer(person, true);
   if (!file) return 0;
-  unsigned char head[2] = {static_cast<unsigned char>(code & 0xFF), static_cast<unsigned char>(code >> 8)};
-  const uint32_t n = static_cast<uint32_t>(std::strlen(text)) + 1;
-  int32_t written = 0;
-  if (file->Write(head, cMemFile::kAtEnd, 2) == 2 && file->Write(text, cMemFile::kAtEnd, n) == static_cast<int32_t>(n))
-    written = static_cast<int32_t>(2 + n);
-  if (written && subText) {
-    unsigned char sub[2] = {static_cast<unsigned char>(subCode & 0xFF), static_cast<unsigned char>(subCode >> 8)};
-    const uint32_t m = static_cast<uint32_t>(std::strlen(subText)) + 1;
-    if (file->Write(sub, cMemFile::kAtEnd, 2) == 2 && file->Write(subText, cMemFile::kAtEnd, m) == static_cast<int32_t>(m))
-      written += static_cast<int32_t>(2 + m);
+  const int32_t n = static_cast<int32_t>(bytes.size());
+  return file->Write(bytes.data(), cMemFile::kAtEnd, static_cast<uint32_t>(n)) == n ? n : 0;
+}
+
+// The amount entries shared by AddHistAmount, AddHistAmountInt and
+// AddHistAmountText: the first entry's text is the amount text followed by
+// tail (may be empty), then the sub-code entry when its amount differs.  Both
+// go in one write, so that an amount never stands without its companion.
+int32_t WriteAmountEntries(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount,
+                           const std::string& tail) {
+  if (!ValidPerson(person)) return 0;
+  if (subCode == kItemFirstJurisdiction && PersonSlots[person].QuebecReturn == 0) subCode = 0;
+  if (subCode == 0) subAmount = 0;
+  if (amount == 0 && subAmount == 0) return 0;
+  char text[32];
+  HistAmountText(amount, text, sizeof text);
+  std::string bytes;
+  AppendEntry(bytes, code, (text + tail).c_str());
+  size_t last = bytes.size();
+  if (subCode != 0 && subAmount != amount) {
+    HistAmountText(subAmount, text, sizeof text);
+    AppendEntry(bytes, subCode, text);
+    last = bytes.size() - last;
   }
-  return written;
+  // The size of the last entry, as AddHistRecord gives it.
+  return AppendEntries(person, bytes) != 0 ? static_cast<int32_t>(last) : 0;
 }
 
 }  // namespace
 
+void HistAmountText(int64_t cents, char* out, uint32_t size) {
+  if (!out || size == 0) return;
+  const uint64_t magnitude = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%03" PRIu64, magnitude);
+  const size_t n = std::strlen(digits);
+  std::snprintf(out, size, "%s%.*s.%s^", cents < 0 ? "-" : "", static_cast<int>(n - 2), digits, digits + n - 2);
+}
+
+void HistRateText(double fraction, char* out, uint32_t size) {
+  if (!out || size == 0) return;
+  const double percent = fraction * 100.0;
+  char text[64];
+  if (percent >= 0.1 && percent < 10000000.0) {
+    int decimals = 7;
+    if (percent >= 1.0) {
+      int integerDigits = 0;
+      for (double whole = std::floor(percent); whole >= 1.0; whole = std::floor(whole / 10.0)) ++integerDigits;
+      decimals = 7 - integerDigits;
+    }
+    std::snprintf(text, sizeof text, "%#.*f", decimals, percent);
+    size_t n = std::strlen(text);
+    while (n > 0 && text[n - 1] == '0') text[--n] = 0;
+  } else {
+    // Mantissa with the point and without trailing zeros, then the exponent
+    // with its sign and three digits.
+    char mantissa[48];
+    std::snprintf(mantissa, sizeof mantissa, "%#.6e", percent);
+    char* e = std::strchr(mantissa, 'e');
+    int exponent = 0;
+    if (e) {
+      exponent = std::atoi(e + 1);
+      *e = 0;
+    }
+    size_t n = std::strlen(mantissa);
+    while (n > 0 && mantissa[n - 1] == '0') mantissa[--n] = 0;
+    std::snprintf(text, sizeof text, "%se%c%03d", mantissa, exponent < 0 ? '-' : '+', std::abs(exponent));
+  }
+  std::snprintf(out, size, "%s", text);
+}
+
 void SelectHistBuffer(int32_t index) {
   if (index < 0) index = 0;
   if (index >= kHistoryBuffers) index = kHistoryBuffers - 1;
-  SelectedHistBuffer = index;
+  CurrentHistBuffer = index;
 }
 
 cMemFile* HistBuffer(int32_t person, bool make) {
-  if (person != 0 && person != 1) return nullptr;
+  if (!ValidPerson(person)) return nullptr;
   PersonRecord& p = PersonSlots[person];
-  cMemFile*& file = SelectedHistBuffer == 0 ? p.ownedFiles[0] : p.moreHistoryBuffers[SelectedHistBuffer - 1];
+  const int32_t index = CurrentHistBuffer < 0 ? 0 : CurrentHistBuffer >= kHistoryBuffers ? kHistoryBuffers - 1
+                                                                                          : CurrentHistBuffer;
+  cMemFile*& file = index == 0 ? p.ownedFiles[0] : p.moreHistoryBuffers[index - 1];
   if (!file && make) {
     file = new (std::nothrow) cMemFile;
-    if (file && file->Open(kHistoryStep) == 0) {
+    if (file && file->Open(kHistoryBufferSize) == 0) {
       delete file;
       file = nullptr;
     }
@@ -63,60 +138,59 @@ cMemFile* HistBuffer(int32_t person, bool make) {
 
 int32_t AddHistRecord(int32_t person, uint16_t code, const char* text) {
   if (!text || !*text) return 0;
-  return AppendItem(person, code, text, 0, nullptr);
+  std::string bytes;
+  AppendEntry(bytes, code, text);
+  return AppendEntries(person, bytes);
+}
+
+int32_t AddHistTextPair(int32_t person, uint16_t code, const char* text1, const char* text2) {
+  if (!text1 || !*text1 || !text2 || !*text2) return 0;
+  std::string text(text1, strnlen(text1, kPairTextCut));
+  text.push_back(' ');
+  text.append(text2, strnlen(text2, kPairTextCut));
+  return AddHistRecord(person, code, text.c_str());
 }
 
 int32_t AddHistInt(int32_t person, uint16_t code, int32_t value) {
   if (value == 0) return 0;
   char text[16];
-  std::snprintf(text, sizeof text, "%d", value);
+  std::snprintf(text, sizeof text, "%" PRId32, value);
   return AddHistRecord(person, code, text);
+}
+
+int32_t AddHistAmount(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount) {
+  return WriteAmountEntries(person, code, amount, subCode, subAmount, std::string());
 }
 
 int32_t AddHistAmountInt(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount,
                          int32_t value) {
-  if (amount == 0 && subAmount == 0) return 0;
-  char text[48], amountText[32], subText[32];
-  AmountText(amount, amountText, sizeof amountText);
-  std::snprintf(text, sizeof text, "%s %d", amountText, value);
-  const bool quebecOnly = subCode == kItemFirstJurisdiction;
-  const bool withSub = subCode != 0 && (!quebecOnly || (person >= 0 && person <= 1 && PersonSlots[person].QuebecReturn));
-  AmountText(subAmount, subText, sizeof subText);
-  return AppendItem(person, code, text, subCode, withSub ? subText : nullptr);
+  return WriteAmountEntries(person, code, amount, subCode, subAmount, " " + std::to_string(value));
+}
+
+int32_t AddHistAmountText(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount,
+                          const char* text) {
+  std::string tail;
+  if (text && *text) tail = std::string(" ") + text;
+  return WriteAmountEntries(person, code, amount, subCode, subAmount, tail);
+}
+
+int32_t AddHistRate(int32_t person, uint16_t code, double fraction) {
+  if (!(fraction > 0.0000001) || !std::isfinite(fraction)) return 0;
+  char text[64];
+  HistRateText(fraction, text, sizeof text);
+  return AddHistRecord(person, code, text);
 }
 
 int32_t AddHistGroup(int32_t person, int32_t number) {
-  if (number < 1) return AppendItem(person, kItemSectionEnd, kEndMark, 0, nullptr);
+  if (number < 1) return AddHistRecord(person, kItemSectionEnd, kEndMark);
   char text[16];
-  std::snprintf(text, sizeof text, "%d", number);
-  return AppendItem(person, kItemSectionStart, text, 0, nullptr);
+  std::snprintf(text, sizeof text, "%" PRId32, number);
+  return AddHistRecord(person, kItemSectionStart, text);
 }
 
 int32_t AddHistSubGroup(int32_t person, int32_t number) {
-  if (number < 1) return AppendItem(person, kItemGroupEnd, kEndMark, 0, nullptr);
+  if (number < 1) return AddHistRecord(person, kItemGroupEnd, kEndMark);
   char text[16];
-  std::snprintf(text, sizeof text, "%d", number);
-  return AppendItem(person, kItemGroupStart, text, 0, nullptr);
-}
-
-// PLACEHOLDER of the next-year history (see the header).
-void SaveHistBuffer() {}
-
-// PLACEHOLDER of the next-year history writers (see the header).
-int32_t AddHistAmount(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount) {
-  const bool quebecOnly = subCode == kItemFirstJurisdiction;
-  const bool withSub = subCode != 0 && (!quebecOnly || (person >= 0 && person <= 1 && PersonSlots[person].QuebecReturn));
-  if (amount == 0 && (!withSub || subAmount == 0)) return 0;
-  char amountText[32], subText[32];
-  AmountText(amount, amountText, sizeof amountText);
-  AmountText(subAmount, subText, sizeof subText);
-  return AppendItem(person, code, amountText, subCode, withSub ? subText : nullptr);
-}
-
-// PLACEHOLDER of the next-year history writers (see the header).
-int32_t AddHistRate(int32_t person, uint16_t code, double fraction) {
-  if (fraction < 1e-7) return 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7g", fraction * 100.0);
-  return AddHistRecord(person, code, text);
+  std::snprintf(text, sizeof text, "%" PRId32, number);
+  return AddHistRecord(person, kItemGroupStart, text);
 }

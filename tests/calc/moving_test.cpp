@@ -227,7 +227,7 @@ TEST_F(MovingTest, OutputCallWritesPagesAndTheCarryForward) {
   EXPECT_EQ(s33.at(418), 6'000'00);   // deduction
 
   const std::vector<std::pair<uint16_t, std::string>> expected = {
-      {9998, "95"}, {kMoving, "2"}, {kMovingCf, "4000.00"}, {kPriorClaim, "6000.00"},
+      {9998, "95"}, {kMoving, "2"}, {kMovingCf, "4000.00^"}, {kPriorClaim, "6000.00^"},
       {kMovingDate, "01-07-2005 1"}, {9999, "\x7F"}};
   EXPECT_EQ(History(), expected);
 }
@@ -256,10 +256,10 @@ TEST_F(MovingTest, OutputCallMarksShortMovesAndKeepsQuebecAmounts) {
   EXPECT_EQ(pages[3].second.amounts.at(418), 5'000'00);
   const auto history = History();
   ASSERT_GE(history.size(), 6u);
-  EXPECT_EQ(history[2], std::make_pair(kMovingCf, std::string("6000.00")));
-  EXPECT_EQ(history[3], std::make_pair(uint16_t{9951}, std::string("6000.00")));
-  EXPECT_EQ(history[4], std::make_pair(kPriorClaim, std::string("6000.00")));
-  EXPECT_EQ(history[5], std::make_pair(uint16_t{9951}, std::string("5000.00")));
+  // A Quebec amount equal to the federal one has no entry of its own.
+  EXPECT_EQ(history[2], std::make_pair(kMovingCf, std::string("6000.00^")));
+  EXPECT_EQ(history[3], std::make_pair(kPriorClaim, std::string("6000.00^")));
+  EXPECT_EQ(history[4], std::make_pair(uint16_t{9951}, std::string("5000.00^")));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(PartnershipSlip, UsDollarSlipUsesThePersonsRateAndCountsAsKind4) {
     EXPECT_EQ(p.results[kResFedLimitedPartnershipLossesClaimed], 0);
 
     char p5[32];
-    std::snprintf(p5, sizeof p5, "%lld.%02lld 5", static_cast<long long>(c.p5Text / 100),
+    std::snprintf(p5, sizeof p5, "%lld.%02lld^ 5", static_cast<long long>(c.p5Text / 100),
                   static_cast<long long>(c.p5Text % 100));
     EXPECT_EQ(History(), Item(9998, "92") + Item(kSlipKind, "4") + Item(kName, "Maple LP") +
                              Item(kPin, "123456789") + Item(kBusCode, "2") +
@@ -184,7 +184,7 @@ TEST_F(PartnershipSlip, LimitedPartnershipLossAgainstTheAtRiskAmount) {
       {"code 3 only", "", 400'00, ""},
       {"code 4 of 0.00", Item(kPartnerLoss, "0.00 4"), 0,
        Item(9998, "92") + Item(kSlipKind, "4") + Item(kName, "Maple LP") + Item(kPin, "123456789") +
-           Item(kBusCode, "2") + Item(kMemberCode, "1") + Item(kPartnerLoss, "400.00 3") + Item(9999, "\x7F")},
+           Item(kBusCode, "2") + Item(kMemberCode, "1") + Item(kPartnerLoss, "400.00^ 3") + Item(9999, "\x7F")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -291,12 +291,11 @@ TEST_F(Resources, LineDetailHistoryAndPools) {
                          Pool("2000.00 5") + Pool("500.00 12"));
   CalcResourceDeductions(0, 1, 0, 0, 0);
   // Kind 2: 10,000.00 - 3,000.00 = 7,000.00; Quebec 8,000.00 - 2,400.00 =
-  // 5,600.00.  Kind 3: 1,000.00 - 100.00 = 900.00 on both sides.  Kind 5
-  // closes at 0; kind 12 is not carried.
-  const std::string expected = StreamItem(9998, "98") + StreamItem(kResourcePool, "7000.00 2") +
-                               StreamItem(9951, "5600.00") + StreamItem(9999, "\x7F") + StreamItem(9998, "98") +
-                               StreamItem(kResourcePool, "900.00 3") + StreamItem(9951, "900.00") +
-                               StreamItem(9999, "\x7F");
+  // 5,600.00.  Kind 3: 1,000.00 - 100.00 = 900.00 on both sides, so no
+  // Quebec entry of its own.  Kind 5 closes at 0; kind 12 is not carried.
+  const std::string expected = StreamItem(9998, "98") + StreamItem(kResourcePool, "7000.00^ 2") +
+                               StreamItem(9951, "5600.00^") + StreamItem(9999, "\x7F") + StreamItem(9998, "98") +
+                               StreamItem(kResourcePool, "900.00^ 3") + StreamItem(9999, "\x7F");
   EXPECT_EQ(History(), expected);
   const Page page = Printed(p);
   EXPECT_EQ(page.pages, std::vector<std::string>{"S45"});

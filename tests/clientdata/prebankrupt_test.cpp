@@ -82,10 +82,11 @@ TEST_F(PreBankrupt, ReturnBeforeBankruptcyWritesTheAmountsForTheReturnAfter) {
   a = 900;
   PreBankruptAmount(0, 1, 16, 3, &a, 1);
   EXPECT_EQ(PreBankruptAmount(0, 0, -1, 0, &a, 1), 0);
+  // Amounts carry the "^" mark of a carried value.
   EXPECT_EQ(History(2),
-            "9998:15|12574:2|12506:15-06-2005 4|12949:T-77|14435:01-05-2005|13401:1200.00 1|"
-            "13999:13|9988:50|13997:500.00 18|13997:25.00 20|9989:<end>|"
-            "13999:16|9988:50|13997:9.00 3|9989:<end>|9999:<end>|12212:Post-bankruptcy return");
+            "9998:15|12574:2|12506:15-06-2005 4|12949:T-77|14435:01-05-2005|13401:1200.00^ 1|"
+            "13999:13|9988:50|13997:500.00^ 18|13997:25.00^ 20|9989:<end>|"
+            "13999:16|9988:50|13997:9.00^ 3|9989:<end>|9999:<end>|12212:Post-bankruptcy return");
   EXPECT_EQ(History(0), "") << "the other buffers are untouched";
   EXPECT_EQ(SelectedHistBuffer, 0);
 }

@@ -201,8 +201,8 @@ TEST_F(RrspPages, HomeBuyersPlanWithdrawalOfTheYear) {
     if (c.mark259) s09[259] = 1;
     EXPECT_EQ(Fields(pages.at("S09"), 0), s09) << c.name;
     // Carried: code 15, the withdrawal and the balance.
-    EXPECT_EQ(History(), HistGroup(16, StreamItem(14246, "15") + StreamItem(12686, "10000.00") +
-                                           StreamItem(12689, "10000.00")))
+    EXPECT_EQ(History(), HistGroup(16, StreamItem(14246, "15") + StreamItem(12686, "10000.00^") +
+                                           StreamItem(12689, "10000.00^")))
         << c.name;
   }
 }
@@ -238,7 +238,7 @@ TEST_F(RrspPages, HomeBuyersPlanRepaymentSchedules) {
   // Next year: 14,000.00 outstanding, 1,000.00 to designate; the history
   // of the plans comes before the limit information.
   const std::string hbp =
-      HistGroup(16, StreamItem(14246, "13") + StreamItem(12689, "14000.00") + StreamItem(12688, "1000.00"));
+      HistGroup(16, StreamItem(14246, "13") + StreamItem(12689, "14000.00^") + StreamItem(12688, "1000.00^"));
   EXPECT_EQ(History().substr(0, hbp.size()), hbp);
 
   PersonRecord& emigrant = Load(data, 1);
@@ -262,7 +262,7 @@ TEST_F(RrspPages, HomeBuyersPlanSpecialCase) {
   const Page n03 = Output().at("N03");
   EXPECT_EQ(Fields(n03, 1400), FieldMap{});
   EXPECT_EQ(Fields(n03, 2400), (FieldMap{{1081, 2'000'00}, {1082, 500'00}, {1083, 500'00}, {1085, 1'500'00}}));
-  const std::string hbp = HistGroup(16, StreamItem(14246, "1") + StreamItem(12689, "1500.00"));
+  const std::string hbp = HistGroup(16, StreamItem(14246, "1") + StreamItem(12689, "1500.00^"));
   EXPECT_EQ(History().substr(0, hbp.size()), hbp);
 }
 
@@ -296,8 +296,8 @@ TEST_F(RrspPages, CarriedLimitInformationGivesNextYearsLimit) {
   EXPECT_EQ(Fields(n03, 1800).at(773), 45'000'00);
   EXPECT_EQ(Fields(n03, 1800).at(781), 45'000'00);
   const std::string history = History();
-  EXPECT_EQ(history, HistGroup(107, StreamItem(13404, "5") + StreamItem(13351, "8100.00 8") +
-                                        StreamItem(13351, "6500.00 22") + StreamItem(13352, "1000.00 16")));
+  EXPECT_EQ(history, HistGroup(107, StreamItem(13404, "5") + StreamItem(13351, "8100.00^ 8") +
+                                        StreamItem(13351, "6500.00^ 22") + StreamItem(13352, "1000.00^ 16")));
 
   // Next year: the history is the client data.
   Load(history);
@@ -359,10 +359,10 @@ TEST_F(RrspPages, UnusedContributionsAndPensionPlans) {
   // unused contributions of the own plan; no room is left to carry but the
   // negative new room of -3,000.00 (no earned income, a pension adjustment
   // of 3,000.00).
-  EXPECT_EQ(History(), ItemWithQuebec(13567, "4500.00 15", "2500.00") +
-                           HistGroup(107, StreamItem(13404, "1") + StreamItem(13406, "7000.00 1") +
-                                              StreamItem(13406, "2000.00 2")) +
-                           HistGroup(107, StreamItem(13404, "5") + StreamItem(13351, "-3000.00 8")));
+  EXPECT_EQ(History(), ItemWithQuebec(13567, "4500.00^ 15", "2500.00^") +
+                           HistGroup(107, StreamItem(13404, "1") + StreamItem(13406, "7000.00^ 1") +
+                                              StreamItem(13406, "2000.00^ 2")) +
+                           HistGroup(107, StreamItem(13404, "5") + StreamItem(13351, "-3000.00^ 8")));
 }
 
 // 12,000.00 withdrawn under the LLP with 3,000.00 withdrawn before:

@@ -85,7 +85,7 @@ TEST_F(BritishColumbiaMining, HistoryKeepsEachCodesTotal) {
   Give(0, Entry(Cf("100.00 2") + Cf("200.00 3")) + Entry(Cf("100.00 3")), {{76, 2}});
   CurResults[kResBcTaxAfterPoliticalLabour] = 150'00;
   EXPECT_EQ(CalcMiningCreditProv10(kHistoryFlag), 150'00);
-  const std::vector<std::pair<uint16_t, std::string>> expected = {{kMineExplCF, "250.00 3"}};
+  const std::vector<std::pair<uint16_t, std::string>> expected = {{kMineExplCF, "250.00^ 3"}};
   EXPECT_EQ(History(), expected);
 }
 

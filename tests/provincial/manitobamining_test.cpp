@@ -76,8 +76,8 @@ TEST_F(ManitobaMining, HistoryKeepsEachCodesTotal) {
   Give(0, Slip("10000.00 7") + Entry(Cf("400.00 3") + Cf("300.00 4")) + Entry(Cf("300.00 4")), {{92, 1}, {76, 2}});
   CurResults[kResManitobaTaxAfterCommunityEnterprise] = 700'00;
   EXPECT_EQ(CalcMiningCreditProv7(kHistoryFlag), 700'00);
-  const std::vector<std::pair<uint16_t, std::string>> expected = {{kMineExplCF, "300.00 4"},
-                                                                   {kMineExplCF, "1000.00 6"}};
+  const std::vector<std::pair<uint16_t, std::string>> expected = {{kMineExplCF, "300.00^ 4"},
+                                                                   {kMineExplCF, "1000.00^ 6"}};
   EXPECT_EQ(History(), expected);
 }
 

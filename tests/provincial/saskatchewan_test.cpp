@@ -277,9 +277,9 @@ TEST_F(Saskatchewan, HistoryOnceInAPrintCall) {
   const std::vector<std::pair<uint16_t, std::string>> expected = {
       {9998, "76"},
       {14284, "8"},
-      {kMineExplCF, "1000.00 4"},
-      {kMineExplCF, "1000.00 3"},
-      {kMineExplCF, "1224.44 1"},
+      {kMineExplCF, "1000.00^ 4"},
+      {kMineExplCF, "1000.00^ 3"},
+      {kMineExplCF, "1224.44^ 1"},
       {9999, "\x7f"},
   };
   EXPECT_EQ(History(), expected);

@@ -94,16 +94,16 @@ TEST_F(QueLineDetails, Line424CreditUnusedAmountsAndHistory) {
       // Capped at 400 by result 1191: u1 200, u2 min(300, 200) = 200, so
       // A2 = 2,000 - 200 / 0.15 (1,333.33) = 666.67 and A3 = all of Z.
       {"capped by 1191", 40, 400'00, nullptr, 400'00,
-       FstqHistory(StreamItem(13537, "666.67 10") + StreamItem(13537, "1000.00 8"))},
+       FstqHistory(StreamItem(13537, "666.67^ 10") + StreamItem(13537, "1000.00^ 8"))},
       // At 65 the credit is 0 and every base stays unused.
       {"aged 65", 65, 10'000'00, nullptr, 0,
-       FstqHistory(StreamItem(13537, "1000.00 9") + StreamItem(13537, "2000.00 10") +
-                   StreamItem(13537, "1000.00 8"))},
+       FstqHistory(StreamItem(13537, "1000.00^ 9") + StreamItem(13537, "2000.00^ 10") +
+                   StreamItem(13537, "1000.00^ 8"))},
       // At 65 with the line overridden to 100: u1 = min(200, 100) = 100 uses
       // 500 of the first base; the other two follow the computed credit 0.
       {"aged 65 overridden", 65, 10'000'00, "100.00", 100'00,
-       FstqHistory(StreamItem(13537, "500.00 9") + StreamItem(13537, "2000.00 10") +
-                   StreamItem(13537, "1000.00 8"))},
+       FstqHistory(StreamItem(13537, "500.00^ 9") + StreamItem(13537, "2000.00^ 10") +
+                   StreamItem(13537, "1000.00^ 8"))},
   };
   for (const Case& c : cases) {
     Load(c.override424 ? TpOverride(c.override424, 424) : std::string(), c.age);
