@@ -1105,6 +1105,12 @@ void SetQuebecEmploymentForms(int32_t year) {
   FixedDouble(year, &g_params.QueToolsIncomeRate, 0.05);
 }
 
+void SetForeignTreatyRates(int32_t year) {
+  FixedDouble(year, &g_params.ForeignTreatyRate, 0.15);
+  FixedDouble(year, &g_params.ForeignTreatyRateCountry1Kind12, 0.10);
+  FixedDouble(year, &g_params.ForeignPensionExemptRate, 0.15);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1183,6 +1189,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecMealsLimit(year);
   SetEmployeeRebates(year);
   SetQuebecEmploymentForms(year);
+  SetForeignTreatyRates(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

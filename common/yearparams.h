@@ -888,6 +888,10 @@ struct YearParameters {
   // TP-78, apprentice mechanic: the share of the employment income shown
   // beside the tools threshold.
   double QueToolsIncomeRate;
+  // ---- Foreign income treaty rates ----
+  double ForeignTreatyRate;            // withholding rate of the tax treaties on non-business income
+  double ForeignTreatyRateCountry1Kind12;  // kind-12 income of the first country
+  double ForeignPensionExemptRate;     // exempt share of a type-1 pension of the first country
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 
