@@ -1114,6 +1114,12 @@ void SetEmploymentExpenses(int32_t year) {
   FixedDouble(year, &p.EmplMealsShare, 0.5);
 }
 
+void SetForeignTreatyRates(int32_t year) {
+  FixedDouble(year, &g_params.ForeignTreatyRate, 0.15);
+  FixedDouble(year, &g_params.ForeignTreatyRateCountry1Kind12, 0.10);
+  FixedDouble(year, &g_params.ForeignPensionExemptRate, 0.15);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1193,6 +1199,7 @@ void InitYearParameters(int32_t year) {
   SetEmployeeRebates(year);
   SetQuebecEmploymentForms(year);
   SetEmploymentExpenses(year);
+  SetForeignTreatyRates(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

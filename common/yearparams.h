@@ -897,6 +897,10 @@ struct YearParameters {
   double EmplSixPercentRate;
   int64_t EmplSixPercentCap;
   double EmplMealsShare;
+  // ---- Foreign income treaty rates ----
+  double ForeignTreatyRate;            // withholding rate of the tax treaties on non-business income
+  double ForeignTreatyRateCountry1Kind12;  // kind-12 income of the first country
+  double ForeignPensionExemptRate;     // exempt share of a type-1 pension of the first country
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

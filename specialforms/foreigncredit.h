@@ -2,7 +2,4 @@
 // loaded.
 #pragma once
 
-// Section routine of section 134.
-//
-// PLACEHOLDER of the foreign tax credits: keeps nothing yet.
-void LoadForeignBusCreditCF();
+#include "specialforms/foreignincome.h"  // LoadForeignBusCreditCF

@@ -13,4 +13,3 @@ void WriteIncomeAveraging() {}
 void CalcInfertilityCredit() {}
 void WriteT1142() {}
 void WriteT1141() {}
-void CalcForeignIncome() {}

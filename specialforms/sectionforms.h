@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "specialforms/foreignincome.h"
+
 // PLACEHOLDER of the special forms: the routines below compute and write
 // nothing yet.
 
@@ -23,6 +25,3 @@ void WriteIncomeAveraging();
 void CalcInfertilityCredit();
 void WriteT1142();
 void WriteT1141();
-// Reads the current foreign income entry (section 26) into the person's
-// foreign-country blocks.
-void CalcForeignIncome();
