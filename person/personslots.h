@@ -650,6 +650,22 @@ struct PersonRecord {
   // T1163 and T1273 statements printed for the person.
   uint32_t CaisT1163FormCount;
   uint32_t CaisT1273FormCount;
+  // ---- Kept by the slip box rules (section-92 slips), read by the
+  // capital gains calculation; index 0 federal, 1 Quebec ----
+  // Gains of other-income sub-codes 5 and 25 (labour-fund slips).
+  int64_t Kind21Gain[2];
+  // Capital gains of slips: of other sub-codes on kinds other than T3, and
+  // of other sub-codes on T3 slips less the insurance fund losses.
+  int64_t SlipGainCode6[2];
+  int64_t SlipGainCode10[2];
+  // T3 capital gains: federal of sub-codes 1 and 2, Quebec of sub-code 1,
+  // of sub-code 2, and Quebec of the other sub-codes.
+  int64_t OtherGainType59;
+  int64_t OtherGainQueType58;
+  int64_t OtherGainQueType79;
+  int64_t T3QueGainOther;
+  // Set when a T4A slip carries commission.
+  uint8_t T4aCommissionFlag;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
