@@ -55,17 +55,6 @@ bool FirstEntry(const SlipWalk& w, uint16_t field, SlipEntry& e) {
   return NextSlipEntry(w, field, mode, e);
 }
 
-// The whole percentage of a T5007 box 14 fraction (1% = 0.01).  A value
-// that is no finite number counts as absent (false); the fraction is held
-// within 0 to 1 before it is rounded.
-bool WholePercent(double fraction, int64_t& percent) {
-  if (!std::isfinite(fraction)) return false;
-  if (fraction < 0.0) fraction = 0.0;
-  if (fraction > 1.0) fraction = 1.0;
-  percent = static_cast<int64_t>(fraction * 100.0 + 0.5);
-  return true;
-}
-
 void BenefitBoxes(const SlipWalk& w) {
   int64_t* r = CurResults;
   const double rate = w.rate;
@@ -113,13 +102,13 @@ void ManitobaPercentage() {
   PersonRecord& p = CurrentRecord();
   double fraction = 0.0;
   int64_t percent = 0;
-  const bool box14 = ReadSlipNumber(kSlipT5007Box14, fraction) && WholePercent(fraction, percent);
+  const bool box14 = ReadSlipNumber(kSlipT5007Box14, fraction) && Box14WholePercent(fraction, percent);
   if (box14) {
     if (percent < 1) {
       r[kResManitobaAssistancePercent] = 0;
       p.WarningCounters[kWarnPercentageLess1Box14] += 1;
     } else {
-      r[kResManitobaAssistancePercent] = MinAmount(r[kResManitobaAssistancePercent], percent);
+      r[kResManitobaAssistancePercent] = MinAmount(2, r[kResManitobaAssistancePercent], percent);
     }
   }
   if (ReadSlipField(kSlipSocialAssist).entered && !box14 &&
@@ -271,6 +260,14 @@ void SavingsPlanBlock(const SlipWalk& w) {
 }
 
 }  // namespace
+
+bool Box14WholePercent(double fraction, int64_t& percent) {
+  if (!std::isfinite(fraction)) return false;
+  if (fraction < 0.0) fraction = 0.0;
+  if (fraction > 1.0) fraction = 1.0;
+  percent = static_cast<int64_t>(fraction * 100.0 + 0.5);
+  return true;
+}
 
 void SlipBenefitBoxes(SlipWalk& w) {
   BenefitBoxes(w);

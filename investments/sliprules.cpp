@@ -232,7 +232,7 @@ void WithheldIncome(SlipWalk& w) {
     if (c == 12 || c == 23 || c == 29 || c == 33 || c == 34 || c == 39 || c == 40 || c == 43 || c == 44 || c == 45) {
       r[kResWithheldSlipIncome] += floored;
     }
-    if (c == 14) r[kResWithheldSlipIncome] -= MinAmount(x.e.F, r[kResScholarshipExemption]);
+    if (c == 14) r[kResWithheldSlipIncome] -= MinAmount(2, x.e.F, r[kResScholarshipExemption]);
     if (c == 27) r[kResT4aWithheldCode27] += floored;
   }
   // Amounts taken as entered belong to the slip's owner: booked once, in
@@ -433,7 +433,7 @@ void RetirementPlans(SlipWalk& w) {
       }
     }
     if (any) {
-      r[kResAnnuityTransferLimited] += MinAmount(eligible, transferred65);
+      r[kResAnnuityTransferLimited] += MinAmount(2, eligible, transferred65);
       CheckSlipTransfers(w.kind, income, transferred);
     }
   }
@@ -609,8 +609,8 @@ void RrifTaxableAmounts(SlipWalk& w) {
   }
   if (!any) return;
   CheckSlipTransfers(w.kind, income, transferred);
-  r[kResRrifTransferLimited] += MinAmount(eligible, transferred);
-  r[kResTransferred65Que] += MinAmount(transferredQue, code3Que);
+  r[kResRrifTransferLimited] += MinAmount(2, eligible, transferred);
+  r[kResTransferred65Que] += MinAmount(2, transferredQue, code3Que);
 }
 
 // Rules 28 to 33.
@@ -704,7 +704,7 @@ void PensionsAndFootnotes(SlipWalk& w) {
                                             : ApplyRate(actual.first, w.rate * YearParams.SlipDividendGrossUpRate);
   for (Entries x(w, kSlipFootnotes); x.Next();) {
     if (x.e.subCode != 34) continue;
-    r[kResFootnoteCode34] += MinAmount(x.e.F, dividends);
+    r[kResFootnoteCode34] += MinAmount(2, x.e.F, dividends);
     if (x.e.F > dividends) {
       if (IsT3(w.kind)) p.ErrorCounters[kErrValueUnderFootnoteTaxableDividends] += 1;
       if (IsT5(w.kind)) p.ErrorCounters[kErrValueUnderFootnoteTaxableDividends52] += 1;

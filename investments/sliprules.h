@@ -32,3 +32,8 @@ bool ReadSlipInteger(uint16_t code, int32_t& value);
 // The value of a number or percentage field of the loaded record; false
 // when it is absent.
 bool ReadSlipNumber(uint16_t code, double& value);
+
+// The whole percentage of a T5007 box 14 fraction (1% = 0.01), rounded
+// half up.  A value that is no finite number counts as absent (false); the
+// fraction is held within 0 to 1 before it is rounded.
+bool Box14WholePercent(double fraction, int64_t& percent);
