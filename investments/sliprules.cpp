@@ -522,6 +522,7 @@ void RetirementPlans(SlipWalk& w) {
 void PlanWithdrawals(SlipWalk& w) {
   int64_t* r = CurResults;
   bool anyLlp = false;
+  const bool lineUntouched = r[kLine263LlpWithdrawalsYear] == 0;
   for (Entries x(w, kSlipLLPWithdr); x.Next();) {
     anyLlp = true;
     Distribute(w, kSlipLLPWithdr, x.e);
@@ -531,9 +532,13 @@ void PlanWithdrawals(SlipWalk& w) {
     }
     if (x.e.subCode == 24) r[kResLlpWithdrawalCount] += 1;
   }
-  // The line already took the user's override earlier in the round when an
-  // earlier slip had withdrawals: only a replacing override applies again.
-  if (anyLlp) GetReplacingLineOverride(kFormT1, 263, &r[kLine263LlpWithdrawalsYear]);
+  // The user's override of the line: an additive one is applied once, by
+  // the first slip of the round with withdrawals; a later slip adds to a
+  // line that already holds it, so only a replacing override applies again.
+  if (anyLlp) {
+    if (lineUntouched) GetLineOverride(kFormT1, 263, &r[kLine263LlpWithdrawalsYear]);
+    else GetReplacingLineOverride(kFormT1, 263, &r[kLine263LlpWithdrawalsYear]);
+  }
   for (Entries x(w, kSlipLastResort); x.Next();) {
     if (x.e.subCode == 3) {
       r[kResLastResortCode3] += x.e.F;

@@ -11,6 +11,7 @@
 #include "clientdata/family.h"
 #include "clientdata/personstate.h"
 #include "clientdata/fieldreader.h"
+#include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "investments/incomeslips.h"
@@ -124,6 +125,22 @@ TEST_F(SlipRulesTest, TransfersAgainstTheIncomeOfAT4rsp) {
   EXPECT_EQ(R(0, kResRrspTransferFed), 4'000'00);
   EXPECT_EQ(R(0, kResRrspTransferQue), 7'000'00);
   EXPECT_EQ(R(0, kResTransferred65Que), 3'000'00);
+}
+
+TEST_F(SlipRulesTest, AnOverrideAddedToLine263IsAppliedOnce) {
+  // Two T4RSP slips with 1,000.00 of withdrawals of sub-code 24 each and the
+  // user's addition of 100.00 to line 263: 2,000.00 + 100.00 = 2,100.00,
+  // not the addition once per slip.
+  const std::string slip = Slip(8, Amount(kSlipLLPWithdr, "1000.00 24"));
+  Load(StreamItem(14208, "100.00 -263") + slip + slip);
+  SetupLineOV(0, 1);
+  for (int32_t mode : {kSectionFirst, kSectionNext}) {
+    ASSERT_TRUE(GetSection(0, kIncomeSlipSection, mode));
+    SlipIncome(0, 1.0);
+  }
+  EXPECT_EQ(R(0, kLine263LlpWithdrawalsYear), 2'100'00);
+  EXPECT_EQ(R(0, kResLlpWithdrawalCount), 2);
+  SetupLineOV(0, 0);
 }
 
 TEST_F(SlipRulesTest, CppBenefitMonths) {
