@@ -508,9 +508,3 @@ void AddQuebecSlipIncome(int32_t owner, int32_t kind, double rate) {
   }
   CurResults[kResQuebecIncomeOfNonResident] += total;
 }
-
-// PLACEHOLDER of the slip box rules, the benefit slips and the slip kinds
-// with blocks of their own (see the header).
-void SlipBoxRules(SlipWalk&) {}
-void SlipBenefitBoxes(SlipWalk&) {}
-void SlipKindBlocks(SlipWalk&) {}

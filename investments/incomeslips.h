@@ -66,15 +66,6 @@ void CheckSlipTransfers(int32_t kind, int64_t income, int64_t transferred);
 // slip rate.
 void AddQuebecSlipIncome(int32_t owner, int32_t kind, double rate);
 
-// The box rules of the walk, in its order: the pension, retirement and
-// other-income boxes (after the frame's own steps), the benefit boxes
-// (after the foreign amounts) and the blocks of the slip kinds that have
-// one (after the tax deducted).
-//
-// PLACEHOLDER of the slip box rules: nothing is added yet.
-void SlipBoxRules(SlipWalk& walk);
-// PLACEHOLDER of the benefit slips: nothing is added yet.
-void SlipBenefitBoxes(SlipWalk& walk);
-// PLACEHOLDER of the slip kinds with blocks of their own: nothing is added
-// yet.
-void SlipKindBlocks(SlipWalk& walk);
+// The box rules of the walk (SlipBoxRules, SlipBenefitBoxes, SlipKindBlocks)
+// live in investments/sliprules.h.
+#include "investments/sliprules.h"

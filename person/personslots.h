@@ -657,6 +657,9 @@ struct PersonRecord {
   // ---- Kept by the capital gains set-up and the slip walker: the rest of
   // the capital gains area (investments/capgainsarea.h), only added to ----
   CapGainsArea CapArea;
+  // ---- Kept by the slip box rules ----
+  // Set when a T4A slip carries commission.
+  uint8_t T4aCommissionFlag;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -2655,7 +2655,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResSmeDeduction, 2149, kFormNone, 0) /* SME-Deduction amount */ \
   ENTRY(kResSmeValid, 2150, kFormNone, 0) /* SME-Valide amount */ \
   ENTRY(kResSmeWithdrawn, 2151, kFormNone, 0) /* SME-Withdrawn amount */ \
-  ENTRY(kResSocialAssistanceFed, 2152, kFormNone, 0) /* social assistance, federal */ \
+  /* social assistance of the slips, federal: the person's line 145 amount before the couple's split */ \
+  ALIAS(kResSocialAssistanceFed, kResMemberClaimAmountAlt, kFormNone, 0) \
   ENTRY(kResSocialAssistanceQue, 2153, kFormNone, 0) /* social assistance, Quebec */ \
   ENTRY(kResSpouseSocialAssistance, 2154, kFormNone, 0) /* social assistance received for a spouse */ \
   ENTRY(kResSprintLoan, 2155, kFormNone, 0) /* SPRINT-Loan amount */ \
@@ -2722,7 +2723,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResTransferred65Que, 2209, kFormNone, 0) /* Quebec amounts transferred by persons 65 or older */ \
   ENTRY(kResWithdrawalCode10Que, 2210, kFormNone, 0) /* Quebec withdrawal sub-code 10 */ \
   ENTRY(kResWithheldSlipIncome, 2211, kFormNone, 0) /* slip income on which income tax was withheld */ \
-  ENTRY(kResWorkersCompFed, 2212, kFormNone, 0) /* workers' compensation benefits, federal */ \
+  /* workers' compensation benefits of the slips, federal: a part of line 144 */ \
+  ALIAS(kResWorkersCompFed, kResWorkersCompensationComponent, kFormNone, 0) \
   ENTRY(kResWorkersCompQue, 2213, kFormNone, 0) /* workers' compensation benefits, Quebec */ \
   ENTRY(kForm19000Line6638NetCapLoss, 2214, 19000, 6638) /* net capital loss amount feeding group d */ \
   /* Quebec credit of spouse not absorbed (line 52) */ \
@@ -2813,7 +2815,7 @@ static_assert(ResultEntriesInRange(), "a results entry lies outside the results"
 inline constexpr int kResetNotComputedEntries[] = {
     kResQueInvestExpenseSecond, kResQueForm24000Line82, kResFedTuitionTransferLimit, kResCgClaimFarm,
     kResCgClaimShares, kResCgClaimOther, kResQueForm24000Line90, kResQueInvestExpenseFirst,
-    kResProvTuitionTransferLimit,
+    kResProvTuitionTransferLimit, kResManitobaAssistancePercent,
 };
 inline constexpr int kResetEmptyEntries[] = {
     kResSpouseTransferOverrideSecond, kResSpouseTransferOverride, kResQueLine361Entered,

@@ -269,15 +269,17 @@ TEST_F(IncomeSlipsTest, QuebecIncomeOfANonResidentOfQuebec) {
   // An Ontario resident's T4A with Quebec tax of 300.00, half the slip: the
   // Quebec-taxed amounts are the lump sum of code 6 (2,000.00), the
   // annuity of code 1 (1,000.00) and other income of code 1 floored at 0,
-  // each at the slip rate 0.5; the lump sum of code 2 and other income of
-  // code 14 are not Quebec-taxed.  (2,000 + 1,000) x 0.5 = 1,500.00; line
-  // 451 gets 300.00 x 0.5 = 150.00.
+  // each at the slip rate 0.5: (2,000 + 1,000) x 0.5 = 1,500.00.  The
+  // slip's Quebec withholding base comes on top: the lump sum of code 2
+  // (Quebec tax entered) and other income of code 14, 900.00 x 0.5 +
+  // 700.00 x 0.5 = 800.00; 2,300.00 in all.  Line 451 gets 300.00 x 0.5 =
+  // 150.00.
   Load(Slip(7, Share("50", false) + Amount(kSlipPIT, "300.00") + Amount(kSlipLumpSumPmt, "2000.00 6") +
                    Amount(kSlipLumpSumPmt, "900.00 2") + Amount(kSlipAnnuities, "1000.00 1") +
                    Amount(kSlipOtherIncome, "-40.00 1") + Amount(kSlipOtherIncome, "700.00 14")));
   SlipIncome(0, 1.0);
   EXPECT_EQ(R(0, kQueLine451TaxDeducted), 150'00);
-  EXPECT_EQ(R(0, kResQuebecIncomeOfNonResident), 1'500'00);
+  EXPECT_EQ(R(0, kResQuebecIncomeOfNonResident), 2'300'00);
 
   // A Quebec resident's slip adds nothing there.
   Clear();

@@ -63,7 +63,7 @@ class StockOption : public ::testing::Test {
     return bytes;
   }
   // The history item that carries a balance of text forward.
-  static std::string Carried(const char* text) { return StreamItem(14311, text); }
+  static std::string Carried(const char* text) { return StreamItem(14311, std::string(text) + "^"); }
 };
 
 struct DeferralCase {

@@ -146,7 +146,7 @@ TEST(ResultRegistry, TheExtendedResultsFollowTheBlockInTheRecord) {
 // The start of a round marks nine entries not computed, thirty-one empty and the
 // Manitoba share 100; every other named entry stays 0.
 TEST(ResultRegistry, ResetReturnLinesMarksTheStartOfRoundEntries) {
-  const std::set<int> notComputed = {12, 158, 443, 710, 718, 804, 1225, 1417, 1593};
+  const std::set<int> notComputed = {12, 158, 443, 710, 718, 804, 1225, 1417, 1475, 1593};
   const std::set<int> empty = {10,  11,  15,  104, 116, 276,  278,  298,  322,  406,  408,  421,  455,  569,  634,
                                659, 733, 849, 1019, 1020, 1032, 1099, 1111, 1153, 1268, 1269, 1485, 1731, 1732, 1756, 1895};
   ResetPersonSlot(0);
