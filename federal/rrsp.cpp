@@ -1,8 +1,6 @@
 #include "federal/rrsp.h"
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
 
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
@@ -170,13 +168,7 @@ bool OwesWholeBalances(const PersonRecord& p) {
   return (p.ResidencyFlags & kResidencyOwesBalances) != 0 || p.status == kStatusChangeInYear;
 }
 
-void HistAmount(int32_t person, uint16_t code, int64_t cents) {
-  if (cents == 0) return;
-  const uint64_t m = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%" PRIu64 ".%02" PRIu64, cents < 0 ? "-" : "", m / 100, m % 100);
-  AddHistRecord(person, code, text);
-}
+void HistAmount(int32_t person, uint16_t code, int64_t cents) { AddHistAmount(person, code, cents, 0, 0); }
 
 // Step 1: contributions, unused contributions and the limit information.
 void ReadContributions(int32_t slot, RrspWorking& w) {

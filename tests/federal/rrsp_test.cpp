@@ -210,8 +210,8 @@ TEST_F(Rrsp, LifelongLearningHistoryOnlyInTheOutputCall) {
   CalcRrspDeduction(0, 1);
   // Then the limit information: 10,000 - 2,000 deducted (3,000 contributed,
   // 1,000 of it the LLP repayment) = 8,000.00 of unused room.
-  const std::string expected = StreamItem(9998, "137") + StreamItem(14170, "1") + StreamItem(14171, "13000.00") +
-                               StreamItem(14172, "3000.00") + StreamItem(9999, "\x7F") + StreamItem(9998, "107") +
+  const std::string expected = StreamItem(9998, "137") + StreamItem(14170, "1") + StreamItem(14171, "13000.00^") +
+                               StreamItem(14172, "3000.00^") + StreamItem(9999, "\x7F") + StreamItem(9998, "107") +
                                StreamItem(13404, "5") + StreamItem(13351, "8000.00^ 22") + StreamItem(9999, "\x7F");
   EXPECT_EQ(History(), expected);
 }

@@ -387,8 +387,8 @@ TEST_F(RrspPages, LifelongLearningGroups) {
                                          {418, 1'000'00},
                                          {419, 3'000'00}}));
   EXPECT_EQ(pages.at("S09").at(0).fields.at(263), 12'000'00);
-  const std::string llp = HistGroup(137, StreamItem(14170, "1") + StreamItem(14171, "13000.00") +
-                                             StreamItem(14172, "3000.00"));
+  const std::string llp = HistGroup(137, StreamItem(14170, "1") + StreamItem(14171, "13000.00^") +
+                                             StreamItem(14172, "3000.00^"));
   const std::string history = History();
   EXPECT_EQ(history.substr(0, llp.size()), llp);
   EXPECT_EQ(history.find(llp, 1), std::string::npos);
