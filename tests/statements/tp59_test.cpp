@@ -660,7 +660,9 @@ TEST_F(QuebecEmplForms, CertificateLeftOut) {
 
   SetPowerSawPass(Load(Statement() + SectionInstance(94, StreamItem(13423, "5") + StreamItem(14626, "21"))));
   Run(kPrint);
-  const Page& p = PagesOf(rec_).back();
+  const auto pages = PagesOf(rec_);
+  ASSERT_FALSE(pages.empty());
+  const Page& p = pages.back();
   EXPECT_EQ(p.marks, (std::vector<uint16_t>{20, 23, 25, 27, 29}));
   EXPECT_FALSE(p.texts.count(1));
   EXPECT_FALSE(p.Has(40));
