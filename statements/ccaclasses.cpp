@@ -49,7 +49,7 @@ int32_t WriteClassGroup(CcaClassList* list, cFormWriter* w, int32_t j, bool grou
   for (int32_t i = 0; i < list->count; ++i) {
     const CcaClassEntry& e = list->entries[i];
     if ((e.groupFlag != 0) != grouped) continue;
-    if (!(e.partXVIIRate < 0.0)) continue;  // Part XVII classes have their own page
+    if (!(e.partXVIIRate < 0.0)) continue;  // pre-1972 farm property classes have their own page
     const int32_t classCode = (j == 1 && e.quebecClass12 != 0) ? kQuebecClass12 : e.classCode;
     if (classCode == 0) continue;
     if (!*pageBegun) {

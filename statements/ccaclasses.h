@@ -31,7 +31,7 @@ void outCcaClassPages(int32_t jurisdiction);
 
 // Writes the class list as page "N31": the federal group and, for a person
 // filing in Quebec, the Quebec group; nothing for an empty list or a list
-// of Part XVII classes only.  Sorts the list by class code.
+// of pre-1972 farm property classes only.  Sorts the list by class code.
 void outCcaClassRecords(CcaClassList* list);
 // The current person's list.
 void outCcaClassRecords();

@@ -13,7 +13,7 @@
 class cClientCtx;
 
 struct CcaClassEntry {
-  int64_t openingUcc[2];          // UCC-Open (Cost of a Part XVII record) times the class factor
+  int64_t openingUcc[2];          // UCC-Open (Cost of a pre-1972 farm property record) times the class factor
   int64_t closingUcc[2];          // the opening UCC until the collecting pass sets it
   int64_t cca[2];                 // the allowance of the collecting pass, before the business factor
   int64_t eligibleZero[2];        // eligible capital classes: 0
@@ -22,7 +22,7 @@ struct CcaClassEntry {
   int64_t restrictionShare[2];    // the part of the rental restriction given to the class
   double shareFactor;             // (1 - personal share) x business use for CCA type 1, else 1
   double classFactor;             // CCA-Factor, 1 when absent
-  double partXVIIRate;            // Rate of a Part XVII record; -1 for an ordinary class
+  double partXVIIRate;            // Rate of a pre-1972 farm property record; -1 for an ordinary class
   const char* description;        // Descript.ca (into the client document)
   const char* purchaseDate;       // Purch-Date (into the client document)
   uint32_t key;                   // stream position of the record's marker

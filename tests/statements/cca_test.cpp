@@ -304,7 +304,7 @@ TEST_F(CcaTest, CollectsEveryClassRecord) {
   EXPECT_DOUBLE_EQ(e[1].classFactor, 1.0);
   EXPECT_EQ(e[1].openingUcc[0], 0);
   EXPECT_STREQ(e[1].purchaseDate, "2005-03-01");
-  // Part XVII: the cost is the opening amount, the rate a fraction.
+  // Pre-1972 farm property: the cost is the opening amount, the rate a fraction.
   EXPECT_EQ(e[2].openingUcc[0], 500000);
   EXPECT_DOUBLE_EQ(e[2].partXVIIRate, 0.10);
   EXPECT_EQ(e[3].classCode, 10);

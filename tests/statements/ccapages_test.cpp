@@ -59,12 +59,12 @@ class CcaPagesTest : public ::testing::Test {
 
 // A Quebec filer with three classes: a described class 8 that the Quebec
 // pass treated as class 12, an undescribed grouped class 10 carrying a
-// rental restriction share on the federal side, and a Part XVII class.
+// rental restriction share on the federal side, and a pre-1972 farm property class.
 // Sorted by class code, the grouped entries come first in each
 // jurisdiction; the federal group shows class 8, the Quebec group "12";
 // the closing UCC adds the restriction share (10,000.00 + 250.00); the
-// Part XVII class writes no row; one row was starred, so the empty group
-// 1001 ends the page.
+// pre-1972 farm property class writes no row; one row was starred, so the
+// empty group 1001 ends the page.
 TEST_F(CcaPagesTest, ClassPageOfAQuebecFilerWithAQuebecClass12) {
   CcaClassEntry van = Ordinary(8, 1, "Van body", 5'000'00, 4'000'00, 4'500'00);
   van.quebecClass12 = 1;
@@ -97,7 +97,7 @@ TEST_F(CcaPagesTest, ClassPageWritesNothingWithoutOrdinaryClasses) {
   // Empty list.
   outCcaClassRecords(&list_);
   EXPECT_TRUE(writer_->log.empty());
-  // Part XVII classes only, and an ordinary entry of class 0.
+  // pre-1972 farm property classes only, and an ordinary entry of class 0.
   CcaClassEntry building = Ordinary(1, 1, "Building", 80'000'00, 76'800'00, 76'800'00);
   building.partXVIIRate = 0.04;
   Give({building, Ordinary(0, 1, "None", 1'00, 1'00, 1'00)});

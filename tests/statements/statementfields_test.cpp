@@ -189,8 +189,8 @@ TEST_F(StatementFieldsTest, FederalIdentificationByType) {
 }
 
 // The groups of the federal page in order, by type: a rental statement has
-// no group 1250 nor the equity totals; farming adds the Part XVII and the
-// farming CCA groups; a class 49 or 51 entry adds groups 6400 and 8000; the
+// no group 1250 nor the equity totals; farming adds the pre-1972 farm
+// property group and the farming CCA groups; a class 49 or 51 entry adds groups 6400 and 8000; the
 // vehicle page follows by type (none for type 9).
 TEST_F(StatementFieldsTest, FederalGroupsAndVehiclePageByType) {
   const std::vector<uint16_t> mine = {1000, 1200, 1250, 1400, 1450, 1500, 1600, 1700,
