@@ -6,9 +6,6 @@
 void SetupCapGains() {}
 void StoreCapGainSummary() {}
 
-// PLACEHOLDER of the capital gains history amounts (see the header).
-void CalcCapHistAmounts(int32_t) {}
-
 // PLACEHOLDER of the capital gains summary amounts (see the header).
 int64_t SkCapGainSummaryAmount(int32_t which) {
   if (which < kSkGainsEligible || which > kSkGainsKind21) return 0;

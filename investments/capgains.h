@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "investments/caphistory.h"  // CalcCapHistAmounts
+#include "investments/dispositions.h"
+
 // Section routine of section 25 (capital gains and losses).
 //
 // PLACEHOLDER of the capital gains: keeps nothing yet.
@@ -12,16 +15,6 @@ void SetupCapGains();
 //
 // PLACEHOLDER of the capital gains: keeps nothing yet.
 void StoreCapGainSummary();
-
-// The capital gains history amounts of the current person, by period, from
-// the lifetime history records (section 132).  flags 0 computes them and
-// leaves their total among the results (CgDedPastB); any other value writes
-// the table on the page that is open (page S07 of the capital gains
-// deduction).
-//
-// PLACEHOLDER of the capital gains history amounts: computes and writes
-// nothing.
-void CalcCapHistAmounts(int32_t flags);
 
 // The capital gains summary amounts of the current person that the
 // Saskatchewan capital gains tax reduction reads, in cents:

@@ -500,7 +500,7 @@ void OutputQuebecForms() {
   WriteQuebecAA9(1);
   outQueAB0AB1(1);
   if (Display(p, 5) || (p.status != 2 && (p.QueCapGainsMarker != 0 || r[kResQueCapGainsSchedule] > 0)))
-    CalcQuebecCapitalGains(1);
+    CalcQuebecMinimumTax(1);
   if (bankruptcy != 1 && bankruptcy != 3 &&
       (HasSection(p, kSectionQuebecA52) ||
        (r[kQueForm22000Line20PersonLivingAlone] != 0 && GetField(slot, kAloneCertCode, kFieldRestart) != 0 &&

@@ -4,9 +4,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 
-// PLACEHOLDER of the minimum tax worksheet and the overseas employment
-// credit (see the header).
-void CalcOverseasCredits() {}
+// PLACEHOLDER of the minimum tax worksheet (see the header).
 void CalcMinTaxForeignCredit(int32_t) {}
 void CalcMinTaxRows96To107(int32_t) {
   // Row 98: line 429 less the split-income amount (0), floored; row 100 the

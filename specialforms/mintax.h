@@ -4,10 +4,7 @@
 
 #include <cstdint>
 
-// T1 line 426: the overseas employment tax credit.
-//
-// PLACEHOLDER of the overseas employment credit: leaves line 426 as it is.
-void CalcOverseasCredits();
+#include "specialforms/foreigntaxcredit.h"  // CalcOverseasCredits
 
 // PLACEHOLDER of the minimum tax worksheet: the routines below leave every
 // result as it is (no minimum tax arises), except that rows 96 to 102 keep

@@ -1,7 +1,6 @@
 #include "specialforms/sectionforms.h"
 
 // PLACEHOLDER of the special forms (see the header).
-void CalcFamilyDonations() {}
 void WriteT2200(int32_t) {}
 void WriteTP643(int32_t) {}
 void CalcMealsLodgingTL2(int32_t, int32_t, int64_t* out) {

@@ -4,13 +4,12 @@
 
 #include <cstdint>
 
+#include "specialforms/donations.h"
 #include "specialforms/foreignincome.h"
 
 // PLACEHOLDER of the special forms: the routines below compute and write
 // nothing yet.
 
-// Donations and gifts of every family member, once per set of rounds.
-void CalcFamilyDonations();
 // Declarations of conditions of employment (section 94), federal and Quebec.
 // The tools text of the Quebec declaration is PersonRecord::QueToolsText,
 // which the Quebec tools form (TP-78) leaves.

@@ -228,7 +228,7 @@ void outQueCover(uint32_t flags) {
       outQueA08(kModeEfile);
     if ((p.status == 0 && (p.QueCapGainsMarker != 0 || Value(r[kResQueCapGainsSchedule]) > 0)) ||
         Display(p, kDisplayCapitalGains))
-      CalcQuebecCapitalGains(kModeEfile);
+      CalcQuebecMinimumTax(kModeEfile);
     outQueA18(kModeEfile);
   }
 

@@ -187,7 +187,7 @@ void CalcQueLines424To430() {
   r[kQueForm25000Line10] = r[kQueForm25000Line413] - r[kQueLine425];
   GetLineOverride(kForm25000, 10, &r[kQueForm25000Line10]);
 
-  CalcQuebecCapitalGains(0);
+  CalcQuebecMinimumTax(0);
   CalcQueForm25000Lines12To441(r[kQueForm25000Line10], false);
 
   // TP-1 line 430: the tax less the credits, or the several-jurisdictions
@@ -273,7 +273,7 @@ void CalcQueLines432To462() {
 
   // A couple's tax again with the amount taken over from the spouse.
   if (CoupleFlag != 0 && r[kQueLine431] != 0) {
-    CalcQuebecCapitalGains(0);
+    CalcQuebecMinimumTax(0);
     CalcQueForm25000Lines12To441(r[kQueForm25000Line10] - r[kQueLine431], true);
     r[kQueLine430] = r[kQueLine413] - r[kQueLine425];
     GetLineOverride(kFormTP1, 430, &r[kQueLine430]);
