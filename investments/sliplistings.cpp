@@ -1,4 +1,4 @@
-#include "investments/invpages.h"
+#include "investments/sliplistings.h"
 
 // PLACEHOLDER of the slip listing (see the header).
 void ListLineSlips(int32_t, int32_t) {}
