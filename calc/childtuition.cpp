@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int32_t kPersonTypeApplicant = 1;
-constexpr uint8_t kResidencyNoTransfer = 0x01;  // the transferred amounts are cleared
 
 // Designations of a member's tuition.
 constexpr uint8_t kDesignatedApplicant = 0;
@@ -118,7 +117,7 @@ void TransferChildTuition(int32_t kind) {
     PersonRecord& person = CurrentRecord();
     int64_t* r = CurResults;
     r[e.target] = ApplyRate(r[e.target], person.ProrationFactor1 * person.ProrationFactor2);
-    if ((person.ResidencyFlags & kResidencyNoTransfer) != 0) r[e.target] = 0;
+    if (ResidencyTestFailed(person.ResidencyFlags)) r[e.target] = 0;
     if (federal) {
       // T1 line 324: tuition and education amounts transferred from a child.
       GetLineOverride(kFormT1, 324, &r[e.target]);

@@ -28,7 +28,6 @@ constexpr uint8_t kDetailRows = 0x80;
 constexpr int32_t kCoupleLiving = 2;
 constexpr uint32_t kTrusteeReturn = 3;        // identification value 3 clears the amount
 constexpr uint32_t kNonResidentProvince = 13;
-constexpr uint8_t kResidencyClearsAmounts = 0x01;
 constexpr uint16_t kVarSpousalAmtOv = 14582;  // Spousal-Amt-OV
 constexpr int32_t kSpousalAmountRefused = 18;
 // The pre-bankruptcy amount that adjusts the spouse's net income.
@@ -173,7 +172,7 @@ void CalcSpouseAmount(int32_t person, int32_t flags) {
                        CurrentField.integer == kSpousalAmountRefused;
   if ((spouse.ProrationFactor1 < kNoResidenceFactor && spouse.results[kExtSupportPaid] == 0) ||
       me.IdNumbers[kIdValueBankruptcy] == kTrusteeReturn || r[kResSupportPaidSpouse] != 0 || refused ||
-      (me.ResidencyFlags & kResidencyClearsAmounts) != 0) {
+      ResidencyTestFailed(me.ResidencyFlags)) {
     claim = 0;
   }
 

@@ -43,7 +43,6 @@ constexpr int32_t kFederalForm = 0;
 constexpr int32_t kProvinceQuebec = 1;
 constexpr int32_t kCoupleLiving = 2;
 constexpr int32_t kTrusteeReturn = 3;      // identification value 3
-constexpr uint8_t kResidencyClearsDependants = 0x01;
 constexpr int kOptionByteIncomeEntered = 42;  // total and net income taken as entered
 constexpr int16_t kMemberLayoutFirst = 18;    // layouts of a member's own return
 constexpr int16_t kMemberLayoutLast = 19;
@@ -108,14 +107,14 @@ void ShareDependantAmounts() {
     r1[kLine318Dependant] = ApplyRate(Optimiser.personSums[1], Proration(1));
   }
 
-  if (Slot(0).ResidencyFlags & kResidencyClearsDependants) {
+  if (ResidencyTestFailed(Slot(0).ResidencyFlags)) {
     r0[kLine318Dependant] = 0;
     r0[kLine306InfirmDependants] = 0;
   }
   GetLineOverride(kFederalForm, 306, &r0[kLine306InfirmDependants]);
   GetLineOverride(kFederalForm, 318, &r0[kLine318Dependant]);
   if (couple) {
-    if (Slot(1).ResidencyFlags & kResidencyClearsDependants) {
+    if (ResidencyTestFailed(Slot(1).ResidencyFlags)) {
       r1[kLine306InfirmDependants] = 0;
       r1[kLine318Dependant] = 0;
     }
@@ -236,7 +235,7 @@ void RunRepeat() {
 
   ForBoth([] { CalcSpouseAmount(CurrentPerson, 0); });
   ForBoth([] {
-    if (CurrentRecord().ResidencyFlags & kResidencyClearsDependants) {
+    if (ResidencyTestFailed(CurrentRecord().ResidencyFlags)) {
       CurResults[kLine306InfirmDependants] = 0;
       CurResults[kLine305EligibleDependant] = 0;
       CurResults[kLine303Spouse] = 0;

@@ -383,7 +383,7 @@ void CalcMedicalExpenses() {
       r[kLine332MedicalExpenses] =
           PositiveDiff(r[kLine330MedicalExpensesClaimed], threshold[p]) + r[kLine331OtherDependantsMedical];
       GetLineOverride(kFormT1, 332, &r[kLine332MedicalExpenses]);
-      if ((person.ResidencyFlags & kResidencyNonResident) != 0) {
+      if (ResidencyTestFailed(person.ResidencyFlags)) {
         r[kLine330MedicalExpensesClaimed] = 0;
         r[kLine331OtherDependantsMedical] = 0;
         r[kLine332MedicalExpenses] = 0;
@@ -398,7 +398,7 @@ void CalcMedicalExpenses() {
       r[kResQueMedicalExpensesClaimed] = claimed[p];
       const bool bankrupt = person.IdNumbers[kIdValueBankruptcy] == kBankruptBefore ||
                             (CoupleFlag != 0 && Slot(1 - p).IdNumbers[kIdValueBankruptcy] == kBankruptBefore);
-      if ((person.ResidencyFlags & kResidencyNonResident) != 0 || bankrupt) {
+      if (ResidencyTestFailed(person.ResidencyFlags) || bankrupt) {
         r[kResQueMedicalCredit] = 0;
         r[kResQueMedicalExpensesClaimed] = 0;
       }

@@ -47,7 +47,6 @@ constexpr int32_t kAgeInformation = 14;
 constexpr int32_t kKeepAgeIncome = 13;
 
 constexpr int32_t kAgeAmountAge = 65;
-constexpr uint8_t kResidencyNonResident = 0x01;
 
 // Detail groups of the line-detail page and their fields.
 constexpr uint16_t kGroupEIRepayment = 1100;
@@ -182,7 +181,7 @@ void CalcSocialBenefitsRepayment(int32_t flags) {
     excess = PositiveDiff(M, H);
     D = Min(ApplyRate(excess, y.OasRecoveryRate), G);
     ageAmount = ApplyRate(FloorAtZero(G - D), p.ProrationFactor2);
-    if ((p.ResidencyFlags & kResidencyNonResident) != 0 || changeBefore65) ageAmount = 0;
+    if (ResidencyTestFailed(p.ResidencyFlags) || changeBefore65) ageAmount = 0;
   }
 
   if (flags == 0) {

@@ -203,7 +203,7 @@ void CalcCppEiContributions(int32_t flags) {
   const bool postBankrupt = bankruptcy == kPostBankruptReturn;
   const int32_t keep = (flags & kCppEiPrint) != 0 && !q ? 1 : 0;
   const bool elected = p.IdNumbers[kIdValuePensionElectOV] == 1;
-  const bool nonResident = (p.ResidencyFlags & 0x1) != 0;
+  const bool nonResident = ResidencyTestFailed(p.ResidencyFlags);
   const int32_t age = p.age;
 
   // ---- Contributions ----

@@ -21,7 +21,6 @@
 namespace {
 
 // ResidencyFlags bits.
-constexpr uint8_t kResidencyNoDependantAmounts = 0x01;  // lines 300, 303, 305 and 306 cleared
 constexpr uint8_t kResidencyRentalOnly = 0x04;          // a return for rental income only
 constexpr uint8_t kResidencyWorldIncome = 0x18;         // non-resident or part-year resident
 constexpr uint8_t kResidencySplitIncomeExcluded = 0x1d;  // no tax on split income
@@ -225,7 +224,7 @@ void ResidencyAmounts(PersonRecord& p) {
                                    : ApplyRate(YearParams.BasicPersonalAmount, p.ProrationFactor1 * p.ProrationFactor2);
     line300Set = true;
   }
-  if ((p.ResidencyFlags & kResidencyNoDependantAmounts) != 0) {
+  if (ResidencyTestFailed(p.ResidencyFlags)) {
     r[kLine300BasicPersonal] = 0;
     r[kLine303Spouse] = 0;
     r[kLine305EligibleDependant] = 0;

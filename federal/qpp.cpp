@@ -31,9 +31,9 @@ constexpr uint32_t kPreBankruptReturn = 1;
 constexpr uint32_t kPostBankruptReturn = 2;
 constexpr uint32_t kBankruptNoRefund = 3;
 
-// Residency flags: bit 0 leaves out the self-employment and elected
-// earnings; these bits clear the amounts payable and the overpayment.
-constexpr uint8_t kResidencyNoEarnings = 0x01;
+// Residency flags: a failed residency test leaves out the self-employment
+// and elected earnings; these bits clear the amounts payable and the
+// overpayment.
 constexpr uint8_t kResidencyNoQppBalance = 0x1d;
 
 // Variables of the user's worksheet amounts, read by companion code.
@@ -140,7 +140,7 @@ void CalcQppContributions(int32_t flags) {
   const uint32_t bankruptcy = p.IdNumbers[kIdValueBankruptcy];
   const bool preBankrupt = bankruptcy == kPreBankruptReturn;
   const bool elected = p.IdNumbers[kIdValuePensionElectOV] == 1;
-  const bool noEarnings = (p.ResidencyFlags & kResidencyNoEarnings) != 0;
+  const bool noEarnings = ResidencyTestFailed(p.ResidencyFlags);
 
   double f = 0.0;
   double s = 0.0;

@@ -52,7 +52,7 @@ void outFedLine314Details(int32_t print) {
   // bankruptcy; none for a non-resident.
   int64_t amount =
       std::min(ApplyRate(std::min(r[kResEligiblePensionIncome], maximum), p.ProrationFactor2), maximum);
-  if ((p.ResidencyFlags & kResidencyNonResident) != 0) amount = 0;
+  if (ResidencyTestFailed(p.ResidencyFlags)) amount = 0;
   GetLineOverride(kFormT1, 314, &amount);
   r[kLine314PensionIncome] = amount;
   if (print == 0) return;

@@ -90,7 +90,7 @@ void CalcTuitionAmounts(int32_t mode, int32_t flags) {
   if (d.partTime > kMonthsInYear - d.fullTime) d.partTime = kMonthsInYear - d.fullTime;
 
   // Education amounts; none for a non-resident.
-  const bool nonResident = (p.ResidencyFlags & kResidencyNonResident) != 0;
+  const bool nonResident = ResidencyTestFailed(p.ResidencyFlags);
   int64_t fullTime = nonResident ? 0 : d.fullTime * y.EducationAmountFullTime;
   int64_t partTime = nonResident ? 0 : d.partTime * y.EducationAmountPartTime;
   int64_t fees = d.fees;

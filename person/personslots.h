@@ -162,6 +162,12 @@ struct DonationBlock {
 // indexed by line number.
 inline constexpr int kQueCapGainLineCount = 100;
 
+// Bit 0x01 of ResidencyFlags: the 90% test of a non-resident or part-year
+// resident was not met, so the amounts that depend on residence are
+// cleared.  A deemed resident carries 0x01 together with 0x04 and keeps
+// them.
+inline bool ResidencyTestFailed(uint8_t flags) { return (flags & 0x05) == 0x01; }
+
 struct PersonRecord {
   // The person's inclusion rates: kPersonInclusionRate* and kYear2000Rate*
   // (person/capgainsarea.h).

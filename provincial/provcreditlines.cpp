@@ -25,7 +25,6 @@ namespace {
 
 using namespace provstate;  // the jurisdiction codes
 
-constexpr uint8_t kNoCredits = 0x01;  // ResidencyFlags: the person has none of these amounts
 constexpr uint32_t kTrusteeReturn = 3;  // BankruptcyKind of the trustee's return
 constexpr uint8_t kCoupleLiving = 2;
 constexpr int32_t kAgeAmountAge = 65;
@@ -52,7 +51,7 @@ constexpr int kChildCareAmountSlot = 0;
 constexpr int32_t kRelationChildA = 3;
 constexpr int32_t kRelationChildB = 4;
 
-bool NoCredits(const PersonRecord& p) { return (p.ResidencyFlags & kNoCredits) != 0; }
+bool NoCredits(const PersonRecord& p) { return ResidencyTestFailed(p.ResidencyFlags); }
 int32_t Members() { return MemberBlocks != nullptr && MemberCount > 0 ? MemberCount : 0; }
 
 void OpenGroup(int32_t province, int32_t line) {

@@ -27,7 +27,6 @@ namespace {
 
 using namespace provstate;  // the jurisdiction codes
 
-constexpr uint8_t kNoCredits = 0x01;  // ResidencyFlags: no basic, medical or transferred amounts
 constexpr uint8_t kCoupleLiving = 2;
 constexpr int32_t kSeniorAge = 65;
 constexpr int32_t kChildAgeLimit = 18;
@@ -51,7 +50,7 @@ constexpr uint32_t kEfile = 0x008;
 constexpr uint32_t kColumns = 0x400;
 constexpr uint32_t kShadedWriterFlag = 0x200;
 
-bool NoCredits(const PersonRecord& p) { return (p.ResidencyFlags & kNoCredits) != 0; }
+bool NoCredits(const PersonRecord& p) { return ResidencyTestFailed(p.ResidencyFlags); }
 int32_t Members() { return MemberBlocks != nullptr && MemberCount > 0 ? MemberCount : 0; }
 
 // Puts the selected person and both persons' credit room back on every way

@@ -21,7 +21,6 @@ namespace {
 
 using namespace provstate;  // the jurisdiction codes
 
-constexpr uint8_t kNoCredits = 0x01;  // ResidencyFlags
 constexpr uint32_t kTrusteeReturn = 3;
 constexpr int32_t kSeniorAge = 65;
 constexpr int kDisplayFlagAll = 6;
@@ -61,7 +60,7 @@ struct TransferLines {
   int64_t taxableIncome = 0;
 };
 
-bool NoCredits(const PersonRecord& p) { return (p.ResidencyFlags & kNoCredits) != 0; }
+bool NoCredits(const PersonRecord& p) { return ResidencyTestFailed(p.ResidencyFlags); }
 
 // One field of the current spouse-section instance: its amount (the
 // province's own value when one is given for it), and whether it is there.

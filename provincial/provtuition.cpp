@@ -19,7 +19,6 @@ namespace {
 
 using namespace provstate;  // the jurisdiction codes
 
-constexpr uint8_t kNoEducationAmounts = 0x01;  // ResidencyFlags
 constexpr uint32_t kBankruptcyPreReturn = 1;    // no carry-forward out of the return before a bankruptcy
 constexpr int32_t kPersonTypeDependant = 3;
 
@@ -161,7 +160,7 @@ void CalcProvTuition(int32_t p, int32_t mode, uint32_t flags) {
 
   int64_t partAmount = partMonths * terms.partTime;
   int64_t fullAmount = fullMonths * terms.fullTime;
-  if ((me.ResidencyFlags & kNoEducationAmounts) != 0) {
+  if (ResidencyTestFailed(me.ResidencyFlags)) {
     partAmount = 0;
     fullAmount = 0;
   }

@@ -26,7 +26,6 @@ constexpr int32_t kProvinceQuebec = 1;
 constexpr uint8_t kCoupleLiving = 2;
 constexpr uint32_t kTrusteeReturn = 3;  // identification value 3
 constexpr uint32_t kStatusChangeBeforeYear = 1;
-constexpr uint8_t kResidencyClearsDependants = 0x01;
 // Option bytes: total and net income taken as entered, the Quebec amount
 // (19) before the federal one (42).
 constexpr int kOptionQueIncomeEntered = 19;
@@ -322,7 +321,7 @@ void SplitQueLine361() {
   int64_t* r1 = Res(1);
 
   for (int32_t s = 0; s < 2; ++s) {
-    if (Slot(s).ResidencyFlags & kResidencyClearsDependants) Res(s)[kQueForm22000Line32Shareable] = 0;
+    if (ResidencyTestFailed(Slot(s).ResidencyFlags)) Res(s)[kQueForm22000Line32Shareable] = 0;
   }
 
   // Which persons' line 361 is computed here; the others keep the amount

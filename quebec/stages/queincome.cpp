@@ -17,7 +17,6 @@ namespace {
 constexpr uint32_t kProvinceQuebec = 1;
 constexpr uint32_t kPostBankruptcyReturn = 2;
 constexpr uint32_t kTrusteeReturn = 3;
-constexpr uint8_t kResidencyNonResident = 0x01;
 constexpr int kSectionTaxiRefund = 130;  // pages A41 and A42
 
 // Identification amount position of "CNIL-Quebec" (no results name: only
@@ -220,7 +219,7 @@ void CalcQueIncome(uint8_t first) {
   // TP-1 line 378: the medical expenses paid outside Quebec (the
   // identification amount of "Medical-OutQ"), none for a non-resident.
   r[kQueLine378TotalMedicalOutQ] =
-      (p.ResidencyFlags & kResidencyNonResident) != 0 ? 0 : r[kExtFedMedicalExpenseAmountIdentification];
+      ResidencyTestFailed(p.ResidencyFlags) ? 0 : r[kExtFedMedicalExpenseAmountIdentification];
   GetLineOverride(kFormTP1, 378, &r[kQueLine378TotalMedicalOutQ]);
   OverrideCarried(first, kFormTP1, 381, &r[kQueLine381]);
 }

@@ -20,7 +20,6 @@ namespace {
 constexpr uint32_t kQuebecJurisdiction = 1;
 constexpr uint32_t kProvinceQuebec = 1;
 constexpr uint32_t kTrusteeReturn = 3;  // Bankruptcy value 3
-constexpr uint8_t kResidencyNoPersonAmounts = 0x01;
 constexpr uint8_t kResidencySeveralJurisdictions = 0x1d;
 constexpr int32_t kForm21000 = 21000;
 constexpr int32_t kForm22000 = 22000;
@@ -42,7 +41,7 @@ double YearFactors() {
 }
 
 bool TrusteeReturn() { return CurrentRecord().IdNumbers[kIdValueBankruptcy] == kTrusteeReturn; }
-bool NoPersonAmounts() { return (CurrentRecord().ResidencyFlags & kResidencyNoPersonAmounts) != 0; }
+bool NoPersonAmounts() { return ResidencyTestFailed(CurrentRecord().ResidencyFlags); }
 bool SeveralJurisdictions() {
   const PersonRecord& p = CurrentRecord();
   return p.MultiJurisFlag != 0 || (p.ResidencyFlags & kResidencySeveralJurisdictions) != 0;
