@@ -278,7 +278,7 @@ void Compute(PersonRecord& p, int64_t* r, Worksheet& k) {
   for (int i = 0; i <= kCarryYears; ++i) r[kBalances[i]] = k.after[i];
 }
 
-void PageA26(PersonRecord& p, const Worksheet& k, const int64_t* r, uint8_t mark) {
+void PageA26(PersonRecord& p, const Worksheet& k, uint8_t mark) {
   BeginPage("A26", 0, mark);
   p.QueMinTaxPageCount += 1;
   p.SituationFlags[kCountPageA26] += 1;
@@ -319,7 +319,6 @@ void PageA26(PersonRecord& p, const Worksheet& k, const int64_t* r, uint8_t mark
     PutAmount(31, k.l31);
     PutAmount(32, k.l32);
   }
-  (void)r;
 }
 
 void PageA27(const PersonRecord& p, const Worksheet& k, const int64_t* r, uint8_t mark) {
@@ -613,7 +612,7 @@ void CalcQuebecMinimumTax(int32_t flags) {
   ReturnJurisdiction = 1;
   const uint8_t mark = due ? 0 : 1;
   if ((flags & kPrint) != 0) {
-    PageA26(p, k, r, mark);
+    PageA26(p, k, mark);
     PageA27(p, k, r, mark);
     PageA28(static_cast<uint32_t>(flags), k, r, mark);
     CarryOverGroup(k);

@@ -433,10 +433,9 @@ void CalcMinTaxRows108To129(int32_t flags) {
   r[kResMinTaxProvMinimum] = row108;
   r[kResMinTaxProvRegularTax] = row111;
   // The same amounts under the form's line names that the provincial
-  // minimum taxes and the carry-over page read.
+  // minimum taxes read.
   r[kForm15000Line108MinTax] = row108;
   r[kForm15000Line111MinTax] = row111;
-  r[kForm15000Line129] = row129;
 
   if (!Printing(flags)) return;
   BeginPage("S21", 0, 0);

@@ -297,7 +297,6 @@ TEST_F(MinTax, CarryForward) {
     CalcMinTaxRows108To129(0);
     EXPECT_EQ(R(kResMinTaxCarryForwardEarned), c.earned);
     EXPECT_EQ(R(kResMinTaxCarryForwardClosing), c.closing);
-    EXPECT_EQ(R(kForm15000Line129), c.closing);
     EXPECT_EQ(R(kForm15000Line108MinTax), c.minimum);
     EXPECT_EQ(R(kForm15000Line111MinTax), PositiveDiff(c.line429, c.line424));
   }
