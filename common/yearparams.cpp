@@ -1120,6 +1120,15 @@ void SetForeignTreatyRates(int32_t year) {
   FixedDouble(year, &g_params.ForeignPensionExemptRate, 0.15);
 }
 
+void SetMinimumTaxWorksheets(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.MinTaxOptionShare, 0.4);
+  FixedDouble(year, &p.MinTaxAddBackShare, 0.6);
+  FixedDouble(year, &p.MinTaxForeignTaxShare, 0.6667);
+  Fixed64(year, &p.QueMinTaxExemption, 40'000'00);
+  FixedDouble(year, &p.QueMinTaxRate, 0.16);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1200,6 +1209,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecEmploymentForms(year);
   SetEmploymentExpenses(year);
   SetForeignTreatyRates(year);
+  SetMinimumTaxWorksheets(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -901,6 +901,17 @@ struct YearParameters {
   double ForeignTreatyRate;            // withholding rate of the tax treaties on non-business income
   double ForeignTreatyRateCountry1Kind12;  // kind-12 income of the first country
   double ForeignPensionExemptRate;     // exempt share of a type-1 pension of the first country
+  // ---- Minimum tax worksheets (federal and Quebec) ----
+  // Federal: the share of the security option amount over twice the slip
+  // amount that stays taxed, the share of the added-back option amounts and
+  // of the business investment loss, and the share of non-business foreign
+  // tax credited against the minimum tax.
+  double MinTaxOptionShare;
+  double MinTaxAddBackShare;
+  double MinTaxForeignTaxShare;
+  // Quebec: the exemption and the rate of the Quebec minimum tax.
+  int64_t QueMinTaxExemption;
+  double QueMinTaxRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

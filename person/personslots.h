@@ -666,6 +666,11 @@ struct PersonRecord {
   // ---- Kept by the slip box rules ----
   // Set when a T4A slip carries commission.
   uint8_t T4aCommissionFlag;
+  // ---- Kept by the Quebec minimum tax worksheet (form 39000) ----
+  // Pages "A26" written for the person, and the flag set while the
+  // worksheet's line 30 is not 0 (the Quebec minimum tax applies).
+  uint32_t QueMinTaxPageCount;
+  uint8_t QueMinTaxApplies;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

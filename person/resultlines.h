@@ -2767,6 +2767,24 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResForeignPropertyCount, 2246, kFormNone, 0) \
   /* copy of T1 line 429 that the federal foreign tax credit reads */ \
   ENTRY(kResBasicFederalTaxForForeignCredit, 2247, kFormNone, 0) \
+  /* ---- Federal minimum tax worksheet inputs ---- */ \
+  /* partnership and tax-shelter totals P1 to P6 (rows 2, 3, 8, 10, 12, 13) */ \
+  ENTRY(kResMinTaxPartnershipP1, 2280, kFormNone, 0) \
+  ENTRY(kResMinTaxPartnershipP2, 2281, kFormNone, 0) \
+  ENTRY(kResMinTaxPartnershipP3, 2282, kFormNone, 0) \
+  ENTRY(kResMinTaxPartnershipP4, 2283, kFormNone, 0) \
+  ENTRY(kResMinTaxPartnershipP5, 2284, kFormNone, 0) \
+  ENTRY(kResMinTaxPartnershipP6, 2285, kFormNone, 0) \
+  ENTRY(kResMinTaxSlipS1, 2286, kFormNone, 0) /* income-slip total beside P1 (row 2) */ \
+  ENTRY(kResMinTaxRentalR1, 2287, kFormNone, 0) /* rental amount R1 (row 5) */ \
+  ENTRY(kResMinTaxRentalR2, 2288, kFormNone, 0) /* rental loss amount R2 (row 5) */ \
+  ENTRY(kResMinTaxRentalR3, 2289, kFormNone, 0) /* rental amount R3 (row 6) */ \
+  ENTRY(kResMinTaxResourceE1, 2290, kFormNone, 0) /* resource deduction total E1 (row 12) */ \
+  ENTRY(kResMinTaxResourceE2, 2291, kFormNone, 0) /* resource deduction total E2 (row 14) */ \
+  ENTRY(kResMinTaxLossN1, 2292, kFormNone, 0) /* non-capital losses of other years available (row 42) */ \
+  ENTRY(kResMinTaxOptionO3, 2293, kFormNone, 0) /* slip security-option amount added into line 249 */ \
+  /* the repaid amounts of line 232 that e-file code 5479 carries */ \
+  ENTRY(kResMinTaxRepaidLine232, 2294, kFormNone, 0) \
   /* gifts of depreciable property, Quebec (the counterpart of T1 line 337) */ \
   ENTRY(kResQueGiftsDepreciableProperty, 2296, kFormNone, 0)
 
