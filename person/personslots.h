@@ -660,6 +660,13 @@ struct PersonRecord {
   // ---- Kept by the slip box rules ----
   // Set when a T4A slip carries commission.
   uint8_t T4aCommissionFlag;
+  // ---- Kept by the foreign tax credits: form statistics ----
+  // Pages "S19" (T2209), "S43" (T2036), "A47" (TP-772) and "S46" (T626)
+  // written for the person.
+  uint32_t T2209PageCount;
+  uint32_t T2036PageCount;
+  uint32_t Tp772PageCount;
+  uint32_t T626PageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

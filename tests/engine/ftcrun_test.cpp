@@ -1,0 +1,73 @@
+// Foreign tax credits through the real engine in test mode: an employee
+// with United States dividends taxed at the treaty rate, and an employee
+// abroad all year who claims the overseas employment credit.  The lines
+// are read from the stored results block.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "person/resultlines.h"
+#include "tests/engine/testmode_run.h"
+
+namespace {
+
+class ForeignCreditRunTest : public testmoderun::TestModeRun {
+ protected:
+  std::map<int, int64_t> Results(const char* folder) {
+    WriteSetup();
+    LoadMembers(folder, 1);
+    EXPECT_EQ(Run({"1"}), 0);
+    return ResultsPage(1);
+  }
+};
+
+// An Ontario employee, born 1970, single: one T4 of 150,000.00 with CPP
+// and EI at their maxima (1,861.20 and 760.50), and 2,000.00 of United
+// States dividends (entered in Canadian dollars) on which 300.00 (15%) was
+// withheld.  By hand, from the official 2005 figures:
+//   line 121 = 2,000.00; line 150 = line 236 = line 260 = 152,000.00;
+//   tax on 152,000.00 = 24,753.00 + (152,000 - 115,739) x 29% = 24,753.00 +
+//     10,515.69 = 35,268.69;
+//   line 350 = (8,648.00 + 1,861.20 + 760.50) x 15% = 1,690.455 -> 1,690.46;
+//   line 429 = 35,268.69 - 1,690.46 = 33,578.23;
+//   foreign tax credit = the lesser of the tax paid, 300.00 (15% of
+//     2,000.00, all creditable), and 2,000 / 152,000 x 33,578.23 = 441.81:
+//     line 405 = 300.00; line 431 = 300.00; line 433 = 2,000.00;
+//   line 406 = line 420 = 33,578.23 - 300.00 = 33,278.23.
+TEST_F(ForeignCreditRunTest, DividendsTaxedAbroadAreCreditedFederally) {
+  const auto r = Results("ftcdividends");
+  ASSERT_FALSE(r.empty());
+  const auto at = [&r](int entry) { return r.count(entry) ? r.at(entry) : 0; };
+  EXPECT_EQ(at(kLine121InterestIncome), 2'000'00);
+  EXPECT_EQ(at(kLine236NetIncome), 152'000'00);
+  EXPECT_EQ(at(kLine429BasicFederalTax), 33'578'23);
+  EXPECT_EQ(at(kResForeignCreditLine405), 300'00);
+  EXPECT_EQ(at(kResNonBusTaxPaidLine431), 300'00);
+  EXPECT_EQ(at(kResNonBusIncomeLine433), 2'000'00);
+  EXPECT_EQ(at(kLine406BasicTax), 33'278'23);
+  EXPECT_EQ(at(kLine420NetTax), 33'278'23);
+}
+
+// An Ontario engineer, born 1975, single, employed in Kuwait from 1
+// January to 31 December 2005 for 100,000.00, no foreign tax, no other
+// income.  By hand, from the official 2005 figures:
+//   line 104 = 100,000.00 = line 236 = line 260;
+//   tax on 100,000.00 = 13,170.00 + (100,000 - 71,190) x 26% = 13,170.00 +
+//     7,490.60 = 20,660.60; line 350 = 8,648.00 x 15% = 1,297.20;
+//   T626: 365 days abroad, eligible income the lesser of 80,000.00 x 365 /
+//     365 and 80% x 100,000.00 = 80,000.00; basic federal tax 20,660.60 -
+//     1,297.20 = 19,363.40; credit = 19,363.40 x 80,000 / 100,000 =
+//     15,490.72 = line 426;
+//   line 429 = 20,660.60 - (1,297.20 + 15,490.72) = 3,872.68.
+TEST_F(ForeignCreditRunTest, EmployeeAbroadAllYearGetsTheOverseasCredit) {
+  const auto r = Results("ftcoverseas");
+  ASSERT_FALSE(r.empty());
+  const auto at = [&r](int entry) { return r.count(entry) ? r.at(entry) : 0; };
+  EXPECT_EQ(at(kLine104OtherEmploymentIncome), 100'000'00);
+  EXPECT_EQ(at(kLine236NetIncome), 100'000'00);
+  EXPECT_EQ(at(kLine426OverseasEmploymentTax), 15'490'72);
+  EXPECT_EQ(at(kLine429BasicFederalTax), 3'872'68);
+}
+
+}  // namespace
