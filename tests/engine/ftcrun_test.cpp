@@ -23,9 +23,9 @@ class ForeignCreditRunTest : public testmoderun::TestModeRun {
 };
 
 // An Ontario employee, born 1970, single: one T4 of 150,000.00 with CPP
-// and EI at their maxima (1,861.20 and 760.50), and 2,000.00 of United
-// States dividends (entered in Canadian dollars) on which 300.00 (15%) was
-// withheld.  By hand, from the official 2005 figures:
+// and EI at their maxima (1,861.20 and 760.50), and a T5 of the United
+// States dividends of a Canadian broker, 2,000.00 (box 15) on which 300.00
+// (15%) was withheld (box 16).  By hand, from the official 2005 figures:
 //   line 121 = 2,000.00; line 150 = line 236 = line 260 = 152,000.00;
 //   tax on 152,000.00 = 24,753.00 + (152,000 - 115,739) x 29% = 24,753.00 +
 //     10,515.69 = 35,268.69;
@@ -49,25 +49,28 @@ TEST_F(ForeignCreditRunTest, DividendsTaxedAbroadAreCreditedFederally) {
   EXPECT_EQ(at(kLine420NetTax), 33'278'23);
 }
 
-// An Ontario engineer, born 1975, single, employed in Kuwait from 1
-// January to 31 December 2005 for 100,000.00, no foreign tax, no other
-// income.  By hand, from the official 2005 figures:
-//   line 104 = 100,000.00 = line 236 = line 260;
+// An Ontario engineer, born 1975, single, sent to Kuwait by his Canadian
+// employer from 1 January to 31 December 2005: a T4 of 100,000.00 with CPP
+// and EI at their maxima, and the foreign employment entry that gives the
+// T626 information (the income as information only, no foreign tax).  By
+// hand, from the official 2005 figures:
+//   line 101 = 100,000.00 = line 236 = line 260;
 //   tax on 100,000.00 = 13,170.00 + (100,000 - 71,190) x 26% = 13,170.00 +
-//     7,490.60 = 20,660.60; line 350 = 8,648.00 x 15% = 1,297.20;
+//     7,490.60 = 20,660.60;
+//   line 350 = (8,648.00 + 1,861.20 + 760.50) x 15% = 1,690.455 -> 1,690.46;
 //   T626: 365 days abroad, eligible income the lesser of 80,000.00 x 365 /
 //     365 and 80% x 100,000.00 = 80,000.00; basic federal tax 20,660.60 -
-//     1,297.20 = 19,363.40; credit = 19,363.40 x 80,000 / 100,000 =
-//     15,490.72 = line 426;
-//   line 429 = 20,660.60 - (1,297.20 + 15,490.72) = 3,872.68.
+//     1,690.46 = 18,970.14; credit = trunc(18,970.14 x 80,000 / 100,000) =
+//     15,176.11 = line 426;
+//   line 429 = 20,660.60 - (1,690.46 + 15,176.11) = 3,794.03.
 TEST_F(ForeignCreditRunTest, EmployeeAbroadAllYearGetsTheOverseasCredit) {
   const auto r = Results("ftcoverseas");
   ASSERT_FALSE(r.empty());
   const auto at = [&r](int entry) { return r.count(entry) ? r.at(entry) : 0; };
-  EXPECT_EQ(at(kLine104OtherEmploymentIncome), 100'000'00);
+  EXPECT_EQ(at(kLine101EmploymentIncome), 100'000'00);
   EXPECT_EQ(at(kLine236NetIncome), 100'000'00);
-  EXPECT_EQ(at(kLine426OverseasEmploymentTax), 15'490'72);
-  EXPECT_EQ(at(kLine429BasicFederalTax), 3'872'68);
+  EXPECT_EQ(at(kLine426OverseasEmploymentTax), 15'176'11);
+  EXPECT_EQ(at(kLine429BasicFederalTax), 3'794'03);
 }
 
 }  // namespace
