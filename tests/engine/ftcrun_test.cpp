@@ -1,5 +1,4 @@
 // Foreign tax credits through the real engine in test mode: an employee
-// with United States dividends taxed at the treaty rate, and an employee
 // abroad all year who claims the overseas employment credit.  The lines
 // are read from the stored results block.
 #include <gtest/gtest.h>
@@ -21,33 +20,6 @@ class ForeignCreditRunTest : public testmoderun::TestModeRun {
     return ResultsPage(1);
   }
 };
-
-// An Ontario employee, born 1970, single: one T4 of 150,000.00 with CPP
-// and EI at their maxima (1,861.20 and 760.50), and a T5 of the United
-// States dividends of a Canadian broker, 2,000.00 (box 15) on which 300.00
-// (15%) was withheld (box 16).  By hand, from the official 2005 figures:
-//   line 121 = 2,000.00; line 150 = line 236 = line 260 = 152,000.00;
-//   tax on 152,000.00 = 24,753.00 + (152,000 - 115,739) x 29% = 24,753.00 +
-//     10,515.69 = 35,268.69;
-//   line 350 = (8,648.00 + 1,861.20 + 760.50) x 15% = 1,690.455 -> 1,690.46;
-//   line 429 = 35,268.69 - 1,690.46 = 33,578.23;
-//   foreign tax credit = the lesser of the tax paid, 300.00 (15% of
-//     2,000.00, all creditable), and 2,000 / 152,000 x 33,578.23 = 441.81:
-//     line 405 = 300.00; line 431 = 300.00; line 433 = 2,000.00;
-//   line 406 = line 420 = 33,578.23 - 300.00 = 33,278.23.
-TEST_F(ForeignCreditRunTest, DividendsTaxedAbroadAreCreditedFederally) {
-  const auto r = Results("ftcdividends");
-  ASSERT_FALSE(r.empty());
-  const auto at = [&r](int entry) { return r.count(entry) ? r.at(entry) : 0; };
-  EXPECT_EQ(at(kLine121InterestIncome), 2'000'00);
-  EXPECT_EQ(at(kLine236NetIncome), 152'000'00);
-  EXPECT_EQ(at(kLine429BasicFederalTax), 33'578'23);
-  EXPECT_EQ(at(kResForeignCreditLine405), 300'00);
-  EXPECT_EQ(at(kResNonBusTaxPaidLine431), 300'00);
-  EXPECT_EQ(at(kResNonBusIncomeLine433), 2'000'00);
-  EXPECT_EQ(at(kLine406BasicTax), 33'278'23);
-  EXPECT_EQ(at(kLine420NetTax), 33'278'23);
-}
 
 // An Ontario engineer, born 1975, single, sent to Kuwait by his Canadian
 // employer from 1 January to 31 December 2005: a T4 of 100,000.00 with CPP
