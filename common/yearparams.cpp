@@ -1129,6 +1129,15 @@ void SetMinimumTaxWorksheets(int32_t year) {
   FixedDouble(year, &p.QueMinTaxRate, 0.16);
 }
 
+void SetForeignTaxCredits(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.OverseasMaxAmount, 80'000'00);
+  FixedDouble(year, &p.OverseasIncomeRate, 0.8);
+  YearValue32(year, &p.YearLengthDays, 366, 365, 365);
+  FixedDouble(year, &p.QuebecBusinessShare, 0.45);
+  FixedDouble(year, &p.Tp772Line2Rate, 0.25);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1210,6 +1219,7 @@ void InitYearParameters(int32_t year) {
   SetEmploymentExpenses(year);
   SetForeignTreatyRates(year);
   SetMinimumTaxWorksheets(year);
+  SetForeignTaxCredits(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

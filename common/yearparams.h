@@ -912,6 +912,18 @@ struct YearParameters {
   // Quebec: the exemption and the rate of the Quebec minimum tax.
   int64_t QueMinTaxExemption;
   double QueMinTaxRate;
+  // ---- Foreign tax credits (T626, T2209, T2036, TP-772) ----
+  // The overseas employment credit: the eligible income is at most this
+  // amount for a full year abroad, and at most this share of the
+  // qualifying income; the days of the tax year prorate the amount.
+  int64_t OverseasMaxAmount;
+  double OverseasIncomeRate;
+  int32_t YearLengthDays;
+  // Quebec's share of the foreign business tax of a Quebec resident: the
+  // federal business credit takes the rest (1 less it).
+  double QuebecBusinessShare;
+  // TP-772 line 2: this share of the amount the Quebec return gives it.
+  double Tp772Line2Rate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -671,6 +671,13 @@ struct PersonRecord {
   // worksheet's line 30 is not 0 (the Quebec minimum tax applies).
   uint32_t QueMinTaxPageCount;
   uint8_t QueMinTaxApplies;
+  // ---- Kept by the foreign tax credits: form statistics ----
+  // Pages "S19" (T2209), "S43" (T2036), "A47" (TP-772) and "S46" (T626)
+  // written for the person.
+  uint32_t T2209PageCount;
+  uint32_t T2036PageCount;
+  uint32_t Tp772PageCount;
+  uint32_t T626PageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

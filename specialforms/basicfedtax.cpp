@@ -83,6 +83,7 @@ void CalcBasicFederalTax() {
   SurtaxAndLine434(province);
   const bool benefitIncome = (p.ResidencyFlags & kResidencyBenefitIncome) != 0;
   if (benefitIncome) CalcNonResBenefitIncome(0, 0, 1);
+  r[kResTaxLeftForForeignCredit] = r[kLine429BasicFederalTax];
   CalcFedForeignTaxCredit(0);
   if (benefitIncome) {
     SurtaxAndLine434(province);

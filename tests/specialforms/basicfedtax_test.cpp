@@ -10,6 +10,7 @@
 #include "federal/cppei.h"
 #include "person/personslots.h"
 #include "specialforms/basicfedtax.h"
+#include "specialforms/foreignblocks.h"
 
 namespace {
 
@@ -165,10 +166,20 @@ TEST_F(BasicFederalTax, NonResidentSurtax) {
 }
 
 TEST_F(BasicFederalTax, ForeignTaxCreditIsTakenFromLine434) {
+  // A country whose non-business credit the user fixed at 1,200.00, above
+  // line 434 (1,000.00): line 406 is 0, not negative.
   Give(2'000'00, 1'000'00);
-  CurResults[kResFedForeignTaxCredit] = 1'200'00;
+  CurResults[kLine236NetIncome] = 50'000'00;
+  int32_t index = 0;
+  GetForeignCountryBlock(&index, 2, "2");
+  ForeignCountryBlock* block = ForeignBlockOf(0, index);
+  ASSERT_NE(block, nullptr);
+  block->NonBusCreditFed = 1'200'00;
+  block->FixedNonBusCreditFed = 1;
   CalcBasicFederalTax();
+  EXPECT_EQ(R(kResFedForeignTaxCredit), 1'200'00);
   EXPECT_EQ(R(kLine406BasicTax), 0);
+  FreeForeignCountryBlocks(0, true);
 }
 
 }  // namespace
