@@ -660,6 +660,9 @@ struct PersonRecord {
   // ---- Kept by the slip box rules ----
   // Set when a T4A slip carries commission.
   uint8_t T4aCommissionFlag;
+  // ---- Kept by the foreign income listing by country: form statistics ----
+  // Pages "S30" written for the person.
+  uint32_t ForeignListingPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
