@@ -293,6 +293,18 @@ TEST_F(ForeignListing, SlipShares) {
   }
 }
 
+TEST_F(ForeignListing, CountryOutsideTheListIsListedWhereItsAmountsWent) {
+  // Country 14 is no country of the list: its amounts went to the first
+  // block, so the listing shows them there (at the US dollar rate 1.25),
+  // under the label the entry's text gave that block.
+  Load(Section(26, Item(kCountry, "14 Nowhere") + Item(kKind, "7") + Item(kIncome, "10.00")), 1.25);
+  ASSERT_NE(Block(0), nullptr);
+  EXPECT_EQ(Lines(Written([] { WriteForeignIncomeByCountry(0); })),
+            "page S30 0 0 | code 1 14 | group 1000 | text 4 \"Nowhere\" | coded 10 list 24 code 7 | "
+            "amount 11 12.50 | text 14 \"1.250\" | group end | "
+            "group 1001 | code 40 F2 | amount 42 0.00 | group end");
+}
+
 // ---- The block totals ----
 
 TEST_F(ForeignListing, BlockTotalsTakeTheSettledDeductions) {
