@@ -678,6 +678,9 @@ struct PersonRecord {
   uint32_t T2036PageCount;
   uint32_t Tp772PageCount;
   uint32_t T626PageCount;
+  // ---- Kept by the foreign income listing by country: form statistics ----
+  // Pages "S30" written for the person.
+  uint32_t ForeignListingPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

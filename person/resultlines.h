@@ -1658,8 +1658,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResBritishColumbiaLoggingTax, 1248, kFormNone, 0) \
   /* Quebec rental net income from partnership slips (group 7) */ \
   ENTRY(kResQueRentalNetIncomePartnership, 1249, kFormNone, 0) \
-  /* sum of blocks' foreign tax above treaty rate (deducted) */ \
-  ENTRY(kResForeignExcessTaxTotal, 1250, kFormNone, 0) \
+  /* sum of blocks' foreign tax above treaty rate (deducted, T1 line 232 "DP") */ \
+  ALIAS(kResForeignExcessTaxTotal, kResCnil6808ItemB, kFormNone, 0) \
   ENTRY(kResRepaidAmountCode4Second, 1251, kFormNone, 0) /* repaid amount code 4, second amount */ \
   ENTRY(kResRepaidAmountCode30, 1252, kFormNone, 0) /* repaid amount code 30 */ \
   /* Quebec total split income (a part of TP-1 line 295) */ \
@@ -1703,8 +1703,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResForeignNetCountry1, 1284, kFormNone, 0) /* net foreign income of country 1 (block 0), federal */ \
   ENTRY(kResAlbertaSavingsCreditLeft, 1285, kFormNone, 0) /* Alberta savings credit left (carry-forward) */ \
   ENTRY(kResForeignNetCountry1Que, 1286, kFormNone, 0) /* net foreign income of country 1, Quebec */ \
-  /* sum of blocks' non-business tax deducted from income */ \
-  ENTRY(kResForeignNonBusDeductionTotal, 1287, kFormNone, 0) \
+  /* sum of blocks' non-business tax deducted from income (T1 line 232 "DQ") */ \
+  ALIAS(kResForeignNonBusDeductionTotal, kResCnil6808ItemC, kFormNone, 0) \
   ENTRY(kResBusinessStatementsTotalType1288, 1288, kFormNone, 0) /* business statements total by type */ \
   /* further interest and investment income (federal and Quebec) */ \
   ENTRY(kResFurtherInterestInvestIncome, 1289, kFormNone, 0) \
@@ -1736,9 +1736,11 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFedHistNet2002, 1312, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
   ENTRY(kResFedHistNet2003, 1313, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
   ENTRY(kResFedHistNet2004, 1314, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
-  ENTRY(kResForeignPropertyIncome, 1315, kFormNone, 0) /* foreign property income (kinds 2, 12), federal */ \
+  /* foreign property income (kinds 2, 12), federal: T1 line 121 */ \
+  ALIAS(kResForeignPropertyIncome, kResFedForeignIncomeKind2, kFormNone, 0) \
   ENTRY(kQueForm22000Line22AgePerson, 1316, 22000, 22) /* form 22000 age amount of each person slot */ \
-  ENTRY(kResForeignPropertyIncomeQue, 1317, kFormNone, 0) /* foreign property income (kinds 2, 12), Quebec */ \
+  /* foreign property income (kinds 2, 12), Quebec: TP-1 line 130 */ \
+  ALIAS(kResForeignPropertyIncomeQue, kResQueForeignIncomeKind2, kFormNone, 0) \
   ENTRY(kResRepaidAmountCode28, 1318, kFormNone, 0) /* repaid amount code 28 */ \
   /* running sum of foreign property income over blocks */ \
   ENTRY(kResForeignPropertyIncomeSum, 1319, kFormNone, 0) \

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "calc/codelists.h"
 #include "calc/rounds.h"
 #include "clientdata/dictionary.h"
 #include "clientdata/fieldreader.h"
@@ -16,6 +17,11 @@ namespace {
 
 // Caller code of the block allocation in the internal-error log.
 constexpr int32_t kForeignBlockAllocCaller = 901;
+
+// The code list, and its code, that tells a line holds the foreign tax
+// deducted from income.
+constexpr int32_t kDeductionCodeList = 3;
+constexpr int32_t kForeignTaxDeductionCode = 13;
 
 // Slip fields of the foreign amounts and the slip's identification.
 constexpr uint16_t kSlipForeignIncField = 13905;   // Foreign-Inc.
@@ -307,4 +313,27 @@ int64_t SumForeignBlockInvestAmounts() {
     if (const ForeignCountryBlock* b = ForeignBlockOf(slot, index))
       sum += b->Kind2CarryingCharges + b->Kind12CarryingCharges;
   return sum;
+}
+
+void SumForeignCountryBlocks() {
+  const int32_t slot = CurrentSlot();
+  int64_t* r = CurResults;
+  int64_t excess = 0, deduction = 0;
+  for (int32_t index = 0; index < kForeignCountryBlocks; ++index) {
+    ForeignCountryBlock* b = ForeignBlockOf(slot, index);
+    if (!b) continue;
+    excess += b->ExcessTaxDeduction;
+    // The deduction settled in the previous round, unless the user fixed it.
+    if (!b->FixedNonBusDeduction) b->NonBusDeduction = RoundCarryTable[slot][kCarryForeignFirst + index][kCarryPrevious];
+    deduction += b->NonBusDeduction;
+  }
+  // T1 line 232: foreign tax deducted from income
+  r[kResForeignExcessTaxTotal] = excess;
+  r[kResForeignNonBusDeductionTotal] = deduction;
+  if (excess != 0 || deduction != 0) AddCode(slot, kDeductionCodeList, kForeignTaxDeductionCode);
+}
+
+int64_t ForeignCountryBlockDues(int32_t slot, int32_t index) {
+  const ForeignCountryBlock* b = ForeignBlockOf(slot, index);
+  return b ? b->EmplExp3 : 0;
 }

@@ -162,3 +162,14 @@ bool ForeignCountryBlockRemainders(int32_t slot, int32_t index, int64_t* federal
 // foreign-country block of the current person that exists, added up (form
 // 34000 line 16).
 int64_t SumForeignBlockInvestAmounts();
+
+// Totals the current person's foreign-country blocks: the tax above the
+// treaty rates and the non-business tax deducted from income (both T1 line
+// 232), each block's deduction taken from the round carry table unless the
+// user fixed it; code 13 goes to code list 3 when either total is not zero.
+void SumForeignCountryBlocks();
+
+// The union or professional dues paid abroad (employment expenses of code
+// 3) that foreign-country block index (0 to 12) of person slot keeps, for
+// TP-1 line 373; 0 when the block does not exist.
+int64_t ForeignCountryBlockDues(int32_t slot, int32_t index);

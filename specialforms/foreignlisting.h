@@ -4,26 +4,34 @@
 
 #include <cstdint>
 
+// SumForeignCountryBlocks and ForeignCountryBlockDues live with the blocks.
+#include "specialforms/foreignblocks.h"
+
+// The business tax of earlier years a country block carries, by age (0 the
+// tax year, 1 the year before, ... 7 seven years back): what was available
+// and what is left after this year's credits, federal and Quebec.
+struct ForeignBusCarryTable {
+  int64_t availableFed[8];
+  int64_t availableQue[8];
+  int64_t remainingFed[8];
+  int64_t remainingQue[8];
+};
+
+// Builds the table of block index (0 to 12) of the current person from the
+// block and the person's section-134 history; false, and the table zero,
+// for a missing block.
+bool BuildForeignBusCarryTable(int32_t block, ForeignBusCarryTable* table);
+
 // The carry-forward table of foreign business tax of one country block
-// (index 0 to 12); column 0 federal, 1 Quebec (printing only).  print
-// writes the group of the listing, history the next-year records.
-//
-// PLACEHOLDER of the foreign business carry-forward: writes nothing.
+// (index 0 to 12) of the current person; column 0 federal, 1 Quebec
+// (printing only).  print writes the table as a group of the listing,
+// history writes the remaining amounts of the last seven years into the
+// next-year history (section 134, one instance per country).  Nothing for
+// a missing block.
 void CarryForeignBusCredit(int32_t block, int32_t column, int32_t print, int32_t history);
 
-// PLACEHOLDER of the foreign income listing: writes nothing.
+// The page listing the foreign income and foreign tax of each country of
+// the current person (S30 federal, A38 Quebec), the credit totals and the
+// business carry-forward tables.  Sets ReturnJurisdiction to jurisdiction
+// (0 federal, 1 Quebec).
 void WriteForeignIncomeByCountry(int32_t jurisdiction);
-
-// Totals the current person's foreign-country blocks into the person's
-// foreign income and foreign tax totals, and adds code 13 to code list 3
-// when any total is not zero.
-//
-// PLACEHOLDER of the foreign-country block totals: totals nothing.
-void SumForeignCountryBlocks();
-
-// The union or professional dues paid abroad that foreign-country block
-// index (0 to 12) of person slot keeps for TP-1 line 373; 0 when the block
-// does not exist.
-//
-// PLACEHOLDER of the foreign-country blocks: 0.
-int64_t ForeignCountryBlockDues(int32_t slot, int32_t index);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "person/resultlines.h"
 #include "tests/engine/testmode_run.h"
@@ -14,6 +15,8 @@
 namespace {
 
 class StockOptionRunTest : public testmoderun::TestModeRun {};
+
+constexpr uint16_t kDefStockOpt = 14311;  // Def-StockOpt
 
 // An Ontario employee, born 1968, single: one T4 of 45,000.00 with CPP at
 // its maximum (41,100.00 - 3,500.00) x 4.95% = 1,861.20, EI at its maximum
@@ -77,6 +80,24 @@ TEST_F(StockOptionRunTest, DisposalOfDeferredSharesIsTaxedWithItsDeduction) {
   EXPECT_EQ(s36[6520], 2'000'00);
   EXPECT_EQ(s36[6521], 6'000'00);
   EXPECT_EQ(s36[6522], 6'000'00);
+
+  // The balance left, 6,000.00, is stored once in the next-year history
+  // (file 1006) as Def-StockOpt with the carried-value mark.
+  const std::string stored = Stored(kFileHistory, 1);
+  ASSERT_FALSE(stored.empty());
+  std::vector<std::string> carried;
+  std::string trace;
+  for (size_t i = 0; i + 2 < stored.size();) {
+    const uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(stored[i]) |
+                                                static_cast<unsigned char>(stored[i + 1]) << 8);
+    const size_t nul = stored.find('\0', i + 2);
+    ASSERT_NE(nul, std::string::npos) << "an entry runs to its NUL";
+    const std::string text = stored.substr(i + 2, nul - i - 2);
+    trace += std::to_string(code) + ":" + text + "|";
+    if (code == kDefStockOpt) carried.push_back(text);
+    i = nul + 1;
+  }
+  EXPECT_EQ(carried, std::vector<std::string>{"6000.00^"}) << trace;
 }
 
 }  // namespace

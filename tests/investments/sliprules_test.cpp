@@ -7,6 +7,8 @@
 #include <limits>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "clientdata/family.h"
 #include "clientdata/personstate.h"
@@ -301,6 +303,59 @@ TEST_F(SlipRulesTest, T5008GainIsSharedWithTheSpouse) {
     EXPECT_EQ(R(slot, kResT5008Type1Gain), 40'00) << slot;
     EXPECT_EQ(R(slot, kResSlipLine121Fed), 40'00) << slot;
   }
+}
+
+TEST_F(SlipRulesTest, LabourFundAndSavingsSlipsOfKinds21And25) {
+  // Fund shares acquired, by the slip's repayment mark: none (the shares
+  // themselves), 1 (a home buyers' plan repayment) or 2 (a lifelong
+  // learning plan repayment); refunds come off the acquisitions; RRSP-FTQ
+  // names the plan the shares went to.  Each slip's parts count once.
+  constexpr uint16_t kHbpLlpRepay = 14556, kRrspFtq = 11034;
+  const struct {
+    const char* name;
+    int kind;
+    std::string items;
+    int slips;
+    std::vector<std::pair<int, int64_t>> expected;
+  } cases[] = {
+      {"two home buyers' slips", 21,
+       Amount(kHbpLlpRepay, "1") + Amount(kSlipAcquisition, "1000.00 1") + Amount(kSlipAcquisition, "500.00 2"), 2,
+       {{kResFundHbpCode1, 2'000'00}, {kResFundHbpCode2, 1'000'00}, {kResHbpRepaymentTotal, 3'000'00},
+        {kResFundAcquisitionCode1, 0}, {kResLlpRepaymentTotal, 0}}},
+      {"shares with a refund into plan 1", 25,
+       Amount(kSlipAcquisition, "2000.00 1") + Amount(kSlipRefund, "300.00 1") + Amount(kRrspFtq, "1"), 1,
+       {{kResFundAcquisitionCode1, 1'700'00}, {kResFundAcquisitionCode1Que, 1'700'00}, {kResFundRrsp1Code1, 1'700'00},
+        {kResFundRrsp2Code1, 0}, {kResHbpRepaymentTotal, 0}}},
+      {"lifelong learning into plan 2", 21,
+       Amount(kHbpLlpRepay, "2") + Amount(kSlipAcquisition, "800.00 2") + Amount(kRrspFtq, "2"), 1,
+       {{kResFundLlpCode2, 800'00}, {kResLlpRepaymentTotal, 800'00}, {kResFundRrsp2Code2, 800'00},
+        {kResFundAcquisitionCode2, 0}}},
+      {"a mark other than 1 or 2 is none", 25, Amount(kHbpLlpRepay, "3") + Amount(kSlipAcquisition, "100.00 2"), 1,
+       {{kResFundAcquisitionCode2, 100'00}, {kResFundHbpCode2, 0}, {kResFundLlpCode2, 0}}},
+      // The gains of the savings slips (other income of sub-codes 5 and 25).
+      {"gain of sub-code 5", 21, Amount(kSlipOtherIncome, "300.00 5"), 1, {{kResOtherIncomeCode5Fed, 300'00}}},
+      {"gain of sub-code 25", 25, Amount(kSlipOtherIncome, "400.00 25"), 1, {{kResOtherIncomeCode5Fed, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear();
+    std::string records;
+    for (int i = 0; i < c.slips; ++i) records += Slip(c.kind, c.items);
+    Load(records);
+    SlipIncome(0, 1.0);
+    for (int i = 1; i < c.slips; ++i) {
+      ASSERT_TRUE(GetSection(0, kIncomeSlipSection, kSectionNext));
+      SlipIncome(0, 1.0);
+    }
+    for (const auto& [entry, amount] : c.expected) EXPECT_EQ(R(0, entry), amount) << "entry " << entry;
+  }
+  // The two gains land in the savings-slip gain of the capital gains area.
+  EXPECT_EQ(PersonSlots[0].CapArea.Kind21Gain[0], 400'00);
+  Clear();
+  Load(Slip(21, Amount(kSlipOtherIncome, "300.00 5")));
+  SlipIncome(0, 1.0);
+  EXPECT_EQ(PersonSlots[0].CapArea.Kind21Gain[0], 300'00);
+  EXPECT_EQ(PersonSlots[0].SlipFundRrspCount, 0u);
 }
 
 }  // namespace
