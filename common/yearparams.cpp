@@ -1138,6 +1138,26 @@ void SetForeignTaxCredits(int32_t year) {
   FixedDouble(year, &p.Tp772Line2Rate, 0.25);
 }
 
+// Instalments, the instalment estimate, the spouse transfer and the
+// donation carry-forward.
+void SetInstalmentsAndTransfers(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.InstalmentThreshold, 2'000'00);
+  Fixed64(year, &p.InstalmentThresholdQuebecResident, 1'200'00);
+  Fixed64(year, &p.QueInstalmentThreshold, 1'200'00);
+  FixedDouble(year, &p.FarmerInstalmentShare, 2.0 / 3.0);
+  Fixed64(year, &p.InstalmentDetailThreshold, 1'000'00);
+  YearValueDouble(year, &p.EstimateSelfEmpRate, 0.0, 0.00737, 0.00737);
+  YearValue64(year, &p.EstimateSelfEmpCeiling, 0, 57'000'00, 57'000'00);
+  Fixed64(year, &p.QueEstimateHalvedCreditAbove, 500'00);
+  YearValue64(year, &p.QueImpairedSpouseBase, 6'275'00, 6'365'00, 6'520'00);
+  FixedDouble(year, &p.QueImpairedSpouseRate, 0.20);
+  FixedDouble(year, &p.QueImpairedSpouseMultiplier, 5.0);
+  YearValue64(year, &p.QueImpairedSpouseCap, 2'200'00, 2'200'00, 2'250'00);
+  Fixed64(year, &p.SpouseTransferPageMargin, 2'000'00);
+  FixedDouble(year, &p.QueDonationRaisedRate, 1.25);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1220,6 +1240,7 @@ void InitYearParameters(int32_t year) {
   SetForeignTreatyRates(year);
   SetMinimumTaxWorksheets(year);
   SetForeignTaxCredits(year);
+  SetInstalmentsAndTransfers(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -924,6 +924,37 @@ struct YearParameters {
   double QuebecBusinessShare;
   // TP-772 line 2: this share of the amount the Quebec return gives it.
   double Tp772Line2Rate;
+  // ---- Instalments, the instalment estimate, the spouse transfer and the
+  // donation carry-forward ----
+  // Net tax owing above which instalments are asked: federal, federal for a
+  // Quebec resident, Quebec.
+  int64_t InstalmentThreshold;
+  int64_t InstalmentThresholdQuebecResident;
+  int64_t QueInstalmentThreshold;
+  // The share of the estimated net tax a farmer pays in his one instalment.
+  double FarmerInstalmentShare;
+  // Net tax above which the line-detail statement shows the instalment
+  // estimate (T1 line 476, TP-1 line 453).
+  int64_t InstalmentDetailThreshold;
+  // Quebec estimate: the self-employed parental insurance premium of the
+  // year being estimated (its rate and its ceiling of insurable earnings).
+  double EstimateSelfEmpRate;
+  int64_t EstimateSelfEmpCeiling;
+  // Quebec estimate: TP-1 line 456 above this counts for half.
+  int64_t QueEstimateHalvedCreditAbove;
+  // The Quebec credit of an impaired spouse's unused amount (form 21000
+  // line 52): the base amount of the spouse's own credits, the credit rate,
+  // the multiplier that turns the credit back into an amount, and its cap.
+  int64_t QueImpairedSpouseBase;
+  double QueImpairedSpouseRate;
+  double QueImpairedSpouseMultiplier;
+  int64_t QueImpairedSpouseCap;
+  // The spouse transfer page is printed for a couple whose spouse's net
+  // income passes the transferable amounts by less than this.
+  int64_t SpouseTransferPageMargin;
+  // Quebec: gifts of code 6 count at this rate when their record gives no
+  // exchange rate of its own.
+  double QueDonationRaisedRate;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

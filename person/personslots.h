@@ -156,6 +156,10 @@ struct DonationBlock {
   uint8_t claimOverridePresent;
   uint8_t unitedStatesIncomePresent;
   int64_t slipGifts;             // the part of the current gifts the slips added
+  // ---- Kept by the donation carry-forward ----
+  // The gifts of this year and the four years before it left unclaimed,
+  // carried to next year.
+  int64_t nextYearCarryForward;
 };
 
 // Lines of form 27000 kept per person (PersonRecord::QueCapGainLines),
