@@ -1120,6 +1120,16 @@ void SetForeignTreatyRates(int32_t year) {
   FixedDouble(year, &g_params.ForeignPensionExemptRate, 0.15);
 }
 
+void SetCapGainsHistory(int32_t year) {
+  YearParameters& p = g_params;
+  p.CapHistYearCode = year - 1983;
+  p.CapHistYearCodeLimit = 24;
+  Fixed64(year, &p.CapHistKind19CapFederal, 2'000'00);
+  Fixed64(year, &p.CapHistKind19CapQuebec, 1'000'00);
+  FixedDouble(year, &p.CapHistConvert8889, 0.75);
+  FixedDouble(year, &p.CapHistConvert9099, 2.0 / 3.0);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1200,6 +1210,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecEmploymentForms(year);
   SetEmploymentExpenses(year);
   SetForeignTreatyRates(year);
+  SetCapGainsHistory(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);
