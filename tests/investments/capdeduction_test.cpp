@@ -204,11 +204,13 @@ TEST_F(CapDeduction, HistoryPagesShowTheGrids) {
   ASSERT_EQ(pages.count("N87"), 1u);
   EXPECT_EQ(pages.count("N86"), 0u);  // no Quebec return
   const auto& n87 = pages.at("N87").amounts;
+  // Field = line + 100 x (column + 1).
   EXPECT_EQ(n87.at(115), 5'000'00);  // line 15, column 0
   EXPECT_EQ(n87.at(615), 5'000'00);  // column 5
-  EXPECT_EQ(n87.at(715), 5'000'00);  // column 7
+  EXPECT_EQ(n87.at(815), 5'000'00);  // column 7: above the net gains of 0
+  EXPECT_EQ(n87.count(715), 0u);     // column 6: no net gain
   EXPECT_EQ(n87.at(119), 5'000'00);  // subtotal 1996-2000 (line 19)
-  EXPECT_EQ(n87.at(720), 5'000'00);  // total (line 20)
+  EXPECT_EQ(n87.at(820), 5'000'00);  // total (line 20)
   EXPECT_EQ(n87.at(1102), 1'000'00);  // exemption 1986, column 0
   EXPECT_EQ(n87.at(1604), 1'000'00);  // 1985-87 subtotal (line 4), column 5
   EXPECT_EQ(n87.at(1620), 1'000'00);  // total, column 5

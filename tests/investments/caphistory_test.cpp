@@ -180,7 +180,8 @@ TEST_F(CapHistory, EarlierDeductionsAtOneHalf) {
   Give("");
   p.capitalGainsInclusion[kYear2000RateFederal] = 2.0 / 3.0;
   ASSERT_GE(OpenQueue(), 0);
-  const auto& a = Pages(Written([] { outCapHist(); })).at("N81").amounts;
+  const auto pages = Pages(Written([] { outCapHist(); }));
+  const auto& a = pages.at("N81").amounts;
   EXPECT_EQ(a.at(301), 1'000'00);
   EXPECT_EQ(a.at(401), 1'000'00);  // x 1
   EXPECT_EQ(a.at(302), 700'00);    // 1,000 - 300
@@ -203,7 +204,8 @@ TEST_F(CapHistory, ListedPersonalPropertyLossesOldestFirst) {
   Give(LppLosses(Lpp("1000.00", 2000) + Lpp("800.00", 2002) + Lpp("600.00", 2004) + Lpp("100.00", 1998) +
                  Lpp("999.00", 2006)));
   ASSERT_GE(OpenQueue(), 0);
-  const auto& a = Pages(Written([] { outCapHist(); })).at("N81").amounts;
+  const auto pages = Pages(Written([] { outCapHist(); }));
+  const auto& a = pages.at("N81").amounts;
   const std::map<uint16_t, int64_t> expected = {
       {1002, 1'000'00}, {1102, 1'000'00},                  //
       {1004, 800'00},   {1104, 500'00},   {1204, 300'00},  //
