@@ -247,19 +247,14 @@ void ReadHistory(int32_t person, int pass, bool quebecFiler, HistGrids& g) {
         g.rate2000Given = true;
         g.rate2000 = CleanYear2000Rate(PassValue(CurrentField, pass));
       }
-    } else {
-      for (uint16_t var : {kVarAmountCh, kVarCapGainCh}) {
-        ForEachEntry(person, var, pass, [&](int y, int64_t v) {
-          g.present = true;
-          AddGainAmount(g, kind, y, v, pass);
-        });
-      }
     }
-    if (kind == kKindRate2000) {
-      // An amount of a kind-20 record still marks the history as present.
-      for (uint16_t var : {kVarAmountCh, kVarCapGainCh}) ForEachEntry(person, var, pass, [&](int, int64_t) {
-          g.present = true;
-        });
+    // A kind-20 record adds nothing, but its amounts still mark the history
+    // as present.
+    for (uint16_t var : {kVarAmountCh, kVarCapGainCh}) {
+      ForEachEntry(person, var, pass, [&](int y, int64_t v) {
+        g.present = true;
+        if (kind != kKindRate2000) AddGainAmount(g, kind, y, v, pass);
+      });
     }
     ForEachEntry(person, kVarExemptionCh, pass, [&](int y, int64_t v) {
       g.present = true;
@@ -291,14 +286,7 @@ void BuildGainGrid(HistGrids& g, int pass) {
   for (int y = 0; y < kYearRows; ++y) {
     if (g.net[y] == 0) continue;
     gain[y][6] = FloorAtZero(g.net[y]);
-    int period = -1;
-    if (pass == kPassFederal) {
-      if (y <= kRow1991) period = kRowPeriod1;
-      else if (y <= kRow1993) period = kRowPeriod2;
-      else if (y >= kRow1996 && y <= kRow2000) period = kRowPeriod3;
-    } else {
-      period = NarrowPeriodRow(y);
-    }
+    const int period = pass == kPassFederal ? WidePeriodRow(y) : NarrowPeriodRow(y);
     if (period >= 0) gain[period][6] += g.net[y];
   }
   int64_t total6 = gain[kRowPeriod1][6] + gain[kRowPeriod2][6] + gain[kRowPeriod3][6];
@@ -499,6 +487,19 @@ void StoreFederalResults(const HistGrids& g, int64_t* r) {
   r[kResFedHistExempt8889Col4] = ex[kRowPeriod2][4];
   r[kResFedHistExempt9099] = ex[kRowPeriod3][5];
   r[kResFedHistExemptTotal] = ex[kRowTotal][5];
+
+  // The exemptions claimed in earlier periods as the federal deduction
+  // reads them for the lifetime limit it has left: 1988-89 and its column
+  // 4, 2000, 1985-87, 1990-99, and 2001 to 2004.
+  r[kResCgPriorA] = r[kResFedHistExempt8889];
+  r[kResCgPriorB] = r[kResFedHistExempt8889Col4];
+  r[kResCgPriorC] = r[kResFedHistExempt2000];
+  r[kResCgPriorD] = r[kResFedHistExempt8587];
+  r[kResCgPriorE] = r[kResFedHistExempt9099];
+  r[kResCgPriorG1] = r[kResFedHistExempt2001];
+  r[kResCgPriorG2] = r[kResFedHistExempt2002];
+  r[kResCgPriorG3] = r[kResFedHistExempt2003];
+  r[kResCgPriorG4] = r[kResFedHistExempt2004];
 }
 
 void StoreQuebecResults(const HistGrids& g, const PersonRecord& p, int64_t* r) {
@@ -538,6 +539,18 @@ void StoreQuebecResults(const HistGrids& g, const PersonRecord& p, int64_t* r) {
   r[kResQueHistExempt2000] = e2000;
   r[kResQueHistExempt2000Adj] = ApplyRate(e2000, rate / rate2000);
   r[kResQueHistExempt2000Rest] = FloorAtZero(e2000 - ex[kRow2000][3]);
+
+  // The same exemptions as the Quebec deduction reads them (it converts
+  // them to the present inclusion rate itself).
+  r[kResCapGainsDeductionEarlierPeriod848] = e8587;
+  r[kResCapGainsDeductionEarlierPeriod1674] = e8889;
+  r[kResCapGainsDeductionEarlierPeriod398] = e8889Col4;
+  r[kResCapGainsDeductionEarlierPeriod1384] = e9099;
+  r[kResCapGainsDeductionEarlierPeriod606] = e2000;
+  r[kResCapGainsDeductionEarlierPeriod1386] = r[kResQueHistExempt2001];
+  r[kResCapGainsDeductionEarlierPeriod1113] = r[kResQueHistExempt2002];
+  r[kResCapGainsDeductionEarlierPeriod740] = r[kResQueHistExempt2003];
+  r[kResCapGainsDeductionEarlierPeriod] = r[kResQueHistExempt2004];
 }
 
 void StoreGainAboveKind4(const HistGrids& g, int64_t* r) {

@@ -9,7 +9,9 @@
 #include <map>
 #include <string>
 
+#include "federal/capgainsded.h"
 #include "investments/capdeduction.h"
+#include "common/money.h"
 #include "person/capgainsarea.h"
 #include "person/resultlines.h"
 #include "tests/output/output_fixture.h"
@@ -136,6 +138,29 @@ TEST_F(CapDeduction, FederalPeriodAmountsFromTheRecords) {
   }
 }
 
+TEST_F(CapDeduction, EarlierExemptionsReduceTheLifetimeDeduction) {
+  // A deduction of $100,000 claimed in 1986 and a gain of $400,000 on
+  // small business shares this year: taxable gain 200,000 (line 127);
+  // lifetime room 500,000 x 1/2 - 100,000 = 150,000, so line 254 is
+  // 150,000 rather than 200,000.
+  Give(Hist(1, Exemption("100000.00", 3)));
+  CalcCapGainsDeduction(kCapDedStore);
+  PersonRecord& p = PersonSlots[0];
+  int64_t* r = p.results;
+  EXPECT_EQ(r[kResCgPriorD], 100'000'00);
+  for (int entry : {kResLine253Entered, kResCgAglPastAEntered, kResCgAglPastBEntered, kResCgAglPastEEntered,
+                    kResCgAglPastHEntered})
+    r[entry] = kEmptyAmount;
+  r[kResCgClaimFarm] = kNotComputed;
+  r[kResCgClaimShares] = kNotComputed;
+  p.CapGainBySlot[kCapGainsFederal][ScheduleRowSlot(0)] = 400'000'00;
+  CalcTaxableCapGains();
+  r[kResDeductionRoom] = 1'000'000'00;
+  CalcFedLine254(0);
+  EXPECT_EQ(r[kLine127TaxableCapitalGains], 200'000'00);
+  EXPECT_EQ(r[kLine254CapitalGainsDeduction], 150'000'00);
+}
+
 TEST_F(CapDeduction, Year2000RateFromTheHistory) {
   struct Case {
     const char* entered;
@@ -179,6 +204,9 @@ TEST_F(CapDeduction, QuebecPassUsesTheQuebecValues) {
   EXPECT_EQ(R(kResQueHistExempt2000), 2'000'00);
   EXPECT_EQ(R(kResQueHistExempt2000Adj), 1'500'00);
   EXPECT_EQ(R(kResQueHistExemptTotal), 6'200'00);
+  // The Quebec deduction reads the same exemptions unconverted.
+  EXPECT_EQ(R(kResCapGainsDeductionEarlierPeriod1674), 1'200'00);
+  EXPECT_EQ(R(kResCapGainsDeductionEarlierPeriod606), 2'000'00);
 }
 
 TEST_F(CapDeduction, QuebecKind4ExcessAndNetTotal) {
