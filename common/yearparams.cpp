@@ -1158,6 +1158,16 @@ void SetInstalmentsAndTransfers(int32_t year) {
   FixedDouble(year, &p.QueDonationRaisedRate, 1.25);
 }
 
+void SetCapGainsHistory(int32_t year) {
+  YearParameters& p = g_params;
+  p.CapHistYearCode = year - 1983;
+  p.CapHistYearCodeLimit = 24;
+  Fixed64(year, &p.CapHistKind19CapFederal, 2'000'00);
+  Fixed64(year, &p.CapHistKind19CapQuebec, 1'000'00);
+  FixedDouble(year, &p.CapHistConvert8889, 0.75);
+  FixedDouble(year, &p.CapHistConvert9099, 2.0 / 3.0);
+}
+
 }  // namespace
 
 const YearParameters& YearParams = g_params;
@@ -1241,6 +1251,7 @@ void InitYearParameters(int32_t year) {
   SetMinimumTaxWorksheets(year);
   SetForeignTaxCredits(year);
   SetInstalmentsAndTransfers(year);
+  SetCapGainsHistory(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

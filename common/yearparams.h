@@ -955,6 +955,18 @@ struct YearParameters {
   // Quebec: gifts of code 6 count at this rate when their record gives no
   // exchange rate of its own.
   double QueDonationRaisedRate;
+  // ---- Capital gains deduction history and history tables ----
+  // The year code of the tax year in the history (the tax year less 1983:
+  // 22 for 2005) and the first code the history tables have no room for.
+  int32_t CapHistYearCode;
+  int32_t CapHistYearCodeLimit;
+  // The caps of the kind-19 history total, federal and Quebec.
+  int64_t CapHistKind19CapFederal;
+  int64_t CapHistKind19CapQuebec;
+  // The deductions of 1988-89 and 1990-99 converted to an inclusion rate
+  // of one half (from 2/3 and from 3/4).
+  double CapHistConvert8889;
+  double CapHistConvert9099;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -685,6 +685,22 @@ struct PersonRecord {
   // ---- Kept by the foreign income listing by country: form statistics ----
   // Pages "S30" written for the person.
   uint32_t ForeignListingPageCount;
+  // ---- Kept by the capital gains history pages, the reserves summary and
+  // the emigrant's property list ----
+  // Pages "N81", "N91", "S22" and "S81" written for the person.
+  uint32_t CapHistFedPageCount;
+  uint32_t CapHistQuePageCount;
+  uint32_t ReservesPageCount;
+  uint32_t EmigrantPageCount;
+  // The federal opening reserve balances of positions 1 to 6 as the input
+  // loaded them, kept by the reserves summary at its first call of the
+  // round so that every later call applies the user's overrides to the
+  // loaded balance, never to an overridden one.
+  int64_t ReserveOpeningLoaded[7];
+  uint8_t ReserveOpeningKept;
+  // Set once the property still held has been copied into the next-year
+  // history in the round.
+  uint8_t CapPropertyHistDone;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
