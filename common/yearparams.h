@@ -901,6 +901,20 @@ struct YearParameters {
   double ForeignTreatyRate;            // withholding rate of the tax treaties on non-business income
   double ForeignTreatyRateCountry1Kind12;  // kind-12 income of the first country
   double ForeignPensionExemptRate;     // exempt share of a type-1 pension of the first country
+  // ---- Capital property dispositions and principal residence (cga) ----
+  // Personal-use property and listed personal property: proceeds and cost
+  // are each taken as at least this amount.
+  int64_t PersonalUsePropertyFloor;
+  // Gifts of property that take the reduced inclusion: the share of the
+  // taxable gain that still counts toward the donation limit.
+  double GiftReducedInclusionShare;
+  // Shares from a stock option given away: the share of the benefit set
+  // aside.
+  double OptionGiftBenefitShare;
+  // The 1994 capital gains election on a principal residence: the share of
+  // the fair market value that the designated value may reach before the
+  // excess lowers it.
+  double Election1994ValueFactor;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -660,6 +660,11 @@ struct PersonRecord {
   // ---- Kept by the slip box rules ----
   // Set when a T4A slip carries commission.
   uint8_t T4aCommissionFlag;
+  // ---- Kept by the principal residence designation: form statistics ----
+  // Federal designation forms (page "SF4") and Quebec ones (page "A22")
+  // begun for the person.
+  uint32_t PrincipalResFedFormCount;
+  uint32_t PrincipalResQueFormCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
