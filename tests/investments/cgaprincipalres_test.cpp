@@ -10,9 +10,19 @@
 #include "investments/principalres.h"
 #include "person/capgainsarea.h"
 #include "person/personslots.h"
+#include "common/yearparams.h"
+#include "engine/settings.h"
 #include "tests/support/section_load.h"
 
 namespace {
+
+class PrincipalResidence : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TaxYear = 2005;
+    InitYearParameters(2005);
+  }
+};
 
 using testsupport::SectionInstance;
 using testsupport::StreamItem;
@@ -31,7 +41,7 @@ void Designate(PrincipalResInput& in, int32_t from, int32_t to) {
   for (int32_t y = from; y <= to; ++y) in.designated[y - kDesignationFirstYear] = true;
 }
 
-TEST(PrincipalResidence, WholePeriodDesignatedLeavesNoGain) {
+TEST_F(PrincipalResidence, WholePeriodDesignatedLeavesNoGain) {
   // Owned and designated 1990-2005 (16 years), gain 100,000: P = 17 x G,
   // E = 17/16 G is more than G, R = 0.
   PrincipalResInput in = Owned(1990, 2005, 200'000'00, 100'000'00);
@@ -44,7 +54,7 @@ TEST(PrincipalResidence, WholePeriodDesignatedLeavesNoGain) {
   EXPECT_EQ(w.r, 0);
 }
 
-TEST(PrincipalResidence, PartOfThePeriodDesignated) {
+TEST_F(PrincipalResidence, PartOfThePeriodDesignated) {
   // Owned 1995-2005 (11 years), designated 1995-2000 (6): G = 370,000 -
   // (250,000 + 10,000) = 110,000; E = 110,000 x 7 / 11 = 70,000; R =
   // 40,000.
@@ -58,7 +68,7 @@ TEST(PrincipalResidence, PartOfThePeriodDesignated) {
   EXPECT_FALSE(w.election);
 }
 
-TEST(PrincipalResidence, SplitAt1982WithThe1981Value) {
+TEST_F(PrincipalResidence, SplitAt1982WithThe1981Value) {
   // Owned 1975-2005: 7 years before 1982 (1975-1981), 24 from 1982.
   // Designated 1975-1985: 7 before 1982, 4 after.  Proceeds 300,000, cost
   // 50,000, value at the end of 1981 80,000.
@@ -99,7 +109,7 @@ TEST(PrincipalResidence, SplitAt1982WithThe1981Value) {
   EXPECT_EQ(w.x81, 220'000'00);
 }
 
-TEST(PrincipalResidence, ElectionAbove110PercentLowersTheValue) {
+TEST_F(PrincipalResidence, ElectionAbove110PercentLowersTheValue) {
   // Owned 1985-2005 (21 years), designated 1985-1990.  G = 300,000 -
   // 100,000 = 200,000; E = 200,000 x 7 / 21 = 66,666.67; R = 133,333.33.
   // Election: Elect4 120,000 above 110% of Elect6 100,000 (110,000) by
@@ -139,7 +149,7 @@ TEST(PrincipalResidence, ElectionAbove110PercentLowersTheValue) {
   EXPECT_FALSE(w.election);
 }
 
-TEST(PrincipalResidence, NoOwnedYearsGiveNoExemption) {
+TEST_F(PrincipalResidence, NoOwnedYearsGiveNoExemption) {
   // Acquired after the disposition: no year owned, no division; the whole
   // gain stays taxable.
   PrincipalResInput in = Owned(2005, 2003, 150'000'00, 100'000'00);
@@ -150,7 +160,7 @@ TEST(PrincipalResidence, NoOwnedYearsGiveNoExemption) {
   EXPECT_EQ(w.e, 0);
 }
 
-TEST(PrincipalResidence, DesignatedYearsText) {
+TEST_F(PrincipalResidence, DesignatedYearsText) {
   bool years[kDesignatedYearCount] = {};
   for (int32_t y : {1975, 1976, 1977, 1980}) years[y - kDesignationFirstYear] = true;
   EXPECT_EQ(DesignatedYearsText(years, 0, 9), "1975-1977,1980");
