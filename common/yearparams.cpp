@@ -1114,6 +1114,15 @@ void SetEmploymentExpenses(int32_t year) {
   FixedDouble(year, &p.EmplMealsShare, 0.5);
 }
 
+// Capital property dispositions and the principal residence designation.
+void SetCapitalDispositions(int32_t year) {
+  YearParameters& p = g_params;
+  Fixed64(year, &p.PersonalUsePropertyFloor, 1'000'00);
+  FixedDouble(year, &p.GiftReducedInclusionShare, 0.5);
+  FixedDouble(year, &p.OptionGiftBenefitShare, 0.25);
+  FixedDouble(year, &p.Election1994ValueFactor, 1.1);
+}
+
 void SetForeignTreatyRates(int32_t year) {
   FixedDouble(year, &g_params.ForeignTreatyRate, 0.15);
   FixedDouble(year, &g_params.ForeignTreatyRateCountry1Kind12, 0.10);
@@ -1252,6 +1261,7 @@ void InitYearParameters(int32_t year) {
   SetForeignTaxCredits(year);
   SetInstalmentsAndTransfers(year);
   SetCapGainsHistory(year);
+  SetCapitalDispositions(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

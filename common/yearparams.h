@@ -967,6 +967,20 @@ struct YearParameters {
   // of one half (from 2/3 and from 3/4).
   double CapHistConvert8889;
   double CapHistConvert9099;
+  // ---- Capital property dispositions and principal residence (cga) ----
+  // Personal-use property and listed personal property: proceeds and cost
+  // are each taken as at least this amount.
+  int64_t PersonalUsePropertyFloor;
+  // Gifts of property that take the reduced inclusion: the share of the
+  // taxable gain that still counts toward the donation limit.
+  double GiftReducedInclusionShare;
+  // Shares from a stock option given away: the share of the benefit set
+  // aside.
+  double OptionGiftBenefitShare;
+  // The 1994 capital gains election on a principal residence: the share of
+  // the fair market value that the designated value may reach before the
+  // excess lowers it.
+  double Election1994ValueFactor;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

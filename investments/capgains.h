@@ -6,14 +6,16 @@
 #include "investments/caphistory.h"  // CalcCapHistAmounts
 #include "investments/dispositions.h"
 
-// Section routine of section 25 (capital gains and losses).
-//
-// PLACEHOLDER of the capital gains: keeps nothing yet.
+// Section routine of section 25 (capital gains and losses): adds the
+// federal amounts of the loaded disposition record (and, for a person who
+// files in Quebec, its Quebec amounts) to the capital gains area of the
+// person record and to its results entries.
 void SetupCapGains();
 
-// Section routine of section 40 (capital gains summary and reserves).
-//
-// PLACEHOLDER of the capital gains: keeps nothing yet.
+// Section routine of section 40 (capital gains summary and reserves): the
+// opening and year-end balances of the reserve by its kind (the year-end
+// balance, when not given, is the opening less the part taken into
+// income); a later record of a kind replaces an earlier one.
 void StoreCapGainSummary();
 
 // The capital gains summary amounts of the current person that the
@@ -25,8 +27,8 @@ void StoreCapGainSummary();
 inline constexpr int32_t kSkGainsEligible = 0;
 inline constexpr int32_t kSkGainsNetAdjustment = 1;
 inline constexpr int32_t kSkGainsKind21 = 2;
-//
-// PLACEHOLDER of the capital gains summary amounts: returns what the
-// person record holds (PersonRecord::SkCapGainAmounts), which the input
-// loading does not fill yet, so 0; any other index gives 0.
+// Read from the capital gains area: the federal gains of slots 1, 2 and
+// 17; the opening less year-end balances of reserve kinds 3 and 2/7 less
+// the reserves brought in by kinds 1 and 2; the federal kind-21 gain.  Any
+// other index gives 0.
 int64_t SkCapGainSummaryAmount(int32_t which);

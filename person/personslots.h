@@ -701,6 +701,11 @@ struct PersonRecord {
   // Set once the property still held has been copied into the next-year
   // history in the round.
   uint8_t CapPropertyHistDone;
+  // ---- Kept by the principal residence designation: form statistics ----
+  // Federal designation forms (page "SF4") and Quebec ones (page "A22")
+  // begun for the person.
+  uint32_t PrincipalResFedFormCount;
+  uint32_t PrincipalResQueFormCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -16,6 +16,8 @@
 #include "common/memfile.h"
 #include "common/yearparams.h"
 #include "investments/capgains.h"
+#include "investments/capgainsarea.h"
+#include "person/capgainsarea.h"
 #include "investments/history.h"
 #include "person/diagcounters.h"
 #include "provincial/provinces/saskatchewan.h"
@@ -75,7 +77,8 @@ class Saskatchewan : public ProvincialTest {
     p.results[kResIncomeSpouseAmount] = 1'000'000'00;
   }
   void Gains(int64_t eligible, int64_t taxable) {
-    PersonSlots[0].SkCapGainAmounts[kSkGainsEligible] = eligible;
+    // Gains of small-business shares: the first eligible slot of the area.
+    PersonSlots[0].CapGainBySlot[kCapGainsFederal][kCapSlotKind1] = eligible;
     PersonSlots[0].results[kLine127TaxableCapitalGains] = taxable;
   }
   int64_t Tax(uint32_t flags = 0) {
