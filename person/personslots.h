@@ -660,6 +660,11 @@ struct PersonRecord {
   // ---- Kept by the slip box rules ----
   // Set when a T4A slip carries commission.
   uint8_t T4aCommissionFlag;
+  // ---- Kept by the carry-forward builder: form statistics ----
+  // Loss carry-forward pages written for the person: N83 (federal) and N93
+  // (Quebec); Quebec investment carry-forward pages A20.
+  uint32_t NonCapLossPageCount[2];
+  uint32_t QueInvestCarryPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
