@@ -40,6 +40,21 @@ std::string SectionEntries(const std::string& bytes, const std::string& section)
   return out;
 }
 
+// Every entry of the stored record as "code:text|" (0x7F shown as <end>).
+std::string AllEntries(const std::string& bytes) {
+  std::string out;
+  for (size_t i = 0; i + 2 < bytes.size();) {
+    const uint16_t code = ReadU16(reinterpret_cast<const unsigned char*>(bytes.data() + i));
+    const size_t nul = bytes.find('\0', i + 2);
+    if (nul == std::string::npos) return out + "<cut>";
+    std::string text = bytes.substr(i + 2, nul - i - 2);
+    if (text == "\x7F") text = "<end>";
+    out += std::to_string(code) + ":" + text + "|";
+    i = nul + 1;
+  }
+  return out;
+}
+
 // An Ontario employee, born 1968, single: one T4 of 45,000.00 with CPP
 // 1,861.20 and EI 760.50 at their 2005 maxima and 6,000.00 of tax
 // deducted; a non-capital loss of 60,000.00 from 2004 carried forward.  By
@@ -63,6 +78,13 @@ TEST_F(CarryForwardRunTest, LossAboveIncomeCarriesTheRestUnderItsYear) {
   const std::string stored = Stored(kFileHistory, 1);
   ASSERT_FALSE(stored.empty());
   EXPECT_EQ(SectionEntries(stored, "46"), "13995:1|13996:15000.00^ 2004|");
+  // The whole record, byte for byte through its entries: the province of
+  // residence (6) and the status (1); the loss; the RRSP limit of next year
+  // that the RRSP output adds after the builder (18 % of the 45,000.00
+  // earned = 8,100.00 of new room).
+  EXPECT_EQ(AllEntries(stored),
+            "703:6|701:1|9998:46|13995:1|13996:15000.00^ 2004|9999:<end>|"
+            "9998:107|13404:5|13351:8100.00^ 8|9999:<end>|");
 }
 
 }  // namespace
