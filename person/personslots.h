@@ -706,6 +706,11 @@ struct PersonRecord {
   // begun for the person.
   uint32_t PrincipalResFedFormCount;
   uint32_t PrincipalResQueFormCount;
+  // ---- Kept by the carry-forward builder: form statistics ----
+  // Loss carry-forward pages written for the person: N83 (federal) and N93
+  // (Quebec); Quebec investment carry-forward pages A20.
+  uint32_t NonCapLossPageCount[2];
+  uint32_t QueInvestCarryPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

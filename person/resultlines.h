@@ -2788,7 +2788,63 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* the repaid amounts of line 232 that e-file code 5479 carries */ \
   ENTRY(kResMinTaxRepaidLine232, 2294, kFormNone, 0) \
   /* gifts of depreciable property, Quebec (the counterpart of T1 line 337) */ \
-  ENTRY(kResQueGiftsDepreciableProperty, 2296, kFormNone, 0)
+  ENTRY(kResQueGiftsDepreciableProperty, 2296, kFormNone, 0) \
+  /* ---- Carry-forward builder ---- */ \
+  /* the kind-6 loss balances that reach the end of their carry-forward (federal, Quebec) */ \
+  ENTRY(kResNonCapKind6ExpiredFed, 2090, kFormNone, 0) \
+  ENTRY(kResNonCapKind6ExpiredQue, 2091, kFormNone, 0) \
+  /* the Quebec investment balances (types 1 and 2) left for later years */ \
+  ENTRY(kResQueInvestType1Left, 2092, kFormNone, 0) \
+  ENTRY(kResQueInvestType2Left, 2093, kFormNone, 0) \
+  /* Yukon small business investment credit carried forward from this year */ \
+  ENTRY(kResYukonSmallBusinessCreditNewCarry, 2094, kFormNone, 0) \
+  /* Ontario minimum-tax carry-over that arises this year (age 0) */ \
+  ENTRY(kResOntarioMinTaxCarryOverYear, 2095, kFormNone, 0) \
+  /* minimum-tax history kind 3 amount (Amount.prev) */ \
+  ENTRY(kResMinTaxHistoryPrevious, 2096, kFormNone, 0) \
+  /* Quebec investment schedule (form 24000): this year's new type-1 amount, \
+     the page amount P6 and the fourth type-6 amount (second deduction) */ \
+  ENTRY(kResQueInvestType1New, 2097, kFormNone, 0) \
+  ENTRY(kResQueInvestPageP6, 2098, kFormNone, 0) \
+  ENTRY(kResQueInvestType6Deduction2, 2089, kFormNone, 0) \
+  /* provincial credits left for next year that the provincial forms fill: \
+     Newfoundland equity credit of the year carried forward and used, the \
+     equity credit carried forward (Prince Edward Island, Nova Scotia), \
+     Ontario employee ownership credit of the year carried forward and used, \
+     Saskatchewan post-secondary credit carried forward, Northwest \
+     Territories venture capital credit of the year carried forward and used */ \
+  ENTRY(kResNewfoundlandEquityCreditCarry, 2079, kFormNone, 0) \
+  ENTRY(kResNewfoundlandEquityCreditUsed, 2080, kFormNone, 0) \
+  ENTRY(kResEquityCreditCarriedForward, 2081, kFormNone, 0) \
+  ENTRY(kResOntarioEmployeeCreditCarry, 2082, kFormNone, 0) \
+  ENTRY(kResOntarioEmployeeCreditUsed, 2083, kFormNone, 0) \
+  ENTRY(kResSaskatchewanPostSecondaryCarry, 2084, kFormNone, 0) \
+  ENTRY(kResNwtVentureCapitalCarry, 2085, kFormNone, 0) \
+  ENTRY(kResNwtVentureCapitalUsed, 2086, kFormNone, 0) \
+  /* Quebec logging tax credit and Nunavut venture capital credit carried forward */ \
+  ENTRY(kResQueLoggingTaxCarry, 2087, kFormNone, 0) \
+  ENTRY(kResNunavutVentureCapitalCarry, 2088, kFormNone, 0) \
+  /* amounts of the year the next-year record carries, filled by the forms that compute them: \
+     the employment-expense rebate included, the Quebec rebate reported as income, the \
+     Quebec return's rebate and its second amount, the education savings amounts \
+     (federal, Quebec), the drug insurance amount of the Quebec residency pages, the \
+     refundable investment tax credit amounts A1 and A2 and the credit of this year's \
+     expenditures, the death allowance (federal, Quebec) and the Quebec deferred \
+     stock-option amounts */ \
+  ENTRY(kResEmploymentExpenseRebate, 2248, kFormNone, 0) \
+  ENTRY(kResQueGstRebateIncome, 2249, kFormNone, 0) \
+  ENTRY(kResQstRebateIncome, 2250, kFormNone, 0) \
+  ENTRY(kResQstRebateIncomeSecond, 2251, kFormNone, 0) \
+  ENTRY(kResRespHistoryFed, 2252, kFormNone, 0) \
+  ENTRY(kResRespHistoryQue, 2253, kFormNone, 0) \
+  ENTRY(kResQueDrugInsuranceResidency, 2254, kFormNone, 0) \
+  ENTRY(kResItcRefundableA1, 2255, kFormNone, 0) \
+  ENTRY(kResItcRefundableA2, 2256, kFormNone, 0) \
+  ENTRY(kResItcCurrentExpenditures, 2257, kFormNone, 0) \
+  ENTRY(kResDeathAllowanceFed, 2258, kFormNone, 0) \
+  ENTRY(kResDeathAllowanceQue, 2259, kFormNone, 0) \
+  ENTRY(kResQueDeferredStockOption1, 2260, kFormNone, 0) \
+  ENTRY(kResQueDeferredStockOption2, 2261, kFormNone, 0)
 
 #define CALCENGINE_RESULT_CONSTANT(name, entry, form, line) inline constexpr int name = entry;
 #define CALCENGINE_RESULT_ALIAS_CONSTANT(name, of, form, line) inline constexpr int name = of;

@@ -1,0 +1,212 @@
+// The provincial and territorial credits carried to next year (section 76,
+// one instance per province and credit), the foreign business credits and
+// the pre-bankruptcy amounts.
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+
+#include "clientdata/fieldreader.h"
+#include "clientdata/lineoverride.h"  // PreBankruptAmount
+#include "common/memfile.h"
+#include "common/money.h"
+#include "engine/settings.h"  // TaxYear
+#include "investments/carryforward.h"
+#include "investments/history.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
+#include "provincial/lsvc.h"
+#include "provincial/provinces/britishcolumbia.h"
+#include "provincial/provinces/manitoba.h"
+#include "quebec/schedules/workpremium.h"
+#include "specialforms/foreignlisting.h"
+
+namespace {
+
+constexpr int32_t kSectionProvCredit = 76;
+constexpr uint16_t kVarProvCredit = 14284;
+constexpr uint16_t kVarEquityCrCf = 14306;
+constexpr uint16_t kVarEmployeeCf = 14269;
+constexpr uint16_t kVarVentCapCf = 14274;
+constexpr uint16_t kVarEquityCreditCf = 14276;
+constexpr uint16_t kVarLogTaxCf = 14271;
+constexpr uint16_t kVarSbItcCf = 14275;
+constexpr uint16_t kVarPostSecCf = 14294;
+constexpr uint16_t kVarSspProvCf = 14273;
+constexpr uint16_t kVarRoyaltyRebCf = 14272;
+
+constexpr uint32_t kHistoryMode = 0x20;
+constexpr int32_t kForeignBlocks = 13;
+constexpr int32_t kPeriodBaseYear = 1983;
+constexpr int32_t kFirstYearCode = 15;
+constexpr int kYukonAges = 5;  // ages 0 to 4
+constexpr uint32_t kPreBankruptcy = 1;
+constexpr int32_t kScratchBuffer = 1;
+
+int32_t Slot() { return CurrentPerson == 1 ? 1 : 0; }
+int64_t R(int entry) { return CurrentRecord().results[entry]; }
+
+struct CreditAmount {
+  uint16_t variable;
+  int entry;
+};
+
+// One instance of a province: ProvCredit and each amount that is not 0
+// with the tax year; nothing when all are 0.
+void WriteInstance(int32_t province, std::initializer_list<CreditAmount> amounts) {
+  bool any = false;
+  for (const CreditAmount& a : amounts) any = any || R(a.entry) != 0;
+  if (!any) return;
+  const int32_t person = Slot();
+  AddHistGroup(person, kSectionProvCredit);
+  AddHistInt(person, kVarProvCredit, province);
+  for (const CreditAmount& a : amounts) AddHistAmountInt(person, a.variable, R(a.entry), 0, 0, TaxYear);
+  AddHistGroup(person, -1);
+}
+
+// The bytes a history buffer of the current person holds.
+uint32_t HistBufferSize() {
+  cMemFile* file = HistBuffer(Slot(), false);
+  return file ? file->Size() : 0;
+}
+
+// A credit kept by year of origin: the balances left after this year's use
+// form one instance of the province, opened only when a balance remains.
+// The balances are first aged into the scratch buffer, which is never
+// stored, to learn whether any remains.
+void WriteAgedInstance(int32_t province, uint16_t variable, int entryCurrent, int entryUsed, int32_t priorYears) {
+  const int64_t current = R(entryCurrent);
+  const int64_t used = R(entryUsed);
+  const int32_t lastPriorYear = TaxYear - 1;
+  const int32_t selected = CurrentHistBuffer;
+  SelectHistBuffer(kScratchBuffer);
+  const uint32_t before = HistBufferSize();
+  AgeCarryForwardByYear(variable, current, used, lastPriorYear, priorYears, kSectionProvCredit);
+  const bool remains = HistBufferSize() != before;
+  SelectHistBuffer(selected);
+  if (!remains) return;
+  const int32_t person = Slot();
+  AddHistGroup(person, kSectionProvCredit);
+  AddHistInt(person, kVarProvCredit, province);
+  AgeCarryForwardByYear(variable, current, used, lastPriorYear, priorYears, kSectionProvCredit);
+  AddHistGroup(person, -1);
+}
+
+void OpenProvince(int32_t province) {
+  AddHistGroup(Slot(), kSectionProvCredit);
+  AddHistInt(Slot(), kVarProvCredit, province);
+}
+
+}  // namespace
+
+void CarryYukonSmallBusinessCredit() {
+  constexpr int32_t kYukon = 11;
+  const int32_t person = Slot();
+  int64_t* r = CurrentRecord().results;
+  const int64_t available = r[kResYukonSmallBusinessCreditTotal];
+  int64_t claimed = r[kResYukonSmallBusinessCreditPlus];
+  const int64_t brought = r[kResYukonSmallBusinessItcCarried];
+  int64_t d = PositiveDiff(available, claimed);
+  const int32_t yearCode = TaxYear - kPeriodBaseYear;
+
+  if (brought == 0) {
+    if (d != 0) {
+      OpenProvince(kYukon);
+      AddHistAmountInt(person, kVarSbItcCf, d, 0, 0, yearCode);
+      AddHistGroup(person, -1);
+    }
+    r[kResYukonSmallBusinessCreditNewCarry] = d;
+    return;
+  }
+
+  // The balances by age from the instances of province 11 (or of none).
+  int64_t byAge[kYukonAges] = {};
+  for (bool found = GetSection(person, kSectionProvCredit, kSectionFirst); found;
+       found = GetSection(person, kSectionProvCredit, kSectionNext)) {
+    if (GetField(person, kVarProvCredit, kFieldRestart | kFieldInSection) != 0 && CurrentField.integer != kYukon)
+      continue;
+    for (int32_t mode = kFieldRestart | kFieldInSection; GetField(person, kVarSbItcCf, mode) != 0;
+         mode = kFieldNext | kFieldInSection) {
+      const int32_t code = CurrentField.companionChoice;
+      const int64_t age = static_cast<int64_t>(yearCode) - code;
+      if (code < kFirstYearCode || age < 1 || age >= kYukonAges) continue;
+      byAge[age] = CurrentField.amount;
+    }
+  }
+  // The claim uses the old balances oldest first; this year's amount then
+  // carries only what the old balances left do not already carry.
+  for (int age = kYukonAges - 1; age >= 1 && claimed != 0; --age) {
+    const int64_t part = std::min(byAge[age], claimed);
+    byAge[age] = PositiveDiff(byAge[age], part);
+    claimed = PositiveDiff(claimed, part);
+  }
+  for (int age = kYukonAges - 1; age >= 1; --age) d = PositiveDiff(d, std::min(d, byAge[age]));
+  byAge[0] = d;
+
+  OpenProvince(kYukon);
+  for (int age = kYukonAges - 1; age >= 0; --age)
+    if (byAge[age] != 0) AddHistAmountInt(person, kVarSbItcCf, byAge[age], 0, 0, yearCode - age);
+  AddHistGroup(person, -1);
+  r[kResYukonSmallBusinessCreditNewCarry] = d;
+}
+
+void CarryProvincialCredits() {
+  const int32_t person = Slot();
+  PersonRecord& p = CurrentRecord();
+
+  // Quebec.
+  WriteInstance(1, {{kVarLogTaxCf, kResQueLoggingTaxCarry}});
+  // Newfoundland and Labrador.
+  WriteAgedInstance(2, kVarEquityCrCf, kResNewfoundlandEquityCreditCarry, kResNewfoundlandEquityCreditUsed, 3);
+  WriteInstance(2, {{kVarVentCapCf, kResVentureCapCreditCarriedForward}});
+  // Prince Edward Island and Nova Scotia share the equity credit.
+  WriteInstance(3, {{kVarEquityCreditCf, kResEquityCreditCarriedForward}});
+  WriteInstance(4, {{kVarEquityCreditCf, kResEquityCreditCarriedForward}});
+  // New Brunswick.
+  if (R(kResNewBrunswickInvestorCreditLeft) != 0) {
+    OpenProvince(5);
+    CalcProvInvestorCredit(kHistoryMode, 5);
+    AddHistGroup(person, -1);
+  }
+  WriteInstance(5, {{kVarSbItcCf, kResSmallBusinessItcCarriedForward}});
+  // Ontario.
+  WriteAgedInstance(6, kVarEmployeeCf, kResOntarioEmployeeCreditCarry, kResOntarioEmployeeCreditUsed, 5);
+  // Manitoba.
+  const bool mining7 = R(kResManitobaMiningCreditLeftAfter) != 0;
+  const bool investor7 = R(kResProvInvestorCreditAmountProv) != 0;
+  if (mining7 || investor7) {
+    OpenProvince(7);
+    if (mining7) CalcMiningCreditProv7(kHistoryMode);
+    if (investor7) CalcProvInvestorCredit(kHistoryMode, 7);
+    AddHistGroup(person, -1);
+  }
+  // Saskatchewan.
+  WriteInstance(8, {{kVarPostSecCf, kResSaskatchewanPostSecondaryCarry}});
+  // Alberta: the savings plan amount is plain, the royalty rebate has its year.
+  if (R(kResAlbertaSavingsCreditLeft) != 0 || R(kResAlbertaRoyaltyRebateCarriedForward) != 0) {
+    OpenProvince(9);
+    AddHistAmount(person, kVarSspProvCf, R(kResAlbertaSavingsCreditLeft), 0, 0);
+    AddHistAmountInt(person, kVarRoyaltyRebCf, R(kResAlbertaRoyaltyRebateCarriedForward), 0, 0, TaxYear);
+    AddHistGroup(person, -1);
+  }
+  // British Columbia.
+  if (R(kResBritishColumbiaMiningCreditLeft) != 0) {
+    OpenProvince(10);
+    CalcMiningCreditProv10(kHistoryMode);
+    AddHistGroup(person, -1);
+  }
+  WriteInstance(10, {{kVarVentCapCf, kResBcVentureCapAmountsAbove}, {kVarLogTaxCf, kResLoggingTaxLeftNextYear}});
+  // Yukon, the Northwest Territories and Nunavut.
+  CarryYukonSmallBusinessCredit();
+  WriteAgedInstance(12, kVarVentCapCf, kResNwtVentureCapitalCarry, kResNwtVentureCapitalUsed, 7);
+  WriteInstance(18, {{kVarVentCapCf, kResNunavutVentureCapitalCarry}});
+
+  // The foreign business credits of every country block.
+  for (int32_t block = 0; block < kForeignBlocks; ++block) CarryForeignBusCredit(block, 0, 0, 1);
+
+  // The return before a bankruptcy leaves its amounts for the return after.
+  if (p.IdNumbers[kIdValueBankruptcy] == kPreBankruptcy) {
+    if (p.IdNumbers[kIdValueProvResidence] == 1) outQueAB0AB1(kHistoryMode);
+    int64_t none = 0;
+    PreBankruptAmount(0, 0, -1, 0, &none, 1);
+  }
+}
