@@ -1114,6 +1114,8 @@ void SetEmploymentExpenses(int32_t year) {
   FixedDouble(year, &p.EmplMealsShare, 0.5);
 }
 
+void SetCapitalGainsPages(int32_t year) { Fixed64(year, &g_params.CapPagePersonalUseMinCost, 1'000'00); }
+
 void SetForeignTreatyRates(int32_t year) {
   FixedDouble(year, &g_params.ForeignTreatyRate, 0.15);
   FixedDouble(year, &g_params.ForeignTreatyRateCountry1Kind12, 0.10);
@@ -1200,6 +1202,7 @@ void InitYearParameters(int32_t year) {
   SetQuebecEmploymentForms(year);
   SetEmploymentExpenses(year);
   SetForeignTreatyRates(year);
+  SetCapitalGainsPages(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -901,6 +901,11 @@ struct YearParameters {
   double ForeignTreatyRate;            // withholding rate of the tax treaties on non-business income
   double ForeignTreatyRateCountry1Kind12;  // kind-12 income of the first country
   double ForeignPensionExemptRate;     // exempt share of a type-1 pension of the first country
+
+  // ---- Capital gains schedule pages ----
+  // The least cost base the schedule shows for personal-use and listed
+  // personal property (1,000.00).
+  int64_t CapPagePersonalUseMinCost;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -2768,7 +2768,10 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* copy of T1 line 429 that the federal foreign tax credit reads */ \
   ENTRY(kResBasicFederalTaxForForeignCredit, 2247, kFormNone, 0) \
   /* gifts of depreciable property, Quebec (the counterpart of T1 line 337) */ \
-  ENTRY(kResQueGiftsDepreciableProperty, 2296, kFormNone, 0)
+  ENTRY(kResQueGiftsDepreciableProperty, 2296, kFormNone, 0) \
+  /* ---- Quebec business investment loss (page A74) ---- */ \
+  /* Quebec business investment loss reductions of earlier years (the counterpart of entry 466) */ \
+  ENTRY(kResQueBusinessInvestLossReductionsEarlier, 2298, kFormNone, 0)
 
 #define CALCENGINE_RESULT_CONSTANT(name, entry, form, line) inline constexpr int name = entry;
 #define CALCENGINE_RESULT_ALIAS_CONSTANT(name, of, form, line) inline constexpr int name = of;
