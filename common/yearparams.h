@@ -981,6 +981,11 @@ struct YearParameters {
   // the fair market value that the designated value may reach before the
   // excess lowers it.
   double Election1994ValueFactor;
+
+  // ---- Capital gains schedule pages ----
+  // The least cost base the schedule shows for personal-use and listed
+  // personal property (1,000.00).
+  int64_t CapPagePersonalUseMinCost;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -711,6 +711,17 @@ struct PersonRecord {
   // (Quebec); Quebec investment carry-forward pages A20.
   uint32_t NonCapLossPageCount[2];
   uint32_t QueInvestCarryPageCount;
+  // ---- Kept by the capital gains schedule pages: form statistics ----
+  // Pages "S04", "S78", "A11", "A58" and "A74" written for the person.
+  uint32_t CapGainsS04PageCount;
+  uint32_t CapGiftsS78PageCount;
+  uint32_t QueCapGainsA11PageCount;
+  uint32_t QueCapGiftsA58PageCount;
+  uint32_t QueBusInvLossA74PageCount;
+  // The Quebec limiting amount of the gifts of capital property (the
+  // counterpart of form 19000 line 6826), for page A58; 0 until the Quebec
+  // capital gains calculation keeps one.
+  int64_t QueGiftLimitingAmount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 

@@ -2845,6 +2845,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResDeathAllowanceQue, 2259, kFormNone, 0) \
   ENTRY(kResQueDeferredStockOption1, 2260, kFormNone, 0) \
   ENTRY(kResQueDeferredStockOption2, 2261, kFormNone, 0)
+  /* ---- Quebec business investment loss (page A74) ---- */ \
+  /* Quebec business investment loss reductions of earlier years (the counterpart of entry 466) */ \
+  ENTRY(kResQueBusinessInvestLossReductionsEarlier, 2298, kFormNone, 0)
 
 #define CALCENGINE_RESULT_CONSTANT(name, entry, form, line) inline constexpr int name = entry;
 #define CALCENGINE_RESULT_ALIAS_CONSTANT(name, of, form, line) inline constexpr int name = of;
