@@ -1122,7 +1122,6 @@ void SetCapitalDispositions(int32_t year) {
   FixedDouble(year, &p.OptionGiftBenefitShare, 0.25);
   FixedDouble(year, &p.Election1994ValueFactor, 1.1);
 }
-void SetCapitalGainsPages(int32_t year) { Fixed64(year, &g_params.CapPagePersonalUseMinCost, 1'000'00); }
 
 void SetForeignTreatyRates(int32_t year) {
   FixedDouble(year, &g_params.ForeignTreatyRate, 0.15);
@@ -1263,7 +1262,6 @@ void InitYearParameters(int32_t year) {
   SetInstalmentsAndTransfers(year);
   SetCapGainsHistory(year);
   SetCapitalDispositions(year);
-  SetCapitalGainsPages(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

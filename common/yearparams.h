@@ -967,7 +967,7 @@ struct YearParameters {
   // of one half (from 2/3 and from 3/4).
   double CapHistConvert8889;
   double CapHistConvert9099;
-  // ---- Capital property dispositions and principal residence (cga) ----
+  // ---- Capital property dispositions and principal residence ----
   // Personal-use property and listed personal property: proceeds and cost
   // are each taken as at least this amount.
   int64_t PersonalUsePropertyFloor;
@@ -981,11 +981,6 @@ struct YearParameters {
   // the fair market value that the designated value may reach before the
   // excess lowers it.
   double Election1994ValueFactor;
-
-  // ---- Capital gains schedule pages ----
-  // The least cost base the schedule shows for personal-use and listed
-  // personal property (1,000.00).
-  int64_t CapPagePersonalUseMinCost;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

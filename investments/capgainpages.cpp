@@ -87,7 +87,7 @@ void PersonalUseRow(uint16_t base, const Disposition& d) {
   PutText(static_cast<uint16_t>(base + 15), Text(kTextDescription));
   PutText(static_cast<uint16_t>(base + 1), Text(kTextDateAcquired));
   PutAmount(static_cast<uint16_t>(base + 2), d.proceeds);
-  PutAmount(static_cast<uint16_t>(base + 3), std::max(d.acbShown, YearParams.CapPagePersonalUseMinCost));
+  PutAmount(static_cast<uint16_t>(base + 3), std::max(d.acbShown, YearParams.PersonalUsePropertyFloor));
   PutAmount(static_cast<uint16_t>(base + 4), Amount(kAmountExpenses));
   PutAmountAlways(static_cast<uint16_t>(base + 5), d.gain);
 }

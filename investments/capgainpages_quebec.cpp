@@ -143,7 +143,7 @@ void QueSchedule::Kind6Group() {
       PutCode(1615, d.pageCode);
     } else {
       PutText(1615, Text(kTextDescription));
-      Columns(1600, d, std::max(d.acbShown, YearParams.CapPagePersonalUseMinCost));
+      Columns(1600, d, std::max(d.acbShown, YearParams.PersonalUsePropertyFloor));
       return;
     }
     PutAmountAlways(1605, d.gain);
@@ -207,7 +207,7 @@ void QueSchedule::Write() {
       7, [](const Disposition&) { return true; },
       [](const Disposition& d) {
         PutText(1715, Text(kTextDescription));
-        Columns(1700, d, std::max(d.acbShown, YearParams.CapPagePersonalUseMinCost));
+        Columns(1700, d, std::max(d.acbShown, YearParams.PersonalUsePropertyFloor));
       });
   SlotLine(18);
   Line(19);

@@ -2844,7 +2844,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResDeathAllowanceFed, 2258, kFormNone, 0) \
   ENTRY(kResDeathAllowanceQue, 2259, kFormNone, 0) \
   ENTRY(kResQueDeferredStockOption1, 2260, kFormNone, 0) \
-  ENTRY(kResQueDeferredStockOption2, 2261, kFormNone, 0)
+  ENTRY(kResQueDeferredStockOption2, 2261, kFormNone, 0) \
   /* ---- Quebec business investment loss (page A74) ---- */ \
   /* Quebec business investment loss reductions of earlier years (the counterpart of entry 466) */ \
   ENTRY(kResQueBusinessInvestLossReductionsEarlier, 2298, kFormNone, 0)

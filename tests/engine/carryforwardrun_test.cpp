@@ -78,11 +78,14 @@ TEST_F(CarryForwardRunTest, LossAboveIncomeCarriesTheRestUnderItsYear) {
   const std::string stored = Stored(kFileHistory, 1);
   ASSERT_FALSE(stored.empty());
   EXPECT_EQ(SectionEntries(stored, "46"), "13995:1|13996:15000.00^ 2004|");
-  // The whole record, byte for byte through its entries: the province of
+  // The whole record, byte for byte through its entries: the income
+  // history of the instalments (year 2005, net income 45,000.00, 6,000.00
+  // of tax deducted, Ontario), written in the round; the province of
   // residence (6) and the status (1); the loss; the RRSP limit of next year
   // that the RRSP output adds after the builder (18 % of the 45,000.00
   // earned = 8,100.00 of new room).
   EXPECT_EQ(AllEntries(stored),
+            "9998:49|12074:2005|12075:45000.00^|12930:6000.00^|14570:6|9999:<end>|"
             "703:6|701:1|9998:46|13995:1|13996:15000.00^ 2004|9999:<end>|"
             "9998:107|13404:5|13351:8100.00^ 8|9999:<end>|");
 }

@@ -98,7 +98,6 @@ TEST_F(OutputPhaseTest, DecisionTable) {
   // page K10 and the cover K01) and page E12, after the federal pages.
   const std::vector<std::string> ontarioWithQuebec = {"TZZ", "N03", "F11", "F12", "F13", "F14", "P01",
                                                       "P02", "P14", "P28", "Q01", "Q02", "Q03", "Q04", "AB0", "AB1", "K10", "K01", "E12", "E11"};
-  const std::vector<std::string> quebec = {"TZZ", "N03", "F31", "F32", "F33", "F34", "Q01", "Q02", "Q03", "Q04", "AB0", "AB1", "K10", "K01", "E12", "E11"};
   const std::vector<Case> cases = {
       {.name = "applicant", .federal = 1, .quebec = 0, .pages = ontario},
       {.name = "applicant with a Quebec return", .quebecReturn = true, .federal = 1, .quebec = 1,
@@ -142,12 +141,16 @@ TEST_F(OutputPhaseTest, DecisionTable) {
       {.name = "Quebec return, residency bit 0x04", .quebecReturn = true, .residency = 0x04, .federal = 1,
        .quebec = 0, .pages = {"TZZ", "Q99", "N03", "F07", "P01", "P02", "P14", "P28", "E11"}},
       {.name = "Quebec return, residency bit 0x08", .quebecReturn = true, .residency = 0x08, .federal = 1,
-       .quebec = 0, .pages = {"TZZ", "Q99", "N03", "F11", "F12", "F13", "F14", "P01", "P02", "P14", "P28", "E11"}},
+       .quebec = 0, .pages = {"TZZ", "Q99", "N03", "F11", "F12", "F13", "F14", "P01", "P02", "P14", "P28", "SB6", "S72",
+                              "E11"}},
       {.name = "residency bit 0x04, display choice 2", .quebecReturn = true, .residency = 0x04,
        .displayQuebec = 1, .federal = 1, .quebec = 1,
        .pages = {"TZZ", "N03", "F07", "P01", "P02", "P14", "P28", "Q01", "Q02", "Q03", "Q04", "AB0", "AB1", "K10", "K01", "E12", "E11"}},
       {.name = "residency bit 0x08, plan, Quebec resident", .quebecReturn = true, .quebecResident = true,
-       .plan = 2, .residency = 0x08, .federal = 1, .quebec = 1, .pages = quebec},
+       .plan = 2, .residency = 0x08, .federal = 1, .quebec = 1,
+       // The non-resident's benefit income statement and credit limit.
+       .pages = {"TZZ", "N03", "F31", "F32", "F33", "F34", "SB6", "S72", "Q01", "Q02", "Q03", "Q04", "AB0", "AB1",
+                 "K10", "K01", "E12", "E11"}},
       {.name = "dependant, display choice 1", .type = kPersonFamilyMember, .displayFederal = 1, .federal = 1,
        .quebec = 0, .pages = ontario},
   };
