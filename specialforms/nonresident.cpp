@@ -85,6 +85,22 @@ void PutChoiceLabel(uint16_t field, const FieldValue& f) {
     PutCode(field, "98");
 }
 
+// Calls fn() for every entry of code in the current section instance of the
+// current person, with CurrentField holding the entry and the cursor just
+// behind it.  Each entry is found afresh from the start of the instance, so
+// that what fn reads after it (its group) never carries the search past
+// the next entry.
+template <typename Fn>
+void ForEachSectionEntry(uint16_t code, Fn fn) {
+  const int32_t slot = Slot();
+  for (uint32_t n = 1;; ++n) {
+    int32_t mode = kFieldRestart | kFieldInSection;
+    for (uint32_t i = 0; i < n; ++i, mode = kFieldInSection)
+      if (GetField(slot, code, mode) == 0) return;
+    fn();
+  }
+}
+
 // Calls fn(value, kind, field) for every Amount.nr of every World-Inc group
 // of the current person's section 79.
 template <typename Fn>
@@ -92,22 +108,13 @@ void ForEachWorldIncomeAmount(Fn fn) {
   const int32_t slot = Slot();
   if (!GetSection(slot, kNonResidentSection, kSectionFirst)) return;
   SectionCtxGuard guard;
-  // Each World-Inc item is found afresh from the start of the instance, so
-  // that the walk of its group never carries the search past the instance.
-  for (uint32_t n = 1;; ++n) {
-    bool found = false;
-    int32_t mode = kFieldRestart | kFieldInSection;
-    for (uint32_t i = 0; i < n; ++i, mode = kFieldInSection) {
-      found = GetField(slot, kVarWorldInc, mode) != 0;
-      if (!found) break;
-    }
-    if (!found) return;
+  ForEachSectionEntry(kVarWorldInc, [&] {
     const int32_t value = CurrentField.integer;
-    if (!MarkGroup(slot)) continue;
+    if (!MarkGroup(slot)) return;
     for (int32_t m = kFieldRestart | kFieldInGroup; GetField(slot, kVarAmountNr, m) != 0;
          m = kFieldNext | kFieldInGroup)
       fn(value, CurrentField.companionChoice, CurrentField);
-  }
+  });
 }
 
 struct WorldIncome {
@@ -558,16 +565,7 @@ void CalcNonResBenefitIncome(int32_t flags, int32_t income, int32_t adjust) {
       int64_t taxes = 0;
       if (GetSection(slot, kNonResidentSection, kSectionFirst)) {
         SectionCtxGuard guard;
-        // Each entry is found afresh from the start of the instance, so that
-        // reading its group never carries the search past the next entry.
-        for (uint32_t n = 1;; ++n) {
-          bool found = false;
-          int32_t mode = kFieldRestart | kFieldInSection;
-          for (uint32_t i = 0; i < n; ++i, mode = kFieldInSection) {
-            found = GetField(slot, kVarTreatyIncome, mode) != 0;
-            if (!found) break;
-          }
-          if (!found) break;
+        ForEachSectionEntry(kVarTreatyIncome, [&] {
           const int32_t item = CurrentField.companionChoice;
           const int64_t amount = CurrentField.amount;
           const double rate = TreatyRate();
@@ -579,7 +577,7 @@ void CalcNonResBenefitIncome(int32_t flags, int32_t income, int32_t adjust) {
             PutDecimal(172, rate * 100.0);
             PutAmount(17, tax);
           }
-        }
+        });
       }
       if (print) {
         EndGroup(2000);
@@ -897,17 +895,8 @@ void WriteNr5Entered(Nr5Totals& t) {
   for (const BenefitLine& l : lines) t.benefits += l.amount;
   EndGroup(1001);
 
-  // Each entry is found afresh, so that reading its group never carries the
-  // search past the next entry.
-  for (uint32_t n = 1;; ++n) {
-    bool found = false;
-    int32_t mode = kFieldRestart | kFieldInSection;
-    for (uint32_t i = 0; i < n; ++i, mode = kFieldInSection) {
-      found = GetField(slot, kVarBenefitsOv, mode) != 0;
-      if (!found) break;
-    }
-    if (!found) break;
-    if (CurrentField.companionChoice != 5) continue;
+  ForEachSectionEntry(kVarBenefitsOv, [&] {
+    if (CurrentField.companionChoice != 5) return;
     const int64_t amount = CurrentField.amount;
     BeginGroup(2000);
     PutAmount(500, amount);
@@ -938,7 +927,7 @@ void WriteNr5Entered(Nr5Totals& t) {
       PutPayerAddress(true);
     }
     EndGroup(2000);
-  }
+  });
 }
 
 }  // namespace
