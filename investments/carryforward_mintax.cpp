@@ -30,10 +30,10 @@ constexpr int kFedAges = 7;  // ages 0 to 6
 constexpr int kOntAges = 6;  // ages 0 to 5; age 5 expires
 constexpr int kHistAges = 8;  // ages 0 to 7
 
-// The balances by age: this year's carry-over at age 0, then the balances
-// brought forward (loaded by year before the tax year).
+// The balances by age: the carry-over this year earns at age 0, then the
+// balances brought forward (loaded by year before the tax year).
 constexpr int kFedBalances[kFedAges] = {
-    kResMinTaxCarryForwardClosing, kResFedMinTaxCarryOver0, kResFedMinTaxCarryOver1, kResFedMinTaxCarryOver2,
+    kResMinTaxCarryForwardEarned, kResFedMinTaxCarryOver0, kResFedMinTaxCarryOver1, kResFedMinTaxCarryOver2,
     kResFedMinTaxCarryOver3,       kResFedMinTaxCarryOver4, kResFedMinTaxCarryOver5,
 };
 constexpr int kQueBalances[kFedAges] = {
@@ -80,8 +80,10 @@ void BuildMinTaxCarryForward() {
   const int32_t person = Slot();
   int64_t* r = CurrentRecord().results;
 
-  // 1. The federal carry-over left keeps the newest balances.
-  int64_t left = r[kResMinTaxCarryOverApplied];
+  // 1. The federal carry-over left for later years (the closing balance of
+  // the worksheet, which holds this year's amount and what remains of the
+  // balances brought forward) keeps the newest balances.
+  int64_t left = r[kResMinTaxCarryForwardClosing];
   {
     int64_t* e = r;
     CapAmountsByTotal(&left, {&e[kFedBalances[0]], &e[kFedBalances[1]], &e[kFedBalances[2]], &e[kFedBalances[3]],

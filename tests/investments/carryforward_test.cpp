@@ -213,11 +213,12 @@ TEST_F(CarryForwardTest, NetCapitalLossOfAYearPastTheLastCodeIsNotIndexed) {
 // ---- Minimum tax (sections 187 and 170) ----
 
 TEST_F(CarryForwardTest, MinimumTaxCarryOverKeepsTheNewestBalances) {
-  // 300.00 left over 200.00 (2005), 150.00 (2004) and 100.00 (2003):
-  // 200.00 and 100.00 are written, 2003 is used up; the entry keeps 300.00.
+  // 300.00 left (the worksheet's closing balance) over 200.00 earned this
+  // year (2005), 150.00 (2004) and 100.00 (2003): 200.00 and 100.00 are
+  // written, 2003 is used up; the entry keeps 300.00.
   Give("");
-  R(kResMinTaxCarryOverApplied) = 300'00;
-  R(kResMinTaxCarryForwardClosing) = 200'00;
+  R(kResMinTaxCarryForwardClosing) = 300'00;
+  R(kResMinTaxCarryForwardEarned) = 200'00;
   R(kResFedMinTaxCarryOver0) = 150'00;
   R(kResFedMinTaxCarryOver1) = 100'00;
   // Ontario: 100.00 brought from 2000 (age 5) and 80.00 of 2004, none
@@ -229,7 +230,7 @@ TEST_F(CarryForwardTest, MinimumTaxCarryOverKeepsTheNewestBalances) {
   EXPECT_EQ(History(),
             "9998:187|14590:15|14591:200.00^ 2005|14591:100.00^ 2004|9999:<end>|"
             "9998:187|14590:6|14592:80.00^ 2004|9999:<end>|"
-            "9998:170|14396:4|14453:200.00^ 2005|9999:<end>");
+            "9998:170|14396:4|14453:300.00^ 2005|9999:<end>");
 }
 
 TEST_F(CarryForwardTest, MinimumTaxHistoryReplacesByYearAndAddsToTheTotal) {
