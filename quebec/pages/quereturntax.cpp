@@ -12,6 +12,7 @@
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "engine/settings.h"
+#include "investments/carryforward.h"
 #include "output/efile/tiafields.h"
 #include "output/efile/x12segment.h"
 #include "output/identification.h"
@@ -139,10 +140,14 @@ constexpr LineRow kLines276To287[] = {
     {276, kQueLine276Adjustments, kAll, How::kAmount, 0, {}},
     {277, kQueLine277LargeSupportPayment, kAll, How::kAmount, 0, {}},
 };
-constexpr LineRow kLines287To292[] = {
+constexpr LineRow kLines287To289[] = {
     {287, kQueLine287InvestmentExpense, kAll, How::kAmount, 0, {}},
     {289, kQueLine289, kAll, How::kAmount, 0, {}},
+};
+constexpr LineRow kLine290[] = {
     {290, kQueLine290, kAll, How::kAmount, 0, {}},
+};
+constexpr LineRow kLine292[] = {
     {292, kQueLine292, kAll, How::kAmount, 0, {}},
 };
 constexpr LineRow kLines293To297[] = {
@@ -479,7 +484,13 @@ void WriteDeductionSection(const Call& c) {
   }
   WriteRows(c, kLines276To287);
   if (c.P()) PutAmount2(279, 2279, FloorAtZero(R(c, kQueLine279)));
-  WriteRows(c, kLines287To292);
+  // The losses of other years deducted on lines 289 and 290 are filed with
+  // the years they come from.
+  WriteRows(c, kLines287To289);
+  if (c.E() && R(c, kQueLine289) != 0) CarryNonCapitalLosses(kCarryEfile);
+  WriteRows(c, kLine290);
+  if (c.E() && R(c, kQueLine290) != 0) CarryNetCapitalLosses(kCarryEfile);
+  WriteRows(c, kLine292);
   if (c.E()) {
     cTiaPrefix prefix('F');
     PutAmount(251, R(c, kLine251LimitedPartnershipLosses));

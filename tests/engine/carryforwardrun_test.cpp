@@ -90,4 +90,20 @@ TEST_F(CarryForwardRunTest, LossAboveIncomeCarriesTheRestUnderItsYear) {
             "9998:107|13404:5|13351:8100.00^ 8|9999:<end>|");
 }
 
+// A Quebec employee, born 1968, single: one T4 of 48,000.00 and a
+// non-capital loss of 60,000.00 from 2004.  The loss takes the whole of
+// TP-1 line 289 (48,000.00 of net income, no other deduction), and the
+// Quebec transmission names 2004 as the year of the loss used.
+TEST_F(CarryForwardRunTest, QuebecTransmissionNamesTheYearOfTheLossUsed) {
+  WriteSetup();
+  LoadMembers("quebecloss", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const auto results = ResultsPage(1);
+  ASSERT_FALSE(results.empty());
+  const auto at = [&](int entry) { return results.count(entry) ? results.at(entry) : 0; };
+  EXPECT_EQ(at(kQueLine289), 48'000'00);
+  const std::string efile = Stored(kFileQuebecEfile, 1);
+  EXPECT_NE(efile.find("TIA*289*4800000\rTIA*2891**2004"), std::string::npos) << efile;
+}
+
 }  // namespace
