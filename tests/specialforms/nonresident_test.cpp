@@ -164,8 +164,18 @@ TEST_F(NonResident, ProvincialLimitOnlyForTheTableProvinces) {
   }
   int64_t alberta = 777'00;
   CalcProvNonResCreditLimit(9, &alberta, 0);
-  EXPECT_LE(alberta, 200'00);
+  EXPECT_LE(alberta, 200'00);  // the lesser of Alberta's credits and the limit
   EXPECT_EQ(CurResults[kResFedCreditsAllowed], 300'00);  // 15% of 2,000.00
+  // Page SF9 shows the limit of the province of residence: 10.00% of
+  // 2,000.00 = 200.00.
+  ASSERT_GE(OpenQueue(), 0);
+  const Page page = Decode(Written([] { CalcProvNonResCreditLimit(0, nullptr, 1); }));
+  ASSERT_EQ(page.pages, (std::vector<std::string>{"SF9", "S39"}));  // the residency marks follow
+  EXPECT_EQ(page.Amount(42), 2'000'00);
+  EXPECT_EQ(page.Amount(44), 200'00);
+  auto rate = page.texts.find(43);
+  ASSERT_NE(rate, page.texts.end());
+  EXPECT_EQ(rate->second, "10.00");
 }
 
 TEST_F(NonResident, DeemedResidentIsNoFailedTest) {
