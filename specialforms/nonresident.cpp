@@ -180,8 +180,13 @@ TestOutcome FederalStep(int64_t numerator) {
 bool ProvinceOfTable(int32_t province) { return (province >= 2 && province <= 12) || province == 18; }
 
 // The lowest tax rate of a province, the rate that limits the credits of a
-// non-resident taxed on benefit income.
-double LowestRate(int32_t province) { return YearParams.BracketTables[province].BracketRates[0]; }
+// non-resident taxed on benefit income: the first bracket's, or Alberta's
+// single rate.
+double LowestRate(int32_t province) {
+  constexpr int32_t kAlberta = 9;
+  if (province == kAlberta) return YearParams.AlbertaTaxRate;
+  return YearParams.BracketTables[province].BracketRates[0];
+}
 
 // Slip kinds that carry benefit income.
 constexpr int32_t kSlipT3 = 1;

@@ -1,6 +1,7 @@
 // Non-residents and part-year residents: world income, the 90% tests and the
 // credit limits, non-resident benefit income and form NR5.  The limits use
-// the 2005 lowest rates: federal 15%, Alberta 10%.
+// the 2005 lowest rates: federal 15%, Alberta 10% (its single rate, which
+// has no bracket table).
 #include <gtest/gtest.h>
 
 #include <map>
