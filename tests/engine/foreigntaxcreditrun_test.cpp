@@ -36,7 +36,7 @@ class ForeignCreditRunTest : public testmoderun::TestModeRun {
 //     15,176.11 = line 426;
 //   line 429 = 20,660.60 - (1,690.46 + 15,176.11) = 3,794.03.
 TEST_F(ForeignCreditRunTest, EmployeeAbroadAllYearGetsTheOverseasCredit) {
-  const auto r = Results("ftcoverseas");
+  const auto r = Results("overseas");
   ASSERT_FALSE(r.empty());
   const auto at = [&r](int entry) { return r.count(entry) ? r.at(entry) : 0; };
   EXPECT_EQ(at(kLine101EmploymentIncome), 100'000'00);
