@@ -127,6 +127,9 @@ TEST_F(CapGainsRunTest, AFullDeductionBringsMinimumTax) {
   constexpr uint16_t kAmtCf = 14590;        // AMT-CF: the instance's jurisdiction
   constexpr uint16_t kAmountCfAmt = 14591;  // Amount-CF.amt: a balance and its year
   EXPECT_NE(stored.find(item(kAmtCf, "15") + item(kAmountCfAmt, "15841.90^ 2005")), std::string::npos);
+  constexpr uint16_t kAmtHist = 14396;   // AMT-Hist: the kind of the history
+  constexpr uint16_t kAmountAmt = 14453;  // Amount.amt: an amount and its year
+  EXPECT_NE(stored.find(item(kAmtHist, "4") + item(kAmountAmt, "15841.90^ 2005")), std::string::npos);
 }
 
 // An Ontario employee earning 150,000.00 (CPP and EI at their maximum)
