@@ -30,8 +30,11 @@ int64_t T1Line(int entry, int32_t line) {
 }
 
 // T1 lines 430 and 434.
-void SurtaxAndLine434(uint32_t province) {
+// Line 430 starts from base, the value the chain found, so that a second
+// call in the same pass applies the user's override to a fresh value.
+void SurtaxAndLine434(uint32_t province, int64_t base) {
   int64_t* r = CurResults;
+  r[kLine430SurtaxIncomeEarned] = base;
   if (province == kNonResidentCode) {
     r[kLine430SurtaxIncomeEarned] = ApplyRate(r[kLine429BasicFederalTax], YearParams.NonResidentSurtaxRate);
   }
@@ -80,13 +83,14 @@ void CalcBasicFederalTax() {
   }
   T1Line(kLine440RefundableAbatement, 440);
 
-  SurtaxAndLine434(province);
+  const int64_t line430Found = r[kLine430SurtaxIncomeEarned];
+  SurtaxAndLine434(province, line430Found);
   const bool benefitIncome = (p.ResidencyFlags & kResidencyBenefitIncome) != 0;
   if (benefitIncome) CalcNonResBenefitIncome(0, 0, 1);
   r[kResTaxLeftForForeignCredit] = r[kLine429BasicFederalTax];
   CalcFedForeignTaxCredit(0);
   if (benefitIncome) {
-    SurtaxAndLine434(province);
+    SurtaxAndLine434(province, line430Found);
     CalcNonResBenefitIncome(0, 0, 1);
   }
 

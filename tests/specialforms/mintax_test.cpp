@@ -226,6 +226,19 @@ TEST_F(MinTax, Line430OverrideCountsOnceInEveryRepeat) {
   }
 }
 
+// A non-resident taxed on benefit income has line 434 formed twice in the
+// pass (before and after the foreign tax credit); outside code 13 line 430
+// is only the user's adding override of 20.00, which counts once.
+TEST_F(MinTax, Line430OverrideCountsOnceWhenLine434IsFormedTwice) {
+  PersonRecord& p = PersonSlots[0];
+  p.ResidencyFlags = 0x08;
+  GiveOverrides(Override("20.00 -430"));
+  R(kResTaxOnTaxableIncome) = 1'000'00;
+  CalcBasicFederalTax();
+  EXPECT_EQ(R(kLine430SurtaxIncomeEarned), 20'00);
+  EXPECT_EQ(R(kLine434), 1'020'00);
+}
+
 // Rows 96 to 107.
 TEST_F(MinTax, FederalTaxWhenMinimumTaxApplies) {
   PersonRecord& p = PersonSlots[0];
