@@ -1,13 +1,12 @@
 #include "specialforms/mintax.h"
 
-#include <cmath>
-
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "specialforms/foreigntaxcredit_shared.h"
 
 namespace {
 
@@ -54,11 +53,7 @@ int64_t SmallerOr(int64_t a, int64_t b) { return a < b ? a : b; }
 // not a number is 0 and one beyond the amount range is saturated, so a tiny
 // divisor cannot overflow the conversion.
 int64_t TruncatedShare(int64_t a, int64_t b, int64_t c) {
-  const double v = static_cast<double>(a) * static_cast<double>(b) / static_cast<double>(c);
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(kSaturatedAmount)) return kSaturatedAmount;
-  if (v <= -static_cast<double>(kSaturatedAmount)) return -kSaturatedAmount;
-  return static_cast<int64_t>(v);
+  return foreigncredit::TruncCents(static_cast<double>(a) * static_cast<double>(b) / static_cast<double>(c));
 }
 
 // Line 232 less the repaid amounts it holds, the test of the nominal

@@ -13,49 +13,21 @@
 #include "investments/history.h"
 #include "common/memfile.h"
 #include "person/capgainsarea.h"
+#include "tests/investments/caphistory_fixture.h"
 #include "tests/output/output_fixture.h"
 
 namespace {
 
 using testsupport::StreamItem;
 
-struct Page {
-  std::map<uint16_t, int64_t> amounts;
-  std::vector<std::pair<uint16_t, std::string>> texts;
-  std::vector<uint16_t> fields;
-};
-std::map<std::string, Page> Pages(const std::string& bytes) {
-  std::string error;
-  std::map<std::string, Page> pages;
-  std::string current = "(open page)";
-  for (const auto& r : testsupport::DecodeRecords(bytes, &error)) {
-    if (r.tag == kTagPageStart) current = r.page;
-    Page& p = pages[current];
-    if (r.tag == kTagAmount32 || r.tag == kTagAmount64) {
-      p.amounts[r.field] = r.amount;
-      p.fields.push_back(r.field);
-    }
-    if (r.tag == kTagText) p.texts.emplace_back(r.field, r.text);
-  }
-  EXPECT_EQ(error, "");
-  return pages;
-}
+using caphistorytest::CountSections;
+using caphistorytest::Page;
+using caphistorytest::Pages;
 
 // A user's override of a line of form 19000 (key 19000 + line % 1000; an
 // additive one carries a negative key).
 std::string Override(const char* amount, int key) {
   return StreamItem(14208, std::string(amount) + " " + std::to_string(key));
-}
-
-// The input loading counts each section's instances; the reader looks only
-// for sections that have some.
-void CountSections(PersonRecord& p, const std::string& stream) {
-  for (int section : {25, 35, 40, 132, 133, 161}) {
-    const std::string start = testsupport::StreamItem(9998, std::to_string(section));
-    uint8_t n = 0;
-    for (size_t at = 0; (at = stream.find(start, at)) != std::string::npos; at += start.size()) ++n;
-    p.sectionCounts[section] = n;
-  }
 }
 
 class Reserves : public outputtest::OutputTest {
