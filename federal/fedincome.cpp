@@ -67,7 +67,8 @@ void OtherEmploymentIncome(bool line101Fresh) {
       r[kResEmploymentIncomeComponent] + r[kResOtherEmploymentIncomeComponent1276] +
       r[kResOtherEmploymentIncomeComponent1015] + r[kResEarnedIncomePartB] + r[kResClergyDeduction] +
       r[kResOtherEmploymentIncomeComponent] + r[kResEarnedIncomePartD] + IdAmount(kExtQSTrebateInc) +
-      IdAmount(kExtTips) + IdAmount(kExtOthEmployInc) + IdAmount(kExtGSTrebateInc);
+      IdAmount(kExtTips) + IdAmount(kExtOthEmployInc) + IdAmount(kExtGSTrebateInc) +
+      r[kResForeignEmploymentFed];
   GetLineOverride(kFormT1, 104, &r[kLine104OtherEmploymentIncome]);
   // T1 line 101: employment income
   if (line101Fresh)
@@ -147,7 +148,8 @@ void RecalculateStatements() {
 // deduction claim the optimiser left for the person.
 void FarmingIncome(PersonRecord& p, int64_t claim) {
   int64_t* r = CurResults;
-  r[kResFedNetFarmingIncomeRestricted] = r[kResFedFarmingIncomePartnerships] - r[kResIndianExemptIncomeCode9];
+  r[kResFedNetFarmingIncomeRestricted] =
+      r[kResFedFarmingIncomePartnerships] + r[kResBusNetFed10] - r[kResIndianExemptIncomeCode9];
   if (p.IdNumbers[kIdValueBankruptcy] == kPostBankruptcyReturn) r[kResRestrictedFarmLossesOtherYears] = 0;
   r[kResFedNetFarmingIncomeRestricted] -= claim;
   CalcRestrictedFarmLoss(r[kResRestrictedFarmLossesOtherYears], r[kResFedNetFarmingIncomeRestricted],
@@ -166,21 +168,24 @@ void FarmingIncome(PersonRecord& p, int64_t claim) {
 // The net self-employment lines 126 to 143 and their gross amounts.
 void SelfEmploymentLines() {
   int64_t* r = CurResults;
+  // Each line also takes the foreign income of its kind (foreign income
+  // entries and the foreign business amounts of slips).
   // T1 line 135: net business income
   r[kLine135NetBusinessIncome] = r[kResFedBusinessNetIncomePartnership] - r[kResBusinessStatementsTotalType1348] -
-                                 r[kResIndianExemptIncomeCode5] + r[kResFedBusinessIncomePartnershipCca];
+                                 r[kResIndianExemptIncomeCode5] + r[kResFedBusinessIncomePartnershipCca] +
+                                 r[kResBusNetFed1];
   // T1 line 137: net professional income
   r[kLine137NetProfessionalIncome] = r[kResFedProfessionalNetIncomePartnership] - r[kResIndianExemptIncomeCode7] -
-                                     r[kResBusinessStatementsTotalType1288];
+                                     r[kResBusinessStatementsTotalType1288] + r[kResBusNetFed8];
   // T1 line 139: net commission income
   r[kLine139NetCommissionIncome] = r[kResFedCommissionNetIncomePartnership] - r[kResIndianExemptIncomeCode8] -
-                                   r[kResBusinessStatementsTotalType1261];
+                                   r[kResBusinessStatementsTotalType1261] + r[kResBusNetFed9];
   // T1 line 143: net fishing income
   r[kLine143NetFishingIncome] = r[kResFedFishingNetIncomePartnership] - r[kResBusinessStatementsTotalType1291] -
-                                r[kResIndianExemptFishing];
+                                r[kResIndianExemptFishing] + r[kResBusNetFed11];
   // T1 line 126: net rental income; a loss is first absorbed by the
   // restricted capital cost allowance.
-  r[kLine126NetRentalIncome] = r[kResRentalNetIncomePartnershipSlips];
+  r[kLine126NetRentalIncome] = r[kResRentalNetIncomePartnershipSlips] + r[kResRentalNetFed];
   if (r[kLine126NetRentalIncome] < 0) {
     r[kResRentalLossAbsorbedCcaLimit] = std::min(-r[kLine126NetRentalIncome], r[kResFedRestrictedRentalCcaR4]);
     r[kLine126NetRentalIncome] += r[kResRentalLossAbsorbedCcaLimit];

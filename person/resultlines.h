@@ -1744,8 +1744,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResRepaidAmountCode28, 1318, kFormNone, 0) /* repaid amount code 28 */ \
   /* running sum of foreign property income over blocks */ \
   ENTRY(kResForeignPropertyIncomeSum, 1319, kFormNone, 0) \
-  ENTRY(kResForeignTreatyTotalFed, 1320, kFormNone, 0) /* treaty-exempt foreign income total, federal */ \
-  ENTRY(kResForeignTreatyTotalQue, 1321, kFormNone, 0) /* treaty-exempt foreign income total, Quebec */ \
   ENTRY(kResForfeitureFed, 1322, kFormNone, 0) /* forfeited amounts, federal */ \
   ENTRY(kLine350NonRefundableCredits, 1323, kFormT1, 350) /* total federal non-refundable credits */ \
   ENTRY(kResEntry1324, 1324, kFormNone, 0) /* pension income component of line 115 */ \
@@ -1755,6 +1753,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResForeignIncomeDeductionB, 1326, kFormNone, 0) \
   /* foreign-income amount in TP-1 line 297 deductions */ \
   ENTRY(kResQueForeignIncomeDeductionB, 1327, kFormNone, 0) \
+  /* treaty-exempt foreign income totals (T1 line 256, TP-1 line 297) */ \
+  ALIAS(kResForeignTreatyTotalFed, kResForeignIncomeDeductionB, kFormNone, 0) \
+  ALIAS(kResForeignTreatyTotalQue, kResQueForeignIncomeDeductionB, kFormNone, 0) \
   ENTRY(kResEntry1328, 1328, kFormNone, 0) /* non-zero (with status change 2) writes note 1032 */ \
   ENTRY(kResForfeitureQue, 1329, kFormNone, 0) /* forfeited amounts, Quebec */ \
   ENTRY(kLine263LlpWithdrawalsYear, 1330, kFormT1, 263) /* LLP withdrawals of the year (line 263) */ \

@@ -411,9 +411,13 @@ void CalcForeignIncome() {
       b.EmploymentTaxPaid += T;
       b.EmploymentTreatyExempt += TT;
       b.TreatyExemptTotal += TT;
-      // T1 line 104: foreign employment income
-      r[kResForeignEmploymentFed] += INC;
-      r[kResForeignEmploymentQue] += INC2;
+      // T1 line 104 and TP-1 line 107: foreign employment income.  An entry
+      // that only informs of income already on a slip (Net-Inc-Info, as for
+      // an overseas employment credit beside a T4) adds nothing to the lines.
+      if (lines) {
+        r[kResForeignEmploymentFed] += INC;
+        r[kResForeignEmploymentQue] += INC2;
+      }
       r[kResForeignEmploymentT4] += T4 + INC2;
       if (T4 + INC2 != 0) r[kResForeignEmploymentEntries] += 1;
       r[kResForeignTreatyTotalFed] += TT;

@@ -79,7 +79,8 @@ void CalcQueEmploymentIncome() {
       r[kResEmploymentOtherSlipAmount1701] - r[kResAmountDeductedEmploymentIncomeLine] +
       r[kResEmploymentEarningsSubtractedQuePensionable] + r[kResEmploymentOtherSlipAmount1607] +
       r[kResEmploymentOtherSlipAmount1282] + r[kResEmploymentAmountAddedTp1] + r[kResEmploymentOtherSlipAmount] +
-      r[kExtQSTrebateIncSecond] + r[kExtTipsSecond] + r[kExtOthEmployIncSecond] + r[kExtGSTrebateIncSecond];
+      r[kExtQSTrebateIncSecond] + r[kExtTipsSecond] + r[kExtOthEmployIncSecond] + r[kExtGSTrebateIncSecond] +
+      r[kResForeignEmploymentQue];
 
   if (r[kExtTipsSecond] != 0) AddCode(self, kEmploymentCodeList, kCodeTips);
   if (r[kResEmploymentOtherSlipAmount1701] != 0) AddCode(self, kEmploymentCodeList, kCodeSlipOtherEmployment);
@@ -89,6 +90,7 @@ void CalcQueEmploymentIncome() {
   }
   if (r[kResEmploymentOtherSlipAmount1282] != 0 || r[kResClergyDeduction] != 0 ||
       r[kResEmploymentOtherSlipAmount1607] != 0 || r[kResEmploymentAmountAddedTp1] != 0 ||
+      r[kResForeignEmploymentQue] != 0 ||
       r[kResEmploymentEarningsSubtractedQuePensionable] != 0 || r[kExtOthEmployIncSecond] != 0) {
     AddCode(self, kEmploymentCodeList, kCodeOtherEmployment);
   }
@@ -141,21 +143,22 @@ void CalcQueIncome(uint8_t first) {
   const int64_t claimed =
       first != 0 ? r[kResQueComputedInventoryAdjustmentFirst] : OptimiserDeductionClaim(Self());
   r[kResFarmingBeforeRestrictedFarmLoss] =
-      r[kResQueFarmingNetIncomePartnership] - r[kResBusinessStatementsTotalType1737];
+      r[kResQueFarmingNetIncomePartnership] + r[kResBusNetQue10] - r[kResBusinessStatementsTotalType1737];
   if (bankruptcy == kPostBankruptcyReturn) r[kResRestrictedFarmLossesOtherYears629] = 0;
   r[kResFarmingBeforeRestrictedFarmLoss] -= claimed;
   CalcRestrictedFarmLoss(r[kResRestrictedFarmLossesOtherYears629], r[kResFarmingBeforeRestrictedFarmLoss],
                          &r[kResRestrictedFarmLoss], &r[kResFarmingDeductibleFarmLoss], &r[kResEntry1057], 0);
 
   // Form 32000 lines 23 to 26 (business, farming and fishing, professional
-  // and commission income).
-  r[kQueForm32000Line23BusinessIncome] = r[kResQueBusinessNetIncomePartnership] -
-                                         r[kResBusinessStatementsTotalType1667] +
-                                         r[kResQueBusinessIncomePartnershipCca];
+  // and commission income), each with the foreign income of its kind;
+  // foreign fishing income is business income on this form.
+  r[kQueForm32000Line23BusinessIncome] =
+      r[kResQueBusinessNetIncomePartnership] - r[kResBusinessStatementsTotalType1667] +
+      r[kResQueBusinessIncomePartnershipCca] + r[kResBusNetQue1] + r[kResBusNetQue11];
   r[kQueForm32000Line25BusinessIncome] =
-      r[kResQueProfessionalNetIncomePartnership] - r[kResBusinessStatementsTotalType1668];
+      r[kResQueProfessionalNetIncomePartnership] - r[kResBusinessStatementsTotalType1668] + r[kResBusNetQue8];
   r[kQueForm32000Line26BusinessIncome] =
-      r[kResQueCommissionNetIncomePartnership] - r[kResBusinessStatementsTotalType1669];
+      r[kResQueCommissionNetIncomePartnership] - r[kResBusinessStatementsTotalType1669] + r[kResBusNetQue9];
   r[kResEntry435] = r[kResQueFishingNetIncomePartnership] - r[kResBusinessStatementsTotalType1677];
   r[kQueForm32000Line24BusinessIncome] = r[kResEntry435] + r[kResFarmingDeductibleFarmLoss];
 

@@ -250,9 +250,10 @@ void CalcQueNetIncome() {
   r[kResQuePoliticalContributionCreditTp] =
       p.PoliticalCredits[kQuebecJurisdiction] + r[kQueLine415DividendTaxCredit];
 
-  // TP-1 line 136: rental income; a loss is offset by the restricted
-  // capital cost allowance, never beyond 0.
-  r[kQueLine136] = r[kResQueNetIncomeRentalStatements] + r[kResQueRentalNetIncomePartnership];
+  // TP-1 line 136: rental income, foreign rental income included; a loss is
+  // offset by the restricted capital cost allowance, never beyond 0.
+  r[kQueLine136] =
+      r[kResQueNetIncomeRentalStatements] + r[kResQueRentalNetIncomePartnership] + r[kResRentalNetQue];
   if (r[kQueLine136] < 0) {
     r[kResOffsetAddedNegativeTp1] = std::min(r[kResQueRentalRestrictedCcaR4], -r[kQueLine136]);
     r[kQueLine136] += r[kResOffsetAddedNegativeTp1];
