@@ -188,6 +188,17 @@ TEST_F(SlipListingsTest, SecuritiesDispositions) {
   EXPECT_NE(std::find(single.begin(), single.end(), "text 102 \" \""), single.end());
 }
 
+// A partnership slip (kind 4) has 144 boxes: the ones past the 128th are
+// listed and totalled too (treaty-exempt foreign income, code "ZT").
+TEST_F(SlipListingsTest, BoxesPastTheHundredAndTwentyEighth) {
+  Load(Slip(4, Item(kSlipName, "LP one") + Item(kSlipForTreaty, "70.00 5")) +
+       Slip(4, Item(kSlipName, "LP two") + Item(kSlipForTreaty, "30.00 5")));
+  const auto lines = Listing(4);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "code 105 ZT"), 2);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "code 3 ZT"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "amount 5 100.00"), lines.end());
+}
+
 // The line listing shows exactly what the distribution books: for every box
 // of the table, both signs and both sides of 65, what the box adds to each
 // line's slip total is what the listing shows on that line.

@@ -218,6 +218,19 @@ TEST_F(StatementTest, InterestRowsAndBalance) {
   EXPECT_EQ(Group(Investment(0), 2000), interest);
 }
 
+// The foreign part of line 121 shows as the "~DVV ~D89" row with the
+// amount the Quebec line carries; without one the "VV" code stands alone.
+TEST_F(StatementTest, ForeignIncomeRow) {
+  Load("");
+  CurResults[kLine121InterestIncome] = 20'00;
+  CurResults[kResFedForeignIncomeKind2] = 10'00;
+  CurResults[kResQueForeignIncomeKind2] = 12'00;
+  // 20.00 - 12.00 = 8.00 left for "64".
+  const std::vector<std::string> rows = {"text 200 \"~DVV ~D89\"", "amount 121 12.00", "code 200 64",
+                                         "amount 121 8.00"};
+  EXPECT_EQ(Group(Investment(0), 2000), rows);
+}
+
 // Securities gains stand for the securities part of the interest line
 // once per walk, whatever they add up to (a loss does not list them again).
 TEST_F(StatementTest, SecuritiesRowsOnce) {
@@ -249,6 +262,32 @@ TEST_F(StatementTest, LineSourceRows) {
                                          "amount 121 10.00"};
   EXPECT_EQ(lines, want);
   EXPECT_EQ(total, 50'00);
+}
+
+// The person's own amounts: "AZ", the drug insurance "GH" (codes 1 and 2
+// federal, 2 Quebec), the categories and the expenses outside Quebec; the
+// spouse of a Quebec return without a joint claim is left out.
+TEST_F(StatementTest, MedicalPersonGroups) {
+  Load(Item(14569, "40.00 1") + Item(14569, "60.00 2") + Section(145, Item(12153, "25.00 Clinic")),
+       Section(145, Item(kMedicalM, "70.00 no date")), true);
+  std::strcpy(PersonSlots[0].displayNames[kDisplayNameFirstLast], "Marc Lavigne");
+  std::strcpy(PersonSlots[1].displayNames[kDisplayNameFirstLast], "Anne Lavigne");
+  CurResults[kResFedMedicalExpenseAmountSlips] = 15'00;
+  CurResults[kResFedMedicalSpecific2] = 200'00;
+  CurResults[kLine330MedicalExpensesClaimed] = 300'00;
+  const auto federal = Medical(0);
+  const std::vector<std::string> own = {"text 100 \"Marc Lavigne\"", "code 101 AZ", "amount 103 15.00",
+                                        "code 101 GH", "amount 103 100.00", "coded 101 list 287 code 2",
+                                        "amount 103 200.00", "text 101 \"Clinic\"", "amount 103 25.00"};
+  EXPECT_EQ(Group(federal, 1000), own);
+  EXPECT_TRUE(Has(federal, "text 100 \"Anne Lavigne\""));
+  // 15.00 + 100.00 + 200.00 + 25.00 + the spouse's 70.00.
+  EXPECT_EQ(Group(federal, 2000), (std::vector<std::string>{"amount 200 410.00", "amount 202 300.00"}));
+
+  const auto quebec = Medical(1);
+  EXPECT_TRUE(Has(quebec, "amount 103 60.00"));
+  EXPECT_FALSE(Has(quebec, "text 100 \"Anne Lavigne\""));
+  EXPECT_EQ(ReturnJurisdiction, 0);  // put back
 }
 
 // Dated expenses in the twelve months ending 31 December 2005.
