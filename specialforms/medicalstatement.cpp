@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
@@ -24,9 +25,8 @@ constexpr uint16_t kVarMedical = 14561;          // Medical: an amount, the date
 constexpr uint16_t kVarMedicalM = 15053;         // Medical.m
 constexpr uint16_t kVarMedLastDate = 11002;      // Med-LastDate: two dates
 constexpr uint16_t kVarDrugInsuranceCF = 14569;  // QDrugInsurCF.m, its companion a code
-constexpr uint16_t kVarMedSpecific = 14377;      // Med-Specific, choice list 287
 constexpr uint16_t kVarMedicalOutQ = 12153;      // Medical-OutQ
-constexpr uint16_t kMedSpecificList = 287;
+constexpr uint16_t kMedSpecificList = 287;  // the categories of Med-Specific
 constexpr int32_t kMedicalCategories = 6;
 
 // Bankruptcy return types: the return before the bankruptcy, the one after.
@@ -145,7 +145,8 @@ int64_t DrugInsuranceAmount(int32_t person, bool quebec) {
 
 bool HasEntry(int32_t person, uint16_t variable) { return GetField(person, variable, kFieldRestart) != 0; }
 
-// The group of one person; false when the person has nothing to show.
+// The group of one person; returns the total it shows (0 and no group when
+// the person has nothing to show).
 int64_t WritePersonGroup(int32_t person, bool quebec, int64_t preBankrupt) {
   const int64_t* r = PersonSlots[person].results;
   const int64_t own = OwnMedicalAmount(r, quebec);
@@ -235,8 +236,7 @@ void WriteOtherDependantsMedical() {
     const MemberBlock* member;
     int64_t expenses;
   };
-  Listed listed[64];
-  int32_t count = 0;
+  std::vector<Listed> listed;
   char name[kRecordText + 1];
   for (int32_t i = 0; i < Members(); ++i) {
     const MemberBlock& m = MemberBlocks[i];
@@ -249,18 +249,18 @@ void WriteOtherDependantsMedical() {
     PutText(100, name);
     const int64_t sum = WriteRecordRows(reader, 0);
     EndGroup(1500);
-    if (count < static_cast<int32_t>(sizeof listed / sizeof listed[0])) listed[count++] = {&m, sum};
+    listed.push_back({&m, sum});
   }
-  if (count == 0) return;
+  if (listed.empty()) return;
   BeginGroup(3000);
-  for (int32_t i = 0; i < count; ++i) {
-    if (listed[i].expenses == 0) continue;
-    const MemberBlock& m = *listed[i].member;
-    const OtherDependantMedical c = ComputeOtherDependantMedical(listed[i].expenses, m.NetIncome);
+  for (const Listed& d : listed) {
+    if (d.expenses == 0) continue;
+    const MemberBlock& m = *d.member;
+    const OtherDependantMedical c = ComputeOtherDependantMedical(d.expenses, m.NetIncome);
     MedicalFileReader reader(m.MemberMedicalFile);
     reader.Name(name, sizeof name);
     PutText(300, name);
-    PutAmountAlways(100, listed[i].expenses);
+    PutAmountAlways(100, d.expenses);
     PutAmountAlways(150, m.NetIncome);
     PutAmountAlways(101, c.incomePart);
     PutAmountAlways(102, c.incomePart);
