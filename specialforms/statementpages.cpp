@@ -110,10 +110,11 @@ bool ReadStatementSlip(int32_t owner, bool own, StatementSlip& s) {
   if (GetField(owner, kSlipKindField, kFieldRestart | kFieldInSection)) kind = CurrentField.integer;
   s.kind = ListedKind(kind);
   s.usKind = IsUsKind(kind);
+  // A share that is no number counts as none, as in the slip walk.
   double ownShare = 1.0;
-  const bool hasShare = GetField(owner, kSlipOwnShare, kFieldRestart | kFieldInSection) != 0;
+  const bool hasShare =
+      GetField(owner, kSlipOwnShare, kFieldRestart | kFieldInSection) != 0 && !std::isnan(CurrentField.number);
   if (hasShare) ownShare = CurrentField.number;
-  if (std::isnan(ownShare)) return false;
   if (own) {
     s.share = ownShare;
   } else {
