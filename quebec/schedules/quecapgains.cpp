@@ -6,6 +6,7 @@
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "investments/capgainsarea.h"
 #include "person/capgainsarea.h"
 #include "person/resultlines.h"
 
@@ -19,6 +20,18 @@ namespace {
 
 // Form 27000 of one person: each line is stored and takes its override
 // before a later line reads it.
+// The input lines that take the Quebec gains of one slot of the
+// dispositions.
+struct SlotLine {
+  int line;
+  int slot;
+};
+constexpr SlotLine kSlotLines[] = {
+    {10, kCapSlotShares},    {12, kCapSlotKind5}, {14, kCapSlotKind17},
+    {16, kCapSlotKind6},     {18, kCapSlotKind7}, {46, kCapSlotQueKind24},
+    {52, kCapSlotKind2},     {53, kCapSlotKind4}, {54, kCapSlotKind1},
+};
+
 class Form27000 {
  public:
   explicit Form27000(PersonRecord& p) : p_(p), in_(p.QueCapGainIn) {}
@@ -29,9 +42,16 @@ class Form27000 {
     GetLineOverride(kQueCapGainsForm, line, &p_.QueCapGainLines[line]);
     return p_.QueCapGainLines[line];
   }
-  // An input line, from the amount the input loading left.
-  int64_t Input(int line) { return Line(line, in_.lines[line]); }
+  // An input line, from the amount the input loading left and the Quebec
+  // gains of the dispositions booked to the line's slot.
+  int64_t Input(int line) { return Line(line, in_.lines[line] + SlotGain(line)); }
   int64_t operator[](int line) const { return p_.QueCapGainLines[line]; }
+
+  int64_t SlotGain(int line) const {
+    for (const SlotLine& s : kSlotLines)
+      if (s.line == line) return p_.CapGainBySlot[kCapGainsQuebec][s.slot];
+    return 0;
+  }
 
   // The Quebec opening (D) and year-end (B) reserves of a reserve type.
   int64_t Opening(int type) const { return p_.CapReserveAmounts[kCapGainsQuebec][CapReserveIndex(type)].opening; }

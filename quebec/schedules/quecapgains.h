@@ -23,8 +23,9 @@ inline double PersonInclusionRate(const PersonRecord& p) {
 double QueYear2000InclusionRate(const PersonRecord& p);
 
 // Computes form 27000 of the current person from the amounts the input
-// loading prepared (PersonRecord::QueCapGainIn, CapReserveAmounts and the
-// listed-personal-property losses): its lines into QueCapGainLines, each
+// loading prepared (PersonRecord::QueCapGainIn, the Quebec gains of the
+// dispositions by slot, CapReserveAmounts and the listed-personal-property
+// losses): its lines into QueCapGainLines, each
 // with the user's override of form 27000, LppLossLeft, the inclusion rate,
 // result 449 (form 27000 line 98 = form 39000 line 84), TP-1 line 139 and
 // the taxable gains by kind of property (results 790, 815 and 284).

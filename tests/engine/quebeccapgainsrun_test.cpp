@@ -75,4 +75,24 @@ TEST_F(QuebecCapGainsRunTest, OverridesOfForm27000ReachTheReturn) {
   }
 }
 
+// The employee of member 1 without the override, selling 200 shares for
+// 20,000.00 with a cost base of 10,000.00 (tests/fixtures/quesharessold).
+// The gain of 10,000.00 enters form 27000 on line 10 (shares) and reaches
+// the return as for member 1 above: line 98 = line 139 = 5,000.00, line 299
+// = 53,000.00 and line 413 = 7,612.80; the federal return takes the same
+// half on T1 line 127.
+TEST_F(QuebecCapGainsRunTest, SharesSoldReachForm27000) {
+  WriteSetup();
+  LoadMembers("quesharessold", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const auto results = ResultsPage(1);
+  ASSERT_FALSE(results.empty());
+  EXPECT_EQ(At(results, kQueForm27000Line98), 5'000'00);
+  EXPECT_EQ(At(results, kQueLine139), 5'000'00);
+  EXPECT_EQ(At(results, kQueLine292), 0);
+  EXPECT_EQ(At(results, kQueLine299TaxableIncome), 53'000'00);
+  EXPECT_EQ(At(results, kQueLine413), 7'612'80);
+  EXPECT_EQ(At(results, kLine127TaxableCapitalGains), 5'000'00);
+}
+
 }  // namespace

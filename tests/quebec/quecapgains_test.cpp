@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "investments/capgainsarea.h"
 #include "quebec/schedules/quecapgains.h"
 #include "tests/quebec/quecapgains_fixture.h"
 
@@ -133,6 +134,34 @@ TEST_F(QueCapGains, EveryLineFromTheInputs) {
   EXPECT_EQ(R(kResTaxableGainsPropertyType1), 1'500'00);
   EXPECT_EQ(R(kResTaxableGainsPropertyType4), 450'00);
   EXPECT_EQ(PersonInclusionRate(P()), 0.5);
+}
+
+// The Quebec gains of the dispositions enter the input lines by slot, on
+// top of what the input loading left on the line: shares on line 10,
+// bonds (kinds 5 and 19) on 12, land on 14, personal-use property on 16,
+// listed personal property on 18, kind 24 on 46, farm property on 52,
+// depreciable property on 53, small business shares on 54.  A federal
+// slot enters nothing.
+TEST_F(QueCapGains, DispositionGainsEnterTheLinesOfTheirSlots) {
+  const struct {
+    int slot;
+    int line;
+  } slots[] = {{kCapSlotShares, 10}, {kCapSlotKind5, 12},     {kCapSlotKind17, 14},
+               {kCapSlotKind6, 16},  {kCapSlotKind7, 18},     {kCapSlotQueKind24, 46},
+               {kCapSlotKind2, 52},  {kCapSlotKind4, 53},     {kCapSlotKind1, 54}};
+  int64_t amount = 100'00;
+  for (const auto& s : slots) {
+    P().CapGainBySlot[kCapGainsQuebec][s.slot] = amount;
+    P().CapGainBySlot[kCapGainsFederal][s.slot] = 1'000'000'00;
+    amount += 100'00;
+  }
+  P().QueCapGainIn.lines[10] = 5'00;
+  CalcQueTaxableCapGains();
+  amount = 100'00;
+  for (const auto& s : slots) {
+    EXPECT_EQ(Line27000(s.line), amount + (s.line == 10 ? 5'00 : 0)) << "line " << s.line;
+    amount += 100'00;
+  }
 }
 
 TEST_F(QueCapGains, HalfOfLine96AndTheOverrides) {
