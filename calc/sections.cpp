@@ -17,6 +17,7 @@
 #include "common/yearparams.h"
 #include "engine/settings.h"
 #include "federal/roundforms.h"
+#include "investments/capgains.h"
 #include "investments/incomeslips.h"
 #include "investments/invpages.h"
 #include "investments/yearend.h"
@@ -284,6 +285,7 @@ void CalcSections() {
   CalcLine422(slot, p);
   SpouseIncomeForQuebec(slot, p);
   CapitalGainsReserve(slot, p);
+  SetSlipCapGainInputs();
   r[kResAmountDeductedEmploymentIncomeLine] =
       std::min(r[kResAmountDeductedEmploymentIncomeLine], r[kResEmploymentIncomeComponent]);
   for (int32_t mode = kFieldRestart; GetField(slot, kCarChargeCF, mode) != 0; mode = kFieldNext) {

@@ -418,6 +418,19 @@ void StoreCapGainSummary() {
   }
 }
 
+void SetSlipCapGainInputs() {
+  PersonRecord& p = CurrentRecord();
+  const CapGainsArea& a = p.CapArea;
+  p.FedCapGainsIn.CapGainsPartA = a.SlipGainCode6[kFed];
+  p.FedCapGainsIn.CapGainsPartB = a.SlipGainCode10[kFed];
+  QueCapGainInputs& in = p.QueCapGainIn;
+  in.slipA = a.OtherGainQueType58;
+  in.slipB = a.OtherGainQueType79;
+  in.slipC = a.T3QueGainOther;
+  in.slipD = a.SlipGainCode6[kQue];
+  in.slipE = a.SlipGainCode10[kQue];
+}
+
 int64_t SkCapGainSummaryAmount(int32_t which) {
   const PersonRecord& p = CurrentRecord();
   const CapGainsArea& a = p.CapArea;

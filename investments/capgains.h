@@ -18,6 +18,16 @@ void SetupCapGains();
 // income); a later record of a kind replaces an earlier one.
 void StoreCapGainSummary();
 
+// Once the current person's slips and dispositions are in the capital
+// gains area: the gains reported on slips become the schedules' slip
+// inputs.  Federal line 174 takes the slip gains of code 6 (part A) and of
+// code 10 (part B); form 27000 takes the Quebec gains of qualified farm
+// property (slip amount a) and of small business shares (b) on line 56,
+// and the other Quebec slip gains on line 22 (c: T3 gains of other
+// sub-codes, d: code 6, e: code 10).  The inputs are set, not added to,
+// so the routine may run in every round.
+void SetSlipCapGainInputs();
+
 // The capital gains summary amounts of the current person that the
 // Saskatchewan capital gains tax reduction reads, in cents:
 // kSkGainsEligible the gains of the dispositions that qualify (section 25,

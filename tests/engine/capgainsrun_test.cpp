@@ -154,4 +154,18 @@ TEST_F(CapGainsRunTest, UnitedStatesDividendsTakeTheForeignTaxCredit) {
   EXPECT_EQ(At(r, kLine420NetTax), 33'278'23);
 }
 
+// The same employee with a T5 slip reporting 1,000.00 of capital gains
+// instead of a sale (tests/fixtures/slipgains).  By hand:
+//   schedule line 174 = 1,000.00; line 127 = 1,000.00 x 1/2 = 500.00;
+//   line 150 = 45,000.00 + 500.00 = 45,500.00 = line 260;
+//   tax = 5,339.00 + (45,500 - 35,595) x 22% = 5,339.00 + 2,179.10 =
+//     7,518.10; line 420 = 7,518.10 - 1,690.46 = 5,827.64.
+TEST_F(CapGainsRunTest, CapitalGainsOfASlipReachLine127) {
+  const auto results = RunMember("slipgains");
+  ASSERT_FALSE(results.empty());
+  EXPECT_EQ(At(results, kLine127TaxableCapitalGains), 500'00);
+  EXPECT_EQ(At(results, kLine150TotalIncome), 45'500'00);
+  EXPECT_EQ(At(results, kLine420NetTax), 5'827'64);
+}
+
 }  // namespace

@@ -95,4 +95,21 @@ TEST_F(QuebecCapGainsRunTest, SharesSoldReachForm27000) {
   EXPECT_EQ(At(results, kLine127TaxableCapitalGains), 5'000'00);
 }
 
+// The same employee with a T5 slip reporting 1,000.00 of capital gains
+// (tests/fixtures/queslipgains): form 27000 line 22 = 1,000.00 = lines 26
+// to 96; line 98 = line 139 = 500.00; line 299 = 48,500.00; line 413 =
+// 4,484.80 + (48,500 - 28,030) x 20% (4,094.00) - 1,866.00 = 6,712.80.
+TEST_F(QuebecCapGainsRunTest, CapitalGainsOfASlipReachForm27000) {
+  WriteSetup();
+  LoadMembers("queslipgains", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const auto results = ResultsPage(1);
+  ASSERT_FALSE(results.empty());
+  EXPECT_EQ(At(results, kQueForm27000Line98), 500'00);
+  EXPECT_EQ(At(results, kQueLine139), 500'00);
+  EXPECT_EQ(At(results, kQueLine299TaxableIncome), 48'500'00);
+  EXPECT_EQ(At(results, kQueLine413), 6'712'80);
+  EXPECT_EQ(At(results, kLine127TaxableCapitalGains), 500'00);
+}
+
 }  // namespace
