@@ -19,6 +19,12 @@
 //     (8,648.00 + 1,861.20 + 760.50) = 15 % x 11,269.70 = 1,690.46;
 //   T1 line 420 = 6,506.10 - 1,690.46 = 4,815.64.
 //
+// Member 2 lives in Montreal: a T4 and RL-1 of 48,000.00 (QPP and EI at
+// their 2005 maximum) and one claim of two totals, meals 1,000.00 and
+// lodging 300.00: 50 % x 1,000.00 + 300.00 = 800.00 in both returns, so
+// T1 line 229 = TP-1 line 207 = 800.00 and both net incomes (T1 line 236,
+// TP-1 line 275) = 48,000.00 - 800.00 = 47,200.00.
+//
 // The federal transmission (a test transmission on channel 3) carries three
 // statement groups: the two claims (TFS 1 and 2, EOC kind 8, meals 8523
 // and lodging 9200) and the employment expenses exhibit (TFS 3, kind 7).
@@ -51,7 +57,7 @@ class MealsLodgingRunTest : public testmoderun::TestModeRun {
 
 TEST_F(MealsLodgingRunTest, LongHaulDriverReturnLinesAndStatements) {
   WriteChannel3Setup();
-  LoadMembers("mealslodging", 1);
+  LoadMembers("mealslodging", 2);
   ASSERT_EQ(Run({"1"}), 0);
 
   const auto r = ResultsPage(1);
@@ -100,6 +106,18 @@ TEST_F(MealsLodgingRunTest, LongHaulDriverReturnLinesAndStatements) {
   EXPECT_EQ(groups[2].number, "3");
   EXPECT_EQ(groups[2].kind, "7");
   testmoderun::ExpectLines(groups[2].amounts, {{"9368", "500"}}, "the employment expenses exhibit");
+}
+
+TEST_F(MealsLodgingRunTest, QuebecDriverClaimsInBothReturns) {
+  WriteChannel3Setup();
+  LoadMembers("mealslodging", 2);
+  ASSERT_EQ(Run({"2"}), 0);
+  const auto r = ResultsPage(2);
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(Line(r, kLine229DeductionsTotal), 800'00);
+  EXPECT_EQ(Line(r, kLine236NetIncome), 47'200'00);
+  EXPECT_EQ(Line(r, kQueLine207EmploymentDeductions), 800'00);
+  EXPECT_EQ(Line(r, kQueLine275NetIncome), 47'200'00);
 }
 
 }  // namespace
