@@ -1167,6 +1167,13 @@ void SetInstalmentsAndTransfers(int32_t year) {
   FixedDouble(year, &p.QueDonationRaisedRate, 1.25);
 }
 
+// Meals and lodging of transport employees.
+void SetTransportMealsLodging(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.TransportMealsShare, 0.5);
+  Fixed64(year, &p.TransportClaimFileMinimum, 1'00);
+}
+
 void SetCapGainsHistory(int32_t year) {
   YearParameters& p = g_params;
   p.CapHistYearCode = year - 1983;
@@ -1262,6 +1269,7 @@ void InitYearParameters(int32_t year) {
   SetInstalmentsAndTransfers(year);
   SetCapGainsHistory(year);
   SetCapitalDispositions(year);
+  SetTransportMealsLodging(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

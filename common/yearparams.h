@@ -981,6 +981,11 @@ struct YearParameters {
   // the fair market value that the designated value may reach before the
   // excess lowers it.
   double Election1994ValueFactor;
+  // ---- Meals and lodging of transport employees (TL2) ----
+  // The deductible share of the meals left after the employer's repayments,
+  // and the smallest claim that is filed as a statement.
+  double TransportMealsShare;
+  int64_t TransportClaimFileMinimum;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -221,7 +221,7 @@ void PrepareFedIncomeLines() {
   r[kLine229DeductionsTotal] = r[kResEmploymentExpensesDeductionAmount] + r[kResEarnedIncomeComponent1653] +
                                r[kResEntry1431] + r[kResEntry1430] + r[kResRepaidAmountCode30] +
                                r[kResRepaidAmountCode11] + r[kResEntry1116] + r[kResEntry461] + r[kResEntry382] +
-                               r[kResRepaidAmountCode4] + r[kExtLegalT4];
+                               r[kResRepaidAmountCode4] + r[kExtLegalT4] + r[kResMealsLodgingClaimTotal];
   GetLineOverride(kFormT1, 229, &r[kLine229DeductionsTotal]);
 
   // T1 line 228 (the gross business investment loss) and line 217 (its

@@ -27,6 +27,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/provforms.h"
+#include "specialforms/mealslodging.h"
 #include "statements/employment/emplexpenses.h"
 #include "statements/statementmethod.h"
 
@@ -53,6 +54,7 @@ constexpr int kSlotFinanInst = 4;      // FinanInst
 constexpr int kSectionStatusChanges = 51;
 constexpr int kSlotStatusChange = 5;   // StatusChange
 constexpr int kSectionBusinessStatements = 35;
+constexpr int kSectionMealsLodging = 24;
 constexpr int kSectionSlips = 92;
 constexpr int kSectionEmploymentExpenses = 141;
 
@@ -549,8 +551,6 @@ int32_t WriteStatementBodies() {
     record->SetSuspended(true);
     suspended = true;
   }
-  // PLACEHOLDER of the statement groups: the meals and lodging claim
-  // writes no group yet.
   uint32_t written = 0;
   PersonRecord& p = CurrentRecord();
   const uint32_t expected = p.StatementCounts[federal ? 0 : 1];
@@ -577,6 +577,10 @@ int32_t WriteStatementBodies() {
     for (uint32_t i = 0; i < slips && written < p.StatementCounts[0]; ++i) {
       if (!WriteSlipStatementX12(ReturnJurisdiction, &written, static_cast<int32_t>(i))) break;
     }
+    // The meals and lodging claims, one statement group per claim filed.
+    // One call files every claim of the person, so it is made once.
+    if (p.sectionCounts[kSectionMealsLodging] != 0 && written < p.StatementCounts[0])
+      CalcMealsLodgingTL2(0, kMealsFile, &written);
     // The employment expenses statement, one exhibit per instance, numbered
     // on from the statements before it.
     if (p.sectionCounts[kSectionEmploymentExpenses] != 0 && written < p.StatementCounts[0]) {

@@ -346,7 +346,8 @@ void CalcQueNetIncome() {
   // TP-1 line 207: employment deductions; a note when it differs from the
   // federal deductions of T1 line 229.
   r[kQueLine207EmploymentDeductions] =
-      r[kResRepaidAmountCode30Second] + r[kResRepaidAmountCode11Second] + r[kResEmploymentDeductions];
+      r[kResRepaidAmountCode30Second] + r[kResRepaidAmountCode11Second] + r[kResEmploymentDeductions] +
+      r[kResQcMealsLodgingClaimTotal];
   GetLineOverride(kFormTP1, 207, &r[kQueLine207EmploymentDeductions]);
   p.NoteCounters[kNoteAmountQuebecEmploymentExpensesClaimed] =
       r[kQueLine207EmploymentDeductions] != r[kLine229DeductionsTotal] ? 1 : 0;
