@@ -1,0 +1,60 @@
+// An adoption through the real engine: a test-mode run computes the return
+// of an employee who adopted a child, reads the T1 lines from the federal
+// transmission and the adoption page from the stored print queue.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "person/resultlines.h"
+#include "tests/engine/testmode_run.h"
+
+namespace {
+
+class AdoptionRunTest : public testmoderun::TestModeRun {};
+
+// An Ontario employee, born 1968, single: one T4 of 45,000.00 with CPP at
+// its maximum (41,100.00 - 3,500.00) x 4.95% = 1,861.20, EI at its maximum
+// 39,000.00 x 1.95% = 760.50 and 8,000.00 of tax deducted; one adopted
+// child with 12,000.00 of expenses (9,000.00 of code 1 and 3,000.00 of
+// code 13).  By hand, from the official 2005 figures:
+//   line 150 = line 260 = 45,000.00;
+//   line 313 = the expenses limited to 10,000.00 a child = 10,000.00;
+//   line 335 = 8,648.00 + 1,861.20 + 760.50 + 10,000.00 = 21,269.70;
+//   line 350 = 15% of it = 3,190.455, 3,190.46;
+//   tax on 45,000.00 = 5,339.00 + (45,000 - 35,595) x 22% = 5,339.00 +
+//     2,069.10 = 7,408.10;
+//   line 406 = 7,408.10 - 3,190.46 = 4,217.64, also lines 417 and 420.
+// The transmission carries lines 313, 335 and 350 in whole dollars.
+// Page SC2 shows the expenses 12,000.00 (code 1: 9,000.00, code 13:
+// 3,000.00), the claim 10,000.00 and the person's part 10,000.00.
+TEST_F(AdoptionRunTest, AdoptionExpensesAreLimitedAndReachTheCredits) {
+  WriteSetup();
+  LoadMembers("adoption", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  testmoderun::ExpectLines(TransmittedLines(1, false),
+                           {{"150", "45000"},
+                            {"260", "45000"},
+                            {"313", "10000"},
+                            {"335", "21269"},
+                            {"350", "3190"},
+                            {"406", "421764"},
+                            {"417", "421764"}},
+                           "the adoptive parent");
+  const auto results = ResultsPage(1);
+  ASSERT_FALSE(results.empty());
+  auto at = [&](int entry) { return results.count(entry) ? results.at(entry) : 0; };
+  EXPECT_EQ(at(kLine313AdoptionExpenses), 10'000'00);
+  EXPECT_EQ(at(kLine350NonRefundableCredits), 3'190'46);
+  EXPECT_EQ(at(kLine420NetTax), 4'217'64);
+
+  auto sc2 = PageAmounts(1, "SC2");
+  EXPECT_EQ(sc2[1], 9'000'00);
+  EXPECT_EQ(sc2[13], 3'000'00);
+  EXPECT_EQ(sc2[8], 12'000'00);
+  EXPECT_EQ(sc2[9], 10'000'00);
+  EXPECT_EQ(sc2.count(10), 0u) << "no part for a spouse";
+  EXPECT_EQ(sc2[11], 10'000'00);
+}
+
+}  // namespace
