@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
@@ -61,8 +62,12 @@ struct ChildExpenses {
 // return of jurisdiction.
 ChildExpenses ReadChild(int32_t slot, int32_t jurisdiction) {
   ChildExpenses c{};
-  if (GetField(slot, kVarAdoption, kFieldRestart | kFieldInSection) != 0)
-    std::snprintf(c.name, sizeof c.name, "%s", CurrentField.text);
+  if (GetField(slot, kVarAdoption, kFieldRestart | kFieldInSection) != 0) {
+    // The whole name, blanks included, up to the NUL that ends it.
+    const size_t n = std::min<size_t>(CurrentField.valueTextLength, sizeof c.name - 1);
+    if (n != 0) std::memcpy(c.name, CurrentField.value, n);
+    c.name[n] = 0;
+  }
   for (int32_t m = kFieldRestart | kFieldInSection; GetField(slot, kVarExpensesA, m) != 0;
        m = kFieldNext | kFieldInSection) {
     const int64_t amount = CurrentField.amount;

@@ -195,7 +195,7 @@ TEST_F(Adoption, BankruptcyReturnTypes) {
 // the applicant's part 1,000.00 given by the spouse.
 TEST_F(Adoption, PagesShowEachChildWithBothParts) {
   const std::string spouse = Child("Ben", {"3000.00 1"}, "1000.00");
-  Give(Child("Anna", {"9000.00 1", "3000.00 13"}, "4000.00"), 1, &spouse, 1);
+  Give(Child("Anna Marie", {"9000.00 1", "3000.00 13"}, "4000.00"), 1, &spouse, 1);
   ASSERT_GE(OpenQueue(), 0);
   const std::string bytes = Written([] { CalcAdoptionExpenses(kAdoptionWritePages); });
   std::string error;
@@ -217,7 +217,7 @@ TEST_F(Adoption, PagesShowEachChildWithBothParts) {
   }
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(headers, (std::vector<int>{0, 0}));
-  EXPECT_EQ(texts[0][23], "Anna");
+  EXPECT_EQ(texts[0][23], "Anna Marie");
   EXPECT_EQ(texts[0][15], "Roy, Julie");
   EXPECT_EQ(texts[0][16], "123 456 782");
   EXPECT_EQ(pages[0][1], 9'000'00);
