@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/yearparams.h"
 #include "person/personslots.h"
@@ -44,6 +45,29 @@ std::string Infertility(std::initializer_list<const char*> expenses, const char*
   for (const char* e : expenses) items += StreamItem(kExpensesInf, e);
   if (share) items += StreamItem(kShareCrInf, share);
   return SectionInstance(153, items);
+}
+
+// The pages of written print records: code, first header byte, amounts.
+struct DecodedPage {
+  std::string code;
+  int header;
+  std::map<uint16_t, int64_t> amounts;
+  std::map<uint16_t, std::string> texts;
+};
+std::vector<DecodedPage> DecodePages(const std::string& bytes) {
+  std::string error;
+  const auto records = testsupport::DecodeRecords(bytes, &error);
+  EXPECT_TRUE(error.empty()) << error;
+  std::vector<DecodedPage> pages;
+  for (const auto& r : records) {
+    if (r.tag == kTagPageStart)
+      pages.push_back({r.page, r.instance1, {}, {}});
+    else if (!pages.empty() && (r.tag == kTagAmount32 || r.tag == kTagAmount64))
+      pages.back().amounts[r.field] = r.amount;
+    else if (!pages.empty() && r.tag == kTagText)
+      pages.back().texts[r.field] = r.text;
+  }
+  return pages;
 }
 
 class Adoption : public outputtest::OutputTest {
@@ -197,39 +221,20 @@ TEST_F(Adoption, PagesShowEachChildWithBothParts) {
   const std::string spouse = Child("Ben", {"3000.00 1"}, "1000.00");
   Give(Child("Anna Marie", {"9000.00 1", "3000.00 13"}, "4000.00"), 1, &spouse, 1);
   ASSERT_GE(OpenQueue(), 0);
-  const std::string bytes = Written([] { CalcAdoptionExpenses(kAdoptionWritePages); });
-  std::string error;
-  const auto records = testsupport::DecodeRecords(bytes, &error);
-  ASSERT_TRUE(error.empty()) << error;
-  std::vector<std::map<uint16_t, int64_t>> pages;
-  std::vector<std::map<uint16_t, std::string>> texts;
-  std::vector<int> headers;
-  for (const auto& r : records) {
-    if (r.tag == kTagPageStart) {
-      pages.emplace_back();
-      texts.emplace_back();
-      headers.push_back(r.instance1);
-    } else if (!pages.empty() && (r.tag == kTagAmount32 || r.tag == kTagAmount64)) {
-      pages.back()[r.field] = r.amount;
-    } else if (!pages.empty() && r.tag == kTagText) {
-      texts.back()[r.field] = r.text;
-    }
-  }
+  const auto pages = DecodePages(Written([] { CalcAdoptionExpenses(kAdoptionWritePages); }));
   ASSERT_EQ(pages.size(), 2u);
-  EXPECT_EQ(headers, (std::vector<int>{0, 0}));
-  EXPECT_EQ(texts[0][23], "Anna Marie");
-  EXPECT_EQ(texts[0][15], "Roy, Julie");
-  EXPECT_EQ(texts[0][16], "123 456 782");
-  EXPECT_EQ(pages[0][1], 9'000'00);
-  EXPECT_EQ(pages[0][13], 3'000'00);
-  EXPECT_EQ(pages[0][8], 12'000'00);
-  EXPECT_EQ(pages[0][9], 10'000'00);
-  EXPECT_EQ(pages[0][10], 4'000'00);
-  EXPECT_EQ(pages[0][11], 6'000'00);
-  EXPECT_EQ(texts[1][23], "Ben");
-  EXPECT_EQ(pages[1][9], 3'000'00);
-  EXPECT_EQ(pages[1][10], 2'000'00);
-  EXPECT_EQ(pages[1][11], 1'000'00);
+  EXPECT_EQ(pages[0].code, "SC2");
+  EXPECT_EQ(pages[0].header, 0);
+  EXPECT_EQ(pages[1].header, 0);
+  EXPECT_EQ(pages[0].texts.at(23), "Anna Marie");
+  EXPECT_EQ(pages[0].texts.at(15), "Roy, Julie");
+  EXPECT_EQ(pages[0].texts.at(16), "123 456 782");
+  const std::map<uint16_t, int64_t> anna = {{1, 9'000'00}, {13, 3'000'00}, {8, 12'000'00},
+                                            {9, 10'000'00}, {10, 4'000'00}, {11, 6'000'00}};
+  EXPECT_EQ(pages[0].amounts, anna);
+  EXPECT_EQ(pages[1].texts.at(23), "Ben");
+  const std::map<uint16_t, int64_t> ben = {{1, 3'000'00}, {8, 3'000'00}, {9, 3'000'00}, {10, 2'000'00}, {11, 1'000'00}};
+  EXPECT_EQ(pages[1].amounts, ben);
   EXPECT_EQ(PersonSlots[0].AdoptionPageCount[0], 2u);
 }
 
@@ -264,10 +269,18 @@ TEST_F(Adoption, InfertilityCredit) {
       Give(c.section, 2);
     R(0, kResQueInfertilityCredit) = 0;
     R(1, kResQueInfertilityCredit) = 0;
-    CalcInfertilityCredit();
+    const auto pages = DecodePages(Written([] { CalcInfertilityCredit(); }));
     EXPECT_EQ(R(0, kResQueInfertilityCredit), c.mine);
     EXPECT_EQ(R(1, kResQueInfertilityCredit), c.spouse);
     EXPECT_EQ(CurrentPerson, 0);
+    // The applicant's page: its part under 7 (marked 1 in the header when
+    // there is none), the spouse's under 6, the credit under 5.
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].code, "A88");
+    EXPECT_EQ(pages[0].header, c.mine > 0 ? 0 : 1);
+    EXPECT_EQ(pages[0].amounts.count(7) ? pages[0].amounts.at(7) : 0, c.mine);
+    EXPECT_EQ(pages[0].amounts.count(6) ? pages[0].amounts.at(6) : 0, c.spouse);
+    EXPECT_EQ(pages[0].amounts.at(5), c.mine + c.spouse);
     CoupleFlag = 0;
   }
 }
