@@ -54,6 +54,7 @@ constexpr uint16_t kListFederalLines = 345;
 constexpr uint16_t kListQuebecLines = 346;
 // Year codes of list 222 count from 1900.
 constexpr int32_t kYearCodeBase = 1900;
+constexpr int32_t kLastYearCode = 9999 - kYearCodeBase;
 // Averaging kinds with a mark of their own.
 constexpr int32_t kKindMarkB = 7;
 constexpr int32_t kKindMarkC = 10;
@@ -214,7 +215,10 @@ void WriteOneRequest(uint8_t instance, bool quebec) {
 void AddAveragingEntries(AveragingTable& table, uint16_t code, int32_t kind, bool payments) {
   const int32_t slot = Slot();
   ForEachSectionEntry(code, [&] {
-    const int32_t year = CurrentField.integer + kYearCodeBase;
+    // A code beyond any year lands in the last slot; one below it is left
+    // out by the table.
+    const int32_t code = std::min(CurrentField.integer, kLastYearCode);
+    const int32_t year = code + kYearCodeBase;
     int64_t principal = 0, interest = 0;
     if (MarkGroup(slot)) {
       principal = GroupAmount(kVarPrincipal);

@@ -280,22 +280,24 @@ std::string Entry(uint16_t code, const char* yearCode, const char* principal, co
   return StreamItem(code, yearCode) + Group(166, group);
 }
 
-// Receipts of 2005 (left out), 2004 and 2003 twice (one cell); payments:
-// 2004 with principal, 2003 with interest only (not listed).
+// Receipts of 2005 (left out), 2004, 2003 of two kinds and one of a year
+// code out of range; payments: 2004 with principal, 2003 with interest
+// only (not listed).
 TEST_F(Forms, AveragingPageListsByYear) {
   Give(111, SectionInstance(111, StreamItem(kAveraging, "7") + Entry(kReceipt, "105", "900.00", nullptr) +
                                      Entry(kReceipt, "104", "1000.00", "50.00") +
                                      Entry(kReceipt, "103", "100.00", nullptr) +
                                      Entry(kPayment, "104", "300.00", "10.00") +
                                      Entry(kPayment, "103", nullptr, "20.00")) +
-                SectionInstance(111, StreamItem(kAveraging, "2") + Entry(kReceipt, "103", "200.00", nullptr)));
+                SectionInstance(111, StreamItem(kAveraging, "2") + Entry(kReceipt, "103", "200.00", nullptr) +
+                                         Entry(kReceipt, "2147483647", "1.00", nullptr)));
   ReturnJurisdiction = 1;
   const auto pages = Pages(WriteIncomeAveraging);
   EXPECT_EQ(ReturnJurisdiction, 0);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].code, "A48");
   const auto receipts = pages[0].Groups(1001);
-  ASSERT_EQ(receipts.size(), 3u);
+  ASSERT_EQ(receipts.size(), 4u);
   // Within a year the kinds come in order: kind 2 before kind 7.
   EXPECT_EQ(In(receipts[0], 10), "2003");
   EXPECT_EQ(In(receipts[0], 11), "20000");
@@ -303,9 +305,12 @@ TEST_F(Forms, AveragingPageListsByYear) {
   EXPECT_EQ(In(receipts[1], 10), "2003");
   EXPECT_EQ(In(receipts[1], 11), "10000");
   EXPECT_EQ(In(receipts[1], 14), "x");
+  // A year code beyond any year shares the last year's slot.
   EXPECT_EQ(In(receipts[2], 10), "2004");
-  EXPECT_EQ(In(receipts[2], 11), "100000");
-  EXPECT_EQ(In(receipts[2], 12), "5000");
+  EXPECT_EQ(In(receipts[2], 11), "100");
+  EXPECT_EQ(In(receipts[3], 10), "2004");
+  EXPECT_EQ(In(receipts[3], 11), "100000");
+  EXPECT_EQ(In(receipts[3], 12), "5000");
   const auto payments = pages[0].Groups(1002);
   ASSERT_EQ(payments.size(), 1u);
   EXPECT_EQ(In(payments[0], 20), "2004");
