@@ -24,8 +24,17 @@ class AdoptionRunTest : public testmoderun::TestModeRun {};
 //   line 350 = 15% of it = 3,190.455, 3,190.46;
 //   tax on 45,000.00 = 5,339.00 + (45,000 - 35,595) x 22% = 5,339.00 +
 //     2,069.10 = 7,408.10;
-//   line 406 = 7,408.10 - 3,190.46 = 4,217.64, also lines 417 and 420.
-// The transmission carries lines 313, 335 and 350 in whole dollars.
+//   line 406 = 7,408.10 - 3,190.46 = 4,217.64, also lines 417 and 420;
+//   Ontario (line 428), where the adoption amount is credited too: tax
+//     2,058.00 + (45,000 - 34,010) x 9.15% = 2,058.00 + 1,005.585 =
+//     3,063.585 -> 3,063.59; credits (8,196.00 + 1,861.20 + 760.50 +
+//     10,000.00) x 6.05% = 20,817.70 x 6.05% = 1,259.47; 3,063.59 -
+//     1,259.47 = 1,804.12; no surtax (below 3,929.00), no reduction
+//     (380.00 < 1,804.12); health premium 450.00 (income between 38,500
+//     and 48,000); line 428 = 2,254.12;
+//   line 435 = 4,217.64 + 2,254.12 = 6,471.76;
+//   line 484 = 8,000.00 - 6,471.76 = 1,528.24 refunded.
+// The transmission carries lines 313, 335, 350 and 484 in whole dollars.
 // Page SC2 shows the expenses 12,000.00 (code 1: 9,000.00, code 13:
 // 3,000.00), the claim 10,000.00 and the person's part 10,000.00.
 TEST_F(AdoptionRunTest, AdoptionExpensesAreLimitedAndReachTheCredits) {
@@ -39,7 +48,10 @@ TEST_F(AdoptionRunTest, AdoptionExpensesAreLimitedAndReachTheCredits) {
                             {"335", "21269"},
                             {"350", "3190"},
                             {"406", "421764"},
-                            {"417", "421764"}},
+                            {"417", "421764"},
+                            {"428", "225412"},
+                            {"435", "647176"},
+                            {"484", "1528"}},
                            "the adoptive parent");
   const auto results = ResultsPage(1);
   ASSERT_FALSE(results.empty());
