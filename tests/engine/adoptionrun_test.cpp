@@ -69,4 +69,39 @@ TEST_F(AdoptionRunTest, AdoptionExpensesAreLimitedAndReachTheCredits) {
   EXPECT_EQ(sc2[11], 10'000'00);
 }
 
+// A married couple of Ontario: the applicant (45,000.00 of employment, CPP
+// 1,861.20, EI 760.50) adopted a child with 12,000.00 of expenses and gives
+// 4,000.00 of the amount to the spouse (30,000.00 of employment, CPP
+// (30,000 - 3,500) x 4.95% = 1,311.75, EI 30,000 x 1.95% = 585.00).  The
+// spouse's income rules out the spouse amount and nothing else moves
+// between them.  By hand, from the official 2005 figures:
+//   the child's amount min(12,000.00, 10,000.00) = 10,000.00: the
+//     applicant keeps 10,000.00 - 4,000.00 = 6,000.00, the spouse gets
+//     4,000.00 (line 313 of each, counted once however often the pass
+//     repeats);
+//   applicant: line 335 = 8,648.00 + 1,861.20 + 760.50 + 6,000.00 =
+//     17,269.70; line 350 = 15% = 2,590.455, 2,590.46; tax on 45,000.00
+//     = 7,408.10; line 406 = 7,408.10 - 2,590.46 = 4,817.64;
+//   spouse: line 335 = 8,648.00 + 1,311.75 + 585.00 + 4,000.00 =
+//     14,544.75; line 350 = 15% = 2,181.7125, 2,181.71; tax on 30,000.00
+//     = 15% = 4,500.00; line 406 = 4,500.00 - 2,181.71 = 2,318.29.
+TEST_F(AdoptionRunTest, SharedAdoptionAmountCountsOnceForEachSpouse) {
+  WriteSetup();
+  LoadMembers("adoptioncouple", 2);
+  ASSERT_EQ(Run({"1", "2"}), 0);
+  testmoderun::ExpectLines(TransmittedLines(1, false),
+                           {{"313", "6000"}, {"335", "17269"}, {"350", "2590"}, {"406", "481764"}},
+                           "the applicant");
+  testmoderun::ExpectLines(TransmittedLines(2, false),
+                           {{"313", "4000"}, {"335", "14544"}, {"350", "2181"}, {"406", "231829"}}, "the spouse");
+  // Each spouse's output shows the child with its own part.
+  const auto applicant = PageAmounts(1, "SC2");
+  EXPECT_EQ(applicant.at(9), 10'000'00);
+  EXPECT_EQ(applicant.at(10), 4'000'00);
+  EXPECT_EQ(applicant.at(11), 6'000'00);
+  const auto spouse = PageAmounts(2, "SC2");
+  EXPECT_EQ(spouse.at(10), 6'000'00);
+  EXPECT_EQ(spouse.at(11), 4'000'00);
+}
+
 }  // namespace
