@@ -201,9 +201,10 @@ void CalcInfertilityCredit() {
   const YearParameters& y = YearParams;
   const int64_t credit =
       std::min(ApplyRate(std::max<int64_t>(total, 0), y.QueInfertilityCreditRate), y.QueInfertilityCreditMax);
-  // Without a spouse nothing can be given away.
-  const int64_t share = CoupleFlag == 1 ? SectionAmount(me, kVarShareCrInf) : 0;
-  const SharedParts split = SplitSharedAmount(credit, std::min(share, credit));
+  // A part given to a spouse who files apart from this request is the
+  // spouse's to claim there: the person keeps only the rest, as with the
+  // adoption amount.
+  const SharedParts split = SplitSharedAmount(credit, SectionAmount(me, kVarShareCrInf));
   p.results[kResQueInfertilityCredit] += split.owner;
   if (CoupleFlag == 1) PersonSlots[1 - me].results[kResQueInfertilityCredit] += split.other;
 

@@ -244,20 +244,23 @@ TEST_F(Adoption, InfertilityCredit) {
     const char* name;
     std::string section;
     bool couple;
-    int64_t mine, spouse;
+    int64_t credit, mine, spouse;
   } cases[] = {
       // 1,000.00 + 500.00 of code 8: 1,500.00 x 30% = 450.00.
-      {"two entries of code 8", Infertility({"1000.00 8", "500.00 8"}), false, 450'00, 0},
+      {"two entries of code 8", Infertility({"1000.00 8", "500.00 8"}), false, 450'00, 450'00, 0},
       // 25,000.00 x 30% = 7,500.00, capped at 6,000.00.
-      {"capped", Infertility({"25000.00 10"}), false, 6'000'00, 0},
+      {"capped", Infertility({"25000.00 10"}), false, 6'000'00, 6'000'00, 0},
       // Code 3 is not an infertility expense: 1,000.00 x 30% = 300.00.
-      {"other code left out", Infertility({"1000.00 12", "700.00 3"}), false, 300'00, 0},
+      {"other code left out", Infertility({"1000.00 12", "700.00 3"}), false, 300'00, 300'00, 0},
       // 2,000.00 x 30% = 600.00, 200.00 given to the spouse.
-      {"shared", Infertility({"2000.00 9"}, "200.00"), true, 400'00, 200'00},
+      {"shared", Infertility({"2000.00 9"}, "200.00"), true, 600'00, 400'00, 200'00},
       // A share above the credit gives all of it.
-      {"share above the credit", Infertility({"2000.00 9"}, "900.00"), true, 0, 600'00},
-      // Without a spouse the share is not given away.
-      {"share without a spouse", Infertility({"2000.00 9"}, "200.00"), false, 600'00, 0},
+      {"share above the credit", Infertility({"2000.00 9"}, "900.00"), true, 600'00, 0, 600'00},
+      // A spouse filing apart claims the share given: the person keeps
+      // 600.00 - 200.00.
+      {"share without a spouse", Infertility({"2000.00 9"}, "200.00"), false, 600'00, 400'00, 0},
+      // A negative share gives nothing away.
+      {"negative share", Infertility({"2000.00 9"}, "-200.00"), true, 600'00, 600'00, 0},
   };
   ASSERT_GE(OpenQueue(), 0);
   for (const Case& c : cases) {
@@ -274,13 +277,13 @@ TEST_F(Adoption, InfertilityCredit) {
     EXPECT_EQ(R(1, kResQueInfertilityCredit), c.spouse);
     EXPECT_EQ(CurrentPerson, 0);
     // The applicant's page: its part under 7 (marked 1 in the header when
-    // there is none), the spouse's under 6, the credit under 5.
+    // there is none), the part given away under 6, the credit under 5.
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].code, "A88");
     EXPECT_EQ(pages[0].header, c.mine > 0 ? 0 : 1);
     EXPECT_EQ(pages[0].amounts.count(7) ? pages[0].amounts.at(7) : 0, c.mine);
-    EXPECT_EQ(pages[0].amounts.count(6) ? pages[0].amounts.at(6) : 0, c.spouse);
-    EXPECT_EQ(pages[0].amounts.at(5), c.mine + c.spouse);
+    EXPECT_EQ(pages[0].amounts.count(6) ? pages[0].amounts.at(6) : 0, c.credit - c.mine);
+    EXPECT_EQ(pages[0].amounts.at(5), c.credit);
     CoupleFlag = 0;
   }
 }
