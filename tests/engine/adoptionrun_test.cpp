@@ -36,7 +36,7 @@ class AdoptionRunTest : public testmoderun::TestModeRun {};
 //   line 484 = 8,000.00 - 6,471.76 = 1,528.24 refunded.
 // The transmission carries lines 313, 335, 350 and 484 in whole dollars.
 // Page SC2 shows the expenses 12,000.00 (code 1: 9,000.00, code 13:
-// 3,000.00), the claim 10,000.00 and the person's part 10,000.00.
+// 3,000.00), the claim 10,000.00, all of it the person's.
 TEST_F(AdoptionRunTest, AdoptionExpensesAreLimitedAndReachTheCredits) {
   WriteSetup();
   LoadMembers("adoption", 1);

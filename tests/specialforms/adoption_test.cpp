@@ -215,8 +215,8 @@ TEST_F(Adoption, BankruptcyReturnTypes) {
 }
 
 // The page of each child in the applicant's output: its own child with
-// the applicant's part 6,000.00 (page counted), the spouse's child with
-// the applicant's part 1,000.00 given by the spouse.
+// 6,000.00 left to the applicant (page counted), the spouse's child with
+// 1,000.00 given by the spouse to the applicant.
 TEST_F(Adoption, PagesShowEachChildWithBothParts) {
   const std::string spouse = Child("Ben", {"3000.00 1"}, "1000.00");
   Give(Child("Anna Marie", {"9000.00 1", "3000.00 13"}, "4000.00"), 1, &spouse, 1);
