@@ -1123,6 +1123,13 @@ void SetCapitalDispositions(int32_t year) {
   FixedDouble(year, &p.Election1994ValueFactor, 1.1);
 }
 
+void SetAdoptionAndAveraging(int32_t year) {
+  YearParameters& p = g_params;
+  YearValue64(year, &p.FedAdoptionExpenseMax, 0, 10'000'00, 10'000'00);
+  YearValue32(year, &p.AveragingFirstYear, 1979, 1979, 1979);
+  YearValue32(year, &p.AveragingLastYear, 2004, 2004, 2004);
+}
+
 void SetForeignTreatyRates(int32_t year) {
   FixedDouble(year, &g_params.ForeignTreatyRate, 0.15);
   FixedDouble(year, &g_params.ForeignTreatyRateCountry1Kind12, 0.10);
@@ -1270,6 +1277,7 @@ void InitYearParameters(int32_t year) {
   SetCapGainsHistory(year);
   SetCapitalDispositions(year);
   SetTransportMealsLodging(year);
+  SetAdoptionAndAveraging(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

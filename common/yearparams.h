@@ -986,6 +986,14 @@ struct YearParameters {
   // and the smallest claim that is filed as a statement.
   double TransportMealsShare;
   int64_t TransportClaimFileMinimum;
+  // ---- Adoption expenses and the infertility treatment credit ----
+  // The federal adoption expenses claimed per adopted child (0.00 before
+  // the federal amount existed).
+  int64_t FedAdoptionExpenseMax;
+  // Income averaging: the first year a receipt or payment can be listed
+  // for, and the last year given a slot of its own (later years share it).
+  int32_t AveragingFirstYear;
+  int32_t AveragingLastYear;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

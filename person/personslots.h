@@ -722,6 +722,23 @@ struct PersonRecord {
   // counterpart of form 19000 line 6826), for page A58; 0 until the Quebec
   // capital gains calculation keeps one.
   int64_t QueGiftLimitingAmount;
+  // ---- Kept by the adjustment requests, income averaging, non-resident
+  // trust forms, adoption and infertility pages: form statistics ----
+  // Requests to adjust a return (pages "S69" federal, "A69" Quebec) and, of
+  // them, those for the tax year itself; all requests together.
+  uint32_t AdjustmentPageCount[2];
+  uint32_t AdjustmentCurrentYearCount[2];
+  uint32_t AdjustmentRequestCount;
+  // Pages "A48" (income averaging), "S73" (T1141) and "S60" (T1142), and
+  // the trust pages of both forms together.
+  uint32_t AveragingPageCount;
+  uint32_t T1141PageCount;
+  uint32_t T1142PageCount;
+  uint32_t TrustFormCount;
+  // Adoption pages ("SC2" federal, "A75" Quebec) and infertility pages
+  // ("A88") with a part for the person.
+  uint32_t AdoptionPageCount[2];
+  uint32_t InfertilityPageCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
