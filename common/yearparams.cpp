@@ -1167,6 +1167,13 @@ void SetInstalmentsAndTransfers(int32_t year) {
   FixedDouble(year, &p.QueDonationRaisedRate, 1.25);
 }
 
+void SetPartnershipSlipStatement(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.SlipResourceShareHigh, 0.3);
+  FixedDouble(year, &p.SlipResourceShareLow, 0.1);
+  FixedDouble(year, &p.SlipBusInvLossShare, 0.5);
+}
+
 void SetCapGainsHistory(int32_t year) {
   YearParameters& p = g_params;
   p.CapHistYearCode = year - 1983;
@@ -1262,6 +1269,7 @@ void InitYearParameters(int32_t year) {
   SetInstalmentsAndTransfers(year);
   SetCapGainsHistory(year);
   SetCapitalDispositions(year);
+  SetPartnershipSlipStatement(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

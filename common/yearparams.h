@@ -981,6 +981,13 @@ struct YearParameters {
   // the fair market value that the designated value may reach before the
   // excess lowers it.
   double Election1994ValueFactor;
+  // ---- Partnership and tax-shelter slip statement ----
+  // Shares of a slip's resource amounts that reach the resource deduction
+  // lines by companion code (the 30 % and the 10 % pools), and the share of
+  // a slip's business investment loss that is allowable.
+  double SlipResourceShareHigh;
+  double SlipResourceShareLow;
+  double SlipBusInvLossShare;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

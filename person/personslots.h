@@ -722,6 +722,11 @@ struct PersonRecord {
   // counterpart of form 19000 line 6826), for page A58; 0 until the Quebec
   // capital gains calculation keeps one.
   int64_t QueGiftLimitingAmount;
+  // ---- Kept by the partnership slip statement ----
+  // Entries of the person's tax-shelter list in use: the list's nodes are
+  // kept by the statement's module, and the slot reset empties the list by
+  // zeroing this count.
+  uint32_t TaxShelterCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
