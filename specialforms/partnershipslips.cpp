@@ -545,8 +545,10 @@ bool ListLossEntries(int32_t slot, bool quebec, int32_t placement, cSlipStatemen
 // One statement of the person: the federal or Quebec rules, printed on the
 // page code or (null) only totalled; returns the total.
 int64_t RunStatement(int32_t slot, bool quebec, const char* code) {
-  // The reader gives first values as federal ones and the Quebec values
-  // as second ones whatever return is being written.
+  // The caller's place in the client data is given back; the reader gives
+  // first values as federal ones and the Quebec values as second ones
+  // whatever return is being written.
+  SectionCtxGuard keep;
   const int32_t jurisdiction = ReturnJurisdiction;
   ReturnJurisdiction = 0;
   cSlipStatementPage page(static_cast<uint32_t>(slot), code);

@@ -67,6 +67,10 @@ std::string Dollars(int64_t cents) {
 
 class PartnershipStatement : public outputtest::OutputTest {
  protected:
+  void TearDown() override {
+    FreeApplicantStream();
+    OutputTest::TearDown();
+  }
   // Gives the applicant the records and opens the print queue.
   // A resident of province: the second values of the items are the Quebec
   // ones for a resident of Quebec (1).
