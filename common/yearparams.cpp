@@ -1181,6 +1181,13 @@ void SetTransportMealsLodging(int32_t year) {
   Fixed64(year, &p.TransportClaimFileMinimum, 1'00);
 }
 
+void SetPartnershipSlipStatement(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.SlipResourceShareHigh, 0.3);
+  FixedDouble(year, &p.SlipResourceShareLow, 0.1);
+  FixedDouble(year, &p.SlipBusInvLossShare, 0.5);
+}
+
 void SetCapGainsHistory(int32_t year) {
   YearParameters& p = g_params;
   p.CapHistYearCode = year - 1983;
@@ -1278,6 +1285,7 @@ void InitYearParameters(int32_t year) {
   SetCapitalDispositions(year);
   SetTransportMealsLodging(year);
   SetAdoptionAndAveraging(year);
+  SetPartnershipSlipStatement(year);
 
   ApplyRunDate(&p.FilingServiceStatus[kFederalService], p.FederalOpeningDate, p.FederalClosingDate);
   ApplyRunDate(&p.FilingServiceStatus[kQuebecService], p.QuebecOpeningDate, p.QuebecClosingDate);

@@ -994,6 +994,13 @@ struct YearParameters {
   // for, and the last year given a slot of its own (later years share it).
   int32_t AveragingFirstYear;
   int32_t AveragingLastYear;
+  // ---- Partnership and tax-shelter slip statement ----
+  // Shares of a slip's resource amounts that reach the resource deduction
+  // lines by companion code (the 30 % and the 10 % pools), and the share of
+  // a slip's business investment loss that is allowable.
+  double SlipResourceShareHigh;
+  double SlipResourceShareLow;
+  double SlipBusInvLossShare;
 };
 static_assert(std::is_trivially_copyable_v<YearParameters>);
 

@@ -739,6 +739,11 @@ struct PersonRecord {
   // ("A88") with a part for the person.
   uint32_t AdoptionPageCount[2];
   uint32_t InfertilityPageCount;
+  // ---- Kept by the partnership slip statement ----
+  // Entries of the person's tax-shelter list in use: the list's nodes are
+  // kept by the statement's module, and the slot reset empties the list by
+  // zeroing this count.
+  uint32_t TaxShelterCount;
 };
 static_assert(std::is_trivially_copyable_v<PersonRecord>, "person slots are reset by zero fill");
 
