@@ -328,10 +328,12 @@ void CalcQueLines432To462() {
     }
   }
 
-  // TP-1 line 462: the refundable credits.
+  // TP-1 line 462: the refundable credits, the adoption and infertility
+  // treatment credits among them.
   r[kQueLine462] = r[kResEntry1933] + r[kQueForm22000Line48RefundableCreditMedical] + r[kResQueResearchCredit] +
                    r[kResQueSupportedPersonsCredit] + r[kResEntry964] + r[kResEntry584] + r[kResTaxiRefund] +
-                   r[kResEntry473] + r[kResTaxiDayAmountOwnerPermits] + r[kQueForm25000Line60] + othTotal;
+                   r[kResEntry473] + r[kResTaxiDayAmountOwnerPermits] + r[kQueForm25000Line60] + othTotal +
+                   r[kResQueAdoptionCredit] + r[kResQueInfertilityCredit];
   if (bankruptcy == 0) r[kQueLine462] += r[kResEntry808];
 
   // Code list 5: a code for each kind of amount that is not zero.

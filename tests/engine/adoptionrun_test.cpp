@@ -104,4 +104,20 @@ TEST_F(AdoptionRunTest, SharedAdoptionAmountCountsOnceForEachSpouse) {
   EXPECT_EQ(spouse.at(11), 4'000'00);
 }
 
+// A Quebec employee (RL-1 box A 48,000.00) adopting the same child with
+// 12,000.00 of expenses (tests/fixtures/adoptionqc).  By hand, from the
+// official 2005 Quebec figures: the refundable adoption credit is 30% of
+// the expenses, at most 6,000.00: 30% x 12,000.00 = 3,600.00 on TP-1 line
+// 462; the federal return takes line 313 = 10,000.00 as above.
+TEST_F(AdoptionRunTest, TheQuebecAdoptionCreditIsRefundedOnLine462) {
+  WriteSetup();
+  LoadMembers("adoptionqc", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const auto results = ResultsPage(1);
+  ASSERT_FALSE(results.empty());
+  auto at = [&](int entry) { return results.count(entry) ? results.at(entry) : 0; };
+  EXPECT_EQ(at(kQueLine462), 3'600'00);
+  EXPECT_EQ(at(kLine313AdoptionExpenses), 10'000'00);
+}
+
 }  // namespace
