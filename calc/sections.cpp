@@ -285,7 +285,7 @@ void CalcSections() {
   CalcLine422(slot, p);
   SpouseIncomeForQuebec(slot, p);
   CapitalGainsReserve(slot, p);
-  SetSlipCapGainInputs();
+  SetCapGainFormInputs();
   r[kResAmountDeductedEmploymentIncomeLine] =
       std::min(r[kResAmountDeductedEmploymentIncomeLine], r[kResEmploymentIncomeComponent]);
   for (int32_t mode = kFieldRestart; GetField(slot, kCarChargeCF, mode) != 0; mode = kFieldNext) {

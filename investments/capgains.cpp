@@ -418,17 +418,28 @@ void StoreCapGainSummary() {
   }
 }
 
-void SetSlipCapGainInputs() {
+void SetCapGainFormInputs() {
   PersonRecord& p = CurrentRecord();
   const CapGainsArea& a = p.CapArea;
   p.FedCapGainsIn.CapGainsPartA = a.SlipGainCode6[kFed];
   p.FedCapGainsIn.CapGainsPartB = a.SlipGainCode10[kFed];
+  // Form 19000 worksheet: proceeds and gifted parts of shares (6822, 6823)
+  // and of other property (6824, 6825), the rest of other property (8000).
+  int64_t* ws = p.FedCapGainsIn.worksheet68xx;
+  ws[6822 - 6822] = a.GiftSharesProceeds;
+  ws[6823 - 6822] = a.GiftSharesGain[kFed];
+  ws[6824 - 6822] = a.GiftOtherProceeds;
+  ws[6825 - 6822] = a.GiftOtherGain[kFed];
+  p.FedCapGainsIn.worksheet8000 = a.GiftOtherRest[kFed];
   QueCapGainInputs& in = p.QueCapGainIn;
   in.slipA = a.OtherGainQueType58;
   in.slipB = a.OtherGainQueType79;
   in.slipC = a.T3QueGainOther;
   in.slipD = a.SlipGainCode6[kQue];
   in.slipE = a.SlipGainCode10[kQue];
+  in.giftG1 = a.GiftSharesGain[kQue];
+  in.giftG2 = a.GiftOtherGain[kQue];
+  in.type27Amount = a.Kind27QueGain;
 }
 
 int64_t SkCapGainSummaryAmount(int32_t which) {

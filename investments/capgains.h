@@ -19,14 +19,17 @@ void SetupCapGains();
 void StoreCapGainSummary();
 
 // Once the current person's slips and dispositions are in the capital
-// gains area: the gains reported on slips become the schedules' slip
-// inputs.  Federal line 174 takes the slip gains of code 6 (part A) and of
-// code 10 (part B); form 27000 takes the Quebec gains of qualified farm
+// gains area: the area's totals that the schedules take as inputs.
+// Federal line 174 takes the slip gains of code 6 (part A) and of code 10
+// (part B); the gift worksheet of line 193 the proceeds and gifted parts of
+// gifted shares and other property.  Form 27000 takes the Quebec slip gains of qualified farm
 // property (slip amount a) and of small business shares (b) on line 56,
-// and the other Quebec slip gains on line 22 (c: T3 gains of other
-// sub-codes, d: code 6, e: code 10).  The inputs are set, not added to,
-// so the routine may run in every round.
-void SetSlipCapGainInputs();
+// the other Quebec slip gains on line 22 (c: T3 gains of other sub-codes,
+// d: code 6, e: code 10), the gifted parts of the gains of shares (g1) and
+// of other property (g2) on line 91, and the Quebec gains of kind 27 on
+// line 86.  The inputs are set, not added to, so the routine may run in
+// every round.
+void SetCapGainFormInputs();
 
 // The capital gains summary amounts of the current person that the
 // Saskatchewan capital gains tax reduction reads, in cents:

@@ -112,4 +112,21 @@ TEST_F(QuebecCapGainsRunTest, CapitalGainsOfASlipReachForm27000) {
   EXPECT_EQ(At(results, kLine127TaxableCapitalGains), 500'00);
 }
 
+// The same shares given to a charity (gift mark 2, tests/fixtures/
+// quesharesgift): the whole gain of 10,000.00 is the gifted part and leaves
+// line 10; form 27000 takes it on line 91 at the person's inclusion rate,
+// 10,000.00 x 1/2 = 5,000.00 = lines 92 and 96, so line 98 = line 139 =
+// 2,500.00: a quarter of the gain, as on the federal return, where line
+// 127 = 10,000.00 x 1/4 = 2,500.00.
+TEST_F(QuebecCapGainsRunTest, GiftedSharesEnterForm27000OnLine91) {
+  WriteSetup();
+  LoadMembers("quesharesgift", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const auto results = ResultsPage(1);
+  ASSERT_FALSE(results.empty());
+  EXPECT_EQ(At(results, kQueForm27000Line98), 2'500'00);
+  EXPECT_EQ(At(results, kQueLine139), 2'500'00);
+  EXPECT_EQ(At(results, kLine127TaxableCapitalGains), 2'500'00);
+}
+
 }  // namespace
