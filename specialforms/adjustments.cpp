@@ -11,6 +11,7 @@
 #include "output/pagewriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "specialforms/sectionentries.h"
 
 namespace {
 
@@ -60,28 +61,6 @@ constexpr int32_t kKindMarkB = 7;
 constexpr int32_t kKindMarkC = 10;
 
 int32_t Slot() { return CurrentPerson == 1 ? 1 : 0; }
-
-// The whole text of the item read last (its first value up to its NUL), cut
-// to fit dst.
-void CopyItemText(char* dst, size_t size) {
-  const size_t n = std::min<size_t>(CurrentField.valueTextLength, size - 1);
-  if (n != 0) std::memcpy(dst, CurrentField.value, n);
-  dst[n] = 0;
-}
-
-// Calls fn with the n-th entry of code in the loaded section instance
-// current, for n = 1, 2, ...: each entry is found again from the start of
-// the instance, so that fn may read the entry's group.
-template <typename Fn>
-void ForEachSectionEntry(uint16_t code, Fn fn) {
-  const int32_t slot = Slot();
-  for (uint32_t n = 1;; ++n) {
-    int32_t mode = kFieldRestart | kFieldInSection;
-    for (uint32_t i = 0; i < n; ++i, mode = kFieldInSection)
-      if (GetField(slot, code, mode) == 0) return;
-    fn();
-  }
-}
 
 // The integer of code in the loaded instance; missing when absent.
 int32_t SectionInteger(uint16_t code, int32_t missing = 0) {

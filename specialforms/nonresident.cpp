@@ -19,6 +19,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/provcredits.h"
+#include "specialforms/sectionentries.h"
 
 namespace {
 
@@ -83,22 +84,6 @@ void PutChoiceLabel(uint16_t field, const FieldValue& f) {
     PutText(field, f.label);
   else
     PutCode(field, "98");
-}
-
-// Calls fn() for every entry of code in the current section instance of the
-// current person, with CurrentField holding the entry and the cursor just
-// behind it.  Each entry is found afresh from the start of the instance, so
-// that what fn reads after it (its group) never carries the search past
-// the next entry.
-template <typename Fn>
-void ForEachSectionEntry(uint16_t code, Fn fn) {
-  const int32_t slot = Slot();
-  for (uint32_t n = 1;; ++n) {
-    int32_t mode = kFieldRestart | kFieldInSection;
-    for (uint32_t i = 0; i < n; ++i, mode = kFieldInSection)
-      if (GetField(slot, code, mode) == 0) return;
-    fn();
-  }
 }
 
 // Calls fn(value, kind, field) for every Amount.nr of every World-Inc group

@@ -9,6 +9,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "specialforms/adjustments.h"
+#include "specialforms/sectionentries.h"
 
 namespace {
 
@@ -75,30 +76,11 @@ constexpr int kCaptionNameLength = 30;
 
 int32_t Slot() { return CurrentPerson == 1 ? 1 : 0; }
 
-// The whole text of the item read last (its first value up to its NUL), cut
-// to fit dst.
-void CopyItemText(char* dst, size_t size) {
-  const size_t n = std::min<size_t>(CurrentField.valueTextLength, size - 1);
-  if (n != 0) std::memcpy(dst, CurrentField.value, n);
-  dst[n] = 0;
-}
-
 // The whole text of the item read last under field.
 void PutItemText(uint16_t field) {
   char text[kFieldTextCopy];
   CopyItemText(text, sizeof text);
   PutText(field, text);
-}
-
-template <typename Fn>
-void ForEachSectionEntry(uint16_t code, Fn fn) {
-  const int32_t slot = Slot();
-  for (uint32_t n = 1;; ++n) {
-    int32_t mode = kFieldRestart | kFieldInSection;
-    for (uint32_t i = 0; i < n; ++i, mode = kFieldInSection)
-      if (GetField(slot, code, mode) == 0) return;
-    fn();
-  }
 }
 
 bool SectionField(uint16_t code) { return GetField(Slot(), code, kFieldRestart | kFieldInSection) != 0; }
