@@ -9,6 +9,7 @@
 // build keeps plain double rounding (no fused multiply-add, no fast-math).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -54,6 +55,10 @@ inline int64_t ApplyRate(int64_t x, double rate) {
   return RoundRateResult(static_cast<double>(x) * rate);
 }
 inline int64_t ApplyRate2(int64_t x, double rate) { return ApplyRate(x, rate); }
+
+// An exchange rate or share read from the client data is used only when it
+// is a finite number above 0; any other value counts as not given.
+inline bool UsableRate(double rate) { return std::isfinite(rate) && rate > 0.0; }
 
 // x divided by rate, same rounding and saturation.  A rate strictly between
 // -1e-10 and +1e-10 (zero among them) is replaced by +1e-10, so dividing by

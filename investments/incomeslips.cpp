@@ -111,9 +111,6 @@ double ClampShare(double share) {
   return share;
 }
 
-// An exchange rate is usable when it is a positive finite number.
-bool UsableRate(double rate) { return std::isfinite(rate) && rate > 0.0; }
-
 // The exchange rate of the slip: Exchange.t when it is usable, else the
 // owner's US dollar rate for the US dollar slip kinds, else 1.0.
 double SlipExchangeRate(int32_t kind, int32_t owner) {

@@ -153,11 +153,11 @@ bool ReadSlipFactor(int32_t owner, bool own, bool usKind13, SlipFactor& s) {
     if (!(s.share > 0.0 && s.share < 1.0)) return false;
   }
   double rate = 0.0;
-  if (ReadNumber(owner, kSlipExchange, rate) && std::isfinite(rate) && rate > 0.0) {
+  if (ReadNumber(owner, kSlipExchange, rate) && UsableRate(rate)) {
     s.exchange = rate;
   } else if (s.kind == 6 || s.kind == 12 || (usKind13 && s.kind == 13)) {
     const double us = PersonSlots[owner].UsConversionFactor;
-    if (std::isfinite(us) && us > 0.0) s.exchange = us;
+    if (UsableRate(us)) s.exchange = us;
   }
   s.factor = s.share * s.exchange;
   return true;

@@ -154,8 +154,6 @@ struct EntryReader {
   }
 };
 
-bool UsableRate(double rate) { return std::isfinite(rate) && rate > 0.0; }
-
 // The rate of the entry: Exchange.fi when it is a positive finite number;
 // else the person's US dollar rate for the first country and 1.0 for the
 // others.

@@ -98,8 +98,6 @@ int32_t BlockOfCountry(int32_t country) {
 int32_t TaxYearNow() { return YearParams.PriorYears[0] + 1; }
 int32_t YearOfAge(int32_t age) { return age == 0 ? TaxYearNow() : YearParams.PriorYears[age - 1]; }
 
-bool UsableRate(double rate) { return std::isfinite(rate) && rate > 0.0; }
-
 // The person's rate of the first country's currency (US dollars).
 double Country1Rate(int32_t slot) {
   const double us = PersonSlots[slot].UsConversionFactor;

@@ -66,11 +66,10 @@ int64_t EntryAmount(int32_t slot, uint16_t code, double rate, bool* given = null
 }
 
 double EntryRate(int32_t slot, int32_t index) {
-  auto usable = [](double rate) { return std::isfinite(rate) && rate > 0.0; };
-  if (FieldHere(slot, kFieldExchange) && usable(CurrentField.number)) return CurrentField.number;
+  if (FieldHere(slot, kFieldExchange) && UsableRate(CurrentField.number)) return CurrentField.number;
   if (index != 0) return 1.0;
   const double us = PersonSlots[slot].UsConversionFactor;
-  return usable(us) ? us : 1.0;
+  return UsableRate(us) ? us : 1.0;
 }
 
 int32_t BlockOfCountry(int32_t country) {
@@ -187,7 +186,7 @@ void SlipRows(RowWriter& w) {
       for (int32_t us : kUsDollarSlips)
         if (kind == us) {
           const double rate = PersonSlots[current].UsConversionFactor;
-          if (std::isfinite(rate) && rate > 0.0) share *= rate;
+          if (UsableRate(rate)) share *= rate;
         }
       Row row{};
       row.income = FirstSlipAmount(person, kSlipForeignInc, w.mask, share);

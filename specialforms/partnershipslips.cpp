@@ -123,8 +123,6 @@ std::string Upper(std::string text) {
   return text;
 }
 
-bool UsableRate(double rate) { return std::isfinite(rate) && rate > 0.0; }
-
 // Calls each(field) for every item of code in the current section instance.
 template <typename Each>
 void ForEachValue(int32_t slot, uint16_t code, Each each) {
