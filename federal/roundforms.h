@@ -5,6 +5,3 @@
 #include <cstdint>
 
 #include "federal/creditcalcs.h"  // CalcFedLine249
-
-// PLACEHOLDER of the federal forms: the routines below compute and write
-// nothing yet.
