@@ -70,13 +70,6 @@ class FederalJurisdiction {
   int32_t saved_;
 };
 
-// An amount of an earlier year grossed up to the full gain of its own
-// inclusion rate; 0 for a rate that cannot be divided by.
-int64_t GrossUp(int64_t amount, double rate) {
-  if (!std::isfinite(rate) || rate <= 0.0) return 0;
-  return ApplyRate(amount, 1.0 / rate);
-}
-
 int64_t Amount(int slot) { return SectionValues.amounts[slot]; }
 bool Present(int slot) { return SectionValues.amountCounts[slot] != 0; }
 
@@ -259,4 +252,9 @@ void outFedS51(int32_t flags) {
   PutAmount(51, N);
   PutAmount(15, allowable);
   WriteABILDetails(0);
+}
+
+int64_t GrossUp(int64_t amount, double rate) {
+  if (!UsableRate(rate)) return 0;
+  return ApplyRate(amount, 1.0 / rate);
 }

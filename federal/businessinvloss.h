@@ -17,3 +17,8 @@
 // rows and totals, then the list of the loss details; nothing is stored.
 // ReturnJurisdiction is 0 while it runs and restored on return.
 void outFedS51(int32_t flags);
+
+// An amount of an earlier year grossed up to the full gain of its own
+// inclusion rate; 0 for a rate that cannot be divided by (not a finite
+// number above 0).  The Quebec business investment loss uses it too.
+int64_t GrossUp(int64_t amount, double rate);

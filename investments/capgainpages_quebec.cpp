@@ -8,6 +8,7 @@
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "federal/businessinvloss.h"
 #include "investments/capgainpages.h"
 #include "investments/capgainpages_rows.h"
 #include "investments/capgainsarea.h"
@@ -446,13 +447,6 @@ void AddSlipLosses(int32_t person, bool print, LossTotals& t) {
     PutAmount(static_cast<uint16_t>(x + 4), proceeds);
     ++t.rows;
   }
-}
-
-// An amount of an earlier year grossed up from the inclusion rate of its
-// period to the full gain; 0 for a rate that cannot be divided by.
-int64_t GrossUp(int64_t amount, double rate) {
-  if (!(rate > 0.0)) return 0;
-  return ApplyRate(amount, 1.0 / rate);
 }
 
 }  // namespace
