@@ -2888,6 +2888,14 @@ constexpr bool ResultEntriesInRange() {
 }
 static_assert(ResultEntriesInRange(), "a results entry lies outside the results");
 
+// The T1 line an entry holds, by its own (not aliased) registry row; 0 for
+// an entry that is no T1 line.
+constexpr int32_t T1LineOf(int entry) {
+  for (const ResultEntryInfo& info : kResultRegistry)
+    if (info.entry == entry && info.form == kFormT1 && info.aliasOf == nullptr) return info.line;
+  return 0;
+}
+
 // The entries ResetReturnLines sets at the start of a round, in the order it
 // sets them: not computed (999,999,999,999), then empty (1,000,000,000,001:
 // an amount the user may enter, told apart from an entered 0).  It also

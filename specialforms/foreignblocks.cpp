@@ -49,13 +49,6 @@ struct BusinessKindLines {
   int32_t queLine;
 };
 
-// The T1 line an entry of the registry holds.
-constexpr int32_t T1LineOf(int entry) {
-  for (const ResultEntryInfo& info : kResultRegistry)
-    if (info.entry == entry && info.form == kFormT1 && info.aliasOf == nullptr) return info.line;
-  return 0;
-}
-
 constexpr BusinessKindLines kBusinessKinds[] = {
     {kForeignKindBusiness, kResBusNetFed1, kResBusNetQue1, kResBusGrossFed1, kResBusGrossQue1, kResBusForeignNet1,
      T1LineOf(kLine135NetBusinessIncome), 1641},

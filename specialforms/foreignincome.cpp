@@ -101,13 +101,6 @@ constexpr BusinessLines kBusinessLines[] = {
      kQueLineBusiness},
 };
 
-// The T1 line an entry of the registry holds.
-constexpr int32_t T1LineOf(int entry) {
-  for (const ResultEntryInfo& info : kResultRegistry)
-    if (info.entry == entry && info.form == kFormT1 && info.aliasOf == nullptr) return info.line;
-  return 0;
-}
-
 // Foreign-OV codes and the block amount each fixes.
 enum ForeignOverride : int32_t {
   kOvNonBusCreditFed = 1,
