@@ -17,6 +17,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "tests/output/output_fixture.h"
+#include "tests/support/person_data.h"
 #include "tests/support/printrecord_decoder.h"
 #include "tests/support/stream_builder.h"
 
@@ -42,14 +43,7 @@ class QueMinTax : public ::testing::Test {
     FamilyTable[0] = PersDBRec{};
     std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
   }
-  void GiveData(const std::string& items) {
-    std::free(FamilyTable[0].stream);
-    FamilyTable[0] = PersDBRec{};
-    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + items);
-    PersonSlots[0].pPersDBRec = &FamilyTable[0];
-    SelectPerson(0);
-    SetupLineOV(0, 1);
-  }
+  void GiveData(const std::string& items) { testsupport::GivePersonData(0, items); }
   static int64_t& R(int entry) { return CurResults[entry]; }
 
   // Net income 30,000.00 and capital gains of 100,000.00 on the Quebec

@@ -19,6 +19,7 @@
 #include "specialforms/basicfedtax.h"
 #include "specialforms/mintax.h"
 #include "tests/output/output_fixture.h"
+#include "tests/support/person_data.h"
 #include "tests/support/printrecord_decoder.h"
 #include "tests/support/stream_builder.h"
 
@@ -46,14 +47,7 @@ class MinTax : public ::testing::Test {
     InitYearParameters(2005);
   }
   // The person's client data: only line overrides.
-  void GiveOverrides(const std::string& items) {
-    std::free(FamilyTable[0].stream);
-    FamilyTable[0] = PersDBRec{};
-    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + items);
-    PersonSlots[0].pPersDBRec = &FamilyTable[0];
-    SelectPerson(0);
-    SetupLineOV(0, 1);
-  }
+  void GiveOverrides(const std::string& items) { testsupport::GivePersonData(0, items); }
   static int64_t& R(int entry) { return CurResults[entry]; }
 };
 
