@@ -14,52 +14,24 @@
 #include "common/money.h"
 #include "person/capgainsarea.h"
 #include "person/resultlines.h"
+#include "tests/investments/caphistory_fixture.h"
 #include "tests/output/output_fixture.h"
 
 namespace {
 
 using testsupport::StreamItem;
 
-// A section-132 record of kind with its items.
-std::string Hist(int kind, const std::string& items) {
-  return StreamItem(9998, "132") + StreamItem(14139, std::to_string(kind)) + items + StreamItem(9999, "");
-}
-// An amount entry with its year code; with a Quebec value after it.
-std::string Entry(uint16_t var, const char* amount, int code) {
-  return StreamItem(var, std::string(amount) + " " + std::to_string(code));
-}
+using caphistorytest::Amount;
+using caphistorytest::CountSections;
+using caphistorytest::Entry;
+using caphistorytest::Exemption;
+using caphistorytest::Hist;
+using caphistorytest::Page;
+using caphistorytest::Pages;
+
+// An amount entry with its year code and its Quebec value after it.
 std::string EntryQ(uint16_t var, const char* amount, int code, const char* quebec) {
   return Entry(var, amount, code) + StreamItem(9951, quebec);
-}
-std::string Amount(const char* amount, int code) { return Entry(14141, amount, code); }
-std::string Exemption(const char* amount, int code) { return Entry(14142, amount, code); }
-
-struct Page {
-  std::map<uint16_t, int64_t> amounts;
-  std::map<uint16_t, int32_t> numbers;
-};
-std::map<std::string, Page> Pages(const std::string& bytes) {
-  std::string error;
-  std::map<std::string, Page> pages;
-  std::string current = "(open page)";
-  for (const auto& r : testsupport::DecodeRecords(bytes, &error)) {
-    if (r.tag == kTagPageStart) current = r.page;
-    if (r.tag == kTagAmount32 || r.tag == kTagAmount64) pages[current].amounts[r.field] = r.amount;
-    if (r.tag == kTagSmallNumber) pages[current].numbers[r.field] = r.number;
-  }
-  EXPECT_EQ(error, "");
-  return pages;
-}
-
-// The input loading counts each section's instances; the reader looks only
-// for sections that have some.
-void CountSections(PersonRecord& p, const std::string& stream) {
-  for (int section : {25, 35, 40, 132, 133, 161}) {
-    const std::string start = testsupport::StreamItem(9998, std::to_string(section));
-    uint8_t n = 0;
-    for (size_t at = 0; (at = stream.find(start, at)) != std::string::npos; at += start.size()) ++n;
-    p.sectionCounts[section] = n;
-  }
 }
 
 class CapDeduction : public outputtest::OutputTest {

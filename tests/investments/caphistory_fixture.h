@@ -15,11 +15,24 @@
 
 namespace caphistorytest {
 
+// A section-132 record of kind with its items.
+inline std::string Hist(int kind, const std::string& items) {
+  return testsupport::StreamItem(9998, "132") + testsupport::StreamItem(14139, std::to_string(kind)) + items +
+         testsupport::StreamItem(9999, "");
+}
+// An amount entry with its year code.
+inline std::string Entry(uint16_t var, const char* amount, int code) {
+  return testsupport::StreamItem(var, std::string(amount) + " " + std::to_string(code));
+}
+inline std::string Amount(const char* amount, int code) { return Entry(14141, amount, code); }
+inline std::string Exemption(const char* amount, int code) { return Entry(14142, amount, code); }
+
 struct Page {
   std::map<uint16_t, int64_t> amounts;
   std::vector<std::pair<uint16_t, std::string>> texts;
   std::vector<uint16_t> groups;
   std::vector<uint16_t> amountOrder;  // the amount fields, in writing order
+  std::map<uint16_t, int32_t> numbers;  // the small numbers
 };
 
 // The pages of bytes by page code ("(open page)" for records before any).
@@ -36,6 +49,7 @@ inline std::map<std::string, Page> Pages(const std::string& bytes) {
     }
     if (r.tag == kTagText) p.texts.emplace_back(r.field, r.text);
     if (r.tag == kTagGroupStart) p.groups.push_back(r.number);
+    if (r.tag == kTagSmallNumber) p.numbers[r.field] = r.number;
   }
   EXPECT_EQ(error, "");
   return pages;

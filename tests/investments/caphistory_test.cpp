@@ -19,14 +19,10 @@ namespace {
 
 using testsupport::StreamItem;
 
-std::string Hist(int kind, const std::string& items) {
-  return StreamItem(9998, "132") + StreamItem(14139, std::to_string(kind)) + items + StreamItem(9999, "");
-}
-std::string Entry(uint16_t var, const char* amount, int code) {
-  return StreamItem(var, std::string(amount) + " " + std::to_string(code));
-}
-std::string Amount(const char* amount, int code) { return Entry(14141, amount, code); }
-std::string Exemption(const char* amount, int code) { return Entry(14142, amount, code); }
+using caphistorytest::Amount;
+using caphistorytest::Entry;
+using caphistorytest::Exemption;
+using caphistorytest::Hist;
 // A section-133 record of listed-personal-property losses by year.
 std::string LppLosses(const std::string& entries) {
   return StreamItem(9998, "133") + StreamItem(14143, "3") + entries + StreamItem(9999, "");
