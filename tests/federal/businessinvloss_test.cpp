@@ -22,21 +22,21 @@
 #include "person/resultlines.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/printrecord_decoder.h"
+#include "tests/support/businessloss_records.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
 
+using testsupport::LossRecord;
+using testsupport::LossSlip;
 using testsupport::StreamItem;
 
 // Client-data variables of the capital property records (section 25) and
 // the slips (section 92).
-constexpr uint16_t kKind = 17007;
 constexpr uint16_t kDescription = 11021;
 constexpr uint16_t kDateAcquired = 11022;
-constexpr uint16_t kCostBase = 13786;
 constexpr uint16_t kStockOption = 14388;
 constexpr uint16_t kExpenses = 13787;
-constexpr uint16_t kProceeds = 13789;
 constexpr uint16_t kLossOverride = 13785;
 constexpr uint16_t kBusinessLoan = 12632;
 constexpr uint16_t kSlipName = 12458;
@@ -47,18 +47,6 @@ std::string Section(int section, const std::string& items) {
   return StreamItem(9998, std::to_string(section)) + items + StreamItem(9999, "");
 }
 
-// A capital property record of kind, cost base and proceeds.
-std::string Property(const char* kind, const char* costBase, const char* proceeds, const std::string& more = "") {
-  return Section(25, StreamItem(kKind, kind) + StreamItem(kCostBase, costBase) + StreamItem(kProceeds, proceeds) +
-                         more);
-}
-
-// A slip with Bus-Inv-Loss entries, each "amount code".
-std::string Slip(const char* name, std::initializer_list<const char*> entries) {
-  std::string items = StreamItem(kSlipName, name);
-  for (const char* e : entries) items += StreamItem(kBusInvLoss, e);
-  return Section(92, items);
-}
 
 class BusinessInvLoss : public outputtest::OutputTest {
  protected:
@@ -100,26 +88,26 @@ TEST_F(BusinessInvLoss, LossesOfRecordsAndSlips) {
   const Case cases[] = {
       {"nothing entered", "", 0, 0},
       // 10,000 - 2,000 = 8,000; line 217 = 8,000 / 2.
-      {"one small business share", Property("8", "10000.00", "2000.00"), 8'000'00, 4'000'00},
+      {"one small business share", LossRecord("8", "10000.00", "2000.00"), 8'000'00, 4'000'00},
       // (1,000 + 500 stock option + 300 expenses - 200) + loan 400 = 2,000.
       {"kind 22 with loan",
-       Property("22", "1000.00", "200.00",
+       LossRecord("22", "1000.00", "200.00",
                 StreamItem(kStockOption, "500.00") + StreamItem(kExpenses, "300.00") +
                     StreamItem(kBusinessLoan, "400.00")),
        2'000'00, 1'000'00},
       // The override replaces the 8,000 loss: 5,000 / 2.
-      {"loss override", Property("8", "10000.00", "2000.00", StreamItem(kLossOverride, "5000.00")), 5'000'00,
+      {"loss override", LossRecord("8", "10000.00", "2000.00", StreamItem(kLossOverride, "5000.00")), 5'000'00,
        2'500'00},
-      {"other kinds are not losses", Property("3", "10000.00", "2000.00"), 0, 0},
+      {"other kinds are not losses", LossRecord("3", "10000.00", "2000.00"), 0, 0},
       // Slip: 500 expenses - 1,000 proceeds + 6,000 cost = 5,500, loan 200:
       // 5,700; line 217 = 2,850.
-      {"slip entries by code", Slip("Corp", {"1000.00 1", "6000.00 2", "500.00 3", "200.00 4"}), 5'700'00,
+      {"slip entries by code", LossSlip("Corp", {"1000.00 1", "6000.00 2", "500.00 3", "200.00 4"}), 5'700'00,
        2'850'00},
       // A slip giving -2,000 still lowers the 8,000 of the record: 6,000.
       {"slip gain lowers the total",
-       Property("8", "10000.00", "2000.00") + Slip("Gain", {"3000.00 1", "1000.00 2"}), 6'000'00, 3'000'00},
+       LossRecord("8", "10000.00", "2000.00") + LossSlip("Gain", {"3000.00 1", "1000.00 2"}), 6'000'00, 3'000'00},
       // 1 cent of loss: 0.5 cent rounds away from zero to 1 cent.
-      {"one cent", Property("8", "0.01", "0.00"), 1, 1},
+      {"one cent", LossRecord("8", "0.01", "0.00"), 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,7 +125,7 @@ TEST_F(BusinessInvLoss, ANegativeTotalTakesNoReduction) {
   // earlier deductions (D = 20,000) the reduction is min(max(-2,000, 0),
   // 20,000) = 0, never a negative amount on line 178; lines 228 and 217
   // claim nothing rather than adding income.
-  Give(Slip("Gain", {"3000.00 1", "1000.00 2"}));
+  Give(LossSlip("Gain", {"3000.00 1", "1000.00 2"}));
   P().results[kResCgPriorD] = 10'000'00;
   outFedS51(0);
   EXPECT_EQ(Line228(), 0);
@@ -172,7 +160,7 @@ TEST_F(BusinessInvLoss, DeductionsOfEarlierYearsReduceTheLoss) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetPersonSlot(0);
-    Give(Property("8", "12000.00", "2000.00"));
+    Give(LossRecord("8", "12000.00", "2000.00"));
     int64_t* r = P().results;
     r[kResCgPriorD] = 1'000'00;
     r[kResCgPriorA] = 3'000'00;
@@ -195,7 +183,7 @@ TEST_F(BusinessInvLoss, DeductionsOfEarlierYearsReduceTheLoss) {
 TEST_F(BusinessInvLoss, EarlierDeductionsAboveTheLossLeaveNothingAllowable) {
   // T = 8,000; D = 10,000 / (1/2) = 20,000 less 5,000 used: V = 15,000;
   // R = 8,000, line 217 = 0.
-  Give(Property("8", "10000.00", "2000.00"));
+  Give(LossRecord("8", "10000.00", "2000.00"));
   P().results[kResCgPriorD] = 10'000'00;
   P().results[kResBusinessInvestLossReductionsEarlier] = 5'000'00;
   outFedS51(0);
@@ -211,7 +199,7 @@ TEST_F(BusinessInvLoss, EarlierDeductionsAboveTheLossLeaveNothingAllowable) {
 TEST_F(BusinessInvLoss, TheScheduleTakesAnAddedLine178OverrideOnce) {
   // R = min(8,000, 20,000) = 8,000; the user adds 100 to line 178.  Two
   // repeats of the pass: line 178 of the closed schedule is 8,100 each time.
-  Give(Property("8", "10000.00", "2000.00") + StreamItem(kOverride, "100.00 -3178"));
+  Give(LossRecord("8", "10000.00", "2000.00") + StreamItem(kOverride, "100.00 -3178"));
   P().results[kResCgPriorD] = 10'000'00;
   for (int repeat = 0; repeat < 2; ++repeat) {
     outFedS51(0);
@@ -222,7 +210,7 @@ TEST_F(BusinessInvLoss, TheScheduleTakesAnAddedLine178OverrideOnce) {
 }
 
 TEST_F(BusinessInvLoss, AReplacingLine178OverrideIsTheReduction) {
-  Give(Property("8", "10000.00", "2000.00") + StreamItem(kOverride, "5000.00 3178"));
+  Give(LossRecord("8", "10000.00", "2000.00") + StreamItem(kOverride, "5000.00 3178"));
   P().results[kResCgPriorD] = 10'000'00;
   outFedS51(0);
   EXPECT_EQ(Reduction(), 5'000'00);
@@ -286,15 +274,15 @@ TEST_F(BusinessInvLoss, PageRowsAndTotals) {
   // 500 = 3,500; L = 8,000 + 5,000 + 3,000 - 300 = 15,700 = T.  r843 = 1,000
   // gives D = 2,000 (field 36/37), V = 2,000, R = 2,000, N = 13,700,
   // allowable 6,850.
-  Give(Property("8", "10000.00", "2000.00",
+  Give(LossRecord("8", "10000.00", "2000.00",
                 StreamItem(kDescription, "Alpha") + StreamItem(kDateAcquired, "15-06-1998")) +
-       Property("22", "3000.00", "1000.00",
+       LossRecord("22", "3000.00", "1000.00",
                 StreamItem(kExpenses, "100.00") + StreamItem(kLossOverride, "5000.00") +
                     StreamItem(kDescription, "Beta")) +
-       Property("8", "1000.00", "0.00", StreamItem(kDescription, "Gamma")) +
-       Property("8", "1000.00", "0.00", StreamItem(kDescription, "Delta")) +
-       Property("8", "1000.00", "0.00", StreamItem(kDescription, "Epsilon")) +
-       Slip("Gain", {"500.00 1", "200.00 2"}));
+       LossRecord("8", "1000.00", "0.00", StreamItem(kDescription, "Gamma")) +
+       LossRecord("8", "1000.00", "0.00", StreamItem(kDescription, "Delta")) +
+       LossRecord("8", "1000.00", "0.00", StreamItem(kDescription, "Epsilon")) +
+       LossSlip("Gain", {"500.00 1", "200.00 2"}));
   P().results[kResCgPriorD] = 1'000'00;
   outFedS51(0);
   const int64_t line217 = R(kLine217BusinessInvestmentLoss);

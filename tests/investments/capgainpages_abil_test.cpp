@@ -16,6 +16,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "tests/investments/capgainpages_fixture.h"
+#include "tests/support/businessloss_records.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ using capgainpagestest::CapGainPagesTest;
 using capgainpagestest::Contains;
 using capgainpagestest::Section;
 using capgainpagestest::Starting;
+using testsupport::LossRecord;
+using testsupport::LossSlip;
 using testsupport::StreamItem;
 
 using LineList = std::vector<std::string>;
@@ -32,10 +35,8 @@ using LineList = std::vector<std::string>;
 constexpr uint16_t kKind = 17007;
 constexpr uint16_t kDescription = 11021;
 constexpr uint16_t kDateAcquired = 11022;
-constexpr uint16_t kCostBase = 13786;
 constexpr uint16_t kStockOption = 14388;
 constexpr uint16_t kExpenses = 13787;
-constexpr uint16_t kProceeds = 13789;
 constexpr uint16_t kGainOverride = 13785;
 constexpr uint16_t kBusinessLoan = 12632;
 constexpr uint16_t kAbilDetails = 14247;
@@ -48,18 +49,7 @@ constexpr uint16_t kMeasures = 14255;
 constexpr uint16_t kEndorse = 14256;
 constexpr uint16_t kRelated = 14257;
 constexpr uint16_t kRelation = 14258;
-constexpr uint16_t kSlipName = 12458;
-constexpr uint16_t kBusInvLoss = 12498;
 
-std::string Property(const char* kind, const char* costBase, const char* proceeds, const std::string& more = "") {
-  return Section(25, StreamItem(kKind, kind) + StreamItem(kCostBase, costBase) + StreamItem(kProceeds, proceeds) +
-                         more);
-}
-std::string Slip(const char* name, std::initializer_list<const char*> entries) {
-  std::string items = StreamItem(kSlipName, name);
-  for (const char* e : entries) items += StreamItem(kBusInvLoss, e);
-  return Section(92, items);
-}
 // An ABIL-Details value with its group of detail fields.
 std::string Detail(int value, const std::string& fields) {
   return StreamItem(kAbilDetails, std::to_string(value)) + StreamItem(9988, "146") + fields + StreamItem(9989, "");
@@ -83,25 +73,25 @@ TEST_F(QueBusinessLoss, LossOfRecordsAndSlips) {
   const Case cases[] = {
       {"nothing entered", "", 0, 0},
       // 10,000 - 2,000 = 8,000; line 234 = 8,000 x 1/2.
-      {"small business shares", Property("8", "10000.00", "2000.00"), 8'000'00, 4'000'00},
+      {"small business shares", LossRecord("8", "10000.00", "2000.00"), 8'000'00, 4'000'00},
       // (1,000 + 500 stock option + 300 outlays - 200) + loan 400 = 2,000.
       {"kind 22 with a loan",
-       Property("22", "1000.00", "200.00",
+       LossRecord("22", "1000.00", "200.00",
                 StreamItem(kStockOption, "500.00") + StreamItem(kExpenses, "300.00") +
                     StreamItem(kBusinessLoan, "400.00")),
        2'000'00, 1'000'00},
       // The gain override -5,000 is a loss of 5,000 (not the computed 8,000).
-      {"gain override", Property("8", "10000.00", "2000.00", StreamItem(kGainOverride, "-5000.00")), 5'000'00,
+      {"gain override", LossRecord("8", "10000.00", "2000.00", StreamItem(kGainOverride, "-5000.00")), 5'000'00,
        2'500'00},
-      {"other kinds are no loss", Property("3", "10000.00", "2000.00"), 0, 0},
+      {"other kinds are no loss", LossRecord("3", "10000.00", "2000.00"), 0, 0},
       // Slip: 500 outlays - 1,000 proceeds + 6,000 cost = 5,500, loan 200.
-      {"slip entries by code", Slip("Corp", {"1000.00 1", "6000.00 2", "500.00 3", "200.00 4"}), 5'700'00,
+      {"slip entries by code", LossSlip("Corp", {"1000.00 1", "6000.00 2", "500.00 3", "200.00 4"}), 5'700'00,
        2'850'00},
       // A later cost replaces the slip's first: 0 - 500 + 3,000 = 2,500.
-      {"later entry of a code", Slip("Corp", {"1000.00 2", "3000.00 2", "500.00 1"}), 2'500'00, 1'250'00},
+      {"later entry of a code", LossSlip("Corp", {"1000.00 2", "3000.00 2", "500.00 1"}), 2'500'00, 1'250'00},
       // A slip gain of 2,000 lowers the 8,000 of the record: 6,000.
       {"slip gain lowers the total",
-       Property("8", "10000.00", "2000.00") + Slip("Gain", {"3000.00 1", "1000.00 2"}), 6'000'00, 3'000'00},
+       LossRecord("8", "10000.00", "2000.00") + LossSlip("Gain", {"3000.00 1", "1000.00 2"}), 6'000'00, 3'000'00},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,14 +113,14 @@ TEST_F(QueBusinessLoss, EarlierDeductionsReduceTheLoss) {
   const Case cases[] = {
       // A loss of 30,000; 5,000 deducted in 1985-87 is 10,000 of gains:
       // reduction 10,000, net 20,000, allowable 10,000.
-      {"30,000 with 10,000", Property("8", "32000.00", "2000.00"), 5'000'00, 0, 30'000'00, 10'000'00, 10'000'00},
+      {"30,000 with 10,000", LossRecord("8", "32000.00", "2000.00"), 5'000'00, 0, 30'000'00, 10'000'00, 10'000'00},
       // Earlier deductions above the loss: all of it is reduced.
-      {"deductions above the loss", Property("8", "10000.00", "2000.00"), 10'000'00, 0, 8'000'00, 8'000'00, 0},
+      {"deductions above the loss", LossRecord("8", "10000.00", "2000.00"), 10'000'00, 0, 8'000'00, 8'000'00, 0},
       // Earlier reductions used 25,000 of the 20,000: no room left.
-      {"room used up", Property("8", "10000.00", "2000.00"), 10'000'00, 25'000'00, 8'000'00, 0, 4'000'00},
+      {"room used up", LossRecord("8", "10000.00", "2000.00"), 10'000'00, 25'000'00, 8'000'00, 0, 4'000'00},
       // Only a slip gain (total -2,000): no loss, no reduction, nothing
       // allowed, none of the three below 0.
-      {"no loss", Slip("Gain", {"3000.00 1", "1000.00 2"}), 5'000'00, 0, 0, 0, 0},
+      {"no loss", LossSlip("Gain", {"3000.00 1", "1000.00 2"}), 5'000'00, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,7 +170,7 @@ TEST_F(QueBusinessLoss, DeductionsOfEveryPeriodAtTheirRates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Give(Property("8", "12000.00", "2000.00"));
+    Give(LossRecord("8", "12000.00", "2000.00"));
     GiveEarlierDeductions(P().results);
     P().capitalGainsInclusion[kYear2000RateQuebec] = c.rate2000;
     outQueA74(0);
@@ -194,15 +184,15 @@ TEST_F(QueBusinessLoss, DeductionsOfEveryPeriodAtTheirRates) {
 
 TEST_F(QueBusinessLoss, PageShowsRowsTotalsAndTheWorksheet) {
   const std::string corporation = Detail(1, StreamItem(kCorpName, "Acme Inc"));
-  Give(Property("8", "12000.00", "2000.00",
+  Give(LossRecord("8", "12000.00", "2000.00",
                 StreamItem(kDescription, "Acme shares") + StreamItem(kDateAcquired, "01-02-1999") + corporation) +
-       Property("22", "1000.00", "0.00", StreamItem(kDescription, "Loan to B")) +
+       LossRecord("22", "1000.00", "0.00", StreamItem(kDescription, "Loan to B")) +
        // A slip whose costs do not pass its proceeds: -500 to the total,
        // no row.
-       Slip("Even", {"1500.00 1", "1000.00 2"}) +
+       LossSlip("Even", {"1500.00 1", "1000.00 2"}) +
        // Records are listed before slips: D is the third row, and the loss
        // of the slip after it adds to the totals only.
-       Slip("Slip C", {"3000.00 2", "200.00 4"}) + Property("8", "4000.00", "0.00", StreamItem(kDescription, "D")));
+       LossSlip("Slip C", {"3000.00 2", "200.00 4"}) + LossRecord("8", "4000.00", "0.00", StreamItem(kDescription, "D")));
   GiveEarlierDeductions(P().results);
   P().capitalGainsInclusion[kYear2000RateQuebec] = 0.75;
   PersonRecord& p = P();
@@ -256,7 +246,7 @@ TEST_F(QueBusinessLoss, PageShowsRowsTotalsAndTheWorksheet) {
 }
 
 TEST_F(QueBusinessLoss, AddressTextIsBounded) {
-  Give(Property("8", "1000.00", "0.00"));
+  Give(LossRecord("8", "1000.00", "0.00"));
   const std::string street(60, 'S');
   const std::string city(60, 'C');
   const std::string country(30, 'K');
@@ -273,7 +263,7 @@ TEST_F(QueBusinessLoss, AddressTextIsBounded) {
 
 TEST_F(CapGainPagesTest, DetailsPageHoldsEveryGroup) {
   const std::string relation70(70, 'r');
-  Give(Property("8", "10000.00", "2000.00",
+  Give(LossRecord("8", "10000.00", "2000.00",
                 StreamItem(kDescription, "Shares of X") +
                     Detail(1, StreamItem(kCorpName, "X Ltd") + StreamItem(kRegNumber, "123") +
                                   StreamItem(kEmployees, "12") + StreamItem(kPartners, "A") +
@@ -284,13 +274,13 @@ TEST_F(CapGainPagesTest, DetailsPageHoldsEveryGroup) {
                     Detail(4, StreamItem(kEndorse, "1") + StreamItem(kRelated, "2") + StreamItem(kRelation, "cousin"))) +
        // Proceeds above cost: a negative loss; value 4 alone; two
        // endorsements (1 wins) and the last of two relation texts, cut to 63.
-       Property("22", "1000.00", "3000.00",
+       LossRecord("22", "1000.00", "3000.00",
                 StreamItem(kDescription, "Debt") +
                     Detail(4, StreamItem(kEndorse, "2") + StreamItem(kRelated, "1") + StreamItem(kRelation, "first")) +
                     Detail(4, StreamItem(kEndorse, "1") + StreamItem(kRelated, "1") + StreamItem(kRelation, relation70)) +
                     Detail(2, StreamItem(kRelated, "1") + StreamItem(kRelation, "partner"))) +
        // Not a loss kind, and a loss without details: no page.
-       Property("3", "1000.00", "0.00", Detail(1, StreamItem(kCorpName, "Other"))) + Property("8", "500.00", "0.00"));
+       LossRecord("3", "1000.00", "0.00", Detail(1, StreamItem(kCorpName, "Other"))) + LossRecord("8", "500.00", "0.00"));
   const std::string cut = "text 142 \"" + relation70.substr(0, 63) + "\"";
   const LineList expected = {
       "page S56 0 0",
