@@ -80,7 +80,7 @@ void CalcFedInvestmentLines() {
                               r[kResInterestKind8Fed] + r[kResInterestKind4Fed] + r[kResInterestKind2Fed] +
                               r[kResInterestKind1Fed] + r[kResFurtherInterestInvestIncome] +
                               r[kResFedForeignIncomeKind2] + r[kResFurtherFedInterestInvestIncome] +
-                              r[kExtOtherInvest] + r[kResSlipInterestT5Fed];
+                              r[kExtOtherInvest] + r[kResSlipInterestT5Fed] + r[kResSlipLine121Fed];
   GetLineOverride(kFederalForm, 121, &r[kLine121InterestIncome]);
 
   // T1 line 221: carrying charges and interest expenses.
@@ -107,7 +107,8 @@ void CalcQueDividendsInterest() {
   // TP-1 line 130: interest and other investment income.
   r[kQueLine130InterestIncome] = r[kResQueInterestInvestIncome] + r[kResQueSecondInterestTotal] +
                                  r[kResFurtherInterestInvestIncome] + r[kResEarnedIncomePartB] +
-                                 r[kResQueForeignIncomeKind2] + r[kExtOtherInvestSecond] + r[kResSlipInterestQue];
+                                 r[kResQueForeignIncomeKind2] + r[kExtOtherInvestSecond] + r[kResSlipInterestQue] +
+                                 r[kResSlipLine130Que];
   GetLineOverride(kQuebecForm, 130, &r[kQueLine130InterestIncome]);
 }
 

@@ -32,7 +32,7 @@ void outSlipList() {
 
 void BeginSlipListPage(int32_t province) {
   if (SlipListPageBegun != 0) return;
-  BeginPage(province == kQuebecProvince ? "N11" : "N10", 0, 0);
+  BeginPage(province == kQuebecProvince ? "N10" : "N11", 0, 0);
   SlipListPageBegun = 1;
 }
 

@@ -1,7 +1,8 @@
 // Three small routines of the federal return: the listing of the person's
-// income slips by the return lines they feed (page "N10", or "N11" for a
-// resident of Quebec), the pension income amount (T1 line 314) with its
-// line-detail group, and the netting of two amounts against each other.
+// income slips by the return lines they feed (page "N10", with the Quebec
+// columns, for a resident of Quebec; "N11" for anyone else), the pension
+// income amount (T1 line 314) with its line-detail group, and the netting
+// of two amounts against each other.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,8 @@ extern int32_t SlipListPageBegun;
 // listing's order, for the person's province of residence.
 void outSlipList();
 
-// Begins the slip listing page once per listing: "N11" when province is 1
-// (Quebec), else "N10".  Does nothing once the page is begun.
+// Begins the slip listing page once per listing: "N10" when province is 1
+// (Quebec), else "N11".  Does nothing once the page is begun.
 void BeginSlipListPage(int32_t province);
 
 // T1 line 314, the pension income amount, and the eligible pension income;

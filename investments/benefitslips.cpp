@@ -34,6 +34,7 @@ constexpr uint16_t kSlipDeduct1Qsc = 12623;     // Deduct-1.qsc
 constexpr uint16_t kSlipShareWithSpouse = 14583;  // Spouse-Share
 
 constexpr int32_t kProvinceManitoba = 7;
+constexpr double kOnePercent = 0.01;  // T5007 box 14 holds a fraction
 constexpr int32_t kSpouseReceived = 2;  // Spouse.r5: assistance received for the spouse
 constexpr int64_t kPropertyTaxSlipMark = 2;
 
@@ -104,7 +105,9 @@ void ManitobaPercentage() {
   int64_t percent = 0;
   const bool box14 = ReadSlipNumber(kSlipT5007Box14, fraction) && Box14WholePercent(fraction, percent);
   if (box14) {
-    if (percent < 1) {
+    // Below 1% is judged on the fraction as entered: 0.5% would round up to
+    // a whole 1%.
+    if (fraction < kOnePercent) {
       r[kResManitobaAssistancePercent] = 0;
       p.WarningCounters[kWarnPercentageLess1Box14] += 1;
     } else {

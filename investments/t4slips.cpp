@@ -1,15 +1,20 @@
 #include "investments/t4slips.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "calc/calcforms.h"
 #include "calc/codelists.h"
 #include "clientdata/fieldreader.h"
+#include "clientdata/personload.h"  // ResidencyFlags bits
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "federal/linesources.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
+#include "provincial/jurisdictions.h"
 
 namespace {
 
@@ -22,6 +27,23 @@ constexpr int32_t kCodeList6 = 6;
 constexpr uint16_t kT4Field = 15079;
 constexpr uint16_t kProvEmployField = 12469;
 constexpr uint16_t kFootnoteList = 54;
+constexpr int32_t kLastProvinceCode = 13;
+
+// Codes of code list 6 for the Quebec deductions of a slip.
+constexpr int32_t kCodeIfc = 9;
+constexpr int32_t kCodeMirabel = 10;
+constexpr int32_t kCodeForeignExpert = 18;
+
+// Line-source records of the tax deducted on each slip: federal line 437
+// and Quebec line 451, under the T4 kind of the slip types.
+constexpr int32_t kLineTaxDeducted = 437;
+constexpr int32_t kQueLineTaxDeducted = 451;
+constexpr int32_t kSlipTypeT4 = 26;
+
+// The gifts on the slips are gifts of the general kind.
+constexpr int kDonationKindGeneral = 0;
+constexpr int kFederalSide = 0;
+constexpr int kQuebecSide = 1;
 
 // Page N09: one group per slip, its fields numbered by whether the person
 // files a Quebec return.
@@ -94,6 +116,17 @@ void PutSlipTexts(const PageLayout& l, int32_t person, const PersonRecord& p) {
   PutText(l.province, text);
 }
 
+// The employer's name (the companion text of the T4 amount) of the loaded
+// record as a terminated text, cut to what a line-source record keeps; ""
+// when the slip names no employer.
+void EmployerName(int32_t person, char (&name)[kLineSourceNameSize]) {
+  name[0] = '\0';
+  if (!GetField(person, kT4Field, kFieldRestart | kFieldInSection) || !CurrentField.companion) return;
+  const size_t length = std::min<size_t>(CurrentField.companionLength, kLineSourceNameMax);
+  std::memcpy(name, CurrentField.companion, length);
+  name[length] = '\0';
+}
+
 // One pass over the loaded record; returns E of the pass.
 int64_t RunPass(PersonRecord& p, int pass, bool quebecReturn, SlipState& st) {
   const int32_t exempt = SectionValues.integerCounts[kSlipExemptSlot] ? SectionValues.integers[kSlipExemptSlot] : 0;
@@ -163,6 +196,18 @@ int64_t RunPass(PersonRecord& p, int pass, bool quebecReturn, SlipState& st) {
   }
   PutPassFields(layout.passBase[pass], pass, slip, pass == 0 ? Amount(kFit) : Amount(kPit));
 
+  // A person whose residency bits 0x08 or 0x10 split the income among the
+  // jurisdictions has each slip's income allocated to its province of
+  // employment (a code outside the provinces counts as the residence).
+  if ((p.ResidencyFlags & (kResidencyDeemed | kResidencyKind1)) != 0) {
+    const bool provGiven = SectionValues.integerCounts[kSlipProvEmploySlot] != 0;
+    int32_t province = SectionValues.integers[kSlipProvEmploySlot];
+    if (!provGiven || province < 1 || province > kLastProvinceCode) {
+      province = static_cast<int32_t>(p.IdNumbers[kIdValueProvResidence]);
+    }
+    AllocateToJurisdictions(pass, pass == 0 ? E - Amount(kDues) : E, 0, 0, province, nullptr);
+  }
+
   PassTotals& t = st.totals[pass];
   t.E += E;
   t.charity += Amount(kCharity);
@@ -179,13 +224,23 @@ int64_t RunPass(PersonRecord& p, int pass, bool quebecReturn, SlipState& st) {
   t.pa += Amount(kPaT4);
 
   int64_t* r = CurResults;
+  char employer[kLineSourceNameSize];
+  EmployerName(CurrentPerson, employer);
   if (pass == 0) {
     r[kResT4DuesDetailFed] += Amount(kDues);
+    AddLineSource(CurrentPerson, 0, kLineTaxDeducted, employer, kLineSourceSlipTypes, kSlipTypeT4, Amount(kFit), 0,
+                  1.0f);
     st.federalTax += Amount(kFit);
     st.cppTotal += Amount(kCppDed);
+    // The gift entries of the slips are counted in the federal block; the
+    // gifts themselves join both blocks after the last slip.
+    DonationBlock& gifts = p.Donations[kFederalSide][kDonationKindGeneral];
+    if (Entered(kCharity) && gifts.count < 0xFF) gifts.count += 1;
     if (Amount(kRpp) != 0 && !Entered(kPaT4)) p.EfileReasons[kEfileFederal][kReasonAmountRppRegisteredPensionPlan] += 1;
   } else {
     r[kResT4DuesDetailQue] += Amount(kDues);
+    AddLineSource(CurrentPerson, 1, kQueLineTaxDeducted, employer, kLineSourceSlipTypes, kSlipTypeT4, 0, Amount(kPit),
+                  1.0f);
   }
   if (Entered(kPit) && (pass == 1 || !quebecReturn)) {
     st.quebecTax += Amount(kPit);
@@ -232,12 +287,14 @@ void T4Slips() {
     // Quebec return.
     const bool provGiven = SectionValues.integerCounts[kSlipProvEmploySlot] != 0;
     const int32_t prov = SectionValues.integers[kSlipProvEmploySlot];
+    // The income of such a slip is the income a Quebec resident earned
+    // outside Quebec.
     if (quebecResident && provGiven && prov != static_cast<int32_t>(kQuebecCode)) {
       int64_t transfer = ApplyRate(Amount(kFit), YearParams.QuebecTaxTransferRate);
       if (Entered(kTaxTransfQue) && Amount(kTaxTransfQue) < transfer) transfer = Amount(kTaxTransfQue);
       r[kLine438FederalTransfer] += transfer;
+      r[kResOutsideQuebecSlipIncome] += lastE;
     }
-    r[kResOutsideQuebecSlipIncome] += lastE;
 
     // RL-22 entries by their sub-code.
     int32_t fieldMode = kFieldRestart | kFieldInSection;
@@ -247,9 +304,12 @@ void T4Slips() {
       if (CurrentField.companionChoice == 2) r[kResRl22Code2Total] += CurrentField.amount;
     }
 
-    // Quebec deductions.
+    // Quebec deductions, each noted on the code list of its line.
     r[kResT4IfcMirabelDeduction] += Amount(kIfcDed) + Amount(kMirabel);
     r[kResForeignExpertDeduction] += Amount(kForeignExpert);
+    if (Amount(kIfcDed) != 0) AddCode(person, kCodeList6, kCodeIfc);
+    if (Amount(kMirabel) != 0) AddCode(person, kCodeList6, kCodeMirabel);
+    if (Amount(kForeignExpert) != 0) AddCode(person, kCodeList6, kCodeForeignExpert);
 
     // Footnotes: this slip's footnote-36 amounts are compared with its
     // income before the earlier slips' amounts are added back.
@@ -281,6 +341,14 @@ void T4Slips() {
     PutPassFields(layout.passBase[0], 0, f, st.federalTax);
     if (quebecReturn) PutPassFields(layout.passBase[1], 1, q, st.quebecTax);
     EndGroup(layout.group);
+  }
+  // The gifts on the slips join this year's gifts of the general kind, as
+  // gifts the slips added, on each side.
+  for (const int side : {kFederalSide, kQuebecSide}) {
+    DonationBlock& gifts = p.Donations[side][kDonationKindGeneral];
+    const int64_t charity = st.totals[side].charity;
+    gifts.currentGifts += charity;
+    gifts.slipGifts += charity;
   }
   r[kLine101EmploymentIncome] += f.E;
   r[kResQuebecSlipEmploymentIncome] += q.E;
@@ -343,7 +411,10 @@ void T4Footnotes(int page) {
         r[kResT4FootnoteCode1Que] += Q;
         if (F != 0) noIncome = false;
         break;
-      case 2: r[kResT4FootnoteCode2Fed] += F; break;
+      case 2:
+        r[kResT4FootnoteCode2Fed] += F;
+        if (quebecReturn) p.T4FootnoteCode2Person += F;
+        break;
       case 3: r[kResT4FootnoteCode3Fed] += F; break;
       case 4:
         r[kResT4FootnoteCode4Que] += Q;

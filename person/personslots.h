@@ -670,6 +670,10 @@ struct PersonRecord {
   // ---- Kept by the slip box rules ----
   // Set when a T4A slip carries commission.
   uint8_t T4aCommissionFlag;
+  // ---- Kept by the employment slips ----
+  // The footnote code 2 amounts of the person's employment slips, kept
+  // when the person files a Quebec return.
+  int64_t T4FootnoteCode2Person;
   // ---- Kept by the Quebec minimum tax worksheet (form 39000) ----
   // Pages "A26" written for the person, and the flag set while the
   // worksheet's line 30 is not 0 (the Quebec minimum tax applies).

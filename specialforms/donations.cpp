@@ -32,6 +32,9 @@ constexpr int32_t kYearCodeBase = 1989;
 constexpr uint16_t kListDonationKinds = 40;
 constexpr uint16_t kListAdditionalDeductions = 209;
 constexpr uint16_t kAdditionalDeductionGifts = 8;
+// The employment slip footnote that reports donations.
+constexpr uint16_t kListT4Footnotes = 54;
+constexpr uint16_t kFootnoteDonations = 2;
 
 constexpr int kKinds = 8;        // kinds 0 to 7 carry forward
 constexpr int kYearSlots = 6;    // this year and the five years before it
@@ -213,6 +216,13 @@ void ListGifts(int32_t p, int32_t q, int32_t j, int32_t k) {
   }
   if (b.slipGifts != 0) PutTextAndAmount(30, 31, "X4", b.slipGifts);
   if (j == kQuebec && k == kKindGeneral) {
+    // The listed person's own donations reported in a footnote of the
+    // employment slips, then those entered as additional deductions.
+    const int64_t footnoted = PersonSlots[p].T4FootnoteCode2Person;
+    if (footnoted != 0) {
+      PutCodedValue(30, kListT4Footnotes, kFootnoteDonations);
+      PutAmountAlways(31, footnoted);
+    }
     const int64_t added = PersonSlots[p].QueAddDeductionCode8Total;
     if (added != 0) {
       PutCodedValue(30, kListAdditionalDeductions, kAdditionalDeductionGifts);

@@ -50,9 +50,10 @@ class QuebecLineDetailRunTest : public testmoderun::TestModeRun {
 // 2,500.00) with 200.00 of tips and a T4A whose only amount is 300.00 of
 // Quebec tax withheld ("Caisse Desjardins").
 //   TP-1 line 107 = the tips' Quebec value 200.00, under code CI.
-//   TP-1 line 451 = 2,500.00 + 300.00 = 2,800.00; the T4A is the line's
-//     one line source: label of slip type 7 on the Quebec side "RELEVE 1,2",
-//     its name and its Quebec amount 300.00 (the T4 adds no source).
+//   TP-1 line 451 = 2,500.00 + 300.00 = 2,800.00; the line's sources are
+//     the T4 (label of slip type 26 on the Quebec side "RELEVE 1", the
+//     employer and its Quebec tax 2,500.00), then the T4A (label of slip
+//     type 7 "RELEVE 1,2", its name and its Quebec amount 300.00).
 //   TP-1 line 401: taxable income 20,000.00 + 200.00 = 20,200.00, in the
 //     first Quebec bracket (16% to 28,030.00): excess over 0 = 20,200.00,
 //     tax 16% x 20,200.00 = 3,232.00.
@@ -66,7 +67,8 @@ TEST_F(QuebecLineDetailRunTest, TipsTaxAndTaxDeductedOfAQuebecResident) {
       "group 1001", "code 700 CZ", "text 9980 107", "code 900 CI", "amount 703 20000", "amount 704 20000", "end",
       "group 401", "amount 600 2020000", "amount 610 2020000", "amount 620 2020000", "amount 630 323200",
       "amount 640 323200", "end",
-      "group 451", "text 350 RELEVE 1,2", "text 351 Caisse Desjardins", "amount 352 30000", "end"};
+      "group 451", "text 350 RELEVE 1", "text 351 Boulangerie Rachel", "amount 352 250000",
+      "text 350 RELEVE 1,2", "text 351 Caisse Desjardins", "amount 352 30000", "end"};
   EXPECT_EQ(StatementRecords(1), expected);
   const auto results = ResultsPage(1);
   ASSERT_EQ(results.count(kQueLine451TaxDeducted), 1u);

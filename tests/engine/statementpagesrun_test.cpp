@@ -39,7 +39,7 @@ class StatementPagesRunTest : public testmoderun::TestModeRun {
 // and 500.00 of actual dividends; Capital Trust, 200.00 of interest.  By
 // hand: line 120 = 500.00 x 1.25 = 625.00; line 121 = 1,000.00 + 200.00 =
 // 1,200.00.  The statement shows each slip's row and needs no balancing
-// "64" row; the slip listing (page N10) shows both slips and the interest
+// "64" row; the slip listing (page N11, outside Quebec) shows both slips and the interest
 // total 1,200.00.
 TEST_F(StatementPagesRunTest, TwoT5SlipsOnTheStatementAndTheListing) {
   WriteSetup();
@@ -60,10 +60,10 @@ TEST_F(StatementPagesRunTest, TwoT5SlipsOnTheStatementAndTheListing) {
   EXPECT_TRUE(Has(s16, "amount 121 200.00"));
   EXPECT_FALSE(Has(s16, "code 200 64"));
 
-  const auto n10 = Page(1, "N10");
-  EXPECT_TRUE(Has(n10, "text 102 \"Rideau Bank\"")) << ::testing::PrintToString(n10);
-  EXPECT_TRUE(Has(n10, "text 102 \"Capital Trust\""));
-  EXPECT_TRUE(Has(n10, "amount 5 1200.00"));
+  const auto n11 = Page(1, "N11");
+  EXPECT_TRUE(Has(n11, "text 102 \"Rideau Bank\"")) << ::testing::PrintToString(n11);
+  EXPECT_TRUE(Has(n11, "text 102 \"Capital Trust\""));
+  EXPECT_TRUE(Has(n11, "amount 5 1200.00"));
 }
 
 }  // namespace

@@ -173,18 +173,18 @@ TEST_F(SlipListTest, PensionIncomeDetailGroup) {
   EXPECT_EQ(lines, expected);
 }
 
-// The listing page is begun once per listing: "N11" for a resident of
-// Quebec, "N10" for anyone else.
+// The listing page is begun once per listing: "N10" for a resident of
+// Quebec, "N11" for anyone else.
 TEST_F(SlipListTest, SlipListingPage) {
   EXPECT_EQ(Shown(Written([] {
               BeginSlipListPage(1);
               BeginSlipListPage(1);
             })),
-            std::vector<std::string>{"page N11"});
+            std::vector<std::string>{"page N10"});
   // A person without listed slips gets no page; the listing clears the flag.
   EXPECT_TRUE(Shown(Written([] { outSlipList(); })).empty());
   EXPECT_EQ(SlipListPageBegun, 0);
-  EXPECT_EQ(Shown(Written([] { BeginSlipListPage(6); })), std::vector<std::string>{"page N10"});
+  EXPECT_EQ(Shown(Written([] { BeginSlipListPage(6); })), std::vector<std::string>{"page N11"});
   EXPECT_EQ(SlipListPageBegun, 1);
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "clientdata/family.h"
+#include "clientdata/personstate.h"
 #include "common/yearparams.h"
 #include "federal/cppei.h"
 #include "investments/t4slips.h"
@@ -29,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (len) std::memcpy(stream, data + 1, len);
   stream[len] = '\0';
 
-  std::memset(&PersonSlots[0], 0, sizeof PersonSlots[0]);
-  for (auto& t : PersonSlots[0].IdTexts) t = "";
+  ResetPersonSlot(0);
   PersDBRec rec{};
   rec.stream = stream;
   rec.streamSize = len + 1;
@@ -47,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzcheck::Check(ReturnJurisdiction == 0);
   CalcCppEiContributions(0);
 
+  // The reset also frees the line-source records the slips made.
   p.pPersDBRec = nullptr;
   std::free(stream);
-  std::memset(&PersonSlots[0], 0, sizeof PersonSlots[0]);
+  ResetPersonSlot(0);
   return 0;
 }

@@ -101,7 +101,7 @@ TEST_F(SlipListingsTest, TwoSlipsGetBoxTotals) {
   Load(Slip(3, Item(kSlipName, "Bank A") + Item(kSlipInterest, "100.00") + Item(kSlipDividendAct, "40.00")) +
        Slip(3, Item(kSlipName, "Bank B") + Item(kSlipInterest, "50.00")));
   const std::vector<std::string> expected = {
-      "page N10 0 0", "group 1000", "coded 100 list 338 code 3", "number 101 1", "text 102 \"Bank A\"",
+      "page N11 0 0", "group 1000", "coded 100 list 338 code 3", "number 101 1", "text 102 \"Bank A\"",
       "coded 103 list 338 code 3", "code 105 XD", "text 106 \"10\"", "amount 17 40.00", "text 108 \"A\"",
       "amount 19 40.00", "code 105 XJ", "text 106 \"13\"", "amount 17 100.00", "text 108 \"D\"", "amount 19 100.00",
       "group end", "group 1000", "number 101 2", "text 102 \"Bank B\"", "coded 103 list 338 code 3",
@@ -126,7 +126,7 @@ TEST_F(SlipListingsTest, QuebecColumnsAndSourceCode) {
        "", 1);
   const auto lines = Listing(3, 1);
   ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "page N11 0 0");
+  EXPECT_EQ(lines[0], "page N10 0 0");
   EXPECT_EQ(lines[2], "coded 100 list 339 code 3");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "code 104 XR"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "code 2 XR"), lines.end());

@@ -216,15 +216,17 @@ TEST_F(SlipRulesTest, AmountsTakenAsEnteredAreBookedOnceForASlipHeldWithTheSpous
 
 TEST_F(SlipRulesTest, ManitobaPercentageOfBox14) {
   // The lowest whole percentage over the slips; below 1% gives 0 and a
-  // warning; a value that is no finite number counts as absent; a fraction
-  // above 1 is held at 100%.
+  // warning, judged before rounding (0.5% and 0.99% would round to 1%);
+  // a value that is no finite number counts as absent; a fraction above 1
+  // is held at 100%.
   const struct {
     std::string first, second;
     int64_t percent;
     int32_t warning;
   } cases[] = {
       {"0.4", "", 0, 1},      {"37.6", "", 38, 0},  {"50", "38", 38, 0},
-      {"250", "", 100, 0},    {"-5", "", 0, 1},
+      {"250", "", 100, 0},    {"-5", "", 0, 1},     {"0.5", "", 0, 1},
+      {"0.99", "", 0, 1},     {"1", "", 1, 0},      {"20", "0.5", 0, 1},
   };
   for (const auto& c : cases) {
     Clear();

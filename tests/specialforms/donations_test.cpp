@@ -146,4 +146,33 @@ TEST_F(FamilyDonations, KindSevenAndPooledSpouses) {
   EXPECT_EQ(B(1, 0).nextYearCarryForward, 200'00);
 }
 
+// The Quebec gift list shows, among the person's general gifts, the
+// donations reported in footnote 2 of the employment slips (coded value
+// list 54, 2) with their amount.
+TEST_F(FamilyDonations, TheQuebecListShowsTheDonationsOfTheEmploymentSlipFootnote) {
+  Give("");
+  PersonSlots[0].QuebecReturn = 1;
+  B(0, 0) = DonationBlock{};
+  PersonSlots[0].Donations[1][0] = DonationBlock{};
+  PersonSlots[0].Donations[1][0].currentGifts = 500'00;
+  PersonSlots[0].T4FootnoteCode2Person = 120'00;
+  const std::string bytes = Run();
+  std::string error;
+  bool inQuebecPage = false, footnoteRow = false;
+  int64_t footnoteAmount = 0;
+  for (const auto& r : testsupport::DecodeRecords(bytes, &error)) {
+    if (r.tag == kTagPageStart) inQuebecPage = r.page == "A31";
+    if (!inQuebecPage) continue;
+    if (r.tag == kTagCoded && r.field == 30) footnoteRow = r.list == 54 && r.code == 2;
+    else if (footnoteRow && r.field == 31) {
+      footnoteAmount = r.amount;
+      footnoteRow = false;
+    }
+  }
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(footnoteAmount, 120'00);
+  PersonSlots[0].T4FootnoteCode2Person = 0;
+  PersonSlots[0].QuebecReturn = 0;
+}
+
 }  // namespace
