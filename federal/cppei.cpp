@@ -366,7 +366,8 @@ void CalcCppEiContributions(int32_t flags) {
   r[kLine448CppOverpayment] = line448;
 
   // ---- Employment insurance ----
-  int64_t I = r[kResInsurableEarningsComponent] + r[kResT4FCompanionCode2Amounts] + r[kResT4EiInsurableEarnings];
+  // The insurable earnings of the employment slips and of the fishing slips.
+  int64_t I = r[kResInsurableEarningsComponent] + r[kResT4FCompanionCode2Amounts];
   PreBankruptAmount(0, kAdd, kEiInformation, kKeepInsurable, &I, keep);
   int64_t IE = Min(I, y.EIMaxInsurable);
   if (IE <= kInsurableFloor) IE = 0;

@@ -125,8 +125,7 @@ void OtherIncome() {
                            r[kResEntry1536] + r[kResSaskatchewanPensionPlanIncomeKind1434] + r[kResEntry1380] +
                            r[kResEntry1273] + r[kResPartnershipGroup10Income] + r[kResEntry243] +
                            IdAmount(kExtOtherIncome) + IdAmount(kExtOthPropInc) + IdAmount(kExtMaternity) +
-                           IdAmount(kExtLoanIncome) + IdAmount(kExtLabourAdj) + IdAmount(kExtGasRebate) +
-                           r[kResSlipLine130Fed] -
+                           IdAmount(kExtLoanIncome) + IdAmount(kExtLabourAdj) + IdAmount(kExtGasRebate) -
                            std::min(r[kResDeathBenefitAmount], IdAmount(kExtDeathAllow)) -
                            std::min(r[kResScholarships], exemption);
   GetLineOverride(kFormT1, 130, &r[kLine130OtherIncome]);
@@ -327,14 +326,13 @@ void CalcFedNetIncome() {
 
   // T1 line 115: other pensions, with the pension boxes of the income slips
   r[kLine115OtherPensions] = r[kResSaskatchewanPensionPlanIncomeKind] + r[kResOtherPensionIncomeComponentLine] +
-                             r[kResEntry1324] + r[kResPensionIncomeCutB] + r[kResSaskatchewanPensionPlanIncomeKinds] +
-                             r[kResSlipLine115Fed];
+                             r[kResEntry1324] + r[kResPensionIncomeCutB] + r[kResSaskatchewanPensionPlanIncomeKinds];
   GetLineOverride(kFormT1, 115, &r[kLine115OtherPensions]);
   outFedLine314Details(0);
 
   // T1 line 129: RRSP income, with the retirement-plan boxes of the slips
   r[kLine129RrspIncome] =
-      r[kResEntry1474] + r[kResLlpIncomeInclusionFed] + r[kResHbpIncomeInclusion] + r[kResSlipLine129Fed];
+      r[kResEntry1474] + r[kResLlpIncomeInclusionFed] + r[kResHbpIncomeInclusion];
   GetLineOverride(kFormT1, 129, &r[kLine129RrspIncome]);
 
   OtherIncome();
@@ -403,7 +401,7 @@ void CalcFedTotalDeductions() {
       r[kResRepaidAmountCode12] + r[kResCnil6808ItemC] + r[kResCnil6808ItemB] + r[kResOtherDeductionsComponent] +
       r[kResIndianExemptIncomeCode17] + r[kResIndianExemptIncomeCopyLine] + r[kResResourcePools5To7] +
       r[kResCnil6808ItemA] + r[kResEntry646] + r[kForm19000Line6836Total] + IdAmount(kExtOtherDeduction) +
-      IdAmount(kExtOthPropExp) + IdAmount(kExtLegalFees) + r[kResSlipLine232Fed];
+      IdAmount(kExtOthPropExp) + IdAmount(kExtLegalFees);
   GetLineOverride(kFormT1, 232, &r[kLine232OtherDeductions]);
 
   // T1 line 231: clergy residence deduction
@@ -465,7 +463,7 @@ void CalcFedBenefitLines(int32_t mode) {
     int64_t* r = CurResults;
     // T1 line 144: workers' compensation benefits, with those of the slips
     r[kLine144WorkersCompensationBenefits] =
-        r[kResWorkersCompensationComponent691] + r[kResWorkersCompensationComponent] + r[kResSlipLine144Fed];
+        r[kResWorkersCompensationComponent691] + r[kResWorkersCompensationComponent];
     GetLineOverride(kFormT1, 144, &r[kLine144WorkersCompensationBenefits]);
     // T1 line 145: social assistance payments
     r[kLine145SocialAssistancePayments] = r[kResSocialAssistanceAmount] + reported[s];

@@ -132,9 +132,11 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResRentPaid, 62, kFormNone, 0) /* rent paid entry */ \
   ENTRY(kLine234NetIncomeBefore, 63, kFormT1, 234) /* net income before adjustments */ \
   ENTRY(kResHbpWithdrawalB, 64, kFormNone, 0) /* HBP withdrawal of the tax year, second */ \
+  ALIAS(kResHbpWithdrawalCode2, kResHbpWithdrawalB, kFormNone, 0) /* HBP withdrawal sub-code 2 */ \
   ENTRY(kResFedForeignTaxCredit, 65, kFormNone, 0) /* federal foreign tax credit */ \
   ENTRY(kLine435TotalPayable, 66, kFormT1, 435) /* total payable */ \
   ENTRY(kResHbpWithdrawalA, 67, kFormNone, 0) /* HBP withdrawal of the tax year, first */ \
+  ALIAS(kResHbpWithdrawalCode1, kResHbpWithdrawalA, kFormNone, 0) /* HBP withdrawal sub-code 1 */ \
   ENTRY(kResClergyAmountSlips, 68, kFormNone, 0) /* clergy amount from slips */ \
   ENTRY(kLine104OtherEmploymentIncome, 69, kFormT1, 104) /* other employment income */ \
   ENTRY(kResSelfEmploymentIncome, 70, kFormNone, 0) /* self-employment total (lines 135-143) */ \
@@ -151,6 +153,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kLine482TotalCredits, 76, kFormT1, 482) /* total credits */ \
   ENTRY(kResEntry77, 77, kFormNone, 0) /* pension plan amount in total 633 */ \
   ENTRY(kResEntry78, 78, kFormNone, 0) /* other deduction in entry 302 (TP-1 line 250) */ \
+  ALIAS(kResSlipLine250Que, kResEntry78, kFormNone, 0) /* slip total of Quebec line 250 */ \
   ENTRY(kResBasicTaxLessCredits, 79, kFormNone, 0) /* basic federal tax less entry 1340 and 418 */ \
   ENTRY(kQueLine199TotalIncome, 80, kFormTP1, 199) /* Quebec total income */ \
   /* Quebec total deductions (TP-1 line 254; the override of line 274 applies to it) */ \
@@ -176,6 +179,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Saskatchewan exploration credit available (exceeds tax) */ \
   ENTRY(kResSaskatchewanExplorationCreditAvailable, 93, kFormNone, 0) \
   ENTRY(kResUnionDuesT4Slips, 94, kFormNone, 0) /* union dues from T4 slips */ \
+  ALIAS(kResT4DuesDetailFed, kResUnionDuesT4Slips, kFormNone, 0) /* per-record dues for federal line-detail statement */ \
   /* replacement income amount added in line 402 cap */ \
   ENTRY(kResReplacementIncomeAmountAddedLine, 95, kFormNone, 0) \
   ENTRY(kResEntry96, 96, kFormNone, 0) /* form 39000 amount */ \
@@ -211,6 +215,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kForm19000Line6835Dividends, 118, 19000, 6835) \
   ENTRY(kForm19000Line6836Total, 119, 19000, 6836) /* tax on split income: total (form 19000 line 6836) */ \
   ENTRY(kResPensionIncomeTaxDeducted, 120, kFormNone, 0) /* pension income with tax deducted */ \
+  ALIAS(kResWithheldSlipIncome, kResPensionIncomeTaxDeducted, kFormNone, 0) /* slip income on which income tax was withheld */ \
   ENTRY(kLine420NetTax, 121, kFormT1, 420) /* net federal tax */ \
   ENTRY(kResCcaOpeningUcc, 122, kFormNone, 0) /* capital cost allowance: opening undepreciated capital cost */ \
   ENTRY(kResEntry123, 123, kFormNone, 0) /* copy of TP-1 line 119 after its override */ \
@@ -316,6 +321,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResItcBaseKind3, 193, kFormNone, 0) /* ITC base, kind 3 (form line 6710, rate 0.30) */ \
   ENTRY(kResEmploymentFlags, 194, kFormNone, 0) /* employment expenses flags (bits 1, 8) */ \
   ENTRY(kResHbpRepaymentSlip, 195, kFormNone, 0) /* HBP repayment designated */ \
+  ALIAS(kResHbpRepaymentTotal, kResHbpRepaymentSlip, kFormNone, 0) /* HBP repayment parts of labour-fund slips */ \
   ENTRY(kLine301Age, 196, kFormT1, 301) /* age amount */ \
   /* Quebec amount split between spouses (line 361) */ \
   ENTRY(kQueLine361SplitBetweenSpouses, 197, kFormTP1, 361) \
@@ -327,6 +333,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kLine318Dependant, 203, kFormT1, 318) /* dependant amount line 318 (person sum share) */ \
   ENTRY(kLine316Disability, 204, kFormT1, 316) /* disability amount */ \
   ENTRY(kResDeductionAmountTp1Line, 205, kFormNone, 0) /* deduction amount in TP-1 line 297 */ \
+  ALIAS(kResForeignExpertDeduction, kResDeductionAmountTp1Line, kFormNone, 0) /* Quebec foreign expert deduction */ \
   ENTRY(kQueLine376Disability, 206, kFormTP1, 376) /* Quebec disability amount */ \
   /* federal partnership carrying charges code 4 */ \
   ENTRY(kResFedPartnershipCarryingChargesCode, 207, kFormNone, 0) \
@@ -352,6 +359,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResGstRebateBase7, 224, kFormNone, 0) /* federal rebate base at 7 % (107) */ \
   ENTRY(kQueForm23000Line14ChildCare, 225, 23000, 14) /* Quebec child care form 23000 line 14 */ \
   ENTRY(kResLlpRepaymentSlip, 226, kFormNone, 0) /* LLP repayment designated */ \
+  ALIAS(kResLlpRepaymentTotal, kResLlpRepaymentSlip, kFormNone, 0) /* LLP repayment parts of labour-fund slips */ \
   ENTRY(kResGstRebateBase15, 227, kFormNone, 0) /* federal rebate base at 15 % (115) */ \
   ENTRY(kResEntry228, 228, kFormNone, 0) /* form 24000 carried amount (line 90 base) */ \
   ENTRY(kResEntry229, 229, kFormNone, 0) /* guard of e-filing mark 5522 */ \
@@ -380,6 +388,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueComputedInventoryAdjustmentFirst, 244, kFormNone, 0) \
   ENTRY(kResRepaidAmountCode5Second, 245, kFormNone, 0) /* repaid amount code 5, second amount */ \
   ENTRY(kResQueFootnoteAmountsCode35, 246, kFormNone, 0) /* Quebec footnote amounts code 35 */ \
+  ALIAS(kResFootnoteCode35Que, kResQueFootnoteAmountsCode35, kFormNone, 0) /* T4A footnote sub-code 35, Quebec */ \
   /* count of dependants with a disability transfer */ \
   ENTRY(kResCountDependantsDisabilityTransfer, 247, kFormNone, 0) \
   /* Quebec bracket rate of taxable income (marginal rate of TP-1 line 401), whole percent */ \
@@ -511,6 +520,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFedMinTaxCarryOver5, 351, kFormNone, 0) /* federal minimum-tax carry-over, year offset 5 */ \
   ENTRY(kResQueMinTaxCarryOver5, 352, kFormNone, 0) /* Quebec minimum-tax carry-over, year offset 5 */ \
   ENTRY(kResEntry353, 353, kFormNone, 0) /* TP-1 line 207 detail */ \
+  ALIAS(kResT4FootnoteCode36Que, kResEntry353, kFormNone, 0) /* T4 footnote 36 less RPP part, Quebec */ \
   ENTRY(kResQueIssueExpenses, 354, kFormNone, 0) /* Quebec issue expenses (Issue-ExpQ) */ \
   ENTRY(kResScholarships, 355, kFormNone, 0) /* scholarships */ \
   /* partnership foreign income of kinds 1, 8-11 */ \
@@ -529,6 +539,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Ontario flow-through expenses of the slips */ \
   ENTRY(kResOntarioFlowThroughExpensesSlips, 367, kFormNone, 0) \
   ENTRY(kResEntry368, 368, kFormNone, 0) /* line 424 detail computed when this is not zero */ \
+  ALIAS(kResFundCarryForwardCode9, kResEntry368, kFormNone, 0) /* FSTQ carry-forward sub-code 9 */ \
   ENTRY(kForm15000Line787MinTax, 369, 15000, 787) /* minimum tax form 15000 line 787 */ \
   ENTRY(kLine219MovingExpenses, 370, kFormT1, 219) /* moving expenses */ \
   ENTRY(kResEntry371, 371, kFormNone, 0) /* compared with entry 1201 for line 297 codes */ \
@@ -567,6 +578,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFedMinTaxCarryOver4, 399, kFormNone, 0) /* federal minimum-tax carry-over, year offset 4 */ \
   ENTRY(kQueLine101EmploymentIncome, 400, kFormTP1, 101) /* TP-1 line 101 employment income */ \
   ENTRY(kResPensionAmount, 401, kFormNone, 0) /* pension amount (part of TP-1 line 122) */ \
+  ALIAS(kResSlipLine122Que, kResPensionAmount, kFormNone, 0) /* slip total of Quebec line 122 */ \
   ENTRY(kLine101EmploymentIncome, 402, kFormT1, 101) /* employment income */ \
   ENTRY(kLine129RrspIncome, 403, kFormT1, 129) /* RRSP income */ \
   ENTRY(kQueLine139, 404, kFormTP1, 139) /* TP-1 line 139 taxable capital gains (entry 449 floored) */ \
@@ -663,6 +675,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* resource credit total from slips (form line 6717 base) */ \
   ENTRY(kResResourceCreditTotalSlips, 477, kFormNone, 0) \
   ENTRY(kResPensionIncomeOther, 478, kFormNone, 0) /* other pension income (eligible pension base) */ \
+  ALIAS(kResPensionIncomeAt65, kResPensionIncomeOther, kFormNone, 0) /* annuity amounts that are pension income at 65 */ \
   /* employment insurance benefit repayment */ \
   ENTRY(kResEmploymentInsuranceBenefitRepayment, 479, kFormNone, 0) \
   ENTRY(kQueForm23000Line62WeeklyLimit, 480, 23000, 62) /* Quebec weekly limit 7 to 16, line 62 */ \
@@ -728,6 +741,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResRepaidAmountCode15Second, 531, kFormNone, 0) /* repaid amount code 15, second amount */ \
   ENTRY(kResRepaidAmountCode28Second, 532, kFormNone, 0) /* repaid amount code 28, second amount */ \
   ENTRY(kResCappedGainShareHistDeduction, 533, kFormNone, 0) /* capped "GainShare-Hist" deduction */ \
+  ALIAS(kResT4FootnoteCode7Que, kResCappedGainShareHistDeduction, kFormNone, 0) /* T4 footnote code 7, Quebec */ \
   ENTRY(kQueLine130InterestIncome, 534, kFormTP1, 130) /* Quebec interest and investment income */ \
   ENTRY(kResRepaidAmountCode16Second, 535, kFormNone, 0) /* repaid amount code 16, second amount */ \
   ENTRY(kLine486AmountEnclosed, 536, kFormT1, 486) /* amount enclosed */ \
@@ -759,7 +773,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFurtherFedInterestInvestIncome, 558, kFormNone, 0) \
   ENTRY(kForm19000Line5365, 559, 19000, 5365) /* form 19000 line 5365 */ \
   ENTRY(kResEntry560, 560, kFormNone, 0) /* line 424 detail computed when this is not zero */ \
+  ALIAS(kResFundAcquisitionCode2Que, kResEntry560, kFormNone, 0) /* labour-fund acquisitions sub-code 2, Quebec */ \
   ENTRY(kResEntry561, 561, kFormNone, 0) /* line 424 detail computed when this is not zero */ \
+  ALIAS(kResFundAcquisitionCode1Que, kResEntry561, kFormNone, 0) /* labour-fund acquisitions sub-code 1, Quebec */ \
   ENTRY(kResRepaidAmountCode30Second, 562, kFormNone, 0) /* repaid amount code 30, second amount */ \
   /* lesser of eligible and transferred-at-65 annuities */ \
   ENTRY(kResAnnuityTransferLimited, 563, kFormNone, 0) \
@@ -795,6 +811,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Quebec limited partnership income (form 32000 line 29) */ \
   ENTRY(kQueForm32000Line29LimitedPartnershipIncome, 589, 32000, 29) \
   ENTRY(kResDeductionAmountTp1Line590, 590, kFormNone, 0) /* deduction amount in TP-1 line 297 */ \
+  ALIAS(kResT4FootnoteCode4Que, kResDeductionAmountTp1Line590, kFormNone, 0) /* T4 footnote code 4, Quebec */ \
   ENTRY(kResUndeductedRrspContributionsLeft, 591, kFormNone, 0) /* undeducted RRSP contributions left */ \
   ENTRY(kResDependantAmounts305And306, 592, kFormNone, 0) /* sum of lines 305 and 306 (entry 524 + 450) */ \
   ENTRY(kResSecurityOptionsAmount593, 593, kFormNone, 0) /* security options amount (+= K2 less m2) */ \
@@ -896,6 +913,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* federal business income from partnership with CCA (line 135 part) */ \
   ENTRY(kResFedBusinessIncomePartnershipCca, 668, kFormNone, 0) \
   ENTRY(kResRppCurrentFedC, 669, kFormNone, 0) /* third current-service amount, federal */ \
+  ALIAS(kResT4RppContributions, kResRppCurrentFedC, kFormNone, 0) /* RPP contributions on T4s, federal */ \
   /* Quebec partnership carrying charges code 3 */ \
   ENTRY(kResQuePartnershipCarryingChargesCode670, 670, kFormNone, 0) \
   ENTRY(kResEntry671, 671, kFormNone, 0) /* line 424 detail computed when this is not zero */ \
@@ -907,6 +925,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* TP-1 line 476 own refund applied to spouse balance */ \
   ENTRY(kQueLine476OwnRefundApplied, 676, kFormTP1, 476) \
   ENTRY(kResRppCurrentQueC, 677, kFormNone, 0) /* third current-service amount, Quebec */ \
+  ALIAS(kResT4RppContributionsQue, kResRppCurrentQueC, kFormNone, 0) /* RPP contributions on T4s, Quebec */ \
   ENTRY(kQueForm23000Line56ChildCare, 678, 23000, 56) /* Quebec child care form 23000 line 56 */ \
   ENTRY(kResEntry679, 679, kFormNone, 0) /* provincial spouse transfer line 5907 (disability) */ \
   ENTRY(kResItcRecaptures, 680, kFormNone, 0) /* ITC recaptures (credits of lines 6711 and 6713) */ \
@@ -925,6 +944,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueLine452QppOverpayment, 690, kFormTP1, 452) /* QPP overpayment */ \
   /* workers' compensation component (line 144) */ \
   ENTRY(kResWorkersCompensationComponent691, 691, kFormNone, 0) \
+  ALIAS(kResSlipLine144Fed, kResWorkersCompensationComponent691, kFormNone, 0) /* slip total of federal line 144 */ \
   /* member claim amount for the one residence province that does not use the general one; also the mark \
      the Manitoba school tax assistance share tests */ \
   ENTRY(kResMemberClaimAmountAlt, 692, kFormNone, 0) \
@@ -940,6 +960,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* British Columbia employee ownership credit entry */ \
   ENTRY(kProvForm50000Line6045BritishColumbiaEmployee, 700, 50000, 6045) \
   ENTRY(kResEntry701, 701, kFormNone, 0) /* part of TP-1 line 154 */ \
+  ALIAS(kResSlipLine154Que, kResEntry701, kFormNone, 0) /* slip total of Quebec line 154 */ \
   /* Quebec foreign income of kind 2 (interest and investment income) */ \
   ENTRY(kResQueForeignIncomeKind2, 702, kFormNone, 0) \
   ENTRY(kResFedMinTaxCarryOver2, 703, kFormNone, 0) /* federal minimum-tax carry-over, year offset 2 */ \
@@ -949,18 +970,22 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueForm22000Line14FamilyIncome, 706, 22000, 14) /* form 22000 line 14 family income */ \
   ENTRY(kQueLine154OtherIncome, 707, kFormTP1, 154) /* TP-1 line 154 other income */ \
   ENTRY(kResCreditAmountA1, 708, kFormNone, 0) /* credit amount A1 (slip or carry-forward section) */ \
+  ALIAS(kResFundHbpCode1, kResCreditAmountA1, kFormNone, 0) /* labour-fund acquisitions for HBP, sub-code 1 */ \
   ENTRY(kResItcBaseKind4, 709, kFormNone, 0) /* ITC base, kind 4 (form line 6710, rate 0.30) */ \
   ENTRY(kResCgClaimFarm, 710, kFormNone, 0) /* capital gains exempt limit asked for, code 2 (farm) */ \
   ENTRY(kResCreditAmountA2, 711, kFormNone, 0) /* credit amount A2 */ \
+  ALIAS(kResFundLlpCode1, kResCreditAmountA2, kFormNone, 0) /* labour-fund acquisitions for LLP, sub-code 1 */ \
   ENTRY(kResQuePartnershipRentalIncome, 712, kFormNone, 0) /* Quebec partnership rental income (G7) */ \
   ENTRY(kResRppCurrentA, 713, kFormNone, 0) /* pension plan current-service amount A */ \
   ENTRY(kResRppPastBefore1990, 714, kFormNone, 0) /* past-service amount before 1990 */ \
   ENTRY(kResCreditAmountA3, 715, kFormNone, 0) /* credit amount A3 */ \
+  ALIAS(kResFundHbpCode2, kResCreditAmountA3, kFormNone, 0) /* labour-fund acquisitions for HBP, sub-code 2 */ \
   ENTRY(kResCgAglPastI, 716, kFormNone, 0) /* past annual gains limit I */ \
   ENTRY(kResEntry717, 717, kFormNone, 0) /* Quebec count of children 7 to 16 */ \
   ENTRY(kResCgClaimShares, 718, kFormNone, 0) /* capital gains exempt limit asked for, code 1 (shares) */ \
   ENTRY(kResBusTaxPaidSum, 719, kFormNone, 0) /* running sum of business tax available */ \
   ENTRY(kResCreditAmountA4, 720, kFormNone, 0) /* credit amount A4 */ \
+  ALIAS(kResFundLlpCode2, kResCreditAmountA4, kFormNone, 0) /* labour-fund acquisitions for LLP, sub-code 2 */ \
   ENTRY(kResQueCountChildrenUnder7, 721, kFormNone, 0) /* Quebec count of children under 7 */ \
   /* count of loss carry-back requests (two counts packed) */ \
   ENTRY(kResCountLossCarryBackRequests, 722, kFormNone, 0) \
@@ -1177,7 +1202,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResResourceNegativeClasses, 880, kFormNone, 0) /* negative resource class figures */ \
   ENTRY(kResMinTaxCarryOverApplied, 881, kFormNone, 0) /* minimum-tax carry-over applied */ \
   ENTRY(kResLossInformationTotal, 882, kFormNone, 0) /* loss-information total (Amt-Info.ncc codes 7-12) */ \
-  ENTRY(kResCppRetirementBenefits, 883, kFormNone, 0) /* CPP/QPP retirement benefits (T4A(P) sub-code 1) */ \
   ENTRY(kResDecemberRentTotal, 884, kFormNone, 0) /* December rent from RL-4 slip */ \
   ENTRY(kResEntry885, 885, kFormNone, 0) /* max(1808 + 1783 - 3 x entry 647, 0) */ \
   ENTRY(kResResourcePools5To7, 886, kFormNone, 0) /* federal resource deductions of pools 5-7 (in line 232) */ \
@@ -1339,6 +1363,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResLossCarryBackKind3, 1002, kFormNone, 0) /* loss carry-back kind 3 rest */ \
   ENTRY(kResAttendantCare, 1003, kFormT1, 215) /* disability supports deduction */ \
   ENTRY(kResEntry1004, 1004, kFormNone, 0) /* other deduction in entry 302 (TP-1 line 250) */ \
+  /* negative Quebec other income (sub-code 4) on T4RSP/T4RIF */ \
+  ALIAS(kResNegativeOtherIncomeQue, kResEntry1004, kFormNone, 0) \
   ENTRY(kResMemberOwnSalesCreditBC, 1005, kFormNone, 0) /* British Columbia sales tax credit */ \
   ENTRY(kResNwtInvestCreditsCarryBacks, 1006, kFormNone, 0) /* NWT investment credits used with carry-backs */ \
   ENTRY(kResFedHistExempt8889Col4, 1007, kFormNone, 0) /* federal 1988-1989 exemptions, column 4 */ \
@@ -1370,8 +1396,10 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Ontario employee ownership credit used */ \
   ENTRY(kResOntarioEmployeeOwnershipCredit1028, 1028, kFormNone, 0) \
   ENTRY(kResRrspLimitAddition, 1029, kFormNone, 0) /* addition to the RRSP deduction limit */ \
+  ALIAS(kResPensionAdjustmentReversal, kResRrspLimitAddition, kFormNone, 0) /* pension adjustment reversal (T10) */ \
   /* federal investment tax credit of the year from slips */ \
   ENTRY(kResFedInvestTaxCreditYear, 1030, kFormNone, 0) \
+  ALIAS(kResSlipInvestmentCreditBase, kResFedInvestTaxCreditYear, kFormNone, 0) /* ITC-Credit of slips without ITC-Invest */ \
   /* self-employment proration result set with the fractions */ \
   ENTRY(kResSelfEmploymentProrationFractions, 1031, kFormNone, 0) \
   ENTRY(kResPensionMonthsSecond, 1032, kFormNone, 0) /* months of pension receipt (second count) */ \
@@ -1460,6 +1488,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Quebec farming net income from partnership slips */ \
   ENTRY(kResQueFarmingNetIncomePartnership, 1091, kFormNone, 0) \
   ENTRY(kResDeathBenefitAmount, 1092, kFormNone, 0) /* death benefit amount (capped by Death-Allow) */ \
+  ALIAS(kResSlipDeathBenefitsFed, kResDeathBenefitAmount, kFormNone, 0) /* death benefits from slips, federal */ \
   /* Quebec carrying charges above income (limited partner) */ \
   ENTRY(kQueForm39000Line107CarryingChargesAbove, 1093, 39000, 107) \
   ENTRY(kResEntry1094, 1094, kFormNone, 0) /* Quebec counterpart of entry 1143 */ \
@@ -1488,12 +1517,12 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCostLivingCredit, 1109, kFormNone, 0) /* cost-of-living credit entry (Cost-Living-Cr) */ \
   ENTRY(kResCnil6808ItemB, 1110, kFormNone, 0) /* form 19000 line 6808 investment expense item B */ \
   ENTRY(kResQueLine100Source, 1111, kFormNone, 0) /* source of TP-1 line 100 */ \
-  ENTRY(kResFootnoteCode23Que, 1112, kFormNone, 0) /* T4A footnote sub-code 23, Quebec */ \
   /* capital gains deduction of an earlier period */ \
   ENTRY(kResCapGainsDeductionEarlierPeriod1113, 1113, kFormNone, 0) \
   ENTRY(kResQueResearchCredit, 1114, kFormNone, 0) /* Quebec research credit entry (QuebecR&Dcr) */ \
   ENTRY(kResNetCapLossesTotal, 1115, kFormNone, 0) /* net capital losses total (section 133) */ \
   ENTRY(kResEntry1116, 1116, kFormNone, 0) /* employment expense component of line 229 (list 54 code 33) */ \
+  ALIAS(kResT4FootnoteCode33Fed, kResEntry1116, kFormNone, 0) /* T4 footnote code 33, federal */ \
   ENTRY(kLine426OverseasEmploymentTax, 1117, kFormT1, 426) /* federal overseas employment tax credit */ \
   /* overseas employment tax credit, sum of T626 credits */ \
   ALIAS(kResOverseasCreditLine426, kLine426OverseasEmploymentTax, kFormNone, 0) \
@@ -1506,7 +1535,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueFamilyIncomeCreditAfter, 1123, kFormNone, 0) \
   ENTRY(kResCapGainsReserveAdd, 1124, kFormNone, 0) /* capital gains reserve addition */ \
   ENTRY(kResRrspSlipContribA, 1125, kFormNone, 0) /* RRSP contribution receipts, own plan, first period */ \
+  ALIAS(kResFundRrsp1Code1, kResRrspSlipContribA, kFormNone, 0) /* fund acquisitions RRSP-FTQ 1, sub-code 1 */ \
   ENTRY(kResRrspSlipContribB, 1126, kFormNone, 0) /* RRSP contribution receipts, own plan, second period */ \
+  ALIAS(kResFundRrsp1Code2, kResRrspSlipContribB, kFormNone, 0) /* fund acquisitions RRSP-FTQ 1, sub-code 2 */ \
   /* Quebec family income credit after eligibility */ \
   ENTRY(kResQueFamilyIncomeCreditAfter1127, 1127, kFormNone, 0) \
   ENTRY(kResSplitIncomeTaxAfterForeign, 1128, kFormNone, 0) /* split income tax after the foreign credit */ \
@@ -1516,9 +1547,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResEntry1133, 1133, kFormNone, 0) /* copy of entry 299 */ \
   ENTRY(kLine152, 1134, kFormT1, 152) /* T1 line 152 amount */ \
   ENTRY(kResFootnoteCode34, 1135, kFormNone, 0) /* slip footnote 34 capped at taxable dividends */ \
-  ENTRY(kResFootnoteCode35Que, 1136, kFormNone, 0) /* T4A footnote sub-code 35, Quebec */ \
   ENTRY(kResSocialAssistanceAmount, 1137, kFormNone, 0) /* social assistance amount (line 145 base) */ \
   ENTRY(kResEntry1138, 1138, kFormNone, 0) /* line 424 detail computed when this is not zero */ \
+  ALIAS(kResFundCarryForwardCode8, kResEntry1138, kFormNone, 0) /* FSTQ carry-forward sub-code 8 */ \
   ENTRY(kResCreditAmountA5, 1139, kFormNone, 0) /* credit amount A5 */ \
   /* federal foreign income of kind 2 (interest and investment income) */ \
   ENTRY(kResFedForeignIncomeKind2, 1140, kFormNone, 0) \
@@ -1595,10 +1626,13 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResForeignEmplExpD, 1198, kFormNone, 0) /* foreign employment expenses code 5 and other codes */ \
   ENTRY(kResQueMedicalTotal, 1199, kFormNone, 0) /* Quebec medical total */ \
   ENTRY(kResDeductionAmountTp1Line1200, 1200, kFormNone, 0) /* deduction amount in TP-1 line 297 */ \
+  ALIAS(kResT4FootnoteCode9Que, kResDeductionAmountTp1Line1200, kFormNone, 0) /* T4 footnote code 9, Quebec */ \
   /* security options deduction total (part of TP-1 line 297) */ \
   ENTRY(kResQueSecurityOptionsDeduction, 1201, kFormNone, 0) \
   ENTRY(kLine248Deduction, 1202, kFormT1, 248) /* line 248 deduction */ \
   ENTRY(kResClearedBankruptcyKind3, 1203, kFormNone, 0) /* cleared when BankruptcyKind is 3 */ \
+  /* Quebec footnote-64 amount; Quebec minimum tax source line 156 */ \
+  ALIAS(kResQueMinTaxSrc156, kResClearedBankruptcyKind3, kFormNone, 0) \
   ENTRY(kResCnil6808ItemC, 1204, kFormNone, 0) /* form 19000 line 6808 investment expense item C */ \
   ENTRY(kResEmploymentOtherSlipAmount1205, 1205, kFormNone, 0) /* employment or other slip amount */ \
   ENTRY(kResEmploymentOtherSlipAmount1206, 1206, kFormNone, 0) /* employment or other slip amount */ \
@@ -1664,12 +1698,13 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResRepaidAmountCode30, 1252, kFormNone, 0) /* repaid amount code 30 */ \
   /* Quebec total split income (a part of TP-1 line 295) */ \
   ENTRY(kResQueSplitIncomePart295, 1253, kFormNone, 0) \
-  ENTRY(kResForeignExpertDeduction, 1254, kFormNone, 0) /* Quebec foreign expert deduction */ \
   ENTRY(kResLabourSponsoredSlipAmount, 1255, kFormNone, 0) /* labour-sponsored slip amount */ \
+  ALIAS(kResLsvccCode2, kResLabourSponsoredSlipAmount, kFormNone, 0) /* labour-sponsored fund contributions sub-code 2 */ \
   /* Quebec tax on split income (a part of TP-1 line 443) */ \
   ENTRY(kResQueSplitIncomeTaxPart443, 1256, kFormNone, 0) \
   ENTRY(kResAdditionalDeductionCode8Fed, 1257, kFormNone, 0) /* additional deduction code 8, federal */ \
   ENTRY(kResLabourSponsoredSlipAmount1258, 1258, kFormNone, 0) /* labour-sponsored slip amount */ \
+  ALIAS(kResLsvccCode1, kResLabourSponsoredSlipAmount1258, kFormNone, 0) /* labour-sponsored fund contributions sub-code 1 */ \
   ENTRY(kResQueAdditionalDeduction8, 1259, kFormNone, 0) /* Quebec additional deduction entry 8 */ \
   ENTRY(kResCreditAmountA10, 1260, kFormNone, 0) /* credit amount A10 */ \
   ENTRY(kResBusinessStatementsTotalType1261, 1261, kFormNone, 0) /* business statements total by type */ \
@@ -1691,6 +1726,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResForeignKind13QueB, 1275, kFormNone, 0) /* Quebec foreign income of kind 13 (copy B) */ \
   /* other employment income component (line 104) */ \
   ENTRY(kResOtherEmploymentIncomeComponent1276, 1276, kFormNone, 0) \
+  ALIAS(kResOtherIncomeCode17Fed, kResOtherEmploymentIncomeComponent1276, kFormNone, 0) /* other income sub-code 17, federal */ \
   ENTRY(kLine457EmployeeGstHst, 1277, kFormT1, 457) /* employee GST/HST rebate */ \
   ENTRY(kResYukonLabourSponsoredCreditLv, 1278, kFormNone, 0) /* Yukon labour-sponsored credit Lv */ \
   /* employment income component (line 104 sum; CPP/QPP elected earnings) */ \
@@ -1699,6 +1735,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* other employment income component (line 104) */ \
   ENTRY(kResOtherEmploymentIncomeComponent1281, 1281, kFormNone, 0) \
   ENTRY(kResEmploymentOtherSlipAmount1282, 1282, kFormNone, 0) /* employment or other slip amount */ \
+  ALIAS(kResOtherIncomeCode17Que, kResEmploymentOtherSlipAmount1282, kFormNone, 0) /* other income sub-code 17, Quebec */ \
   ENTRY(kResForeignKind7Income, 1283, kFormNone, 0) /* foreign income of kind 7 */ \
   ENTRY(kResForeignNetCountry1, 1284, kFormNone, 0) /* net foreign income of country 1 (block 0), federal */ \
   ENTRY(kResAlbertaSavingsCreditLeft, 1285, kFormNone, 0) /* Alberta savings credit left (carry-forward) */ \
@@ -1776,7 +1813,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResTotalWoodlotExpValuesCode2, 1343, kFormNone, 0) /* total "WoodlotExp" values of code 2 */ \
   ENTRY(kResCgAglPastE, 1344, kFormNone, 0) /* past annual gains limit E */ \
   ENTRY(kResTotalWoodlotExpValuesCode3, 1345, kFormNone, 0) /* total "WoodlotExp" values of code 3 */ \
-  ENTRY(kResFundAcquisitionCode1Que, 1346, kFormNone, 0) /* labour-fund acquisitions sub-code 1, Quebec */ \
   ENTRY(kResFundAcquisitionCode2, 1347, kFormNone, 0) /* labour-fund acquisitions sub-code 2, federal */ \
   ENTRY(kResBusinessStatementsTotalType1348, 1348, kFormNone, 0) /* business statements total by type */ \
   ENTRY(kLine206PensionAdjustment, 1349, kFormT1, 206) /* pension adjustment */ \
@@ -1784,36 +1820,29 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFarmLossCarryForward, 1351, kFormNone, 0) /* farm loss carry-forward (federal) */ \
   ENTRY(kResQueCarryingCharges, 1352, kFormNone, 0) /* Quebec carrying charges */ \
   ENTRY(kResQueDonationsCarryForward, 1353, kFormNone, 0) /* Quebec donations carry-forward used */ \
-  ENTRY(kResFundAcquisitionCode2Que, 1354, kFormNone, 0) /* labour-fund acquisitions sub-code 2, Quebec */ \
   ENTRY(kResNonResidentComputation1355, 1355, kFormNone, 0) /* non-resident part computation */ \
   ENTRY(kResFundCarryForwardCode10, 1356, kFormNone, 0) /* FSTQ carry-forward sub-code 10 */ \
   ENTRY(kResOwnSpouseTestIncome, 1357, kFormNone, 0) /* own spouse-test income (copy of net income floored) */ \
-  ENTRY(kResFundCarryForwardCode8, 1358, kFormNone, 0) /* FSTQ carry-forward sub-code 8 */ \
   ENTRY(kResCgAglPastD, 1359, kFormNone, 0) /* past annual gains limit D */ \
   ENTRY(kResD4EarlierDeductionsCurrentRate, 1360, kFormNone, 0) /* d4: earlier deductions at current rate */ \
-  ENTRY(kResFundCarryForwardCode9, 1361, kFormNone, 0) /* FSTQ carry-forward sub-code 9 */ \
   ENTRY(kResIndianExemptIncomeCode22, 1362, kFormNone, 0) /* Indian exempt income code 22 */ \
   ENTRY(kResLlpIncomeInclusionFed, 1363, kFormNone, 0) /* LLP income inclusion, federal (part of line 129) */ \
   ENTRY(kResIndianExemptIncomeCode23, 1364, kFormNone, 0) /* Indian exempt income code 23 */ \
-  ENTRY(kResFundHbpCode1, 1365, kFormNone, 0) /* labour-fund acquisitions for HBP, sub-code 1 */ \
-  ENTRY(kResFundHbpCode2, 1366, kFormNone, 0) /* labour-fund acquisitions for HBP, sub-code 2 */ \
   ENTRY(kResEntry1367, 1367, kFormNone, 0) /* income amount paired with exempt entry 1799 */ \
   ENTRY(kResIndianExemptIncomeCode21, 1368, kFormNone, 0) /* Indian exempt income code 21 */ \
   ENTRY(kResEmploymentOtherSlipAmount1369, 1369, kFormNone, 0) /* employment or other slip amount */ \
+  ALIAS(kResSlipDeathBenefitsQue, kResEmploymentOtherSlipAmount1369, kFormNone, 0) /* death benefits from slips, Quebec */ \
   /* second amount keyed to TP-1 line 386 that the slips fill (lump-sum payments) */ \
   ENTRY(kResQueLine386SlipAmount, 1370, kFormNone, 0) \
-  ENTRY(kResFundLlpCode1, 1371, kFormNone, 0) /* labour-fund acquisitions for LLP, sub-code 1 */ \
   ENTRY(kResD3EarlierDeductionsCurrentRate, 1372, kFormNone, 0) /* d3: earlier deductions at current rate */ \
   ENTRY(kResNclLeft34, 1373, kFormNone, 0) /* net capital loss left at 3/4 */ \
   ENTRY(kResNunavutNetProvTax, 1374, kFormNone, 0) /* Nunavut net provincial tax (per-province result) */ \
-  ENTRY(kResFundLlpCode2, 1375, kFormNone, 0) /* labour-fund acquisitions for LLP, sub-code 2 */ \
   ENTRY(kResKind5LossLeftAfter, 1376, kFormNone, 0) /* kind 5 (net capital) loss left after carry-back */ \
-  ENTRY(kResFundRrsp1Code1, 1377, kFormNone, 0) /* fund acquisitions RRSP-FTQ 1, sub-code 1 */ \
   ENTRY(kResCgPriorC, 1378, kFormNone, 0) /* prior capital gains deduction C (history) */ \
   /* second amount of "Death-Allow" less entry 1369, floored */ \
   ENTRY(kResSecondAmountDeathAllowLess, 1379, kFormNone, 0) \
   ENTRY(kResEntry1380, 1380, kFormNone, 0) /* other income component of line 130 */ \
-  ENTRY(kResFundRrsp1Code2, 1381, kFormNone, 0) /* fund acquisitions RRSP-FTQ 1, sub-code 2 */ \
+  ALIAS(kResSlipLine130Fed, kResEntry1380, kFormNone, 0) /* slip total of federal line 130 */ \
   /* component of child care line 16 and earned income */ \
   ENTRY(kResComponentChildCareLine16, 1382, kFormNone, 0) \
   ENTRY(kResCgAglPastC, 1383, kFormNone, 0) /* past annual gains limit C */ \
@@ -1822,8 +1851,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCgPriorG2, 1385, kFormNone, 0) /* prior capital gains deduction G2 (history) */ \
   /* capital gains deduction of an earlier period */ \
   ENTRY(kResCapGainsDeductionEarlierPeriod1386, 1386, kFormNone, 0) \
-  ENTRY(kResFundRrsp2Code1, 1387, kFormNone, 0) /* fund acquisitions RRSP-FTQ 2, sub-code 1 */ \
-  ENTRY(kResFundRrsp2Code2, 1388, kFormNone, 0) /* fund acquisitions RRSP-FTQ 2, sub-code 2 */ \
   ENTRY(kResGiftLandRest, 1389, kFormNone, 0) /* gifted land (kind 17, Type.cg 15): gain above gifted part */ \
   ENTRY(kResMarkMovingDistanceUnder40, 1390, kFormNone, 0) /* mark: moving distance under 40 km */ \
   ENTRY(kResGiftRecordCount, 1391, kFormNone, 0) /* count of dispositions treated as gifts */ \
@@ -1838,14 +1865,11 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* home ownership savings plan contribution amount */ \
   ENTRY(kResHomeOwnershipSavingsPlanContribution1397, 1397, kFormNone, 0) \
   ENTRY(kResComponentQueChildCareLine1398, 1398, kFormNone, 0) /* component of Quebec child care line 13 */ \
-  ENTRY(kResHbpRepaymentTotal, 1399, kFormNone, 0) /* HBP repayment parts of labour-fund slips */ \
   ENTRY(kResCgPriorA, 1400, kFormNone, 0) /* prior capital gains deduction A (history) */ \
-  ENTRY(kResHbpWithdrawalCode1, 1401, kFormNone, 0) /* HBP withdrawal sub-code 1 */ \
   ENTRY(kResItcKind14Amount, 1402, kFormNone, 0) /* ITC kind 14 amount (unfloored, no credit) */ \
   ENTRY(kResItcCarryBackTaxYear, 1403, kFormNone, 0) /* ITC carry-back to the tax year less 1 */ \
   ENTRY(kResItcCarryBackTaxYear1404, 1404, kFormNone, 0) /* ITC carry-back to the tax year less 2 */ \
   ENTRY(kResItcCarryBackTaxYear1405, 1405, kFormNone, 0) /* ITC carry-back to the tax year less 3 */ \
-  ENTRY(kResHbpWithdrawalCode2, 1406, kFormNone, 0) /* HBP withdrawal sub-code 2 */ \
   ENTRY(kQueForm24000Line11, 1407, 24000, 11) /* form 24000 line 11 investment income */ \
   ENTRY(kResHistGainsExcess, 1408, kFormNone, 0) /* excess of kind-4 history amounts over converted gains */ \
   ENTRY(kResDeductionAmountTp1Line1409, 1409, kFormNone, 0) /* deduction amount in TP-1 line 297 */ \
@@ -1854,7 +1878,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResInterestKind2Fed, 1412, kFormNone, 0) /* interest kind 2, federal */ \
   ENTRY(kResGiftSharesRestFed, 1413, kFormNone, 0) /* gifted shares (kind 3): gain above the gifted part */ \
   ENTRY(kResGiftSharesRestQue, 1414, kFormNone, 0) /* gifted shares (kind 3): gain above the gifted part */ \
-  ENTRY(kResIfcMemberDeduction, 1415, kFormNone, 0) /* international financial centre member deduction */ \
   ENTRY(kResQueForm24000FirstItemLimit, 1416, kFormNone, 0) /* form 24000 first item limit */ \
   ENTRY(kResQueInvestExpenseFirst, 1417, kFormNone, 0) /* form 24000 first carried item claimed */ \
   ENTRY(kQueForm24000Line54, 1418, 24000, 54) /* form 24000 line 54 */ \
@@ -1865,12 +1888,15 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* reduction of the cumulative gains limit */ \
   ENTRY(kResReductionCumulativeGainsLimit1422, 1422, kFormNone, 0) \
   ENTRY(kResEntry1423, 1423, kFormNone, 0) /* form 24000 amount in line 39 */ \
+  ALIAS(kResStrategicDeduction2, kResEntry1423, kFormNone, 0) /* strategic investment deduction 2 (type 6 group) */ \
   ENTRY(kResHistKind19TotalFed, 1424, kFormNone, 0) /* kind-19 history total, capped 2,000/1,000 dollars */ \
   ENTRY(kResHistKind19TotalQue, 1425, kFormNone, 0) /* kind-19 history total, capped 2,000/1,000 dollars */ \
   ENTRY(kResEntry1426, 1426, kFormNone, 0) /* form 24000 further deduction carried */ \
+  ALIAS(kResStrategicDeduction1, kResEntry1426, kFormNone, 0) /* strategic investment deduction 1 (type 6 group) */ \
   ENTRY(kResHistKind5TotalFed, 1427, kFormNone, 0) /* kind-5 history total, per pass */ \
   ENTRY(kResHistKind5TotalQue, 1428, kFormNone, 0) /* kind-5 history total, per pass */ \
   ENTRY(kResQuePropertyTax, 1429, kFormNone, 0) /* Quebec property tax entry (property plus school tax) */ \
+  ALIAS(kResPropertyTaxesQue, kResQuePropertyTax, kFormNone, 0) /* Quebec property taxes from RL-4 slip */ \
   ENTRY(kResEntry1430, 1430, kFormNone, 0) /* employment expense component of line 229 */ \
   ENTRY(kResEntry1431, 1431, kFormNone, 0) /* employment expense component of line 229 */ \
   /* T1 line 422 amount (set with the social benefits repayment) */ \
@@ -1907,13 +1933,12 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResReductionCumulativeGainsLimit1452, 1452, kFormNone, 0) \
   ENTRY(kResLastResortCode3, 1453, kFormNone, 0) /* Last-Resort sub-code 3 amount */ \
   ENTRY(kResLastResortCode3Copy, 1454, kFormNone, 0) /* copy of Last-Resort sub-code 3 amount */ \
-  ENTRY(kResLlpRepaymentTotal, 1455, kFormNone, 0) /* LLP repayment parts of labour-fund slips */ \
   /* count of special CPP contribution methods and elected earnings */ \
   ENTRY(kResCppSpecialMethodCount, 1456, kFormNone, 0) \
   ENTRY(kResLlpWithdrawalCount, 1457, kFormNone, 0) /* count of LLP withdrawal entries of sub-code 24 */ \
-  ENTRY(kResLsvccCode1, 1458, kFormNone, 0) /* labour-sponsored fund contributions sub-code 1 */ \
   ENTRY(kResOasRepaymentInLine235, 1459, kFormNone, 0) /* smaller of OAS repayment and line 235 */ \
   ENTRY(kResRppOtherFed, 1460, kFormNone, 0) /* other pension plan amount, federal */ \
+  ALIAS(kResPensionTransferFed, kResRppOtherFed, kFormNone, 0) /* federal amounts transferred to an RPP */ \
   ENTRY(kQueForm24000Line66, 1461, 24000, 66) /* form 24000 line 66 */ \
   ENTRY(kResEntry1462, 1462, kFormNone, 0) /* form 24000 second carried item addition */ \
   /* count of reconciled statements (fiscal-period kind 1 or 2) */ \
@@ -1922,7 +1947,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCountQueReconciliationMarks, 1464, kFormNone, 0) \
   ENTRY(kResNclBalance23, 1465, kFormNone, 0) /* net capital loss balance, period C at 2/3 (federal) */ \
   ENTRY(kResQueNclBalance23, 1466, kFormNone, 0) /* net capital loss balance, period C (Quebec) */ \
-  ENTRY(kResLsvccCode2, 1467, kFormNone, 0) /* labour-sponsored fund contributions sub-code 2 */ \
   ENTRY(kResQueLoggingIncome, 1468, kFormNone, 0) /* Quebec logging income */ \
   ENTRY(kResInterestKind6, 1469, kFormNone, 0) /* interest kind 6 (half taxed federally) */ \
   ENTRY(kResLumpSumCode3Que, 1470, kFormNone, 0) /* lump-sum payment sub-code 3, Quebec */ \
@@ -1930,11 +1954,13 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResInterestKind9, 1472, kFormNone, 0) /* interest kind 9 (half taxed federally) */ \
   ENTRY(kResLumpSumCode5Fed, 1473, kFormNone, 0) /* lump-sum payment sub-code 5, federal */ \
   ENTRY(kResEntry1474, 1474, kFormNone, 0) /* RRSP income component of line 129 */ \
+  ALIAS(kResSlipLine129Fed, kResEntry1474, kFormNone, 0) /* slip total of federal line 129 */ \
   ENTRY(kResManitobaAssistancePercent, 1475, kFormNone, 0) /* lowest whole percentage of T5007 box 14 */ \
   ENTRY(kResInterestKind4Fed, 1476, kFormNone, 0) /* interest kind 4, federal */ \
   ENTRY(kResEntry1477, 1477, kFormNone, 0) /* e-filed field 1011 */ \
   ENTRY(kResInterestKind8Fed, 1478, kFormNone, 0) /* interest kind 8, federal only */ \
   ENTRY(kResInsurableEarningsComponent, 1479, kFormNone, 0) /* insurable earnings component (EI) */ \
+  ALIAS(kResT4EiInsurableEarnings, kResInsurableEarningsComponent, kFormNone, 0) /* EI insurable earnings total */ \
   ENTRY(kResMealsLodgingClaimTotal, 1480, kFormNone, 0) /* federal TL2 meals and lodging claim total */ \
   ENTRY(kResFamilyIncomeChildCare, 1481, kFormNone, 0) /* family income for child care (g plus line 145) */ \
   /* base of the Quebec abatement under minimum tax (row 102) */ \
@@ -1948,6 +1974,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueSecondInterestTotal, 1487, kFormNone, 0) /* Quebec second-interest total */ \
   /* other pension income component of line 115 */ \
   ENTRY(kResOtherPensionIncomeComponentLine, 1488, kFormNone, 0) \
+  ALIAS(kResSlipLine115Fed, kResOtherPensionIncomeComponentLine, kFormNone, 0) /* slip total of federal line 115 (pensions, 65+) */ \
   /* TP-1 line 293 deduction for exempt income (Indian) */ \
   ENTRY(kQueLine293DeductionExemptIncome, 1489, kFormTP1, 293) \
   ALIAS(kResQueLine293, kQueLine293DeductionExemptIncome, kFormNone, 0) /* Quebec line 293 */ \
@@ -1994,8 +2021,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResMinTaxProvMinimum, 1522, kFormNone, 0) /* provincial minimum tax base (row 108) */ \
   ENTRY(kResSchoolTax, 1523, kFormNone, 0) /* school tax entry */ \
   ENTRY(kResMinTaxProvRegularTax, 1524, kFormNone, 0) /* provincial regular tax for minimum tax (row 111) */ \
-  /* negative Quebec other income (sub-code 4) on T4RSP/T4RIF */ \
-  ENTRY(kResNegativeOtherIncomeQue, 1525, kFormNone, 0) \
   ENTRY(kResNonBusIncomeLine433, 1526, kFormT1, 433) /* net foreign non-business income, all blocks */ \
   ENTRY(kResNonBusTaxPaidLine431, 1527, kFormT1, 431) /* non-business income tax paid, all blocks */ \
   ENTRY(kResNonBusTaxPaidSum, 1528, kFormNone, 0) /* running sum of creditable non-business tax */ \
@@ -2053,9 +2078,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResOptionGiftQuarterQue, 1565, kFormNone, 0) \
   /* Quebec net capital loss balance carried forward, codes 2 to 4 */ \
   ENTRY(kResQueNclBalanceCodes2To4, 1566, kFormNone, 0) \
-  ENTRY(kResOtherIncomeCode17Fed, 1567, kFormNone, 0) /* other income sub-code 17, federal */ \
   ENTRY(kResNclLeft2000, 1568, kFormNone, 0) /* net capital loss left at 2000 rate */ \
-  ENTRY(kResOtherIncomeCode17Que, 1569, kFormNone, 0) /* other income sub-code 17, Quebec */ \
   ENTRY(kResOtherIncomeCode18Fed, 1570, kFormNone, 0) /* other income sub-codes 18 and 47, federal */ \
   ENTRY(kResOtherIncomeCode18Que, 1571, kFormNone, 0) /* other income sub-code 18, Quebec */ \
   /* Quebec net capital loss left, codes 5 and 6, own rate */ \
@@ -2122,21 +2145,15 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResT4FCompanionCode1Amounts, 1619, kFormNone, 0) /* T4F companion code 1 amounts */ \
   ALIAS(kResT4EiPremiums, kResT4FCompanionCode1Amounts, kFormNone, 0) /* EI premiums total */ \
   ENTRY(kResOverseasQualifyingIncome, 1620, kFormNone, 0) /* T626 qualifying income, sum over blocks */ \
-  ENTRY(kResPensionAdjustmentReversal, 1621, kFormNone, 0) /* pension adjustment reversal (T10) */ \
   ENTRY(kResOtherIncome19, 1622, kFormNone, 0) /* other income part of entry 19 */ \
-  ENTRY(kResPensionIncomeAt65, 1623, kFormNone, 0) /* annuity amounts that are pension income at 65 */ \
   ENTRY(kResPensionTransfer1, 1624, kFormNone, 0) /* foreign pension transfers code 1 */ \
   ENTRY(kResPensionTransfer2, 1625, kFormNone, 0) /* foreign pension transfers code 2 */ \
-  ENTRY(kResPensionTransferFed, 1626, kFormNone, 0) /* federal amounts transferred to an RPP */ \
   ENTRY(kResPensionTransferQue, 1627, kFormNone, 0) /* Quebec amounts transferred to an RPP */ \
   ENTRY(kResPensionTransferTotal, 1628, kFormNone, 0) /* foreign pension transfers, second values */ \
-  ENTRY(kResPropertyTaxesQue, 1629, kFormNone, 0) /* Quebec property taxes from RL-4 slip */ \
   ENTRY(kResProvFtcStop, 1630, kFormNone, 0) /* non-zero stops T2036 credit (provinces 7, 10) */ \
   ENTRY(kResQcMealsLodgingClaimTotal, 1631, kFormNone, 0) /* Quebec meals and lodging claim total */ \
-  ENTRY(kResQstCompensationCode1, 1632, kFormNone, 0) /* QST compensation sub-code 1 */ \
   /* federal child care expenses claimed (form 19000 line 6795) */ \
   ENTRY(kForm19000Line6795ChildCareExpenses, 1633, 19000, 6795) \
-  ENTRY(kResQstCompensationCode2, 1634, kFormNone, 0) /* QST compensation sub-code 2 */ \
   /* page A66 deduction; part of TP-1 line 250 and 22000 line 41 */ \
   ENTRY(kQueForm22000Line41PageA66Deduction, 1635, 22000, 41) \
   /* Quebec-taxed slip income of a person not resident in Quebec */ \
@@ -2146,6 +2163,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQuebecSlipEmploymentIncome, 1638, kFormNone, 0) \
   ENTRY(kResQueHistExempt2000, 1639, kFormNone, 0) /* Quebec exemptions claimed 2000 */ \
   ENTRY(kResRepaidAmountCode291640, 1640, kFormNone, 0) /* repaid amount code 29 (same amount as 476) */ \
+  ALIAS(kResSlipEiRepaid, kResRepaidAmountCode291640, kFormNone, 0) /* EI benefits repaid from slips */ \
   /* Quebec 2000 exemptions rate-adjusted by Year2000Rate */ \
   ENTRY(kResQueHistExempt2000Adj, 1641, kFormNone, 0) \
   ENTRY(kResTaxableIncome, 1642, kFormNone, 0) /* taxable income (several-jurisdictions computation) */ \
@@ -2240,8 +2258,10 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueMinTaxCarried, 1717, kFormNone, 0) \
   /* RRSP contribution receipts, spousal plan, first period */ \
   ENTRY(kResRrspSlipContribSpouseA, 1718, kFormNone, 0) \
+  ALIAS(kResFundRrsp2Code1, kResRrspSlipContribSpouseA, kFormNone, 0) /* fund acquisitions RRSP-FTQ 2, sub-code 1 */ \
   /* RRSP contribution receipts, spousal plan, second period */ \
   ENTRY(kResRrspSlipContribSpouseB, 1719, kFormNone, 0) \
+  ALIAS(kResFundRrsp2Code2, kResRrspSlipContribSpouseB, kFormNone, 0) /* fund acquisitions RRSP-FTQ 2, sub-code 2 */ \
   ENTRY(kResQueHistExempt2001, 1720, kFormNone, 0) /* Quebec exemptions claimed, years 2001 to 2004 */ \
   ENTRY(kResQueHistExempt2002, 1721, kFormNone, 0) /* Quebec exemptions claimed, years 2001 to 2004 */ \
   ENTRY(kResQueHistExempt2003, 1722, kFormNone, 0) /* Quebec exemptions claimed, years 2001 to 2004 */ \
@@ -2288,6 +2308,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResSlipsOldAgeSecurity, 1756, kFormNone, 0) /* old age security of the slips */ \
   ALIAS(kResSlipOasPension, kResSlipsOldAgeSecurity, kFormNone, 0) /* net OAS pension from slips */ \
   ENTRY(kResNetFedSupplements, 1757, kFormNone, 0) /* net federal supplements (line 146 base) */ \
+  ALIAS(kResSlipOasSupplement, kResNetFedSupplements, kFormNone, 0) /* OAS supplements from slips */ \
   ENTRY(kResBusinessStatementsTotalType1758, 1758, kFormNone, 0) /* business statements total by type */ \
   ENTRY(kResBusinessStatementsTotalType1759, 1759, kFormNone, 0) /* business statements total by type */ \
   ENTRY(kResQueMinTaxSrc116, 1760, kFormNone, 0) /* Quebec minimum tax line 116 source */ \
@@ -2314,13 +2335,12 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueMinTaxSrc138A, 1779, kFormNone, 0) /* Quebec minimum tax line 138, slip/foreign part */ \
   ENTRY(kResCgPriorB, 1780, kFormNone, 0) /* prior capital gains deduction B (history) */ \
   ENTRY(kResRrspTransfer, 1781, kFormNone, 0) /* amounts transferred into an RRSP */ \
+  ALIAS(kResSlipLine208Fed, kResRrspTransfer, kFormNone, 0) /* slip total of federal line 208, with RCA sub-code 3 */ \
   ENTRY(kResInvestTaxCreditFigureStored1782, 1782, kFormNone, 0) /* investment tax credit figure stored */ \
   ENTRY(kResQueLoggingTax, 1783, kFormNone, 0) /* Quebec logging tax (capped at entry 1468) */ \
   ENTRY(kResQueMinTaxSrc138B, 1784, kFormNone, 0) /* Quebec minimum tax line 138, net income stage part */ \
   ENTRY(kResQueMinTaxSrc144, 1785, kFormNone, 0) /* Quebec minimum tax line 160 term */ \
   ENTRY(kResQueMinTaxSrc145, 1786, kFormNone, 0) /* Quebec minimum tax line 160 term */ \
-  /* Quebec footnote-64 amount; Quebec minimum tax source line 156 */ \
-  ENTRY(kResQueMinTaxSrc156, 1787, kFormNone, 0) \
   ENTRY(kResQueMinTaxSrc158, 1788, kFormNone, 0) /* Quebec minimum tax line 159 term (halved) */ \
   ENTRY(kResQueMinTaxSrc161, 1789, kFormNone, 0) /* Quebec minimum tax line 161 source */ \
   ENTRY(kResQueMinTaxSrc162A, 1790, kFormNone, 0) /* Quebec minimum tax line 162 term */ \
@@ -2338,6 +2358,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* component of Quebec child care line 40 (both persons) */ \
   ENTRY(kResComponentQueChildCareLine1802, 1802, kFormNone, 0) \
   ENTRY(kResOtherDeductionsComponent1803, 1803, kFormNone, 0) /* other deductions component (line 232) */ \
+  ALIAS(kResSlipLine232Fed, kResOtherDeductionsComponent1803, kFormNone, 0) /* slip total of federal line 232 */ \
   ENTRY(kResQueMinTaxSrc180, 1804, kFormNone, 0) /* Quebec minimum tax add-back term (page A39) */ \
   ENTRY(kResItcFigure1805, 1805, kFormNone, 0) /* investment tax credit figure stored */ \
   ENTRY(kResQueMinTaxSrc181, 1806, kFormNone, 0) /* Quebec minimum tax add-back term (page A39) */ \
@@ -2392,6 +2413,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResRefundedIndemnities, 1846, kFormNone, 0) /* refunded indemnities */ \
   ENTRY(kResRefundExcessCode5Fed, 1847, kFormNone, 0) /* refund of excess contributions sub-code 5, federal */ \
   ENTRY(kResDeductionAmountTp1Line1848, 1848, kFormNone, 0) /* deduction amount in TP-1 line 297 */ \
+  ALIAS(kResT4FootnoteCode21Fed, kResDeductionAmountTp1Line1848, kFormNone, 0) /* T4 footnote code 21, federal */ \
   ENTRY(kLine441YukonFirstNations, 1849, kFormT1, 441) /* T1 line 441 Yukon First Nations tax */ \
   ENTRY(kResRefundExcessCode6Fed, 1850, kFormNone, 0) /* refund of excess contributions sub-code 6, federal */ \
   ENTRY(kResRefundExcessCode8Fed, 1851, kFormNone, 0) /* refund of excess contributions sub-code 8, federal */ \
@@ -2412,6 +2434,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResPartnershipLimitedLossCode3, 1865, kFormNone, 0) /* partnership limited loss code 3 amount */ \
   ENTRY(kResAdditionalDeductionCode1Que, 1866, kFormNone, 0) /* additional deduction code 1, Quebec */ \
   ENTRY(kResEntry1867, 1867, kFormNone, 0) /* amount tested with entry 1134 for months of pension */ \
+  ALIAS(kResCppRetirementBenefits, kResEntry1867, kFormNone, 0) /* CPP/QPP retirement benefits (T4A(P) sub-code 1) */ \
   ENTRY(kResYukonTaxLessCredits, 1868, kFormNone, 0) /* Yukon tax less credits */ \
   ENTRY(kResYukonFirstNationsCredit, 1869, kFormNone, 0) /* Yukon First Nations credit */ \
   ENTRY(kLine432, 1870, kFormT1, 432) /* entry 1869 + entry 1849 */ \
@@ -2432,14 +2455,17 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCopyrightAmount, 1885, kFormNone, 0) /* copyright amount (copy of entry 340 when not zero) */ \
   /* first QSTcomp amount (Quebec family income credit advance) */ \
   ENTRY(kResFirstQSTcompAmount, 1886, kFormNone, 0) \
+  ALIAS(kResQstCompensationCode1, kResFirstQSTcompAmount, kFormNone, 0) /* QST compensation sub-code 1 */ \
   /* second QSTcomp amount (Quebec family income credit advance) */ \
   ENTRY(kResSecondQSTcompAmount, 1887, kFormNone, 0) \
+  ALIAS(kResQstCompensationCode2, kResSecondQSTcompAmount, kFormNone, 0) /* QST compensation sub-code 2 */ \
   ENTRY(kResT4fTaxDeducted, 1888, kFormNone, 0) /* federal income tax deducted on T4F slips */ \
   ENTRY(kResAdditionalDeductionCode3Que, 1889, kFormNone, 0) /* additional deduction code 3, Quebec */ \
   ENTRY(kResRespIncomeCode1, 1890, kFormNone, 0) /* RESP accumulated income sub-code 1 */ \
   ENTRY(kResIndianExemptIncomeCode15, 1891, kFormNone, 0) /* Indian exempt income code 15 */ \
   /* partnership member's deduction (IFC-Mem-Ded.) */ \
   ENTRY(kResPartnershipMemberDeduction, 1892, kFormNone, 0) \
+  ALIAS(kResIfcMemberDeduction, kResPartnershipMemberDeduction, kFormNone, 0) /* international financial centre member deduction */ \
   ENTRY(kResAdditionalDeductionCode6Que, 1893, kFormNone, 0) /* additional deduction code 6, Quebec */ \
   ENTRY(kResAdditionalDeductionCode7Que, 1894, kFormNone, 0) /* additional deduction code 7, Quebec */ \
   ENTRY(kResQueChildCareSplitEntered, 1895, kFormNone, 0) /* Quebec child care split amount entered */ \
@@ -2474,6 +2500,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResComponentQueChildCareLine1920, 1920, kFormNone, 0) /* component of Quebec child care line 13 */ \
   /* other deductions component; subtracted from benefits repaid */ \
   ENTRY(kResOtherDeductionsComponentSubtractedBenefits, 1921, kFormNone, 0) \
+  ALIAS(kResSlipOasRecovered, kResOtherDeductionsComponentSubtractedBenefits, kFormNone, 0) /* OAS recovered from slips */ \
   ENTRY(kQueForm23000Line13ChildCare, 1922, 23000, 13) /* Quebec child care form 23000 line 13 */ \
   /* component of Quebec child care line 40 (both persons) */ \
   ENTRY(kResComponentQueChildCareLine1923, 1923, kFormNone, 0) \
@@ -2489,6 +2516,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* child care limit, children with disability */ \
   ENTRY(kResChildCareLimitChildrenDisability, 1931, kFormNone, 0) \
   ENTRY(kResDeductionAmountTp1Line1932, 1932, kFormNone, 0) /* deduction amount in TP-1 line 297 */ \
+  ALIAS(kResT4FootnoteCode23Que, kResDeductionAmountTp1Line1932, kFormNone, 0) /* T4 footnote code 23, Quebec */ \
+  ALIAS(kResFootnoteCode23Que, kResDeductionAmountTp1Line1932, kFormNone, 0) /* T4A footnote sub-code 23, Quebec */ \
   ENTRY(kResEntry1933, 1933, kFormNone, 0) /* part of TP-1 line 462 */ \
   ENTRY(kQueLine442FirstAdvAgePers, 1934, kFormTP1, 442) /* TP-1 line 442 first "Adv-AgePers" amount */ \
   ENTRY(kQueLine389DonationCredit, 1935, kFormTP1, 389) /* Quebec donation credit amount */ \
@@ -2613,31 +2642,16 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResRrspTransferQueDetail, 2106, kFormNone, 0) /* Quebec RRSP transfers, detail copy */ \
   ENTRY(kResSaaqBenefits, 2107, kFormNone, 0) /* SAAQ (Quebec automobile insurance) benefits */ \
   ENTRY(kResScholarshipExemption, 2108, kFormNone, 0) /* scholarship exemption amount (basic or student) */ \
-  ENTRY(kResSlipDeathBenefitsFed, 2109, kFormNone, 0) /* death benefits from slips, federal */ \
-  ENTRY(kResSlipDeathBenefitsQue, 2110, kFormNone, 0) /* death benefits from slips, Quebec */ \
   ENTRY(kResSlipEiOtherBenefits, 2111, kFormNone, 0) /* EIB of sub-code 7 */ \
-  ENTRY(kResSlipEiRepaid, 2112, kFormNone, 0) /* EI benefits repaid from slips */ \
   ENTRY(kResSlipEiRepaidAveraged, 2113, kFormNone, 0) /* EI repaid where Averaging-Ded is 1, unscaled */ \
   ENTRY(kResSlipInterestQue, 2114, kFormNone, 0) /* Quebec interest from slips, plus T5008 type-1 gains */ \
   ENTRY(kResSlipInterestT5Fed, 2115, kFormNone, 0) /* T5 interest (slip kinds 3 and 12), federal */ \
-  ENTRY(kResSlipInvestmentCreditBase, 2116, kFormNone, 0) /* ITC-Credit of slips without ITC-Invest */ \
-  ENTRY(kResSlipLine115Fed, 2117, kFormNone, 0) /* slip total of federal line 115 (pensions, 65+) */ \
   ENTRY(kResSlipLine121Fed, 2118, kFormNone, 0) /* slip total of federal line 121, with T5008 type-1 gains */ \
-  ENTRY(kResSlipLine122Que, 2119, kFormNone, 0) /* slip total of Quebec line 122 */ \
-  ENTRY(kResSlipLine129Fed, 2120, kFormNone, 0) /* slip total of federal line 129 */ \
-  ENTRY(kResSlipLine130Fed, 2121, kFormNone, 0) /* slip total of federal line 130 */ \
   ENTRY(kResSlipLine130Que, 2122, kFormNone, 0) /* slip total of Quebec line 130 */ \
-  ENTRY(kResSlipLine144Fed, 2123, kFormNone, 0) /* slip total of federal line 144 */ \
   ENTRY(kResSlipLine148Que, 2124, kFormNone, 0) /* slip total of Quebec line 148 */ \
-  ENTRY(kResSlipLine154Que, 2125, kFormNone, 0) /* slip total of Quebec line 154 */ \
   ENTRY(kResSlipLine205Que, 2126, kFormNone, 0) /* slip total of Quebec line 205 */ \
-  ENTRY(kResSlipLine208Fed, 2127, kFormNone, 0) /* slip total of federal line 208, with RCA sub-code 3 */ \
   ENTRY(kResSlipLine217Que, 2128, kFormNone, 0) /* slip total of Quebec line 217 */ \
-  ENTRY(kResSlipLine232Fed, 2129, kFormNone, 0) /* slip total of federal line 232 */ \
-  ENTRY(kResSlipLine250Que, 2130, kFormNone, 0) /* slip total of Quebec line 250 */ \
   ENTRY(kResSlipMarks, 2131, kFormNone, 0) /* bit marks of slips (2 = property-tax slip) */ \
-  ENTRY(kResSlipOasRecovered, 2132, kFormNone, 0) /* OAS recovered from slips */ \
-  ENTRY(kResSlipOasSupplement, 2133, kFormNone, 0) /* OAS supplements from slips */ \
   /* slip pension income qualifying for pension amount */ \
   ENTRY(kResSlipPensionCreditIncome, 2134, kFormNone, 0) \
   ENTRY(kResSlipQueSpecial87, 2135, kFormNone, 0) /* second target of Quebec split code 87 */ \
@@ -2673,8 +2687,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResStrategicCarryForward2, 2159, kFormNone, 0) \
   ENTRY(kResStrategicCarryOver3, 2160, kFormNone, 0) /* strategic investment carry-over type 3 */ \
   ENTRY(kResStrategicCarryOver7, 2161, kFormNone, 0) /* strategic investment carry-over type 7 */ \
-  ENTRY(kResStrategicDeduction1, 2162, kFormNone, 0) /* strategic investment deduction 1 (type 6 group) */ \
-  ENTRY(kResStrategicDeduction2, 2163, kFormNone, 0) /* strategic investment deduction 2 (type 6 group) */ \
   ENTRY(kResT3OtherIncomeCode9Que, 2164, kFormNone, 0) /* T3 other income sub-code 9, Quebec */ \
   ENTRY(kResT4aCommission, 2165, kFormNone, 0) /* T4A commissions, federal */ \
   ENTRY(kResT4aCommissionQue, 2166, kFormNone, 0) /* T4A commissions, Quebec */ \
@@ -2682,9 +2694,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResT4aWithheldCode27, 2168, kFormNone, 0) /* T4A other income sub-code 27 with tax withheld */ \
   ENTRY(kResT4BoardTotal, 2169, kFormNone, 0) /* board and lodging total */ \
   ENTRY(kResT4CppContributions, 2170, kFormNone, 0) /* CPP contributions total (pass 0) */ \
-  ENTRY(kResT4DuesDetailFed, 2171, kFormNone, 0) /* per-record dues for federal line-detail statement */ \
   ENTRY(kResT4DuesDetailQue, 2172, kFormNone, 0) /* per-record dues for Quebec line-detail statement */ \
-  ENTRY(kResT4EiInsurableEarnings, 2173, kFormNone, 0) /* EI insurable earnings total */ \
   ENTRY(kResT4FootnoteCode11Fed, 2174, kFormNone, 0) /* T4 footnote code 11, federal */ \
   ENTRY(kResT4FootnoteCode11Que, 2175, kFormNone, 0) /* T4 footnote code 11, Quebec */ \
   ENTRY(kResT4FootnoteCode12Fed, 2176, kFormNone, 0) /* T4 footnote code 12, federal */ \
@@ -2695,28 +2705,19 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResT4FootnoteCode1Fed, 2181, kFormNone, 0) /* T4 footnote code 1, federal */ \
   ENTRY(kResT4FootnoteCode1Que, 2182, kFormNone, 0) /* T4 footnote code 1, Quebec */ \
   ENTRY(kResT4FootnoteCode20Fed, 2183, kFormNone, 0) /* T4 footnote code 20, capped at T4Footnote20Limit */ \
-  ENTRY(kResT4FootnoteCode21Fed, 2184, kFormNone, 0) /* T4 footnote code 21, federal */ \
   ENTRY(kResT4FootnoteCode22Fed, 2185, kFormNone, 0) /* T4 footnote code 22, federal */ \
-  ENTRY(kResT4FootnoteCode23Que, 2186, kFormNone, 0) /* T4 footnote code 23, Quebec */ \
   /* T4 footnote 26 in excess of other taxable benefits, federal */ \
   ENTRY(kResT4FootnoteCode26Fed, 2187, kFormNone, 0) \
   /* T4 footnote 26 in excess of other taxable benefits, Quebec */ \
   ENTRY(kResT4FootnoteCode26Que, 2188, kFormNone, 0) \
   ENTRY(kResT4FootnoteCode29Fed, 2189, kFormNone, 0) /* T4 footnote code 29, federal */ \
   ENTRY(kResT4FootnoteCode2Fed, 2190, kFormNone, 0) /* T4 footnote code 2, federal */ \
-  ENTRY(kResT4FootnoteCode33Fed, 2191, kFormNone, 0) /* T4 footnote code 33, federal */ \
-  ENTRY(kResT4FootnoteCode36Que, 2192, kFormNone, 0) /* T4 footnote 36 less RPP part, Quebec */ \
   ENTRY(kResT4FootnoteCode3Fed, 2193, kFormNone, 0) /* T4 footnote code 3, federal */ \
-  ENTRY(kResT4FootnoteCode4Que, 2194, kFormNone, 0) /* T4 footnote code 4, Quebec */ \
   ENTRY(kResT4FootnoteCode5Fed, 2195, kFormNone, 0) /* T4 footnote code 5, federal */ \
-  ENTRY(kResT4FootnoteCode7Que, 2196, kFormNone, 0) /* T4 footnote code 7, Quebec */ \
-  ENTRY(kResT4FootnoteCode9Que, 2197, kFormNone, 0) /* T4 footnote code 9, Quebec */ \
   /* Quebec financial-centre and Mirabel employment deductions */ \
   ENTRY(kResT4IfcMirabelDeduction, 2198, kFormNone, 0) \
   ENTRY(kResT4InsurBenQTotal, 2199, kFormNone, 0) /* Quebec insurance benefit (Insur-BenQ) total */ \
   ENTRY(kResT4MedicalInsQTotal, 2200, kFormNone, 0) /* Quebec medical insurance (Medical-InsQ) total */ \
-  ENTRY(kResT4RppContributions, 2201, kFormNone, 0) /* RPP contributions on T4s, federal */ \
-  ENTRY(kResT4RppContributionsQue, 2202, kFormNone, 0) /* RPP contributions on T4s, Quebec */ \
   ENTRY(kResT5008Type1Gain, 2203, kFormNone, 0) /* T5008 gains of income type 1 */ \
   ENTRY(kResT5008Type2Gain, 2204, kFormNone, 0) /* T5008 gains of income type 2 */ \
   ENTRY(kResT626NetIncome, 2205, kFormNone, 0) /* net income for the T626 base */ \
@@ -2725,7 +2726,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResTotalCapGain, 2208, kFormNone, 0) /* federal gain of every disposition record */ \
   ENTRY(kResTransferred65Que, 2209, kFormNone, 0) /* Quebec amounts transferred by persons 65 or older */ \
   ENTRY(kResWithdrawalCode10Que, 2210, kFormNone, 0) /* Quebec withdrawal sub-code 10 */ \
-  ENTRY(kResWithheldSlipIncome, 2211, kFormNone, 0) /* slip income on which income tax was withheld */ \
   /* workers' compensation benefits of the slips, federal: a part of line 144 */ \
   ALIAS(kResWorkersCompFed, kResWorkersCompensationComponent, kFormNone, 0) \
   ENTRY(kResWorkersCompQue, 2213, kFormNone, 0) /* workers' compensation benefits, Quebec */ \

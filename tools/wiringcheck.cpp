@@ -232,6 +232,13 @@ bool IsAddressOf(const std::vector<Token>& toks, size_t at) {
   return !(IsIdentifier(b) && !IsKeyword(b)) && b != ")" && b != "]" && !std::isdigit(static_cast<unsigned char>(b[0]));
 }
 
+// Whether the expression starting at start is bound to a reference that
+// may be written through: "T& name = expression".
+bool IsReferenceBinding(const std::vector<Token>& toks, size_t start) {
+  return start >= 3 && toks[start - 1].text == "=" && IsIdentifier(toks[start - 2].text) &&
+         toks[start - 3].text == "&" && !(start >= 4 && toks[start - 4].text == "const");
+}
+
 struct Use {
   bool read = false;
   bool write = false;
@@ -439,6 +446,24 @@ size_t NamedEntryConstant(const std::vector<Token>& toks, size_t pos) {
   return pos;
 }
 
+// The index just past the innermost bracket that is open at pos (within
+// its statement), or 0.
+size_t EnclosingOpen(const std::vector<Token>& toks, size_t pos) {
+  size_t open = pos;
+  int depth = 0;
+  while (open > 0) {
+    const std::string& t = toks[open - 1].text;
+    if (t == ")" || t == "]" || t == "}") ++depth;
+    if (t == "(" || t == "[" || t == "{") {
+      if (depth == 0) return open;
+      --depth;
+    }
+    if (depth == 0 && t == ";") return 0;
+    --open;
+  }
+  return 0;
+}
+
 // Classifies the use of the name at pos: its access (the subscript around
 // it or the call it is an argument of), then what is done with that access.
 void ClassifyUse(const std::vector<Token>& toks, size_t pos, const Config& cfg, const Definition* definition,
@@ -453,7 +478,7 @@ void ClassifyUse(const std::vector<Token>& toks, size_t pos, const Config& cfg, 
       u.write = true;
       return;
     }
-    if (IsAddressOf(toks, start)) {
+    if (IsAddressOf(toks, start) || IsReferenceBinding(toks, start)) {
       u.read = u.write = true;
       return;
     }
@@ -467,28 +492,23 @@ void ClassifyUse(const std::vector<Token>& toks, size_t pos, const Config& cfg, 
   };
 
   // The innermost bracket around the name.
-  size_t open = pos;
-  int depth = 0;
-  while (open > 0) {
-    const std::string& t = toks[open - 1].text;
-    if (t == ")" || t == "]" || t == "}") ++depth;
-    if (t == "(" || t == "[" || t == "{") {
-      if (depth == 0) break;
-      --depth;
-    }
-    if (depth == 0 && t == ";") {
-      open = 0;
-      break;
-    }
-    --open;
-  }
+  const size_t open = EnclosingOpen(toks, pos);
   // A subscript around the name: r[k], r[k + i], r[a ? k : m].
   if (open >= 2 && toks[open - 1].text == "[" &&
       ((IsIdentifier(toks[open - 2].text) && !IsKeyword(toks[open - 2].text)) || toks[open - 2].text == ")" ||
        toks[open - 2].text == "]")) {
     size_t last = Closing(toks, open - 1);
     while (last + 1 < n && toks[last + 1].text == "[") last = Closing(toks, last + 1);
-    byWhatFollows(last, PostfixStart(toks, open - 1), Role::kRead);
+    const size_t start = PostfixStart(toks, open - 1);
+    // The access handed to a listed routine (one that fills an entry it is
+    // given by reference) takes the routine's role.
+    Role role = Role::kRead;
+    const size_t outer = EnclosingOpen(toks, start);
+    if (outer >= 2 && toks[outer - 1].text == "(" && IsIdentifier(toks[outer - 2].text)) {
+      const auto r = cfg.routines.find(toks[outer - 2].text);
+      if (r != cfg.routines.end()) role = r->second;
+    }
+    byWhatFollows(last, start, role);
     return;
   }
   // An argument of a call.
@@ -545,7 +565,7 @@ void ClassifyFieldUse(const std::vector<Token>& toks, size_t pos, const FieldInf
     u.write = true;
     return;
   }
-  if (IsAddressOf(toks, start)) {
+  if (IsAddressOf(toks, start) || IsReferenceBinding(toks, start)) {
     u.read = u.write = true;
     return;
   }

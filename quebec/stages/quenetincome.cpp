@@ -155,7 +155,7 @@ void Line154() {
   int64_t* r = CurResults;
   r[kQueLine154OtherIncome] = r[kResEntry1837] + r[kResQueResourceIncomeInclusions] + r[kResPatronageDividends] +
                               r[kResLlpIncomeInclusionQue] + r[kResEntry1075] + r[kResEntry701] + r[kResEntry213] +
-                              r[kExtGrants] + r[kResOtherIncomeTotalCarriedTp] + r[kResSlipLine154Que];
+                              r[kExtGrants] + r[kResOtherIncomeTotalCarriedTp];
 
   const int32_t list = kListOtherIncome;
   AddCodeIf(r[kExtMaternity] + r[kExtLabourAdj] + r[kExtDeathAllow] != 0 && r[kResOtherIncome19] != 0, list, 1);
@@ -300,7 +300,7 @@ void CalcQueNetIncome() {
 
   // TP-1 line 122: retirement and annuity income, with the pension boxes of
   // the slips.
-  r[kQueLine122] = r[kResEntry564] + r[kResPensionAmount] + r[kResSlipLine122Que];
+  r[kQueLine122] = r[kResEntry564] + r[kResPensionAmount];
   GetLineOverride(kFormTP1, 122, &r[kQueLine122]);
 
   // Total income before the business income of line 164.  TP-1 line 114
@@ -341,8 +341,7 @@ void CalcQueNetIncome() {
   outQueA66(0, 0);
   r[kResEntry1592] = 0;
   r[kQueLine250OtherDeductions] =
-      r[kQueForm22000Line41PageA66Deduction] + r[kResOtherDeductions] + r[kResQuePartnershipAmountU] +
-      r[kResSlipLine250Que];
+      r[kQueForm22000Line41PageA66Deduction] + r[kResOtherDeductions] + r[kResQuePartnershipAmountU];
   AddCodeIf(r[kResQuePartnershipAmountU] != 0, kListOtherDeductions, 13);
   GetLineOverride(kFormTP1, 250, &r[kQueLine250OtherDeductions]);
 
