@@ -14,7 +14,33 @@
 
 namespace {
 
-class IncomeSlipsRunTest : public testmoderun::TestModeRun {};
+class IncomeSlipsRunTest : public testmoderun::TestModeRun {
+ protected:
+  struct Detail {
+    int64_t rows = 0;   // the sum of the group's rows
+    int64_t total = 0;  // the group's total
+  };
+  // The line-detail groups (1001) of page code by their line: the sum of
+  // their rows (field rowField) and their total (field totalField).
+  std::map<std::string, Detail> LineDetails(const std::string& code, uint16_t rowField, uint16_t totalField) {
+    familystore::Store store(dir_.path());
+    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(1, plan_);
+    EXPECT_TRUE(q.ok()) << q.Error();
+    std::map<std::string, Detail> details;
+    bool inPage = false;
+    std::string line;
+    for (const auto& r : q.records) {
+      if (!r.page.empty()) inPage = r.page == code;
+      if (!inPage) continue;
+      if (r.tag == kTagGroupStart) line.clear();
+      if (r.tag == kTagText && r.field == 9980) line = r.text;
+      if (line.empty() || (r.tag != kTagAmount32 && r.tag != kTagAmount64)) continue;
+      if (r.field == rowField) details[line].rows += r.amount;
+      if (r.field == totalField) details[line].total = r.amount;
+    }
+    return details;
+  }
+};
 
 // Lise Gagnon, single, born 15 April 1939 (66 at the end of 2005), of
 // Quebec City.  Her slips:
@@ -67,6 +93,45 @@ TEST_F(IncomeSlipsRunTest, EverySlipReachesItsIncomeLines) {
     const auto it = r.find(e.entry);
     EXPECT_EQ(it == r.end() ? 0 : it->second, e.amount) << "entry " << e.entry;
   }
+
+  // The e-filed return carries the same lines (in dollars, the tax lines in
+  // cents).
+  testmoderun::ExpectLines(TransmittedLines(1),
+                           {{"113", "5500"}, {"114", "6000"}, {"115", "13000"}, {"119", "2000"}, {"121", "800"},
+                            {"129", "10000"}, {"130", "1177"}, {"150", "38477"}, {"260", "38477"},
+                            {"301", "2650"}, {"314", "1000"}},
+                           "the pensioner");
+
+  // The line-detail statements list the slips behind each line, and their
+  // rows add up to the line: federal page S45, Quebec page A54.
+  const std::map<std::string, int64_t> federal = {
+      {"114", 6'000'00}, {"115", 13'000'00}, {"129", 10'000'00}, {"130", 1'177'00}};
+  const auto s45 = LineDetails("S45", 130, 160);
+  for (const auto& [line, amount] : federal) {
+    ASSERT_TRUE(s45.count(line)) << "T1 line " << line;
+    EXPECT_EQ(s45.at(line).rows, amount) << "T1 line " << line;
+    EXPECT_EQ(s45.at(line).total, amount) << "T1 line " << line;
+  }
+  const std::map<std::string, int64_t> quebec = {{"119", 6'000'00}, {"122", 13'000'00}, {"154", 11'177'00}};
+  const auto a54 = LineDetails("A54", 703, 704);
+  for (const auto& [line, amount] : quebec) {
+    ASSERT_TRUE(a54.count(line)) << "TP-1 line " << line;
+    EXPECT_EQ(a54.at(line).rows, amount) << "TP-1 line " << line;
+    EXPECT_EQ(a54.at(line).total, amount) << "TP-1 line " << line;
+  }
+
+  // The slip listing of a Quebec resident (page N10) lists every slip with
+  // its amounts: 5,500 + 6,000 + 10,000 + 777 + 10,000 + 3,000 + 400 + 800 +
+  // 2,000 = 38,477.00 in field 17.
+  familystore::Store store(dir_.path());
+  const auto queue = testsupport::DecodeStoredPrintQueue(1, plan_);
+  int64_t listed = 0;
+  bool inN10 = false;
+  for (const auto& rec : queue.records) {
+    if (!rec.page.empty()) inN10 = rec.page == "N10";
+    if (inN10 && rec.field == 17 && (rec.tag == kTagAmount32 || rec.tag == kTagAmount64)) listed += rec.amount;
+  }
+  EXPECT_EQ(listed, 38'477'00);
 }
 
 }  // namespace
