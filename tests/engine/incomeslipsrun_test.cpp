@@ -134,4 +134,31 @@ TEST_F(IncomeSlipsRunTest, EverySlipReachesItsIncomeLines) {
   EXPECT_EQ(listed, 38'477'00);
 }
 
+// An Ontario employee whose T4 of 45,000.00 shows registered pension plan
+// contributions of 2,000.00 (box 20) and a pension adjustment of 3,500.00
+// (box 52), with CPP at its maximum 1,861.20 and EI at its maximum 760.50.
+// By hand: line 206 = 3,500.00; line 207 = 2,000.00 (current service, all
+// deductible); line 150 = 45,000.00; line 236 = line 260 = 43,000.00;
+// tax = 5,339.00 + (43,000 - 35,595) x 22% = 5,339.00 + 1,629.10 =
+// 6,968.10; credits 15% x (8,648.00 + 1,861.20 + 760.50) = 1,690.46;
+// line 420 = 6,968.10 - 1,690.46 = 5,277.64.
+TEST_F(IncomeSlipsRunTest, PensionPlanContributionsOfAT4AreDeducted) {
+  WriteSetup();
+  LoadMembers("t4pension", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const std::map<int, int64_t> r = ResultsPage(1);
+  ASSERT_FALSE(r.empty());
+  const struct {
+    int entry;
+    int64_t amount;
+  } expected[] = {
+      {kLine206PensionAdjustment, 3'500'00}, {kLine207, 2'000'00},       {kLine150TotalIncome, 45'000'00},
+      {kLine236NetIncome, 43'000'00},        {kLine260TaxableIncome, 43'000'00}, {kLine420NetTax, 5'277'64},
+  };
+  for (const auto& e : expected) {
+    const auto it = r.find(e.entry);
+    EXPECT_EQ(it == r.end() ? 0 : it->second, e.amount) << "entry " << e.entry;
+  }
+}
+
 }  // namespace
