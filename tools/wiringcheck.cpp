@@ -136,22 +136,16 @@ std::vector<Token> Tokenize(const std::string& s) {
       i = j;
       continue;
     }
+    // The longest punctuator that starts here.
     bool matched = false;
-    for (const char* p : kPunct3) {
-      if (s.compare(i, 3, p) == 0) {
-        out.push_back({p, line});
-        i += 3;
-        matched = true;
-        break;
-      }
-    }
-    if (!matched) {
-      for (const char* p : kPunct2) {
-        if (s.compare(i, 2, p) == 0) {
-          out.push_back({p, line});
-          i += 2;
+    for (const auto& [list, size] : {std::pair{kPunct3, sizeof kPunct3 / sizeof *kPunct3},
+                                     std::pair{kPunct2, sizeof kPunct2 / sizeof *kPunct2}}) {
+      for (size_t k = 0; k < size && !matched; ++k) {
+        const size_t length = std::char_traits<char>::length(list[k]);
+        if (s.compare(i, length, list[k]) == 0) {
+          out.push_back({list[k], line});
+          i += length;
           matched = true;
-          break;
         }
       }
     }

@@ -6,6 +6,7 @@
 // computation from the official 2005 rules.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -16,6 +17,22 @@ namespace {
 
 class IncomeSlipsRunTest : public testmoderun::TestModeRun {
  protected:
+  struct Expected {
+    int entry;
+    int64_t amount;
+  };
+  // Runs member 1 of the fixture and checks entries of its results page.
+  void RunAndExpect(const char* fixture, std::initializer_list<Expected> expected) {
+    WriteSetup();
+    LoadMembers(fixture, 1);
+    ASSERT_EQ(Run({"1"}), 0);
+    const std::map<int, int64_t> r = ResultsPage(1);
+    ASSERT_FALSE(r.empty());
+    for (const Expected& e : expected) {
+      const auto it = r.find(e.entry);
+      EXPECT_EQ(it == r.end() ? 0 : it->second, e.amount) << "entry " << e.entry;
+    }
+  }
   struct Detail {
     int64_t rows = 0;   // the sum of the group's rows
     int64_t total = 0;  // the group's total
@@ -71,28 +88,25 @@ class IncomeSlipsRunTest : public testmoderun::TestModeRun {
 // income) = 777.00 + 10,000.00 + 400.00 = 11,177.00; line 199 = 2,000 +
 // 5,500 + 6,000 + 13,000 + 800 + 11,177 = 38,477.00.
 TEST_F(IncomeSlipsRunTest, EverySlipReachesItsIncomeLines) {
-  WriteSetup();
-  LoadMembers("incomeslips", 1);
-  ASSERT_EQ(Run({"1"}), 0);
-  const std::map<int, int64_t> r = ResultsPage(1);
-  ASSERT_FALSE(r.empty());
-  const struct {
-    int entry;
-    int64_t amount;
-  } expected[] = {
-      {kLine113OldAgeSecurity, 5'500'00},    {kLine114CppQppBenefits, 6'000'00},
-      {kLine115OtherPensions, 13'000'00},    {kLine119, 2'000'00},
-      {kLine121InterestIncome, 800'00},      {kLine129RrspIncome, 10'000'00},
-      {kLine130OtherIncome, 1'177'00},       {kLine150TotalIncome, 38'477'00},
-      {kLine236NetIncome, 38'477'00},        {kLine260TaxableIncome, 38'477'00},
-      {kLine314PensionIncome, 1'000'00},     {kLine301Age, 2'650'30},
-      {kQueLine122, 13'000'00},              {kQueLine130InterestIncome, 800'00},
-      {kQueLine154OtherIncome, 11'177'00},   {kQueLine199TotalIncome, 38'477'00},
-  };
-  for (const auto& e : expected) {
-    const auto it = r.find(e.entry);
-    EXPECT_EQ(it == r.end() ? 0 : it->second, e.amount) << "entry " << e.entry;
-  }
+  RunAndExpect("incomeslips", {
+                                  {kLine113OldAgeSecurity, 5'500'00},
+                                  {kLine114CppQppBenefits, 6'000'00},
+                                  {kLine115OtherPensions, 13'000'00},
+                                  {kLine119, 2'000'00},
+                                  {kLine121InterestIncome, 800'00},
+                                  {kLine129RrspIncome, 10'000'00},
+                                  {kLine130OtherIncome, 1'177'00},
+                                  {kLine150TotalIncome, 38'477'00},
+                                  {kLine236NetIncome, 38'477'00},
+                                  {kLine260TaxableIncome, 38'477'00},
+                                  {kLine314PensionIncome, 1'000'00},
+                                  {kLine301Age, 2'650'30},
+                                  {kQueLine122, 13'000'00},
+                                  {kQueLine130InterestIncome, 800'00},
+                                  {kQueLine154OtherIncome, 11'177'00},
+                                  {kQueLine199TotalIncome, 38'477'00},
+                              });
+  if (HasFatalFailure()) return;
 
   // The e-filed return carries the same lines (in dollars, the tax lines in
   // cents).
@@ -143,22 +157,14 @@ TEST_F(IncomeSlipsRunTest, EverySlipReachesItsIncomeLines) {
 // 6,968.10; credits 15% x (8,648.00 + 1,861.20 + 760.50) = 1,690.46;
 // line 420 = 6,968.10 - 1,690.46 = 5,277.64.
 TEST_F(IncomeSlipsRunTest, PensionPlanContributionsOfAT4AreDeducted) {
-  WriteSetup();
-  LoadMembers("t4pension", 1);
-  ASSERT_EQ(Run({"1"}), 0);
-  const std::map<int, int64_t> r = ResultsPage(1);
-  ASSERT_FALSE(r.empty());
-  const struct {
-    int entry;
-    int64_t amount;
-  } expected[] = {
-      {kLine206PensionAdjustment, 3'500'00}, {kLine207, 2'000'00},       {kLine150TotalIncome, 45'000'00},
-      {kLine236NetIncome, 43'000'00},        {kLine260TaxableIncome, 43'000'00}, {kLine420NetTax, 5'277'64},
-  };
-  for (const auto& e : expected) {
-    const auto it = r.find(e.entry);
-    EXPECT_EQ(it == r.end() ? 0 : it->second, e.amount) << "entry " << e.entry;
-  }
+  RunAndExpect("t4pension", {
+                                {kLine206PensionAdjustment, 3'500'00},
+                                {kLine207, 2'000'00},
+                                {kLine150TotalIncome, 45'000'00},
+                                {kLine236NetIncome, 43'000'00},
+                                {kLine260TaxableIncome, 43'000'00},
+                                {kLine420NetTax, 5'277'64},
+                            });
 }
 
 }  // namespace
