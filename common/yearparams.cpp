@@ -669,6 +669,18 @@ void SetChildBenefitEstimates(int32_t year) {
   Fixed64(year, &p.AlbertaCctb16To17, 1'355'00);
 }
 
+void SetNonResidentLimits(int32_t year) {
+  YearParameters& p = g_params;
+  FixedDouble(year, &p.NonResFedLowestRate, 0.16);
+  const struct {
+    int code;
+    double rate;
+  } rates[] = {{2, 0.1057}, {3, 0.098}, {4, 0.0977}, {5, 0.0968},  {6, 0.0605},  {7, 0.109},
+               {8, 0.11},   {9, 0.10},  {10, 0.0605}, {11, 0.0704}, {12, 0.072}, {18, 0.04}};
+  for (double& rate : p.NonResProvLowestRates) rate = 0.0;
+  for (const auto& r : rates) FixedDouble(year, &p.NonResProvLowestRates[r.code], r.rate);
+}
+
 void SetOasReturnAndRoyalties(int32_t year) {
   YearParameters& p = g_params;
   FixedDouble(year, &p.OasRecoveryShare, 0.75);
@@ -1251,6 +1263,7 @@ void InitYearParameters(int32_t year) {
   SetPensionAndLearningPlans(year);
   SetNetCapitalLosses(year);
   SetChildBenefitEstimates(year);
+  SetNonResidentLimits(year);
   SetOasReturnAndRoyalties(year);
   SetInvestmentTaxCredit(year);
   SetDisabilitySupports(year);

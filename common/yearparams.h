@@ -445,6 +445,12 @@ struct YearParameters {
   int64_t AlbertaCctb7To11;
   int64_t AlbertaCctb12To15;
   int64_t AlbertaCctb16To17;
+  // ---- Non-resident credit limits ----
+  // The lowest rates that limit the credits of a non-resident taxed on
+  // benefit income: the federal one and, by province code, each province's
+  // (0 for a code without one).  They are the same in every year.
+  double NonResFedLowestRate;
+  double NonResProvLowestRates[kJurisdictionSlots];
   // ---- Non-resident OAS return and the royalty credit pages ----
   // Share of the recovery tax on the OAS pension a non-resident pays.
   double OasRecoveryShare;

@@ -67,18 +67,31 @@ struct Tables {
 int32_t Last() { return CoupleFlag == 1 ? 1 : 0; }
 DonationBlock& Block(int32_t p, int32_t j, int32_t k) { return PersonSlots[p].Donations[j][k]; }
 
-// The rate of a gift record: its own exchange rate when it is a usable
-// one, else the default rate of its kind.
-double RecordRate(int32_t k) {
-  const SectionArea& v = SectionValues;
-  const double given = v.numbers[kSlotExchange];
-  if (v.numberCounts[kSlotExchange] != 0 && std::isfinite(given) && given > 0.0) return given;
-  return k == kKindUnitedStates ? YearParams.UsDollarRate : 1.0;
+// The default rate of kind k for person p: gifts to United States
+// charities are converted at the person's United States dollar rate (the
+// year's rate, or 1.0 when the person's amounts are already converted),
+// the other kinds are taken as they are.
+double DefaultRate(int32_t p, int32_t k) {
+  if (k != kKindUnitedStates) return 1.0;
+  const double rate = PersonSlots[p].UsConversionFactor;
+  return UsableRate(rate) ? rate : 1.0;
 }
 
-// The rate at which next year's input reads a carried amount of kind k:
-// the history record gives no exchange rate, so the default of the kind.
-double NextYearRate(int32_t k) { return k == kKindUnitedStates ? YearParams.UsDollarRate : 1.0; }
+// The rate of a gift record of person p: its own exchange rate when it is
+// a usable one, else the default rate of its kind.
+double RecordRate(int32_t p, int32_t k) {
+  const SectionArea& v = SectionValues;
+  const double given = v.numbers[kSlotExchange];
+  if (v.numberCounts[kSlotExchange] != 0 && UsableRate(given)) return given;
+  return DefaultRate(p, k);
+}
+
+// The rate at which next year's input reads a carried amount of kind k.
+// The history record gives no exchange rate, so next year converts it at
+// the kind's default: dividing by that default (rather than by the rate of
+// this year's record) keeps the carried amount whole when the record had
+// a rate of its own.
+double NextYearRate(int32_t p, int32_t k) { return DefaultRate(p, k); }
 
 // The kind of the current gift record, or -1 for a record of no kind that
 // carries forward.
@@ -106,7 +119,7 @@ void ReadPerson(int32_t p, Tables& t) {
          found = GetSection(p, kSectionDonations, kSectionNext)) {
       const int32_t k = RecordKind(j);
       if (k < 0) continue;
-      const double rate = RecordRate(k);
+      const double rate = RecordRate(p, k);
       t.rate[p][k] = rate;
       for (int32_t mode = kFieldRestart | kFieldInSection; GetField(p, kVarAmountCF, mode) != 0;
            mode = kFieldInSection) {
@@ -146,7 +159,7 @@ void WriteHistory(int32_t p, const Tables& t) {
     if (!t.carried[p][kFederal][k] && !t.carried[p][kQuebec][k] && !fund) continue;
     AddHistGroup(p, kSectionDonations);
     AddHistInt(p, kVarDonations, k + 1);
-    const double rate = NextYearRate(k);
+    const double rate = NextYearRate(p, k);
     for (int32_t i = 0; i < kCarriedSlots; ++i) {
       AddHistAmountInt(p, kVarAmountCF, DivideByRate(t.left[p][kFederal][k][i], rate), kSubCodeQuebec,
                        DivideByRate(t.left[p][kQuebec][k][i], rate), TaxYear - i - kYearCodeBase);
@@ -199,7 +212,7 @@ void ListGifts(int32_t p, int32_t q, int32_t j, int32_t k) {
          found = GetSection(q, kSectionDonations, kSectionNext)) {
       if (RecordKind(j) != k) continue;
       const int32_t code = SectionValues.integers[kSlotDonationCode];
-      double rate = RecordRate(k);
+      double rate = RecordRate(q, k);
       const bool ownRate = SectionValues.numberCounts[kSlotExchange] != 0 && rate == SectionValues.numbers[kSlotExchange];
       if (j == kQuebec && code == kCodeQuebecRaised && !ownRate) rate = YearParams.QueDonationRaisedRate;
       for (int32_t mode = kFieldRestart | kFieldInSection; GetField(q, kVarAmountD, mode) != 0;

@@ -151,7 +151,7 @@ TestOutcome FederalStep(int64_t numerator) {
   t.ratio = Ratio(numerator, r[kLine167WorldIncome]);
   const int32_t rule = RuleOverride();
   t.met = rule != 0 ? rule == 1 : t.ratio >= kNinetyPercent;
-  t.lowestRateLimit = ApplyRate(r[kResNonResidentBenefitIncome], YearParams.FedCreditRate);
+  t.lowestRateLimit = ApplyRate(r[kResNonResidentBenefitIncome], YearParams.NonResFedLowestRate);
   if (p.ResidencyFlags & kWorldIncomeTest) {
     p.ResidencyFlags |= t.met ? kTestMet : kTestFailed;
     r[kResFedCreditsAllowed] = r[kLine350NonRefundableCredits];
@@ -165,13 +165,9 @@ TestOutcome FederalStep(int64_t numerator) {
 bool ProvinceOfTable(int32_t province) { return (province >= 2 && province <= 12) || province == 18; }
 
 // The lowest tax rate of a province, the rate that limits the credits of a
-// non-resident taxed on benefit income: the first bracket's, or Alberta's
-// single rate.
-double LowestRate(int32_t province) {
-  constexpr int32_t kAlberta = 9;
-  if (province == kAlberta) return YearParams.AlbertaTaxRate;
-  return YearParams.BracketTables[province].BracketRates[0];
-}
+// non-resident taxed on benefit income: a fixed rate of each province, the
+// same in every year.
+double LowestRate(int32_t province) { return YearParams.NonResProvLowestRates[province]; }
 
 // Slip kinds that carry benefit income.
 constexpr int32_t kSlipT3 = 1;

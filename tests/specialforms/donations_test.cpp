@@ -110,6 +110,33 @@ TEST_F(FamilyDonations, NextYearReadsTheRecordAtTheRateOfTheKind) {
   EXPECT_EQ(B(0, 0).nextYearCarryForward, 100'00);
 }
 
+// Gifts to United States charities (kind 2, code 3) without a rate of
+// their own are converted at the person's United States dollar rate: 100.00
+// carried from 2004 is 121.16 at the 2005 rate of 1.2116, or 100.00 when
+// the person's amounts are already in Canadian dollars (rate 1.0).  Next
+// year's record is divided back by the same rate.
+TEST_F(FamilyDonations, UnitedStatesGiftsTakeThePersonsDollarRate) {
+  const struct {
+    double personRate;
+    int64_t unclaimed;
+  } cases[] = {{1.2116, 121'16}, {1.0, 100'00}};
+  for (const auto& c : cases) {
+    Give(Gift("3", CarriedFrom("100.00", 15)));
+    PersonSlots[0].UsConversionFactor = c.personRate;
+    B(0, 2) = DonationBlock{};
+    B(0, 2).carryForward = c.unclaimed;
+    Run();
+    EXPECT_EQ(B(0, 2).nextYearCarryForward, c.unclaimed) << c.personRate;
+    // Each run adds its record to the history buffer: the last one is this
+    // run's.
+    const std::string record =
+        StreamItem(9998, "101") + StreamItem(13367, "3") + CarriedEntry("100.00", 15) + StreamItem(9999, "\x7F");
+    const std::string history = History(0);
+    ASSERT_GE(history.size(), record.size()) << c.personRate;
+    EXPECT_EQ(history.substr(history.size() - record.size()), record) << c.personRate;
+  }
+}
+
 TEST_F(FamilyDonations, KindSevenAndPooledSpouses) {
   // Kind 7 unpooled carries nothing.
   Give("");

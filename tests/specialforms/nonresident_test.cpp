@@ -123,10 +123,11 @@ struct LimitCase {
 
 TEST_F(NonResident, FederalNinetyPercentTest) {
   // Line 350 of 2,000.00; benefit income of 10,000.00 limits the credits to
-  // 15% of it, 1,500.00.
+  // the fixed federal lowest rate of 16% of it, 1,600.00.  (The lowest
+  // federal rate of 2005 itself is 15%; the limit keeps its own 16%.)
   const LimitCase cases[] = {
       {"no world income", kWorldIncomeTest, 0, 0, "", true, 2'000'00},
-      {"89,999 of 100,000", kBenefitIncome, 89'999'00, 100'000'00, "", false, 1'500'00},
+      {"89,999 of 100,000", kBenefitIncome, 89'999'00, 100'000'00, "", false, 1'600'00},
       {"90,000 of 100,000", kBenefitIncome, 90'000'00, 100'000'00, "", true, 2'000'00},
       {"override says no", kWorldIncomeTest, 100'000'00, 100'000'00, "2", false, 2'000'00},
       {"override says yes", kBenefitIncome, 10'000'00, 100'000'00, "1", true, 2'000'00},
@@ -166,7 +167,20 @@ TEST_F(NonResident, ProvincialLimitOnlyForTheTableProvinces) {
   int64_t alberta = 777'00;
   CalcProvNonResCreditLimit(9, &alberta, 0);
   EXPECT_LE(alberta, 200'00);  // the lesser of Alberta's credits and the limit
-  EXPECT_EQ(CurResults[kResFedCreditsAllowed], 300'00);  // 15% of 2,000.00
+  // Each province's fixed lowest rate of 2,000.00 of benefit income, not
+  // its first bracket: Nova Scotia 9.77% = 195.40 (its 2005 bracket is
+  // 8.79%), the Northwest Territories 7.2% = 144.00 (5.9%), Ontario 6.05% =
+  // 121.00, Nunavut 4% = 80.00.
+  const struct {
+    int32_t code;
+    int64_t limit;
+  } provinces[] = {{4, 195'40}, {12, 144'00}, {6, 121'00}, {18, 80'00}};
+  for (const auto& c : provinces) {
+    int64_t credits = 777'00;
+    CalcProvNonResCreditLimit(c.code, &credits, 0);
+    EXPECT_EQ(credits, c.limit) << c.code;
+  }
+  EXPECT_EQ(CurResults[kResFedCreditsAllowed], 320'00);  // 16% of 2,000.00
   // Page SF9 shows the limit of the province of residence: 10.00% of
   // 2,000.00 = 200.00.
   ASSERT_GE(OpenQueue(), 0);
