@@ -647,6 +647,10 @@ void AddBusinessWithCca(SlipCall& c, SlipPass& s, PersonRecord& p) {
   int64_t* r = p.results;
   const int64_t G14 = s.G[kGroupCca];
   if (s.j == 0) {
+    // Minimum tax row 3 (P2): the income of the allowance group before its
+    // allowance of codes 2 and 5, taken as the Quebec pass takes it; a
+    // limited partner's is floored at 0, as his loss is row 8's.
+    r[kResMinTaxPartnershipP2] += s.L ? FloorAtZero(G14 + s.C25) : G14 + s.C25;
     if (!s.L) {
       r[kResCnil6808ItemA] += s.C25;
       r[kResFedPartnershipCapCostAllowance] += s.CC5 + s.C25;

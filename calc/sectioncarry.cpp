@@ -101,6 +101,9 @@ constexpr int32_t kLongCarryForwardYears = 10;  // kinds 3 and 4
 constexpr int32_t kCarryForwardYears = 7;       // every other kind
 constexpr int32_t kLossInfoFirst = 7;
 constexpr int32_t kLossInfoLast = 12;
+// The loss-information codes whose amounts the minimum tax adds back (row
+// 42): the kinds 8 to 12.
+constexpr int32_t kLossInfoMinTaxFirst = 8;
 
 // The entry the second amount of a loss-information item of code 7 to 12
 // goes to (-1: only its amount counts).
@@ -316,6 +319,7 @@ void LoadNonCapLossSect() {
     const int32_t code = CurrentField.companionChoice;
     if (code < kLossInfoFirst || code > kLossInfoLast) continue;
     r[kResLossInformationTotal] += CurrentField.amount;
+    if (code >= kLossInfoMinTaxFirst) r[kResMinTaxLossN2] += CurrentField.amount;
     const int entry = kLossInfoSecondEntry[code - kLossInfoFirst];
     if (entry >= 0) r[entry] += CurrentField.secondAmount;
   }

@@ -217,11 +217,14 @@ void PrepareFedIncomeLines() {
   if (p.IdNumbers[kIdValueBankruptcy] == kPostBankruptcyReturn) r[kResNonCapLossCarryForward] = 0;
   LoggingTaxCredit();
 
-  // T1 line 229: other employment expenses
+  // T1 line 229: other employment expenses.  The foreign employment
+  // expenses of codes 2 and 5 (and other codes) are entries 1430 and 1431;
+  // those of code 4 have no entry of the line's own and are added here.
   r[kLine229DeductionsTotal] = r[kResEmploymentExpensesDeductionAmount] + r[kResEarnedIncomeComponent1653] +
                                r[kResEntry1431] + r[kResEntry1430] + r[kResRepaidAmountCode30] +
                                r[kResRepaidAmountCode11] + r[kResEntry1116] + r[kResEntry461] + r[kResEntry382] +
-                               r[kResRepaidAmountCode4] + r[kExtLegalT4] + r[kResMealsLodgingClaimTotal];
+                               r[kResRepaidAmountCode4] + r[kExtLegalT4] + r[kResMealsLodgingClaimTotal] +
+                               r[kResForeignEmplExpC];
   GetLineOverride(kFormT1, 229, &r[kLine229DeductionsTotal]);
 
   // T1 line 228 (the gross business investment loss) and line 217 (its

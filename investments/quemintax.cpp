@@ -45,14 +45,10 @@ constexpr double kHalf = 0.5;
 constexpr int32_t kRatioDigits = kQueMinTaxRatioDigitsSize - 1;
 constexpr double kRatioDigitsFactor = 0.1;
 
-// The carry-over balances the section loader leaves, by distance from the
-// year before: distances 0 to 5 (kept six years), then 6 (expiring).
+// The carry-over balances: this year's first, then those the section loader
+// leaves by age 1 to 6 (distance 0 to 5 from the year before); the balance
+// of distance 6 (kResQueMinTaxExpiring) can only be used this year.
 constexpr int kCarryYears = 6;
-constexpr int kLoadedCarry[kCarryYears] = {
-    kResQueMinTaxCarryOver0, kResQueMinTaxCarryOver1, kResQueMinTaxCarryOver2,
-    kResQueMinTaxCarryOver3, kResQueMinTaxCarryOver4, kResQueMinTaxCarryOver5,
-};
-// The balances after the year, this year's first, then ages 1 to 6.
 constexpr int kBalances[kCarryYears + 1] = {
     kResQueMinTaxYear0, kResQueMinTaxYear1, kResQueMinTaxYear2, kResQueMinTaxYear3,
     kResQueMinTaxYear4, kResQueMinTaxYear5, kResQueMinTaxYear6,
@@ -100,8 +96,11 @@ void Compute(PersonRecord& p, int64_t* r, Worksheet& k) {
   const YearParameters& y = YearParams;
   const double queRate = p.capitalGainsInclusion[kPersonInclusionRateQuebec];
 
-  // 1. Capital gains reported on the Quebec schedule.
-  k.l84 = Line(84, r[kResQueMinTaxSrc84]);
+  // 1. Capital gains reported on the Quebec schedule: form 27000 line 98,
+  // which already holds the user's amount for line 84 (the schedule applies
+  // it); only a replacing one is applied again, so an addition counts once.
+  k.l84 = r[kResQueMinTaxSrc84];
+  GetReplacingLineOverride(kForm, 84, &k.l84);
   r[kResQueMinTaxSrc84] = k.l84;
   TakeMinTaxGain(r);
   k.l85 = Line(85, r[kResQueMinTaxSrc85]);
@@ -110,8 +109,12 @@ void Compute(PersonRecord& p, int64_t* r, Worksheet& k) {
 
   // 2. Partnerships and tax shelters.
   k.l104 = Line(104, r[kResQueMinTaxSrc104]);
+  // Line 107: the partnership slips fill its entry once, before the passes.
+  // The line takes the user's amount at every evaluation; the entry keeps
+  // only a replacing one, so that an addition is not made again by the
+  // next evaluation.
   k.l107 = Line(107, r[kResQueMinTaxSrc107]);
-  r[kResQueMinTaxSrc107] = k.l107;
+  GetReplacingLineOverride(kForm, 107, &r[kResQueMinTaxSrc107]);
   k.l108 = Line(108, r[kResQueMinTaxSrc108]);
   k.s108 = k.l107 + k.l108;
   k.l112 = Line(112, r[kResQueMinTaxSrc112]);
@@ -234,12 +237,15 @@ void Compute(PersonRecord& p, int64_t* r, Worksheet& k) {
   k.l48 = Line(48, ApplyRate(k.n471, k.ratio));
 
   // 14. The carry-over applied.
-  k.l49 = Line(49, r[kResQueMinTaxCarryOverTotal]);
+  k.l49 = Line(49, r[kResQueMinTaxCarried]);
   k.l50 = Line(50, p.IdNumbers[kIdValueBankruptcy] == kBankruptNoCarryOver ? 0 : Min3(FloorAtZero(k.bt), k.l48, k.l49));
 
   // 15. This year's balance.
   k.applies = k.l30 != 0;
   p.QueMinTaxApplies = k.applies ? 1 : 0;
+  // The Quebec capital gains marker, by which the output phase and the
+  // Quebec cover send this worksheet out, is the same flag.
+  p.QueCapGainsMarker = p.QueMinTaxApplies;
   k.l55 = k.l57 = k.l58 = 0;
   if (k.applies) {
     k.l55 = Line(55, r[kQueLine424Credit] + r[kQueLine422LabourSponsoredFund] + p.PoliticalCredits[1] + k.bt + k.l31);
@@ -248,18 +254,18 @@ void Compute(PersonRecord& p, int64_t* r, Worksheet& k) {
   }
 
   // 16. The carry-over for later years.
-  k.expiring = r[kResQueMinTaxCarryOver6];
+  k.expiring = r[kResQueMinTaxExpiring];
   k.l59 = Line(59, PositiveDiff(k.l49, k.l50));
   k.l60 = Line(60, k.l59 + k.l58);
   k.l61 = Line(61, PositiveDiff(k.expiring, k.l50));
   k.l62 = Line(62, PositiveDiff(k.l60, k.l61));
 
-  // The balances by year after the year: the loaded balances, copied, so
-  // that every evaluation cuts the same amounts once, cut in turn to what
-  // is left of the carry-over (the oldest go first).
+  // The balances by year after the year: this year's and the loaded ones,
+  // cut in turn to what is left of the carry-over (the oldest go first).
+  // The cut is kept here; the results take it when the pages are written.
   k.nc = FloorAtZero(k.l58 + k.l49 - k.l50);
   k.before[0] = k.l58;
-  for (int i = 0; i < kCarryYears; ++i) k.before[i + 1] = r[kLoadedCarry[i]];
+  for (int i = 1; i <= kCarryYears; ++i) k.before[i] = r[kBalances[i]];
   std::copy(k.before, k.before + kCarryYears + 1, k.after);
   int64_t left = k.nc;
   CapAmountsByTotal(&left, {&k.after[0], &k.after[1], &k.after[2], &k.after[3], &k.after[4], &k.after[5],
@@ -273,8 +279,11 @@ void Compute(PersonRecord& p, int64_t* r, Worksheet& k) {
   r[kResQueMinTaxLine30] = k.l30;
   r[kResQueMinTaxLine50] = k.l50;
   r[kResQueMinTaxLine62] = k.l62;
-  r[kResQueMinTaxCarried] = k.l49;
-  r[kResQueMinTaxExpiring] = k.expiring;
+  r[kResQueMinTaxYear0] = k.l58;
+}
+
+// The balances for later years, cut to the carry-over left.
+void StoreCutBalances(int64_t* r, const Worksheet& k) {
   for (int i = 0; i <= kCarryYears; ++i) r[kBalances[i]] = k.after[i];
 }
 
@@ -616,6 +625,7 @@ void CalcQuebecMinimumTax(int32_t flags) {
     PageA27(p, k, r, mark);
     PageA28(static_cast<uint32_t>(flags), k, r, mark);
     CarryOverGroup(k);
+    StoreCutBalances(r, k);
   }
   if ((flags & kEfile) != 0 && due) EfileAmounts(static_cast<uint32_t>(flags), k, r, p);
 }

@@ -9,11 +9,13 @@
 
 // Works on the current person; every worksheet line passes through the
 // user's override of (39000, line) once.  Flags: 0 computes and stores the
-// results (kResQueMinTaxLine30 to kResQueMinTaxLine62, the balances by year
-// kResQueMinTaxYear0 to kResQueMinTaxYear6 after the year's use, and the
-// person's QueMinTaxApplies flag); bit 0 also writes the pages; bit 3 (8)
-// also sends the e-filing amounts.  The balances are cut from the loaded
-// ones at every call, so a repeated call gives the same balances.
+// results (kResQueMinTaxLine30 to kResQueMinTaxLine62, this year's balance
+// kResQueMinTaxYear0, and the person's QueMinTaxApplies flag); bit 0 also
+// writes the pages and cuts the balances by year kResQueMinTaxYear0 to
+// kResQueMinTaxYear6 to the carry-over left for later years; bit 3 (8)
+// also sends the e-filing amounts.  The calculation reads only the loaded
+// total and the expiring balance, so a call after the cut gives the same
+// results.
 void CalcQuebecMinimumTax(int32_t flags);
 
 // The ratio of the e-filing segment "S31": the first five decimals of

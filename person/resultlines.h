@@ -174,6 +174,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueDonationsClaimed, 90, kFormNone, 0) /* Quebec donations claimed (gifts entry) */ \
   /* investment expense adjustment, form 34000 line 64 */ \
   ENTRY(kQueForm34000Line64InvestExpenseAdjustment, 91, 34000, 64) \
+  /* Quebec minimum tax add-back term (page A39 line 64) */ \
+  ALIAS(kResQueMinTaxSrc221, kQueForm34000Line64InvestExpenseAdjustment, kFormNone, 0) \
   /* taxable income floored at 0 given to bracket tax */ \
   ENTRY(kResTaxableIncomeFloored0Bracket, 92, kFormNone, 0) \
   /* Saskatchewan exploration credit available (exceeds tax) */ \
@@ -308,11 +310,14 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Quebec limited partner amount from groups 7 and 14 */ \
   ENTRY(kResQueLimitedPartnerAmountGroups, 183, kFormNone, 0) \
   ENTRY(kResQueMinTaxCarryOver6, 184, kFormNone, 0) /* Quebec minimum-tax carry-over, year offset 6 */ \
+  /* oldest Quebec minimum tax carry-over, usable this year only */ \
+  ALIAS(kResQueMinTaxExpiring, kResQueMinTaxCarryOver6, kFormNone, 0) \
   ENTRY(kResEmploymentStatementCount, 185, kFormNone, 0) /* count of employment expenses statements */ \
   /* Newfoundland tax after political contribution credit */ \
   ENTRY(kResNewfoundlandTaxAfterPoliticalContribution, 186, kFormNone, 0) \
   /* Quebec research credits from partnership slips */ \
   ENTRY(kResQueResearchCreditsPartnershipSlips, 187, kFormNone, 0) \
+  ALIAS(kResQueMinTaxSrcCopy, kResQueResearchCreditsPartnershipSlips, kFormNone, 0) /* value copied into QueMinTaxCopy */ \
   ENTRY(kLine115OtherPensions, 188, kFormT1, 115) /* other pensions */ \
   ENTRY(kLine421CppContributionsPayable, 189, kFormT1, 421) /* CPP contributions payable on self-employment */ \
   ENTRY(kLine330MedicalExpensesClaimed, 190, kFormT1, 330) /* medical expenses claimed */ \
@@ -337,9 +342,13 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueLine376Disability, 206, kFormTP1, 376) /* Quebec disability amount */ \
   /* federal partnership carrying charges code 4 */ \
   ENTRY(kResFedPartnershipCarryingChargesCode, 207, kFormNone, 0) \
+  /* P5 of the minimum tax (row 12): the slips' carrying charges of resource property (code 4) */ \
+  ALIAS(kResMinTaxPartnershipP5, kResFedPartnershipCarryingChargesCode, kFormNone, 0) \
   /* amount tested in the federal pass before dependant sharing */ \
   ENTRY(kResAmountTestedFedPassBefore, 208, kFormNone, 0) \
   ENTRY(kResForeignIncomeAddedTp1, 209, kFormNone, 0) /* foreign income added to TP-1 line 231 */ \
+  /* carrying charges of foreign entries (kinds 2, 6, 7, 12, 13): T1 line 221 and TP-1 line 231 */ \
+  ALIAS(kResForeignCarryingCharges, kResForeignIncomeAddedTp1, kFormNone, 0) \
   ENTRY(kLine120TaxableDividends, 210, kFormT1, 120) /* taxable dividends */ \
   ENTRY(kResCopyRoundCarry15, 211, kFormNone, 0) /* copy of round carry entry 15 (Quebec net income base) */ \
   ENTRY(kResOntarioOccupancyCostLessGrant, 212, kFormNone, 0) /* Ontario occupancy cost less the grant */ \
@@ -367,6 +376,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCountSpouseTransferPagesWritten, 231, kFormNone, 0) /* count of spouse-transfer pages written */ \
   /* car charge carry-forward, companion code 3 (CarCharge-CF) */ \
   ENTRY(kResCarChargeCarryForwardCompanion, 232, kFormNone, 0) \
+  /* limit Lm of the Quebec minimum tax: the code-3 carry-forward of CarCharge-CF */ \
+  ALIAS(kResQueMinTaxCap234, kResCarChargeCarryForwardCompanion, kFormNone, 0) \
   ENTRY(kResTotalIncomeLessPensions, 233, kFormNone, 0) /* total income less entry 645 and 262 */ \
   ENTRY(kQueLine250OtherDeductions, 234, kFormTP1, 250) /* TP-1 line 250 other deductions */ \
   ENTRY(kResAmountSpouseTransferSchedule235, 235, kFormNone, 0) /* amount of spouse-transfer schedule */ \
@@ -404,6 +415,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* form 33000 line 40 tuition carried forward */ \
   ENTRY(kQueForm33000Line40TuitionCarriedForward, 256, 33000, 40) \
   ENTRY(kResQueTaxPersonResidentQue, 257, kFormNone, 0) /* Quebec tax of a person not resident in Quebec */ \
+  /* Quebec regular tax compared (BT), second choice: the tax of a person not resident in Quebec */ \
+  ALIAS(kResQueMinTaxRegTaxB, kResQueTaxPersonResidentQue, kFormNone, 0) \
   ENTRY(kLine349Donations, 258, kFormT1, 349) /* donations and gifts credit */ \
   ENTRY(kProvForm51000Line6389YukonResearchCredit, 259, 51000, 6389) /* Yukon research credit entry */ \
   ENTRY(kResGstRebateOnCca, 260, kFormNone, 0) /* federal rebate on capital cost allowance */ \
@@ -412,6 +425,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResIncomeSpouseAmount, 263, kFormNone, 0) /* income used for the spouse amount (line 303) */ \
   ENTRY(kResEntry264, 264, kFormNone, 0) /* form 34000 line 30 source */ \
   ENTRY(kProvForm57000Line6154OntarioMinTax, 265, 57000, 6154) /* Ontario minimum tax carryover */ \
+  /* Ontario minimum tax carry-over applied (Ontario worksheet row 47) */ \
+  ALIAS(kResOntarioMinTaxCarryOver, kProvForm57000Line6154OntarioMinTax, kFormNone, 0) \
   ENTRY(kResAlbertaPoliticalContribution, 266, kFormNone, 0) /* Alberta political contribution entry */ \
   ENTRY(kResRppCurrentB, 267, kFormNone, 0) /* pension plan current-service amount B */ \
   ENTRY(kResT4FCompanionCode3Amounts, 268, kFormNone, 0) /* T4F companion code 3 amounts */ \
@@ -435,6 +450,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResGstRebateVehicleClaims, 281, kFormNone, 0) /* count of rebate claims with vehicle allowances */ \
   ENTRY(kLine412InvestTaxCredit, 282, kFormT1, 412) /* investment tax credit */ \
   ENTRY(kResEntry283, 283, kFormNone, 0) /* amount added to the line 249 total */ \
+  /* O3 of the minimum tax (row 570): the slip security-option amount added into line 249 */ \
+  ALIAS(kResMinTaxOptionO3, kResEntry283, kFormNone, 0) \
   /* taxable gains, property type 4 (reserve type 4) */ \
   ENTRY(kResTaxableGainsPropertyType4, 284, kFormNone, 0) \
   ENTRY(kResQstEligibleExpenses, 285, kFormNone, 0) /* QST-eligible expenses */ \
@@ -459,6 +476,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQstCapitalPart, 297, kFormNone, 0) /* QST capital part */ \
   ENTRY(kResCgAglPastEEntered, 298, kFormNone, 0) /* entered annual gains limit E (CgAglPastE) */ \
   ENTRY(kResQueCapGainsField33, 299, kFormNone, 0) /* form 39000 amount */ \
+  /* Quebec minimum tax line 32 when above regular tax */ \
+  ALIAS(kResQueMinTaxExcess, kResQueCapGainsField33, kFormNone, 0) \
   ENTRY(kResDeductionAmountTp1Line300, 300, kFormNone, 0) /* deduction amount in TP-1 line 297 */ \
   ENTRY(kResEmploymentDeductions, 301, kFormNone, 0) /* employment deductions (part of TP-1 line 207) */ \
   ENTRY(kResOtherDeductions, 302, kFormNone, 0) /* other deductions (part of TP-1 line 250) */ \
@@ -519,6 +538,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueEmploymentCca, 350, kFormNone, 0) \
   ENTRY(kResFedMinTaxCarryOver5, 351, kFormNone, 0) /* federal minimum-tax carry-over, year offset 5 */ \
   ENTRY(kResQueMinTaxCarryOver5, 352, kFormNone, 0) /* Quebec minimum-tax carry-over, year offset 5 */ \
+  ALIAS(kResQueMinTaxYear6, kResQueMinTaxCarryOver5, kFormNone, 0) /* Quebec minimum tax carry-over balance, age 6 */ \
   ENTRY(kResEntry353, 353, kFormNone, 0) /* TP-1 line 207 detail */ \
   ALIAS(kResT4FootnoteCode36Que, kResEntry353, kFormNone, 0) /* T4 footnote 36 less RPP part, Quebec */ \
   ENTRY(kResQueIssueExpenses, 354, kFormNone, 0) /* Quebec issue expenses (Issue-ExpQ) */ \
@@ -641,6 +661,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueLimitedPartnershipLossAmount, 447, kFormNone, 0) \
   ENTRY(kResComponentQueChildCareLine, 448, kFormNone, 0) /* component of Quebec child care line 13 */ \
   ENTRY(kQueForm27000Line98, 449, 27000, 98) /* form 27000 line 98 (= form 39000 line 84) */ \
+  ALIAS(kResQueMinTaxSrc84, kQueForm27000Line98, kFormNone, 0) /* Quebec minimum tax line 84 (form 27000 line 98) */ \
   ENTRY(kLine306InfirmDependants, 450, kFormT1, 306) /* dependant amount line 306 (shared dependant sum) */ \
   ENTRY(kResNumeratorForeignTaxRatio, 451, kFormNone, 0) /* numerator of a foreign-tax ratio */ \
   ENTRY(kLine235SocialBenefitsRepayment, 452, kFormT1, 235) /* social benefits repayment */ \
@@ -664,6 +685,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kLine253NetCapitalLosses, 467, kFormT1, 253) /* net capital losses of other years (T1 line 253) */ \
   ENTRY(kResCountPagesS86, 468, kFormNone, 0) /* count of pages S86 */ \
   ENTRY(kResQueMinTaxCarryOver4, 469, kFormNone, 0) /* Quebec minimum-tax carry-over, year offset 4 */ \
+  ALIAS(kResQueMinTaxYear5, kResQueMinTaxCarryOver4, kFormNone, 0) /* Quebec minimum tax carry-over balance, age 5 */ \
   ENTRY(kResIncreasedOthCreditQCode13, 470, kFormNone, 0) /* increased by "Oth-CreditQ" code 13 */ \
   ENTRY(kQueLine290, 471, kFormTP1, 290) /* TP-1 line 290 net capital losses of other years */ \
   ALIAS(kResQueLine290, kQueLine290, kFormNone, 0) /* Quebec net capital losses deducted */ \
@@ -700,6 +722,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResBritishColumbiaMiningExplorationCredit, 495, kFormNone, 0) \
   ENTRY(kResEntry496, 496, kFormNone, 0) /* (line 459 less entry 499) less 7% of entry 345, floored */ \
   ENTRY(kResFedMinTaxAmount, 497, kFormNone, 0) /* federal minimum tax amount */ \
+  ALIAS(kResProvFtcStop, kResFedMinTaxAmount, kFormNone, 0) /* non-zero stops T2036 credit (provinces 7, 10) */ \
   ENTRY(kResLargerBasicFedTaxMin, 498, kFormNone, 0) /* larger of basic federal tax and minimum amount */ \
   ENTRY(kResEntry499, 499, kFormNone, 0) /* subtracted from TP-1 line 459 for entry 496 */ \
   /* British Columbia mining exploration credit used */ \
@@ -711,6 +734,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueWeeklyLimitTimesWeeks, 505, kFormNone, 0) /* Quebec weekly limit times weeks */ \
   ENTRY(kResChildCareExpensesTotal, 506, kFormNone, 0) /* child care expenses total */ \
   ENTRY(kQueLine275NetIncome, 507, kFormTP1, 275) /* Quebec net income */ \
+  ALIAS(kResQueNetIncomeForFtc, kQueLine275NetIncome, kFormNone, 0) /* net income starting the TP-772 income base */ \
   /* two thirds of earned income (child care limit) */ \
   ENTRY(kResChildCareEarnedIncomeLimit, 508, kFormNone, 0) \
   ENTRY(kResChildCareLimitsTotal, 509, kFormNone, 0) /* child care limits total */ \
@@ -732,6 +756,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResOntarioEmployeeOwnershipCredit, 523, kFormNone, 0) /* Ontario employee ownership credit entry */ \
   ENTRY(kLine305EligibleDependant, 524, kFormT1, 305) /* dependant amount, T1 line 305 */ \
   ENTRY(kResEntry525, 525, kFormNone, 0) /* form 39000 amount */ \
+  /* Quebec minimum tax carry-over for next year (line 62) */ \
+  ALIAS(kResQueMinTaxLine62, kResEntry525, kFormNone, 0) \
   ENTRY(kResEntry526, 526, kFormNone, 0) /* form 39000 amount */ \
   ENTRY(kResRepaidAmountCode13Second, 527, kFormNone, 0) /* repaid amount code 13, second amount */ \
   /* federal taxable dividends from other sources (partnership) */ \
@@ -816,12 +842,18 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResDependantAmounts305And306, 592, kFormNone, 0) /* sum of lines 305 and 306 (entry 524 + 450) */ \
   ENTRY(kResSecurityOptionsAmount593, 593, kFormNone, 0) /* security options amount (+= K2 less m2) */ \
   ENTRY(kQueForm34000Line18InvestExpenses, 594, 34000, 18) /* form 34000 line 18 investment expenses */ \
+  /* Quebec minimum tax add-back term (page A39 line 18) */ \
+  ALIAS(kResQueMinTaxSrc180, kQueForm34000Line18InvestExpenses, kFormNone, 0) \
   ENTRY(kQueForm34000Line34, 595, 34000, 34) /* form 34000 line 34 */ \
+  /* Quebec minimum tax add-back term (page A39 line 34) */ \
+  ALIAS(kResQueMinTaxSrc207, kQueForm34000Line34, kFormNone, 0) \
   ENTRY(kResNclLeftB, 596, kFormNone, 0) /* net capital loss left, period B */ \
   ENTRY(kResNclBalanceB, 597, kFormNone, 0) /* net capital loss balance, period B (federal) */ \
   /* Quebec business income from partnership with CCA */ \
   ENTRY(kResQueBusinessIncomePartnershipCca, 598, kFormNone, 0) \
   ENTRY(kQueForm34000Line54, 599, 34000, 54) /* form 34000 line 54 */ \
+  /* Quebec minimum tax add-back term (page A39 line 54) */ \
+  ALIAS(kResQueMinTaxSrc181, kQueForm34000Line54, kFormNone, 0) \
   ENTRY(kResPensionableEmploymentEarnings, 600, kFormNone, 0) /* pensionable employment earnings */ \
   /* CPP/QPP pensionable earnings total */ \
   ALIAS(kResT4PensionableEarnings, kResPensionableEmploymentEarnings, kFormNone, 0) \
@@ -833,6 +865,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* capital gains deduction of an earlier period */ \
   ENTRY(kResCapGainsDeductionEarlierPeriod606, 606, kFormNone, 0) \
   ENTRY(kQueForm34000Line36InvestIncome, 607, 34000, 36) /* form 34000 line 36 investment income */ \
+  /* Quebec minimum tax add-back term (page A39 line 36) */ \
+  ALIAS(kResQueMinTaxSrc205, kQueForm34000Line36InvestIncome, kFormNone, 0) \
   ENTRY(kResItcCreditKind17, 608, kFormNone, 0) /* ITC credit, kind 17 (form line 6711) */ \
   ENTRY(kQueForm21000Line27, 609, 21000, 27) /* Quebec dependant amount, form 21000 line 27 */ \
   /* Quebec investment expense deduction (form 24000 line 96) */ \
@@ -884,6 +918,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResSaskatchewanEmployeeShareOwnershipCarry, 642, kFormNone, 0) \
   ENTRY(kResItcCreditKind18, 643, kFormNone, 0) /* ITC credit, kind 18 (form line 6713) */ \
   ENTRY(kResQueNonCapLossCarry, 644, kFormNone, 0) /* Quebec non-capital loss carry-forward */ \
+  /* ceiling of M (non-capital losses) in Quebec minimum tax */ \
+  ALIAS(kResQueMinTaxCap289, kResQueNonCapLossCarry, kFormNone, 0) \
   ENTRY(kResPensionsOasTotal, 645, kFormNone, 0) /* line 114 plus OAS (entry 530) */ \
   ENTRY(kResEntry646, 646, kFormNone, 0) /* repaid amount codes 31 and 32 */ \
   ENTRY(kResEntry647, 647, kFormNone, 0) /* a third of entry 1808 + 1783, at most entry 817 */ \
@@ -894,9 +930,13 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFedMinTaxCarryOver1, 651, kFormNone, 0) /* federal minimum-tax carry-over, year offset 1 */ \
   ENTRY(kResEntry652, 652, kFormNone, 0) /* form 24000 investment expense amount */ \
   ENTRY(kResQueMinTaxCarryOver0, 653, kFormNone, 0) /* Quebec minimum-tax carry-over, year offset 0 */ \
+  ALIAS(kResQueMinTaxYear1, kResQueMinTaxCarryOver0, kFormNone, 0) /* Quebec minimum tax carry-over balance, age 1 */ \
   ENTRY(kResNonCapLossCarryForward, 654, kFormNone, 0) /* non-capital loss carry-forward (federal) */ \
+  /* N1 of the minimum tax (row 42): the non-capital losses of other years available */ \
+  ALIAS(kResMinTaxLossN1, kResNonCapLossCarryForward, kFormNone, 0) \
   ENTRY(kQueForm23000Line12ChildCare, 655, 23000, 12) /* Quebec child care form 23000 line 12 (work income) */ \
   ENTRY(kResQueMinTaxCarryOver1, 656, kFormNone, 0) /* Quebec minimum-tax carry-over, year offset 1 */ \
+  ALIAS(kResQueMinTaxYear2, kResQueMinTaxCarryOver1, kFormNone, 0) /* Quebec minimum tax carry-over balance, age 2 */ \
   ENTRY(kResEntry657, 657, kFormNone, 0) /* other deduction in entry 302 (TP-1 line 250) */ \
   ENTRY(kResEntry658, 658, kFormNone, 0) /* repaid amount codes 31 and 32, second amount */ \
   /* bankruptcy split item 13401 code 1, second amount */ \
@@ -933,6 +973,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueForm23000Line41, 682, 23000, 41) /* Quebec child care form 23000 line 41 (39 less 40) */ \
   /* federal partnership loss amount (negative parts of line 122) */ \
   ENTRY(kResFedPartnershipLossAmount, 683, kFormNone, 0) \
+  /* P3 of the minimum tax (row 8): a limited partner's losses of the slips (T1 line 122) */ \
+  ALIAS(kResMinTaxPartnershipP3, kResFedPartnershipLossAmount, kFormNone, 0) \
   /* capped investment expense item for form 19000 line 6808 */ \
   ENTRY(kResCnil6808CappedSource, 684, kFormNone, 0) \
   ENTRY(kQueForm23000Line52ChildCare, 685, 23000, 52) /* Quebec child care form 23000 line 52 */ \
@@ -965,6 +1007,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueForeignIncomeKind2, 702, kFormNone, 0) \
   ENTRY(kResFedMinTaxCarryOver2, 703, kFormNone, 0) /* federal minimum-tax carry-over, year offset 2 */ \
   ENTRY(kResQueMinTaxCarryOver2, 704, kFormNone, 0) /* Quebec minimum-tax carry-over, year offset 2 */ \
+  ALIAS(kResQueMinTaxYear3, kResQueMinTaxCarryOver2, kFormNone, 0) /* Quebec minimum tax carry-over balance, age 3 */ \
   /* form 31000 line 90 person's own drug-insurance part */ \
   ENTRY(kQueForm31000Line90PersonOwnDrug, 705, 31000, 90) \
   ENTRY(kQueForm22000Line14FamilyIncome, 706, 22000, 14) /* form 22000 line 14 family income */ \
@@ -1095,16 +1138,21 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCgClaimOther, 804, kFormNone, 0) /* capital gains exempt limit asked for, code 26 */ \
   ENTRY(kForm19000Line6811, 805, 19000, 6811) /* form 19000 line 6811 */ \
   ENTRY(kResEntry806, 806, kFormNone, 0) /* entry 813 + TP-1 line 401 */ \
+  ALIAS(kResQueMinTaxSrc43, kResEntry806, kFormNone, 0) /* Quebec minimum tax line 43 */ \
   /* federal partnership business and farming income floored */ \
   ENTRY(kResFedPartnershipBusinessFarmingIncome, 807, kFormNone, 0) \
   /* five statement net-income totals by type (1, 2, 3, 4, farming) */ \
   ALIAS(kResStatementIncomeTotalFarming, kResFedPartnershipBusinessFarmingIncome, kFormNone, 0) \
   ENTRY(kResEntry808, 808, kFormNone, 0) /* copy of entry 187 */ \
+  ALIAS(kResQueMinTaxCopy, kResEntry808, kFormNone, 0) /* copy of QueMinTaxSrcCopy */ \
   ENTRY(kResFedMinTaxCarryOver3, 809, kFormNone, 0) /* federal minimum-tax carry-over, year offset 3 */ \
   ENTRY(kResQueMinTaxCarryOver3, 810, kFormNone, 0) /* Quebec minimum-tax carry-over, year offset 3 */ \
+  ALIAS(kResQueMinTaxYear4, kResQueMinTaxCarryOver3, kFormNone, 0) /* Quebec minimum tax carry-over balance, age 4 */ \
   ENTRY(kResEarnedIncomeBase, 811, kFormNone, 0) /* earned-income base (self-employment floor sums) */ \
   /* Quebec capital gains schedule amount tracked for convergence */ \
   ENTRY(kResQueCapGainsSchedule, 812, 39000, 50) \
+  /* Quebec minimum tax carry-over applied (line 50) */ \
+  ALIAS(kResQueMinTaxLine50, kResQueCapGainsSchedule, kFormNone, 0) \
   ENTRY(kResQueTaxAdjustmentsEntered, 813, kFormNone, 0) /* total of "TaxAdjOVQ" when entered */ \
   ENTRY(kResCppQppCode3Que, 814, kFormNone, 0) /* Quebec amount of CPP-QPP-Inc sub-code 3 */ \
   /* taxable gains, property type 1 (reserve type 3) */ \
@@ -1194,7 +1242,11 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResMinTaxFigure, 872, kFormNone, 0) /* minimum tax figure (fields 264, 64) */ \
   ENTRY(kResMinTaxFigure873, 873, kFormNone, 0) /* minimum tax figure (field 65) */ \
   ENTRY(kResPartnershipGroup15Income, 874, kFormNone, 0) /* partnership group 15 income */ \
+  /* P6 of the minimum tax (row 13): the slips' resource income (group 15, floored) */ \
+  ALIAS(kResMinTaxPartnershipP6, kResPartnershipGroup15Income, kFormNone, 0) \
   ENTRY(kResForeignResourceIncomeFirstAmount, 875, kFormNone, 0) /* foreign resource income, first amount */ \
+  /* E2 of the minimum tax (row 14): the resource income of the resource pools */ \
+  ALIAS(kResMinTaxResourceE2, kResForeignResourceIncomeFirstAmount, kFormNone, 0) \
   ENTRY(kForm15000Line25MinTax, 876, 15000, 25) /* minimum tax form 15000 line 25 */ \
   ENTRY(kForm15000Line156MinTaxNet, 877, 15000, 156) /* minimum tax net capital loss adjustment (line 156) */ \
   ENTRY(kResQueChildCareWeeksM, 878, kFormNone, 0) /* Quebec child care weeks M */ \
@@ -1205,6 +1257,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResDecemberRentTotal, 884, kFormNone, 0) /* December rent from RL-4 slip */ \
   ENTRY(kResEntry885, 885, kFormNone, 0) /* max(1808 + 1783 - 3 x entry 647, 0) */ \
   ENTRY(kResResourcePools5To7, 886, kFormNone, 0) /* federal resource deductions of pools 5-7 (in line 232) */ \
+  /* E1 of the minimum tax (row 12): the resource deductions outside line 224 */ \
+  ALIAS(kResMinTaxResourceE1, kResResourcePools5To7, kFormNone, 0) \
   ENTRY(kResCapGainsSlipA, 887, kFormNone, 0) /* slip capital gain amount */ \
   /* Quebec specific medical expenses, Med-Specific code 2 */ \
   ENTRY(kResQueSpecificMedicalExpensesMed888, 888, kFormNone, 0) \
@@ -1269,6 +1323,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResEmployeeVentureCapTotal, 934, kFormNone, 0) /* employee venture capital total */ \
   /* loss-information second amount, code 12 */ \
   ENTRY(kResLossInformationSecondAmountCode935, 935, kFormNone, 0) \
+  /* ceiling of Quebec minimum tax line 154: the Quebec amount of loss information code 12 */ \
+  /* (the Quebec amounts of codes 7, 9-10, 11 and 12 in the order of lines 150, 151, 153, 154) */ \
+  ALIAS(kResQueMinTaxCap154, kResLossInformationSecondAmountCode935, kFormNone, 0) \
   /* claimant tax after low-income reduction (may be negative) */ \
   ENTRY(kResClaimantTaxAfterLowIncome, 936, kFormNone, 0) \
   ENTRY(kResMemberClaimAmount, 937, kFormNone, 0) /* provincial income figure of a dependant */ \
@@ -1311,6 +1368,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Manitoba mining credit carried back, code 3 */ \
   ENTRY(kResManitobaMiningCreditCarriedBack966, 966, kFormNone, 0) \
   ENTRY(kResAdditionalDeductionCode4Que, 967, kFormNone, 0) /* additional deduction code 4, Quebec */ \
+  /* foreign income Add-Deduct.f code 4, Quebec value: TP-1 line 297 */ \
+  ALIAS(kResForeignAdjustment4, kResAdditionalDeductionCode4Que, kFormNone, 0) \
   /* Manitoba tax after community enterprise credit */ \
   ENTRY(kResManitobaTaxAfterCommunityEnterprise, 968, kFormNone, 0) \
   /* New Brunswick investor credit left (carry-forward) */ \
@@ -1355,6 +1414,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Quebec supported persons amount total (a part of TP-1 line 462) */ \
   ENTRY(kResQueSupportedPersonsCredit, 996, kFormNone, 0) \
   ENTRY(kResRentalLossAbsorbedCcaLimit, 997, kFormNone, 0) /* rental loss absorbed by CCA limit */ \
+  /* R2 of the minimum tax (row 5): the rental loss the restricted allowance absorbed */ \
+  ALIAS(kResMinTaxRentalR2, kResRentalLossAbsorbedCcaLimit, kFormNone, 0) \
   ENTRY(kResOffsetAddedNegativeTp1, 998, kFormNone, 0) /* offset added to a negative TP-1 line 136 */ \
   /* child care claim of the higher-income spouse part */ \
   ENTRY(kResChildCareClaimHigherIncome, 999, kFormNone, 0) \
@@ -1491,6 +1552,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResSlipDeathBenefitsFed, kResDeathBenefitAmount, kFormNone, 0) /* death benefits from slips, federal */ \
   /* Quebec carrying charges above income (limited partner) */ \
   ENTRY(kQueForm39000Line107CarryingChargesAbove, 1093, 39000, 107) \
+  ALIAS(kResQueMinTaxSrc107, kQueForm39000Line107CarryingChargesAbove, kFormNone, 0) /* Quebec minimum tax line 107 source */ \
   ENTRY(kResEntry1094, 1094, kFormNone, 0) /* Quebec counterpart of entry 1143 */ \
   ENTRY(kResIndianExemptIncomeCode25, 1095, kFormNone, 0) /* Indian exempt income code 25 */ \
   ENTRY(kResCgPriorG3, 1096, kFormNone, 0) /* prior capital gains deduction G3 (history) */ \
@@ -1545,6 +1607,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResEntry1131, 1131, kFormNone, 0) /* part of TP-1 line 148 */ \
   ENTRY(kResFootnoteCode24, 1132, kFormNone, 0) /* T4A footnote sub-code 24 */ \
   ENTRY(kResEntry1133, 1133, kFormNone, 0) /* copy of entry 299 */ \
+  ALIAS(kResQueMinTaxExcessPaid, kResEntry1133, kFormNone, 0) /* QueMinTaxExcess, 0 with status change */ \
   ENTRY(kLine152, 1134, kFormT1, 152) /* T1 line 152 amount */ \
   ENTRY(kResFootnoteCode34, 1135, kFormNone, 0) /* slip footnote 34 capped at taxable dividends */ \
   ENTRY(kResSocialAssistanceAmount, 1137, kFormNone, 0) /* social assistance amount (line 145 base) */ \
@@ -1589,7 +1652,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResBusNetFed11, 1167, kFormNone, 0) /* net foreign business income, federal statement, kind k */ \
   ENTRY(kResFedInvestFeesCodes1, 1168, kFormNone, 0) /* federal investment fees codes 1 and 4 */ \
   ENTRY(kResFootnoteCode40Que, 1169, kFormNone, 0) /* T4A footnote sub-code 40 with Quebec tax */ \
-  ENTRY(kResForeignAdjustment1b, 1170, kFormNone, 0) /* Add-Deduct.f code 1 first value */ \
   ENTRY(kResForeignAdjustment8Que, 1171, kFormNone, 0) /* Add-Deduct.f code 8 Quebec value */ \
   ENTRY(kResComponentQueChildCareLine1172, 1172, kFormNone, 0) /* component of Quebec child care line 16 */ \
   /* foreign business income, non-farming kinds, positive parts */ \
@@ -1598,8 +1660,12 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* federal labour-sponsored credit base, code 1 */ \
   ENTRY(kResFedLabourSponsoredCreditBase, 1175, kFormNone, 0) \
   ENTRY(kResQueMinTaxCarryOverTotal, 1176, kFormNone, 0) /* Quebec minimum-tax carry-over total */ \
+  /* Quebec minimum tax carried over from earlier years (line 49) */ \
+  ALIAS(kResQueMinTaxCarried, kResQueMinTaxCarryOverTotal, kFormNone, 0) \
   ENTRY(kResForeignBusNetTotal, 1177, kFormNone, 0) /* total net foreign business income */ \
   ENTRY(kResEntry1178, 1178, kFormNone, 0) /* part of entry 564 */ \
+  /* Quebec foreign pensions of types 1 and 2: TP-1 line 122 (entry 564) */ \
+  ALIAS(kResForeignPension12Que, kResEntry1178, kFormNone, 0) \
   ENTRY(kResForeignBusNetTotal2, 1179, kFormNone, 0) /* total net foreign business income, second copy */ \
   ENTRY(kResForeignBusTaxTotal, 1180, kFormNone, 0) /* total foreign business tax paid */ \
   ENTRY(kResEntry1181, 1181, kFormNone, 0) /* form 39000 amount */ \
@@ -1610,20 +1676,18 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResEntry1185, 1185, kFormNone, 0) /* form 24000 carried amount (line 90 base) */ \
   ENTRY(kResEntry1186, 1186, kFormNone, 0) /* form 24000 carried total (1185 + 228) */ \
   ENTRY(kResNonResidentComputation, 1187, kFormNone, 0) /* non-resident part computation */ \
-  ENTRY(kResForeignCarryingCharges, 1188, kFormNone, 0) /* carrying charges of foreign entries */ \
   /* federal foreign tax credit, all blocks (schedule 1) */ \
   ENTRY(kResForeignCreditLine405, 1189, kFormT1, 405) \
-  ENTRY(kResForeignEmplExpA, 1190, kFormNone, 0) /* foreign employment expenses code 2 */ \
   ENTRY(kResEntry1191, 1191, kFormNone, 0) /* max(line 413 - (political credit + 422 + 415), 0) */ \
   /* venture capital credit carried forward, province code 2 */ \
   ENTRY(kResVentureCapCreditCarriedForward, 1192, kFormNone, 0) \
   ENTRY(kResCapGainsLine199Balance, 1193, kFormNone, 0) /* capital gains line 199 balance */ \
   ENTRY(kResForeignEmplExpB, 1194, kFormNone, 0) /* foreign employment expenses code 3 */ \
-  ENTRY(kResForeignEmplExpC, 1195, kFormNone, 0) /* foreign employment expenses code 4 */ \
+  /* foreign employment expenses code 4: a term of its own of T1 line 229 and TP-1 line 207 */ \
+  ENTRY(kResForeignEmplExpC, 1195, kFormNone, 0) \
   /* Nova Scotia equity tax credit left to carry forward */ \
   ENTRY(kResNovaScotiaEquityTaxCredit1196, 1196, kFormNone, 0) \
   ENTRY(kQueLine378TotalMedicalOutQ, 1197, kFormTP1, 378) /* TP-1 line 378: total of "Medical-OutQ" entries */ \
-  ENTRY(kResForeignEmplExpD, 1198, kFormNone, 0) /* foreign employment expenses code 5 and other codes */ \
   ENTRY(kResQueMedicalTotal, 1199, kFormNone, 0) /* Quebec medical total */ \
   ENTRY(kResDeductionAmountTp1Line1200, 1200, kFormNone, 0) /* deduction amount in TP-1 line 297 */ \
   ALIAS(kResT4FootnoteCode9Que, kResDeductionAmountTp1Line1200, kFormNone, 0) /* T4 footnote code 9, Quebec */ \
@@ -1703,6 +1767,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Quebec tax on split income (a part of TP-1 line 443) */ \
   ENTRY(kResQueSplitIncomeTaxPart443, 1256, kFormNone, 0) \
   ENTRY(kResAdditionalDeductionCode8Fed, 1257, kFormNone, 0) /* additional deduction code 8, federal */ \
+  /* foreign income Add-Deduct.f code 8, first value: T1 line 256 with the additional deductions */ \
+  ALIAS(kResForeignAdjustment8, kResAdditionalDeductionCode8Fed, kFormNone, 0) \
   ENTRY(kResLabourSponsoredSlipAmount1258, 1258, kFormNone, 0) /* labour-sponsored slip amount */ \
   ALIAS(kResLsvccCode1, kResLabourSponsoredSlipAmount1258, kFormNone, 0) /* labour-sponsored fund contributions sub-code 1 */ \
   ENTRY(kResQueAdditionalDeduction8, 1259, kFormNone, 0) /* Quebec additional deduction entry 8 */ \
@@ -1721,6 +1787,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResPensionIncomeExclA, 1270, kFormNone, 0) /* pension income excluded A */ \
   ENTRY(kResForeignKind13IncomeB, 1271, kFormNone, 0) /* foreign income of kind 13 (copy B) */ \
   ENTRY(kResPensionIncomeCutB, 1272, kFormNone, 0) /* pension income component of line 115 */ \
+  /* foreign pensions of type 4 (block 0, a United States retirement account): T1 line 115 and TP-1 \
+     line 154, kept out of the pension amount */ \
+  ALIAS(kResForeignPension4, kResPensionIncomeCutB, kFormNone, 0) \
   ENTRY(kResEntry1273, 1273, kFormNone, 0) /* other income component of line 130 (list 10 code 3) */ \
   ENTRY(kResForeignKind13QueA, 1274, kFormNone, 0) /* Quebec foreign income of kind 13 (copy A) */ \
   ENTRY(kResForeignKind13QueB, 1275, kFormNone, 0) /* Quebec foreign income of kind 13 (copy B) */ \
@@ -1746,9 +1815,10 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* further interest and investment income (federal and Quebec) */ \
   ENTRY(kResFurtherInterestInvestIncome, 1289, kFormNone, 0) \
   ENTRY(kResAdditionalDeductionCode1Fed, 1290, kFormNone, 0) /* additional deduction code 1, federal */ \
+  /* foreign income Add-Deduct.f code 1, first value: T1 line 256 with the additional deductions */ \
+  ALIAS(kResForeignAdjustment1b, kResAdditionalDeductionCode1Fed, kFormNone, 0) \
   ENTRY(kResBusinessStatementsTotalType1291, 1291, kFormNone, 0) /* business statements total by type */ \
   ENTRY(kResBusinessStatementsTotalType1292, 1292, kFormNone, 0) /* business statements total by type */ \
-  ENTRY(kResForeignPension12, 1293, kFormNone, 0) /* foreign pensions of types 1 (block 0) and 2 */ \
   ENTRY(kLine160GrossRentalIncome, 1294, kFormT1, 160) /* gross rental income */ \
   /* rental net income from partnership slips (group 7); line 126 base */ \
   ENTRY(kResRentalNetIncomePartnershipSlips, 1295, kFormNone, 0) \
@@ -1760,9 +1830,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFedHistExempt2002, 1300, kFormNone, 0) /* federal exemptions claimed, years 2000 to 2004 */ \
   ENTRY(kResFedHistExempt2003, 1301, kFormNone, 0) /* federal exemptions claimed, years 2000 to 2004 */ \
   ENTRY(kResFedHistExempt2004, 1302, kFormNone, 0) /* federal exemptions claimed, years 2000 to 2004 */ \
-  ENTRY(kResForeignPension12Que, 1303, kFormNone, 0) /* Quebec foreign pensions of types 1 and 2 */ \
-  ENTRY(kResForeignPension3, 1304, kFormNone, 0) /* foreign pensions of type 3 */ \
-  ENTRY(kResForeignPension4, 1305, kFormNone, 0) /* foreign pensions of type 4 (block 0) */ \
   ENTRY(kResQuePersonAmount1306, 1306, kFormNone, 0) /* Quebec person amount part (with entry 1230) */ \
   ENTRY(kQueLine386, 1307, kFormTP1, 386) /* Quebec person amounts total (1306 + 1230) */ \
   ENTRY(kResEntry1308, 1308, kFormNone, 0) /* e-filed field 5344 part (less entry 1448) */ \
@@ -1784,6 +1851,10 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResForfeitureFed, 1322, kFormNone, 0) /* forfeited amounts, federal */ \
   ENTRY(kLine350NonRefundableCredits, 1323, kFormT1, 350) /* total federal non-refundable credits */ \
   ENTRY(kResEntry1324, 1324, kFormNone, 0) /* pension income component of line 115 */ \
+  /* foreign pensions of types 1 (block 0) and 2: T1 line 115, eligible for the pension amount */ \
+  ALIAS(kResForeignPension12, kResEntry1324, kFormNone, 0) \
+  /* foreign pensions of type 3: T1 line 115 with those of types 1 and 2 (the Quebec return takes none) */ \
+  ALIAS(kResForeignPension3, kResEntry1324, kFormNone, 0) \
   /* count of child-care provider overflow (8 rows used) */ \
   ENTRY(kResCountChildCareProviderOverflow, 1325, kFormNone, 0) \
   /* third foreign-income deduction of line 256 (provincial line 6054) */ \
@@ -1898,7 +1969,11 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQuePropertyTax, 1429, kFormNone, 0) /* Quebec property tax entry (property plus school tax) */ \
   ALIAS(kResPropertyTaxesQue, kResQuePropertyTax, kFormNone, 0) /* Quebec property taxes from RL-4 slip */ \
   ENTRY(kResEntry1430, 1430, kFormNone, 0) /* employment expense component of line 229 */ \
+  /* foreign employment expenses code 2: T1 line 229 and TP-1 line 207 */ \
+  ALIAS(kResForeignEmplExpA, kResEntry1430, kFormNone, 0) \
   ENTRY(kResEntry1431, 1431, kFormNone, 0) /* employment expense component of line 229 */ \
+  /* foreign employment expenses code 5 and other codes: T1 line 229 and TP-1 line 207 */ \
+  ALIAS(kResForeignEmplExpD, kResEntry1431, kFormNone, 0) \
   /* T1 line 422 amount (set with the social benefits repayment) */ \
   ENTRY(kLine422SocialBenefitsRepayment, 1432, kFormT1, 422) \
   ENTRY(kLine323TuitionEducationAmounts, 1433, kFormT1, 323) /* tuition and education amounts claimed */ \
@@ -2006,14 +2081,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFedCarryingCharges, 1508, kFormNone, 0) /* federal carrying charges */ \
   /* work income amount used in medical and child care calculations */ \
   ENTRY(kResWorkIncomeAmountMedicalChild, 1509, kFormNone, 0) \
-  ENTRY(kResForeignAdjustment1, 1510, kFormNone, 0) /* foreign income Add-Deduct.f adjustments by code 1-8 */ \
-  ENTRY(kResForeignAdjustment2, 1511, kFormNone, 0) /* foreign income Add-Deduct.f adjustments by code 1-8 */ \
-  ENTRY(kResForeignAdjustment3, 1512, kFormNone, 0) /* foreign income Add-Deduct.f adjustments by code 1-8 */ \
-  ENTRY(kResForeignAdjustment4, 1513, kFormNone, 0) /* foreign income Add-Deduct.f adjustments by code 1-8 */ \
-  ENTRY(kResForeignAdjustment5, 1514, kFormNone, 0) /* foreign income Add-Deduct.f adjustments by code 1-8 */ \
-  ENTRY(kResForeignAdjustment6, 1515, kFormNone, 0) /* foreign income Add-Deduct.f adjustments by code 1-8 */ \
-  ENTRY(kResForeignAdjustment7, 1516, kFormNone, 0) /* foreign income Add-Deduct.f adjustments by code 1-8 */ \
-  ENTRY(kResForeignAdjustment8, 1517, kFormNone, 0) /* foreign income Add-Deduct.f adjustments by code 1-8 */ \
+  /* foreign income Add-Deduct.f code 2, Quebec value: a TP-1 line 297 deduction of its own */ \
+  ENTRY(kResForeignAdjustment2, 1511, kFormNone, 0) \
   ENTRY(kResMinTaxForeignCreditLimit, 1518, kFormNone, 0) /* minimum tax foreign credit limit (row 87) */ \
   ENTRY(kResMinTaxMinimumAmount, 1519, kFormNone, 0) /* federal minimum amount (worksheet row 59) */ \
   ENTRY(kResMinTaxNetMinimum, 1520, kFormNone, 0) /* net minimum tax (row 91) */ \
@@ -2025,8 +2094,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResNonBusTaxPaidLine431, 1527, kFormT1, 431) /* non-business income tax paid, all blocks */ \
   ENTRY(kResNonBusTaxPaidSum, 1528, kFormNone, 0) /* running sum of creditable non-business tax */ \
   ENTRY(kResNonBusTaxPaidSum2, 1529, kFormNone, 0) /* running sum of creditable non-business tax, copy */ \
-  /* Ontario minimum tax carry-over applied (Ontario worksheet row 47) */ \
-  ENTRY(kResOntarioMinTaxCarryOver, 1530, kFormNone, 0) \
   ENTRY(kResOtherIncomeCode12Que, 1531, kFormNone, 0) /* other income sub-code 12, Quebec */ \
   ENTRY(kResNclLeft23, 1532, kFormNone, 0) /* net capital loss left at 2/3 */ \
   ENTRY(kResNclLeftA, 1533, kFormNone, 0) /* net capital loss left, period A */ \
@@ -2142,6 +2209,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResT4CppQppContributions, kResT4FCompanionCodes34, kFormNone, 0) \
   /* limited partner's carrying charges above income */ \
   ENTRY(kResLimitedPartnerCarryingChargesAbove, 1618, kFormNone, 0) \
+  /* P4 of the minimum tax (row 10): a limited partner's carrying charges above the slip's income */ \
+  ALIAS(kResMinTaxPartnershipP4, kResLimitedPartnerCarryingChargesAbove, kFormNone, 0) \
   ENTRY(kResT4FCompanionCode1Amounts, 1619, kFormNone, 0) /* T4F companion code 1 amounts */ \
   ALIAS(kResT4EiPremiums, kResT4FCompanionCode1Amounts, kFormNone, 0) /* EI premiums total */ \
   ENTRY(kResOverseasQualifyingIncome, 1620, kFormNone, 0) /* T626 qualifying income, sum over blocks */ \
@@ -2150,7 +2219,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResPensionTransfer2, 1625, kFormNone, 0) /* foreign pension transfers code 2 */ \
   ENTRY(kResPensionTransferQue, 1627, kFormNone, 0) /* Quebec amounts transferred to an RPP */ \
   ENTRY(kResPensionTransferTotal, 1628, kFormNone, 0) /* foreign pension transfers, second values */ \
-  ENTRY(kResProvFtcStop, 1630, kFormNone, 0) /* non-zero stops T2036 credit (provinces 7, 10) */ \
   ENTRY(kResQcMealsLodgingClaimTotal, 1631, kFormNone, 0) /* Quebec meals and lodging claim total */ \
   /* federal child care expenses claimed (form 19000 line 6795) */ \
   ENTRY(kForm19000Line6795ChildCareExpenses, 1633, 19000, 6795) \
@@ -2164,15 +2232,21 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueHistExempt2000, 1639, kFormNone, 0) /* Quebec exemptions claimed 2000 */ \
   ENTRY(kResRepaidAmountCode291640, 1640, kFormNone, 0) /* repaid amount code 29 (same amount as 476) */ \
   ALIAS(kResSlipEiRepaid, kResRepaidAmountCode291640, kFormNone, 0) /* EI benefits repaid from slips */ \
+  /* the repaid amounts of line 232 that e-file code 5479 carries (minimum tax) */ \
+  ALIAS(kResMinTaxRepaidLine232, kResRepaidAmountCode291640, kFormNone, 0) \
   /* Quebec 2000 exemptions rate-adjusted by Year2000Rate */ \
   ENTRY(kResQueHistExempt2000Adj, 1641, kFormNone, 0) \
   ENTRY(kResTaxableIncome, 1642, kFormNone, 0) /* taxable income (several-jurisdictions computation) */ \
+  /* denominator of Quebec minimum tax proration ratio */ \
+  ALIAS(kResQueMinTaxRatioDen, kResTaxableIncome, kFormNone, 0) \
   ENTRY(kResQueHistExempt2000Rest, 1643, kFormNone, 0) /* Quebec 2000 exemptions less column 3 */ \
   ENTRY(kResRepaidAmountCode3, 1644, kFormNone, 0) /* repaid amount code 3 */ \
   ENTRY(kResRepaidAmountCode6, 1645, kFormNone, 0) /* repaid amount code 6 */ \
   ENTRY(kResRepaidAmountCode5, 1646, kFormNone, 0) /* repaid amount code 5 */ \
   ENTRY(kResQueHistExempt8587, 1647, kFormNone, 0) /* Quebec exemptions claimed 1985-1987 */ \
   ENTRY(kResTaxableIncomeAttributableQue, 1648, kFormNone, 0) /* taxable income attributable to Quebec */ \
+  /* numerator of Quebec minimum tax proration ratio */ \
+  ALIAS(kResQueMinTaxRatioNum, kResTaxableIncomeAttributableQue, kFormNone, 0) \
   ENTRY(kResRepaidAmountCode7, 1649, kFormNone, 0) /* repaid amount code 7 */ \
   /* claimant choice: provincial low-income tax reductions */ \
   ENTRY(kResProvLowIncomeClaimChoice, 1650, kFormNone, 0) \
@@ -2184,7 +2258,14 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResSupportReceivedSecondAmountTotal, 1654, kFormNone, 0) /* support received, second amount total */ \
   /* Quebec tax left by the several-jurisdictions routine */ \
   ENTRY(kResQueTaxSeveralJurisdictions, 1655, kFormNone, 0) \
+  /* Quebec regular tax compared (BT), first choice: the several-jurisdictions Quebec tax */ \
+  ALIAS(kResQueMinTaxRegTaxA, kResQueTaxSeveralJurisdictions, kFormNone, 0) \
   ENTRY(kResFedPartnershipRentalAmount, 1656, kFormNone, 0) /* federal partnership rental amount (G7 + K6) */ \
+  /* R3 of the minimum tax (row 6): the rental income before the allowance and the carrying charges, */ \
+  /* of the rental statements, the partnership slips and the foreign rental entries */ \
+  ALIAS(kResMinTaxRentalR3, kResFedPartnershipRentalAmount, kFormNone, 0) \
+  /* foreign rental income plus carrying charges */ \
+  ALIAS(kResRentalIncomeWithCharges, kResFedPartnershipRentalAmount, kFormNone, 0) \
   ENTRY(kQueForm24000Line40, 1657, 24000, 40) /* form 24000 line 40 */ \
   ENTRY(kResQueHistExempt8587Adj, 1658, kFormNone, 0) /* Quebec 1985-1987 exemptions rate-adjusted */ \
   ENTRY(kResInvestTaxCreditRest, 1659, kFormNone, 0) /* investment tax credit rest */ \
@@ -2217,6 +2298,11 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueResourceIncomeInclusions, 1680, kFormNone, 0) /* Quebec resource income inclusions */ \
   /* federal partnership carrying charges code 3 */ \
   ENTRY(kResFedPartnershipCarryingChargesCode1681, 1681, kFormNone, 0) \
+  /* R1 of the minimum tax (row 5): the allowance and carrying charges claimed on rental property, */ \
+  /* of the rental statements, the partnership slips and the foreign rental entries */ \
+  ALIAS(kResMinTaxRentalR1, kResFedPartnershipCarryingChargesCode1681, kFormNone, 0) \
+  /* carrying charges of foreign rental entries */ \
+  ALIAS(kResRentalCarryingCharges, kResFedPartnershipCarryingChargesCode1681, kFormNone, 0) \
   ENTRY(kResEntry1682, 1682, kFormNone, 0) /* form 24000 first carried item available */ \
   ENTRY(kResEntry1683, 1683, kFormNone, 0) /* form 24000 first carried item available (copy) */ \
   ENTRY(kResEntry1684, 1684, kFormNone, 0) /* form 24000 second carried item available */ \
@@ -2235,6 +2321,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueHistKind4Excess, 1697, kFormNone, 0) /* Quebec excess of kind-4 amounts over net gains */ \
   /* federal partnership capital cost allowance and carrying charges code 5 */ \
   ENTRY(kResFedPartnershipCapCostAllowance, 1698, kFormNone, 0) \
+  /* P1 of the minimum tax (row 2): the slips' allowance (codes 2 and 5) and carrying charges */ \
+  /* (code 5) of film property */ \
+  ALIAS(kResMinTaxPartnershipP1, kResFedPartnershipCapCostAllowance, kFormNone, 0) \
   ENTRY(kResQueHistNetTotal, 1699, kFormNone, 0) /* Quebec history net gains total */ \
   ENTRY(kResQueLine297Offset, 1700, kFormNone, 0) /* amount offsetting TP-1 line 297 */ \
   ENTRY(kResEmploymentOtherSlipAmount1701, 1701, kFormNone, 0) /* employment or other slip amount */ \
@@ -2245,17 +2334,12 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResSupportReceivedCode9Second, 1706, kFormNone, 0) /* support received code 9, second amount */ \
   ENTRY(kResQueMinTaxCap153, 1707, kFormNone, 0) /* ceiling of Quebec minimum tax line 153 */ \
   ENTRY(kResTaxableScholarships, 1708, kFormNone, 0) /* taxable scholarships */ \
-  ENTRY(kResQueMinTaxCap154, 1709, kFormNone, 0) /* ceiling of Quebec minimum tax line 154 */ \
-  ENTRY(kResQueMinTaxCap234, 1710, kFormNone, 0) /* limit Lm of the Quebec minimum tax */ \
   /* federal moving expenses not deducted (carried) */ \
   ENTRY(kResFedMovingExpensesDeducted, 1711, kFormNone, 0) \
   ENTRY(kResQueMovingExpensesDeducted, 1712, kFormNone, 0) /* Quebec moving expenses not deducted (carried) */ \
   ENTRY(kResCgAglPastA, 1713, kFormNone, 0) /* past annual gains limit A (lifetime history) */ \
   ENTRY(kResEntry1714, 1714, kFormNone, 0) /* TP-1 lines 101 + 105 + 107 */ \
-  ENTRY(kResQueMinTaxCap289, 1715, kFormNone, 0) /* ceiling of M (non-capital losses) in Quebec minimum tax */ \
   ENTRY(kResAlbertaSavingsCredit, 1716, kFormNone, 0) /* Alberta savings credit used (added to T1 line 479) */ \
-  /* Quebec minimum tax carried over from earlier years (line 49) */ \
-  ENTRY(kResQueMinTaxCarried, 1717, kFormNone, 0) \
   /* RRSP contribution receipts, spousal plan, first period */ \
   ENTRY(kResRrspSlipContribSpouseA, 1718, kFormNone, 0) \
   ALIAS(kResFundRrsp2Code1, kResRrspSlipContribSpouseA, kFormNone, 0) /* fund acquisitions RRSP-FTQ 2, sub-code 1 */ \
@@ -2268,29 +2352,18 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueHistExempt2004, 1723, kFormNone, 0) /* Quebec exemptions claimed, years 2001 to 2004 */ \
   /* other person's TP-1 line 455 (form 23000 line 96) */ \
   ENTRY(kQueForm23000Line96OtherPerson, 1724, 23000, 96) \
-  ENTRY(kResQueMinTaxCopy, 1725, kFormNone, 0) /* copy of QueMinTaxSrcCopy */ \
   /* medical expense that counts for both returns (Quebec drug insurance premium, form 31000 line 98) */ \
   ENTRY(kResDrugInsurancePremium, 1726, 31000, 98) \
   ENTRY(kResPageA66AmountPreviousCall, 1727, kFormNone, 0) /* page-A66 amount kept from the previous call */ \
-  ENTRY(kResQueMinTaxExcess, 1728, kFormNone, 0) /* Quebec minimum tax line 32 when above regular tax */ \
-  ENTRY(kResQueMinTaxExcessPaid, 1729, kFormNone, 0) /* QueMinTaxExcess, 0 with status change */ \
-  /* oldest Quebec minimum tax carry-over, usable this year only */ \
-  ENTRY(kResQueMinTaxExpiring, 1730, kFormNone, 0) \
   /* first claim transfer entry (not-computed marker when claimed by the person) */ \
   ENTRY(kResClaimTransferFirst, 1731, kFormNone, 0) \
   ENTRY(kResClaimTransferSecond, 1732, kFormNone, 0) /* second claim transfer entry */ \
   ENTRY(kResQueMinTaxLine30, 1733, kFormNone, 0) /* Quebec minimum tax worksheet line 30 */ \
-  ENTRY(kResQueMinTaxLine50, 1734, kFormNone, 0) /* Quebec minimum tax carry-over applied (line 50) */ \
   ENTRY(kResQueMinTaxLine60, 1735, kFormNone, 0) /* Quebec minimum tax worksheet line 60 */ \
-  ENTRY(kResQueMinTaxLine62, 1736, kFormNone, 0) /* Quebec minimum tax carry-over for next year (line 62) */ \
   ENTRY(kResBusinessStatementsTotalType1737, 1737, kFormNone, 0) /* business statements total by type */ \
   ENTRY(kResCgDedPastA, 1738, kFormNone, 0) /* past capital gains deduction A for the cumulative limit */ \
   /* statements total; also reduces cumulative gains limit */ \
   ENTRY(kResStatementsTotalReducesCumulativeGains, 1739, kFormNone, 0) \
-  ENTRY(kResQueMinTaxRatioDen, 1740, kFormNone, 0) /* denominator of Quebec minimum tax proration ratio */ \
-  ENTRY(kResQueMinTaxRatioNum, 1741, kFormNone, 0) /* numerator of Quebec minimum tax proration ratio */ \
-  ENTRY(kResQueMinTaxRegTaxA, 1742, kFormNone, 0) /* Quebec regular tax compared (BT), first choice */ \
-  ENTRY(kResQueMinTaxRegTaxB, 1743, kFormNone, 0) /* Quebec regular tax compared (BT), second choice */ \
   ENTRY(kResLossCarryBackKind1, 1744, kFormNone, 0) /* loss carry-back kind 1 rest */ \
   ENTRY(kResKind1LossLeftAfter, 1745, kFormNone, 0) /* kind 1 (restricted farm) loss left after carry-back */ \
   /* employment income counted in earned income */ \
@@ -2299,7 +2372,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueMinTaxSrc104, 1748, kFormNone, 0) /* Quebec minimum tax line 104 source */ \
   /* earned income part A (employment income counted in full) */ \
   ENTRY(kResEarnedIncomePartA, 1749, kFormNone, 0) \
-  ENTRY(kResQueMinTaxSrc107, 1750, kFormNone, 0) /* Quebec minimum tax line 107 source */ \
   ENTRY(kResMarkCppContributionMethod12, 1751, kFormNone, 0) /* mark: CPP contribution method 12 */ \
   ENTRY(kResIndianExemptIncomeCode19, 1752, kFormNone, 0) /* Indian exempt income code 19 */ \
   ENTRY(kResQueMinTaxSrc108, 1753, kFormNone, 0) /* Quebec minimum tax line 108 source */ \
@@ -2359,13 +2431,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResComponentQueChildCareLine1802, 1802, kFormNone, 0) \
   ENTRY(kResOtherDeductionsComponent1803, 1803, kFormNone, 0) /* other deductions component (line 232) */ \
   ALIAS(kResSlipLine232Fed, kResOtherDeductionsComponent1803, kFormNone, 0) /* slip total of federal line 232 */ \
-  ENTRY(kResQueMinTaxSrc180, 1804, kFormNone, 0) /* Quebec minimum tax add-back term (page A39) */ \
   ENTRY(kResItcFigure1805, 1805, kFormNone, 0) /* investment tax credit figure stored */ \
-  ENTRY(kResQueMinTaxSrc181, 1806, kFormNone, 0) /* Quebec minimum tax add-back term (page A39) */ \
-  ENTRY(kResQueMinTaxSrc205, 1807, kFormNone, 0) /* Quebec minimum tax add-back term (page A39) */ \
   /* Quebec logging tax carried forward (LogTaxCF.p) */ \
   ENTRY(kResQueLoggingTaxCarriedForward, 1808, kFormNone, 0) \
-  ENTRY(kResQueMinTaxSrc207, 1809, kFormNone, 0) /* Quebec minimum tax add-back term (page A39) */ \
   ENTRY(kResIndianExemptIncomeCode7, 1810, kFormNone, 0) /* Indian exempt income code 7 (professional) */ \
   ENTRY(kResIndianExemptIncomeCode8, 1811, kFormNone, 0) /* Indian exempt income code 8 (commission) */ \
   ENTRY(kResIndianExemptIncomeCode9, 1812, kFormNone, 0) /* Indian exempt income code 9 (farming) */ \
@@ -2373,16 +2441,11 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueMedicalTotal1815, 1815, kFormNone, 0) /* Quebec medical total */ \
   /* exempt self-employment income total (1812+1811+1810+1021+974) */ \
   ENTRY(kResExemptSelfEmploymentIncomeTotal, 1816, kFormNone, 0) \
-  ENTRY(kResQueMinTaxSrc221, 1817, kFormNone, 0) /* Quebec minimum tax add-back term (page A39) */ \
-  ENTRY(kResQueMinTaxSrc43, 1818, kFormNone, 0) /* Quebec minimum tax line 43 */ \
-  ENTRY(kResQueMinTaxSrc84, 1819, kFormNone, 0) /* Quebec minimum tax line 84 (form 27000 line 98) */ \
   ENTRY(kResQueInterestInvestIncome, 1820, kFormNone, 0) /* Quebec interest and investment income */ \
   /* Quebec minimum tax line 85 (Amount.cgs of kind-25 disposition) */ \
   ENTRY(kResQueMinTaxSrc85, 1821, kFormNone, 0) \
   ENTRY(kResItcFigure1822, 1822, kFormNone, 0) /* investment tax credit figure stored */ \
-  ENTRY(kResQueMinTaxSrcCopy, 1823, kFormNone, 0) /* value copied into QueMinTaxCopy */ \
   ENTRY(kResQueMinTaxYear0, 1824, kFormNone, 0) /* this year's Quebec minimum tax balance (line 58) */ \
-  ENTRY(kResQueNetIncomeForFtc, 1825, kFormNone, 0) /* net income starting the TP-772 income base */ \
   ENTRY(kResQueTaxAdjPresent, 1826, kFormNone, 0) /* flag: TaxAdjOVQ code 2 counts on TP-772 line 3 */ \
   /* TP-772 line 10, Quebec tax available for foreign credits */ \
   ENTRY(kResQueTaxForForeignCredit, 1827, kFormNone, 0) \
@@ -2422,8 +2485,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResRefundExcessQue, 1854, kFormNone, 0) /* refund of excess contributions sub-codes 5, 6, Quebec */ \
   ENTRY(kResYukonNetProvTax, 1855, kFormNone, 0) /* Yukon net provincial tax (per-province result) */ \
   ENTRY(kProvForm51000Line6387YukonSmallBusiness, 1856, 51000, 6387) /* Yukon small business ITC (SB-ITC) */ \
-  ENTRY(kResRentalCarryingCharges, 1857, kFormNone, 0) /* carrying charges of foreign rental entries */ \
-  ENTRY(kResRentalIncomeWithCharges, 1858, kFormNone, 0) /* foreign rental income plus carrying charges */ \
   ENTRY(kProvForm51000Line6388YukonMining, 1859, 51000, 6388) /* Yukon mining entry */ \
   ENTRY(kResCountCaregiverRecordsEligible, 1860, kFormNone, 0) /* count of caregiver records not eligible */ \
   /* count of supported relatives not qualifying by age */ \
@@ -2433,6 +2494,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResEntry1864, 1864, kFormNone, 0) /* part of form 26000 line 45 */ \
   ENTRY(kResPartnershipLimitedLossCode3, 1865, kFormNone, 0) /* partnership limited loss code 3 amount */ \
   ENTRY(kResAdditionalDeductionCode1Que, 1866, kFormNone, 0) /* additional deduction code 1, Quebec */ \
+  /* foreign income Add-Deduct.f codes 1, 3 to 7, Quebec value: TP-1 line 297 with the additional \
+     deductions of the same code (code 1 is also taken off the foreign tax credit income base) */ \
+  ALIAS(kResForeignAdjustment1, kResAdditionalDeductionCode1Que, kFormNone, 0) \
   ENTRY(kResEntry1867, 1867, kFormNone, 0) /* amount tested with entry 1134 for months of pension */ \
   ALIAS(kResCppRetirementBenefits, kResEntry1867, kFormNone, 0) /* CPP/QPP retirement benefits (T4A(P) sub-code 1) */ \
   ENTRY(kResYukonTaxLessCredits, 1868, kFormNone, 0) /* Yukon tax less credits */ \
@@ -2461,13 +2525,17 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResQstCompensationCode2, kResSecondQSTcompAmount, kFormNone, 0) /* QST compensation sub-code 2 */ \
   ENTRY(kResT4fTaxDeducted, 1888, kFormNone, 0) /* federal income tax deducted on T4F slips */ \
   ENTRY(kResAdditionalDeductionCode3Que, 1889, kFormNone, 0) /* additional deduction code 3, Quebec */ \
+  ALIAS(kResForeignAdjustment3, kResAdditionalDeductionCode3Que, kFormNone, 0) \
   ENTRY(kResRespIncomeCode1, 1890, kFormNone, 0) /* RESP accumulated income sub-code 1 */ \
   ENTRY(kResIndianExemptIncomeCode15, 1891, kFormNone, 0) /* Indian exempt income code 15 */ \
   /* partnership member's deduction (IFC-Mem-Ded.) */ \
   ENTRY(kResPartnershipMemberDeduction, 1892, kFormNone, 0) \
   ALIAS(kResIfcMemberDeduction, kResPartnershipMemberDeduction, kFormNone, 0) /* international financial centre member deduction */ \
+  ALIAS(kResForeignAdjustment5, kResPartnershipMemberDeduction, kFormNone, 0) \
   ENTRY(kResAdditionalDeductionCode6Que, 1893, kFormNone, 0) /* additional deduction code 6, Quebec */ \
+  ALIAS(kResForeignAdjustment6, kResAdditionalDeductionCode6Que, kFormNone, 0) \
   ENTRY(kResAdditionalDeductionCode7Que, 1894, kFormNone, 0) /* additional deduction code 7, Quebec */ \
+  ALIAS(kResForeignAdjustment7, kResAdditionalDeductionCode7Que, kFormNone, 0) \
   ENTRY(kResQueChildCareSplitEntered, 1895, kFormNone, 0) /* Quebec child care split amount entered */ \
   ENTRY(kResRespIncomeCode2, 1896, kFormNone, 0) /* RESP accumulated income sub-code 2 */ \
   ENTRY(kResCapGainsReserveLimitAdd, 1897, kFormNone, 0) /* capital gains reserve limit addition */ \
@@ -2479,12 +2547,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResChooseBenefitEstimate, 1902, kFormNone, 0) /* result used to choose benefit estimate (0, 1, 2) */ \
   ENTRY(kResEntry1903, 1903, kFormNone, 0) /* TP-1 line 459 less 7% of entry 345, floored */ \
   ENTRY(kResIndianExemptIncomeCode16, 1904, kFormNone, 0) /* Indian exempt income code 16 */ \
-  ENTRY(kResQueMinTaxYear1, 1905, kFormNone, 0) /* Quebec minimum tax carry-over balances, ages 1 to 6 */ \
-  ENTRY(kResQueMinTaxYear2, 1906, kFormNone, 0) /* Quebec minimum tax carry-over balances, ages 1 to 6 */ \
-  ENTRY(kResQueMinTaxYear3, 1907, kFormNone, 0) /* Quebec minimum tax carry-over balances, ages 1 to 6 */ \
-  ENTRY(kResQueMinTaxYear4, 1908, kFormNone, 0) /* Quebec minimum tax carry-over balances, ages 1 to 6 */ \
-  ENTRY(kResQueMinTaxYear5, 1909, kFormNone, 0) /* Quebec minimum tax carry-over balances, ages 1 to 6 */ \
-  ENTRY(kResQueMinTaxYear6, 1910, kFormNone, 0) /* Quebec minimum tax carry-over balances, ages 1 to 6 */ \
   /* losses on resource property (For-Resource 1), federal/Quebec */ \
   ENTRY(kResResourceLossFed, 1911, kFormNone, 0) \
   /* losses on resource property (For-Resource 1), federal/Quebec */ \
@@ -2616,6 +2678,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
      cap */ \
   ENTRY(kExtSupportPaid, 2030, kFormNone, 0) \
   ENTRY(kExtLegalT4, 2031, kFormNone, 0) /* identification amount Legal-T4 */ \
+  /* identification amount Taxable-Income (section 138): the taxable income of a person entered by it */ \
+  ENTRY(kExtTaxableIncome, 2032, kFormNone, 0) \
   ENTRY(kExtTaxAdjOVQ, 2033, kFormNone, 0) /* identification amount TaxAdjOVQ */ \
   ENTRY(kExtTaxAdjOVQSecond, 2034, kFormNone, 0) /* second value of the identification amount TaxAdjOVQ */ \
   ENTRY(kExtTips, 2035, kFormNone, 0) /* identification amount Tips */ \
@@ -2657,6 +2721,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResSlipQueSpecial87, 2135, kFormNone, 0) /* second target of Quebec split code 87 */ \
   ENTRY(kResSlipRentalCcaForm19000, 2136, kFormNone, 0) /* kind 14 rental CCA for form 19000 */ \
   ENTRY(kResSlipRentalCcaMinTax, 2137, kFormNone, 0) /* kind 14 rental CCA for minimum tax */ \
+  /* S1 of the minimum tax (row 2): the income slips' allowance beside P1 */ \
+  ALIAS(kResMinTaxSlipS1, kResSlipRentalCcaMinTax, kFormNone, 0) \
   ENTRY(kResSlipRentalCcaQue, 2138, kFormNone, 0) /* kind 14 rental CCA, Quebec */ \
   ENTRY(kResSlipResourceAllowanceQue, 2139, kFormNone, 0) /* quarter of Quebec resource profits amount */ \
   ENTRY(kResSlipRetiringAllowanceFed, 2140, kFormNone, 0) /* retiring allowances from slips, federal */ \
@@ -2771,23 +2837,10 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* copy of T1 line 429 that the federal foreign tax credit reads */ \
   ENTRY(kResBasicFederalTaxForForeignCredit, 2247, kFormNone, 0) \
   /* ---- Federal minimum tax worksheet inputs ---- */ \
-  /* partnership and tax-shelter totals P1 to P6 (rows 2, 3, 8, 10, 12, 13) */ \
-  ENTRY(kResMinTaxPartnershipP1, 2280, kFormNone, 0) \
+  /* (the other inputs are aliases of the entries their producers fill) */ \
+  /* P2 (row 3): the partnership slips' income of the allowance group (group 14, film property) */ \
+  /* before its capital cost allowance */ \
   ENTRY(kResMinTaxPartnershipP2, 2281, kFormNone, 0) \
-  ENTRY(kResMinTaxPartnershipP3, 2282, kFormNone, 0) \
-  ENTRY(kResMinTaxPartnershipP4, 2283, kFormNone, 0) \
-  ENTRY(kResMinTaxPartnershipP5, 2284, kFormNone, 0) \
-  ENTRY(kResMinTaxPartnershipP6, 2285, kFormNone, 0) \
-  ENTRY(kResMinTaxSlipS1, 2286, kFormNone, 0) /* income-slip total beside P1 (row 2) */ \
-  ENTRY(kResMinTaxRentalR1, 2287, kFormNone, 0) /* rental amount R1 (row 5) */ \
-  ENTRY(kResMinTaxRentalR2, 2288, kFormNone, 0) /* rental loss amount R2 (row 5) */ \
-  ENTRY(kResMinTaxRentalR3, 2289, kFormNone, 0) /* rental amount R3 (row 6) */ \
-  ENTRY(kResMinTaxResourceE1, 2290, kFormNone, 0) /* resource deduction total E1 (row 12) */ \
-  ENTRY(kResMinTaxResourceE2, 2291, kFormNone, 0) /* resource deduction total E2 (row 14) */ \
-  ENTRY(kResMinTaxLossN1, 2292, kFormNone, 0) /* non-capital losses of other years available (row 42) */ \
-  ENTRY(kResMinTaxOptionO3, 2293, kFormNone, 0) /* slip security-option amount added into line 249 */ \
-  /* the repaid amounts of line 232 that e-file code 5479 carries */ \
-  ENTRY(kResMinTaxRepaidLine232, 2294, kFormNone, 0) \
   /* gifts of depreciable property, Quebec (the counterpart of T1 line 337) */ \
   ENTRY(kResQueGiftsDepreciableProperty, 2296, kFormNone, 0) \
   /* ---- Carry-forward builder ---- */ \

@@ -155,6 +155,22 @@ void WriteS19(int32_t index, const ForeignCountryBlock& b, const T2209Figures& f
   PutAmount(20, b.TotalCreditFed);
 }
 
+// The entries of the income base that the return computes elsewhere: the
+// split income deducted on line 232 (form T1206) is added back, and the
+// income deducted on line 256 is taken off, but for the vow of perpetual
+// poverty: its treaty-exempt foreign income as deduction A, the rest as the
+// other deduction.  The base also takes off the code-1 additional
+// deductions of the Quebec return (ForeignAdjustment1) on their own, so the
+// rest leaves that much out and line 256 is not taken off twice.
+void FtcIncomeBaseEntries() {
+  int64_t* r = CurResults;
+  r[kResFtcBaseAddBack] = r[kForm19000Line6836Total];
+  r[kResFtcBaseDeductionA] = r[kResProvLine6054Total];
+  r[kResFtcBaseOtherDeduction] =
+      FloorAtZero(r[kLine256AdditionalDeductions] - r[kResTotalIncomeFlooredCappedVow] - r[kResFtcBaseDeductionA] -
+                  r[kResForeignAdjustment1]);
+}
+
 }  // namespace
 
 bool KindMatchesMask(int32_t kind, uint32_t mask) {
@@ -307,6 +323,7 @@ void CalcFedForeignTaxCredit(int32_t print) {
 
     // The income base: net income less the deductions of the year.
     r[kResFtcNetIncome] = r[kLine236NetIncome];
+    FtcIncomeBaseEntries();
     r[kResFtcIncomeBase] = r[kResFtcNetIncome] - r[kResForeignAdjustment1] - r[kResFtcBaseOtherDeduction] -
                            r[kLine248Deduction] - r[kLine249SecurityOptionsDeductions] - r[kLine244] -
                            r[kLine253NetCapitalLosses] - r[kResFtcBaseDeductionA] - r[kLine254CapitalGainsDeduction] -

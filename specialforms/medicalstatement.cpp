@@ -134,6 +134,11 @@ int64_t OwnMedicalAmount(const int64_t* r, bool quebec) {
                 : r[kResFedMedicalExpenseAmountSlips];
 }
 
+// The Quebec return's "GG" amount: the premium of the Quebec drug insurance
+// plan (form 31000 line 98), which the Quebec medical expenses count and no
+// other row shows.  The federal page has no such row.
+int64_t QuebecDrugPlanPremium(const int64_t* r, bool quebec) { return quebec ? r[kResDrugInsurancePremium] : 0; }
+
 int64_t DrugInsuranceAmount(int32_t person, bool quebec) {
   int64_t total = 0;
   for (int32_t mode = kFieldRestart; GetField(person, kVarDrugInsuranceCF, mode); mode = kFieldNext) {
@@ -150,8 +155,9 @@ bool HasEntry(int32_t person, uint16_t variable) { return GetField(person, varia
 int64_t WritePersonGroup(int32_t person, bool quebec, int64_t preBankrupt) {
   const int64_t* r = PersonSlots[person].results;
   const int64_t own = OwnMedicalAmount(r, quebec);
+  const int64_t plan = QuebecDrugPlanPremium(r, quebec);
   const int64_t drugs = DrugInsuranceAmount(person, quebec);
-  bool any = own != 0 || drugs != 0 || preBankrupt != 0 || HasEntry(person, kVarMedical) ||
+  bool any = own != 0 || plan != 0 || drugs != 0 || preBankrupt != 0 || HasEntry(person, kVarMedical) ||
              HasEntry(person, kVarMedicalM) || (!quebec && HasEntry(person, kVarMedicalOutQ));
   for (int32_t c = 1; c <= kMedicalCategories; ++c) any = any || CategoryAmount(r, c, quebec) != 0;
   if (!any) return 0;
@@ -163,6 +169,11 @@ int64_t WritePersonGroup(int32_t person, bool quebec, int64_t preBankrupt) {
     PutCode(101, "AZ");
     PutAmount(103, own);
     total += own;
+  }
+  if (plan != 0) {
+    PutCode(101, "GG");
+    PutAmount(103, plan);
+    total += plan;
   }
   total += WriteDatedMedicalRows(person, 101, 103);
   if (drugs != 0) {

@@ -70,7 +70,12 @@ void CalcMinTaxBase(int32_t flags) {
   const YearParameters& y = YearParams;
 
   // Additions for partnerships and tax shelters, rental property and
-  // resource property.
+  // resource property.  The inputs are the entries their producers fill:
+  // P1 to P6 the partnership slips, S1 the income slips, R1 and R3 the
+  // rental statements, the partnership slips and the foreign rental
+  // entries, R2 the rental loss of T1 line 126, E1 and E2 the resource
+  // pools, N1 and N2 the non-capital loss entries, O3 the line 249
+  // calculation (person/resultlines.h names them).
   const int64_t row1 = r[kLine260TaxableIncome];
   const int64_t row2 = Row(2, r[kResMinTaxPartnershipP1] + r[kResMinTaxSlipS1]);
   const int64_t row3 = Row(3, FloorAtZero(r[kResMinTaxPartnershipP2]));

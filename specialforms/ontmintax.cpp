@@ -1,11 +1,16 @@
 #include "specialforms/ontmintax.h"
 
+#include "calc/brackettax.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
+#include "person/resultlines.h"
+#include "provincial/provcreditlines.h"
+#include "provincial/provcredits.h"
+#include "provincial/provtax.h"
 
 namespace {
 
@@ -23,7 +28,6 @@ constexpr int32_t kKindHistory4 = 4;
 constexpr int32_t kKindHistory5 = 5;
 constexpr int32_t kKindUserAmounts = 6;
 constexpr uint16_t kAmountCf = 14591;   // Amount-CF.amt, by year
-constexpr int kAmountCfOntarioSlot = 1;  // Amount-CF.amto
 constexpr uint16_t kAmountHist = 14453;  // Amount.amt, by year
 constexpr uint16_t kAmountOv = 14540;    // Amount-OV.amt, by code 1 to 3
 
@@ -58,8 +62,10 @@ Inputs ReadInputs() {
   for (int32_t mode = kSectionFirst; GetSection(CurrentPerson, kCarryForwardSection, mode); mode = kSectionNext) {
     const int32_t kind = SectionValues.integers[0];
     if (kind == kKindYearlyCarryForward) ReadByYear(kAmountCf, in.A, kYearlyAmounts);
-    if (kind == kKindOntarioCarryForward) in.ontarioAvailable += SectionValues.amounts[kAmountCfOntarioSlot];
   }
+  // The Ontario carry-forward available: the five yearly Ontario amounts
+  // that the carry-forward loader kept, whatever records they came in.
+  in.ontarioAvailable = CurResults[kResOntarioMinTaxCarryOverTotal];
   for (int32_t mode = kSectionFirst; GetSection(CurrentPerson, kHistorySection, mode); mode = kSectionNext) {
     const int32_t kind = SectionValues.integers[0];
     if (kind == kKindHistory4) ReadByYear(kAmountHist, in.H4, kHistoryYears);
@@ -87,22 +93,6 @@ int64_t Row(int32_t row, int64_t value) {
 // The smaller of a and b, b on a tie.
 int64_t Smaller(int64_t a, int64_t b) { return a < b ? a : b; }
 
-// The graduated Ontario tax on an income.
-int64_t OntarioBracketTax(int64_t income) {
-  const BracketTable& t = YearParams.BracketTables[kOntarioCode];
-  int i = 0;
-  while (i + 1 < kBracketCount && t.BracketRates[i + 1] != 0.0 && income >= t.BracketThresholds[i + 1]) ++i;
-  return t.BracketBaseTax[i] + ApplyRate(income - t.BracketThresholds[i], t.BracketRates[i]);
-}
-
-// PLACEHOLDER of the provincial calculation: the Ontario non-refundable
-// credits and pension amount are 0, and the Ontario share is 1.0 for an
-// Ontario resident and 0.0 for anyone else, until the provincial tax and
-// the multiple-jurisdiction allocation exist.
-int64_t OntarioCredits() { return 0; }
-int64_t OntarioPensionAmount() { return 0; }
-double OntarioShare(uint32_t province) { return province == kOntarioCode ? 1.0 : 0.0; }
-
 }  // namespace
 
 void CalcMinTaxCarryforward(int32_t flags) {
@@ -112,14 +102,20 @@ void CalcMinTaxCarryforward(int32_t flags) {
   const YearParameters& y = YearParams;
   const uint32_t province = p.IdNumbers[kIdValueProvResidence];
   const bool resident = province == kOntarioCode;
-  const double share = OntarioShare(province);
+  // The share of the person's income that Ontario taxes, as the provincial
+  // tax's allocation left it (exactly 1.0 when all of it is Ontario's).
+  const double share = p.IncomeShares[kOntarioCode];
   if (!resident && share == 0.0) return;
 
   const Inputs in = ReadInputs();
 
-  // The Ontario tax that the carry-over may reduce.
-  const int64_t T = OntarioBracketTax(FloorAtZero(r[kLine400]));
-  const int64_t C = OntarioCredits();
+  // The Ontario tax that the carry-over may reduce: the bracket tax on the
+  // taxable income less the Ontario non-refundable credits.  Both routines
+  // are called for their results only.
+  int64_t T = 0;
+  CalcProvBracketTax(static_cast<int32_t>(kOntarioCode), FloorAtZero(r[kLine400]), &T, 0);
+  int64_t C = 0;
+  CalcProvCredits(static_cast<int32_t>(kOntarioCode), &C, 0);
   int64_t D = 0;
   int64_t O = 0;
   int64_t B = 0;
@@ -132,8 +128,12 @@ void CalcMinTaxCarryforward(int32_t flags) {
   } else if (share > 0.0) {
     const int64_t X = ApplyRate(PositiveDiff(T, C), share);
     if (resident) {
-      const double lowestRate = y.BracketTables[kOntarioCode].BracketRates[0];
-      const int64_t P = ApplyRate(ApplyRate(OntarioPensionAmount(), lowestRate), 1.0 - share);
+      // The pension income amount at the lowest Ontario rate, for the part
+      // of the income that Ontario does not tax.
+      double lowestRate = 0.0, secondRate = 0.0, topRate = 0.0;
+      GetBracketRates(kOntarioCode, &lowestRate, &secondRate, &topRate);
+      const int64_t pension = CalcProvPensionAmount(static_cast<int32_t>(kOntarioCode), 0);
+      const int64_t P = ApplyRate(ApplyRate(pension, lowestRate), 1.0 - share);
       const int64_t Y = PositiveDiff(X, P);
       D = ApplyRate(r[kLine120TaxableDividends], y.OntarioDividendCreditRate);
       O = ApplyRate(r[kLine426OverseasEmploymentTax], y.OntarioOverseasCreditShare);

@@ -39,6 +39,9 @@ constexpr int kPairReasons[kPairs] = {kReasonProvincialAgeTransferAmountWithout,
                                       kReasonProvincialTransferAmountWithoutEntering};
 enum Pair { kAge, kPension, kDisability, kTuition, kOwnCredits };
 
+// The identification amount of a spouse entered by taxable income.
+constexpr int kIdAmountTaxableIncome = kExtTaxableIncome - kExtendedResultsBase;
+
 constexpr int32_t kEfileFederal = 0;
 constexpr int32_t kSeniorAge = 65;
 constexpr int32_t kMinorAge = 18;
@@ -57,11 +60,14 @@ struct SpouseValues {
   int64_t age = 0, pension = 0, disability = 0, tuition = 0, income = 0, ownCredits = 0;
 };
 
-// The spouse's figures from the spouse's computed return.
+// The spouse's figures from the spouse's computed return.  A spouse
+// entered by taxable income (Taxable-Income, section 138) brings that
+// amount in place of line 260.
 SpouseValues FromSpouseReturn(const PersonRecord& spouse) {
   const int64_t* o = spouse.results;
   SpouseValues v;
-  v.income = FloorAtZero(o[kLine260TaxableIncome]);
+  v.income = spouse.inputCounts[kIdAmountTaxableIncome] != 0 ? o[kExtTaxableIncome]
+                                                              : FloorAtZero(o[kLine260TaxableIncome]);
   v.ownCredits = o[kLine300BasicPersonal] + o[kLine308CppQppContributions] + o[kLine310CppQppContributions] +
                  o[kLine312EiPremiumsAllowed] + o[kLine323TuitionEducationAmounts];
   v.age = o[kLine301Age];

@@ -135,7 +135,10 @@ void CalcOntarioTax(int64_t* result, double share, uint8_t anyOther, uint32_t fl
   int64_t c = r[kProvForm57000Line6154OntarioMinTax];
   GetLineOverride(kForm, 6152, &d);
   GetLineOverride(kForm, 6153, &ov);
-  GetLineOverride(kForm, 6154, &c);
+  // The minimum tax carry-over already holds the user's amount of line 6154
+  // (the carry-over worksheet applies it): only a replacing amount is taken
+  // again, so an added amount counts once.
+  GetReplacingLineOverride(kForm, 6154, &c);
 
   // 9. Tax after the credits.
   const int64_t n = k + d + ov + c;

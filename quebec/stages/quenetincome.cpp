@@ -129,6 +129,11 @@ void Line297() {
   };
   int64_t sum = 0;
   for (int entry : kParts) sum += r[entry];
+  // The foreign income entries' deductions that have no entry of the line's
+  // own: the Quebec value of Add-Deduct.f code 2 and the deduction for
+  // employment outside Canada (OverseasDedQ).  Their other Add-Deduct.f
+  // codes are in the additional deductions above.
+  sum += r[kResForeignAdjustment2] + r[kResOverseasDeductionQueTotal];
   r[kQueLine297SumDeductionAmounts] = sum;
 
   const int32_t list = kListLine297;
@@ -331,9 +336,12 @@ void CalcQueNetIncome() {
   r[kResQueRebateRemainder] = CalcRebateRemainder(0);
 
   // Employment deductions (result 301) and their codes.
+  // The foreign employment expenses of codes 2 and 5 (and other codes) are
+  // entries 1430 and 1431; those of code 4 have no entry of the line's own.
   r[kResEmploymentDeductions] = r[kResUnionDuesSecondAmount] + r[kResEntry1431] + r[kResEntry1430] +
                                 r[kResRepaidAmountCode4Second] + r[kResEntry1184] + r[kResEntry518] +
-                                r[kResEntry353] + r[kResQueRebateRemainder] + r[kExtLegalT4] + r[kExtClergy];
+                                r[kResEntry353] + r[kResQueRebateRemainder] + r[kExtLegalT4] + r[kExtClergy] +
+                                r[kResForeignEmplExpC];
   AddCodeIf(r[kExtLegalT4] != 0, kListEmploymentDeductions, 9);
   AddCodeIf(r[kExtClergy] != 0, kListEmploymentDeductions, 4);
 

@@ -55,6 +55,25 @@ int64_t ContributionsBase() {
   return Line(kResEntry853) + Line(kQueLine352EiPremiums) + Line(kQueLine351QppContributionsAllowed);
 }
 
+// The amounts of the Quebec return that form TP-772 takes beside the TP-1
+// lines 290 to 297, 401 and 406; its income base starts from TP-1 line 275,
+// which is the same entry.
+void SetTp772Inputs(bool adjustmentsEntered) {
+  // TP-772 line 3: the user's tax adjustments of code 2 count when the
+  // person entered adjustments, as they do in result 813.
+  Slot(kResQueTaxAdjPresent) = adjustmentsEntered ? 1 : 0;
+  // The return computes no amount that TP-772 line 2 takes at 25 %, none
+  // that reduces the foreign non-business income beside the block's own
+  // expenses, overseas deduction and treaty-exempt income, and keeps no part
+  // of line 297 out of the income base: the whole of line 297 reduces it.
+  // These stay 0; a line 2 amount is entered as the user's override of
+  // that line.
+  Slot(kResQueTp772Base2) = 0;
+  Slot(kResQueTp772Reduction1) = 0;
+  Slot(kResQueTp772Reduction2) = 0;
+  Slot(kResQueLine297Offset) = 0;
+}
+
 }  // namespace
 
 void CalcQueTaxOnIncome() {
@@ -151,7 +170,8 @@ void CalcQueLines355To430() {
   Override(406, kQueLine399CreditsAmount);
 
   // Tax adjustments the user entered, then the foreign tax credit block.
-  if (p.inputCounts[kExtTaxAdjOVQ - kExtendedResultsBase] != 0) {
+  const bool adjustmentsEntered = p.inputCounts[kExtTaxAdjOVQ - kExtendedResultsBase] != 0;
+  if (adjustmentsEntered) {
     Slot(kResQueTaxAdjustmentsEntered) = Line(kExtTaxAdjOVQ);
   }
   Slot(kResEntry806) = Line(kResQueTaxAdjustmentsEntered) + Line(kQueLine401TaxTaxableIncome);
@@ -162,7 +182,12 @@ void CalcQueLines355To430() {
   }
   GetLineOverride(kForm25000, 411, &Slot(kQueForm25000Line411));
 
-  if (p.IdNumbers[kIdValueProvResidence] == kProvinceQuebec) CalcProvForeignTaxCredit(0, LastPass != 0 ? 1 : 0);
+  // Form 25000 line 409: the Quebec foreign tax credit (TP-772) of a
+  // Quebec resident.
+  if (p.IdNumbers[kIdValueProvResidence] == kProvinceQuebec) {
+    SetTp772Inputs(adjustmentsEntered);
+    CalcProvForeignTaxCredit(0, LastPass != 0 ? 1 : 0);
+  }
   SettleForeignBlockAmounts();
 
   Slot(kQueForm25000Line412) =

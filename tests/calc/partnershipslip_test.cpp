@@ -316,6 +316,57 @@ TEST_F(PartnershipSlip, FiscalPeriodOutsideTheTaxYear) {
 // through the real section dispatch: an addition of 100.00 gives 3,100.00,
 // a replacement of 5,000.00 gives 5,000.00.  A second round (the slot reset
 // and loaded again) gives the same.
+// The totals the federal minimum tax worksheet reads, slip by slip.  The
+// carrying charges of code 1 are the slip's total; codes 3, 4 and 5 are its
+// rental, resource and film property parts.
+//   Film property (Net-Income.t group 14 of -4,000.00 after a code-5
+//   allowance of 5,000.00, charges of 500.00 code 5):
+//     a partner who is not limited: P1 = 5,000.00 + 500.00 = 5,500.00
+//       (row 2), P2 = -4,000.00 + 5,000.00 = 1,000.00 (row 3);
+//     a limited partner: the 4,000.00 loss is on line 122 and in P3 (row
+//       8); P1 keeps the allowance above it, 5,000.00 - 4,000.00 + 500.00 =
+//       1,500.00; P2 = 1,000.00; the charges of 800.00 less the film part
+//       500.00, above the slip's other income of 0, give P4 = 300.00 (row
+//       10).
+//   Rental and resource property (business code 1, rental group -2,000.00
+//   after a code-6 allowance of 3,000.00; group 15 of 700.00; charges of
+//   1,500.00 of which 1,000.00 rental and 500.00 resource): R1 = 1,000.00,
+//   R3 = -2,000.00 + 3,000.00 = 1,000.00 (rows 5, 6), P5 = 500.00 (row 12),
+//   P6 = 700.00 (row 13).
+TEST_F(PartnershipSlip, MinimumTaxTotals) {
+  const std::string film = Item(kNetIncome, "-4000.00 14") + Item(kCca, "5000.00 5") + Item(kCarryCharge, "500.00 5");
+  const struct {
+    const char* name;
+    std::string slip;
+    int64_t p1, p2, p3, p4, p5, p6, r1, r3;
+  } cases[] = {
+      {"film, not limited", Slip(4, 2, 2, film + Item(kCarryCharge, "500.00 1")), 5'500'00, 1'000'00, 0, 0, 0, 0, 0,
+       0},
+      {"film, limited", Slip(4, 2, 1, film + Item(kCarryCharge, "800.00 1")), 1'500'00, 1'000'00, 4'000'00, 300'00,
+       0, 0, 0, 0},
+      {"rental and resource",
+       Slip(4, 1, 2,
+            Item(kNetIncome, "-2000.00 13") + Item(kNetIncome, "700.00 15") + Item(kCca, "3000.00 6") +
+                Item(kCarryCharge, "1500.00 1") + Item(kCarryCharge, "1000.00 3") + Item(kCarryCharge, "500.00 4")),
+       0, 0, 0, 0, 500'00, 700'00, 1'000'00, 1'000'00},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ReleaseSectionLoad();
+    testsupport::ResetForSectionLoad();
+    SelectHistBuffer(0);
+    const int64_t* r = Run(Ontario() + c.slip).results;
+    EXPECT_EQ(r[kResMinTaxPartnershipP1], c.p1);
+    EXPECT_EQ(r[kResMinTaxPartnershipP2], c.p2);
+    EXPECT_EQ(r[kResMinTaxPartnershipP3], c.p3);
+    EXPECT_EQ(r[kResMinTaxPartnershipP4], c.p4);
+    EXPECT_EQ(r[kResMinTaxPartnershipP5], c.p5);
+    EXPECT_EQ(r[kResMinTaxPartnershipP6], c.p6);
+    EXPECT_EQ(r[kResMinTaxRentalR1], c.r1);
+    EXPECT_EQ(r[kResMinTaxRentalR3], c.r3);
+  }
+}
+
 TEST_F(PartnershipSlip, OverrideOfForm32000Line29AppliesOnceAfterTheSlips) {
   const std::string slip = Slip(4, 2, 1, Item(kNetIncome, "1000.00 1"));
   const struct {

@@ -160,12 +160,14 @@ TEST_F(SectionCarry, NonCapitalLossesOfTheYearsStillOpen) {
 
   // The loss information items of codes 7 to 12: the amounts make the
   // total (10 + 20 + 30), the second amounts go by code (8 has none);
-  // code 13 is outside.
+  // code 13 is outside.  The minimum tax's N2 takes codes 8 to 12 only:
+  // 20 + 30.
   int64_t* r = Load(kQuebecResident +
                     SectionInstance(46, StreamItem(kNonCapLossCf, "1") + ItemWithQuebec(kAmtInfoNcc, "10.00 7", "5.00") +
                                             StreamItem(kAmtInfoNcc, "20.00 8") + StreamItem(kAmtInfoNcc, "30.00 10") +
                                             StreamItem(kAmtInfoNcc, "40.00 13")));
   EXPECT_EQ(r[kResLossInformationTotal], 60'00);
+  EXPECT_EQ(r[kResMinTaxLossN2], 50'00);
   EXPECT_EQ(r[kResLossInformationSecondAmountCode1146], 5'00);
   EXPECT_EQ(r[kResLossInformationSecondAmountCodes], 30'00);
   EXPECT_EQ(r[kResLossInformationSecondAmountCode] + r[kResLossInformationSecondAmountCode935], 0);

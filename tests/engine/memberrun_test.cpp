@@ -136,8 +136,11 @@ TEST_F(MemberRunTest, ARequestReleasesEverythingItOwned) {
   familystore::PutOpen(familystore::kInputFile, 2, 0, familystore::Markup("Julie", "Roy", {{703, "1"}, {701, "2"}}));
   familystore::PutOpen(familystore::kInputFile, 3, 0, familystore::Markup("Lea", "Tremblay", {{705, "4"}}));
   familystore::PutOpen(familystore::kInputFile, 4, 0, familystore::Markup("Max", "Tremblay", {{705, "3"}}));
-  // Several rounds per computation and re-runs of the Quebec children.
+  // Several rounds per computation and re-runs of the Quebec children.  The
+  // Quebec pass is left out: its minimum tax worksheet writes the amount
+  // that the federal pass moves.
   RoundStepTable.fedPass = ThreeRoundFedPass;
+  RoundStepTable.quePass = [] {};
   g_fedPasses = 0;
   const Records family = {{'D', 3}, {'D', 4}, {'S', 2}, {'A', 1}};
   // First-use allocations of the libraries and of the threads.

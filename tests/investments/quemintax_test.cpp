@@ -60,7 +60,15 @@ class QueMinTax : public ::testing::Test {
 
 TEST_F(QueMinTax, MinimumTaxOverTheRegularTax) {
   GiveGainsCase();
+  R(kResQueResearchCreditsPartnershipSlips) = 17'50;
   CalcQuebecMinimumTax(0);
+  // The partnership slips' research credit, copied for TP-1 line 462.
+  EXPECT_EQ(R(kResEntry808), 17'50);
+  // The TP-1 tax reads the results under their numbers: line 32 above the
+  // regular tax twice (one of them 0 after a status change), line 50.
+  EXPECT_EQ(R(kResQueCapGainsField33), 4'400'00);
+  EXPECT_EQ(R(kResEntry1133), 4'400'00);
+  EXPECT_EQ(R(kResQueCapGainsSchedule), 0);
   // Ratio 1: line 30 = line 32 = 4,400.00 above BT; line 55 = BT 3,000.00,
   // line 57 = 3,000.00, line 58 = 1,400.00 carried to later years.
   EXPECT_EQ(R(kResQueMinTaxLine30), 4'400'00);
@@ -103,41 +111,83 @@ TEST_F(QueMinTax, ProrationRatio) {
 // amount; 0 for a bankruptcy of value 3.  Taxable income below the
 // exemption; line 43 (TP-1 line 401) 5,000.00 less line 47 (line 399)
 // 2,000.00 gives line 48 = 3,000.00.  Carried 500.00: 200.00 from last year
-// and 300.00 expiring.
-TEST_F(QueMinTax, CarryOverAppliedAndBalances) {
+// and 300.00 expiring, as the section loader leaves them.
+void GiveCarryOverCase(int64_t bt) {
+  int64_t* r = CurResults;
+  r[kQueLine275NetIncome] = 30'000'00;
+  r[kQueLine401TaxTaxableIncome] = 5'000'00;
+  r[kQueLine399CreditsAmount] = 2'000'00;
+  r[kResQueMinTaxRegTaxA] = bt;
+  r[kResQueMinTaxCarried] = 500'00;
+  r[kResQueMinTaxYear1] = 200'00;
+  r[kResQueMinTaxExpiring] = 300'00;
+}
+
+TEST_F(QueMinTax, CarryOverApplied) {
   const struct {
     const char* what;
     int64_t bt;
     uint32_t bankruptcy;
-    int64_t line50, line62, year1;
+    int64_t line50, line62;
   } cases[] = {
       // Line 50 = 500.00: everything used.
-      {"carried amount smallest", 3'000'00, 0, 500'00, 0, 0},
+      {"carried amount smallest", 3'000'00, 0, 500'00, 0},
       // Line 50 = 100.00; line 59 = 400.00, line 61 = 300.00 - 100.00 =
-      // 200.00, line 62 = 200.00; NC = 400.00 cuts last year's 200.00 to
-      // 200.00.
-      {"regular tax smallest", 100'00, 0, 100'00, 200'00, 200'00},
+      // 200.00, line 62 = 200.00.
+      {"regular tax smallest", 100'00, 0, 100'00, 200'00},
       // Line 50 = 0: line 61 = 300.00, line 62 = 200.00.
-      {"bankruptcy 3", 3'000'00, 3, 0, 200'00, 200'00},
+      {"bankruptcy 3", 3'000'00, 3, 0, 200'00},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
     PersonSlots[0].IdNumbers[kIdValueBankruptcy] = c.bankruptcy;
-    R(kQueLine275NetIncome) = 30'000'00;
-    R(kQueLine401TaxTaxableIncome) = 5'000'00;
-    R(kQueLine399CreditsAmount) = 2'000'00;
-    R(kResQueMinTaxRegTaxA) = c.bt;
-    R(kResQueMinTaxCarryOverTotal) = 500'00;
-    R(kResQueMinTaxCarryOver0) = 200'00;
-    R(kResQueMinTaxCarryOver6) = 300'00;
-    // Every call cuts the loaded balances afresh: repeats agree.
+    GiveCarryOverCase(c.bt);
+    // The calculation leaves the loaded balances alone (they are cut when
+    // the pages are written), so repeats agree.
     for (int call = 0; call < 3; ++call) {
       CalcQuebecMinimumTax(0);
       EXPECT_EQ(R(kResQueMinTaxLine50), c.line50);
+      EXPECT_EQ(R(kResQueCapGainsSchedule), c.line50) << "line 50 is what the Quebec tax takes off";
       EXPECT_EQ(R(kResQueMinTaxLine62), c.line62);
-      EXPECT_EQ(R(kResQueMinTaxYear1), c.year1);
-      EXPECT_EQ(R(kResQueMinTaxCarryOver0), 200'00) << "the loaded balance stays";
+      EXPECT_EQ(R(kResQueMinTaxYear1), 200'00) << "the loaded balance stays";
+      EXPECT_EQ(R(kResQueMinTaxCarried), 500'00);
+    }
+    TearDown();
+  }
+}
+
+// The user's amounts for line 84 and line 107, whose entries the worksheet
+// writes back, count once however often it runs.  Line 84 is form 27000
+// line 98, to which the schedule already added an addition: 100,000.00 +
+// 5,000.00 = 105,000.00, so line 8 = 105,000.00 and half of it, 52,500.00,
+// is added.  Line 107: the partnership slips' 3,000.00 plus 2,000.00 =
+// 5,000.00 = S108.  Line 18 = 30,000.00 + 52,500.00 + 5,000.00 =
+// 87,500.00, line 24 = 47,500.00, line 26 = 7,600.00, less 2,000.00 of
+// credits: line 30 = 5,600.00.  A replacing amount of 90,000.00 for line
+// 84 gives line 18 = 30,000.00 + 45,000.00 + 3,000.00 = 78,000.00, line 24
+// = 38,000.00, line 26 = 6,080.00: line 30 = 4,080.00.
+TEST_F(QueMinTax, OverridesOfWrittenBackLinesCountOnce) {
+  const struct {
+    const char* what;
+    std::string overrides;
+    int64_t line84, line107Entry, line30;
+  } cases[] = {
+      {"additions", Override("5000.00 -39084") + Override("2000.00 -39107"), 105'000'00, 3'000'00, 5'600'00},
+      {"a replacement of line 84", Override("90000.00 39084"), 90'000'00, 3'000'00, 4'080'00},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    GiveData(c.overrides);
+    GiveGainsCase();
+    R(kResQueMinTaxSrc84) = 105'000'00;  // as the schedule leaves it, with the addition
+    R(kResQueMinTaxSrc107) = 3'000'00;
+    for (int call = 0; call < 3; ++call) {
+      CalcQuebecMinimumTax(0);
+      EXPECT_EQ(R(kResQueMinTaxSrc84), c.line84);
+      EXPECT_EQ(R(kResQueMinTaxSrc107), c.line107Entry);
+      EXPECT_EQ(R(kResQueMinTaxLine30), c.line30);
     }
     TearDown();
   }
@@ -246,6 +296,38 @@ TEST_F(QueMinTaxPages, WrittenOnlyWhenSomethingIsDue) {
   EXPECT_EQ(pages.at("A27").amounts.at(62), 1'400'00);
   EXPECT_EQ(p.SituationFlags[kCountPageA26], before + 1);
   EXPECT_EQ(ReturnJurisdiction, 1);
+}
+
+// The carry-over table and the cut of the balances, only with the pages.
+// The carry-over case of the calculation tests: with BT 100.00, line 50 =
+// 100.00 and NC = 0 + 500.00 - 100.00 = 400.00, which keeps last year's
+// 200.00 (the expiring 300.00 is not carried); with BT 3,000.00 all 500.00
+// are used, NC = 0, and last year's 200.00 is cut to 0.
+TEST_F(QueMinTaxPages, BalancesAreCutWhenThePagesAreWritten) {
+  ASSERT_GE(OpenQueue(), 0);
+  const struct {
+    int64_t bt, year1After, reduction, left;
+  } cases[] = {{100'00, 200'00, 0, 200'00}, {3'000'00, 0, 200'00, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bt);
+    GiveCarryOverCase(c.bt);
+    CalcQuebecMinimumTax(0);
+    EXPECT_EQ(R(kResQueMinTaxYear1), 200'00);
+    auto pages = Pages(Written([] { CalcQuebecMinimumTax(1); }));
+    ASSERT_EQ(pages.count("A28"), 1u);
+    const auto& a28 = pages.at("A28").amounts;
+    EXPECT_EQ(a28.at(1001), 200'00);  // last year's balance before
+    EXPECT_EQ(a28.at(1007), 300'00);  // the expiring balance
+    EXPECT_EQ(a28.at(1000), 500'00);  // line 49
+    EXPECT_EQ(a28.count(1021) ? a28.at(1021) : 0, c.year1After);
+    EXPECT_EQ(a28.count(1011) ? a28.at(1011) : 0, c.reduction);
+    EXPECT_EQ(a28.count(1030) ? a28.at(1030) : 0, c.left);  // line 62
+    EXPECT_EQ(R(kResQueMinTaxYear1), c.year1After);
+    // A calculation after the cut gives the same lines.
+    CalcQuebecMinimumTax(0);
+    EXPECT_EQ(R(kResQueMinTaxLine62), c.left);
+    EXPECT_EQ(R(kResQueMinTaxYear1), c.year1After);
+  }
 }
 
 }  // namespace

@@ -318,13 +318,32 @@ TEST_F(ForeignTaxCredit, ProvincialCredit) {
   EXPECT_EQ(CalcProvForeignTaxCredit(1'000'00, 0), 250'00);
 }
 
+// A Manitoba (7) or British Columbia (10) resident who pays the federal
+// minimum tax gets no T2036 credit; other provinces keep theirs.  The case
+// of the first test above: 200.00 when not stopped.
+TEST_F(ForeignTaxCredit, ProvincialCreditStopsUnderMinimumTax) {
+  const struct {
+    uint32_t province;
+    int64_t minimumTax, credit;
+  } cases[] = {{7, 2'100'00, 0}, {10, 2'100'00, 0}, {6, 2'100'00, 200'00}, {7, 0, 200'00}, {10, 0, 200'00}};
+  for (const auto& c : cases) {
+    Reset();
+    Load(Entry("2", 7, Item(kIncome, "10000.00") + Item(kTaxPaid, "500.00") + Item(kForeignOV, "300.00 1")));
+    SetProvince(c.province);
+    R(kResFtcIncomeBase) = 100'000'00;
+    R(kResFedMinTaxAmount) = c.minimumTax;
+    EXPECT_EQ(CalcProvForeignTaxCredit(5'000'00, 0), c.credit) << c.province << " " << c.minimumTax;
+  }
+}
+
 TEST_F(ForeignTaxCredit, QuebecCredit) {
   // Quebec tax 10,000.00 (line 401) less credits 2,000.00 (line 406):
-  // 8,000.00 available (line 10); net income 100,000.00 is the base.
+  // 8,000.00 available (line 10); net income (TP-1 line 275) 100,000.00 is
+  // the base.
   auto quebecReturn = [] {
-    R(kResQueTaxLine401) = 10'000'00;
-    R(kResQueTaxLine406) = 2'000'00;
-    R(kResQueNetIncomeForFtc) = 100'000'00;
+    R(kQueLine401TaxTaxableIncome) = 10'000'00;
+    R(kQueLine399CreditsAmount) = 2'000'00;
+    R(kQueLine275NetIncome) = 100'000'00;
   };
   // 1,000.00 of business tax without business income: 45% = 450.00 is
   // available, none used.
@@ -356,6 +375,57 @@ TEST_F(ForeignTaxCredit, QuebecCredit) {
     EXPECT_EQ(CalcProvForeignTaxCredit(0, 0), c.nonBusiness + c.business) << c.name;
     EXPECT_EQ(Block(1)->NonBusCreditQue, c.nonBusiness) << c.name;
     EXPECT_EQ(Block(1)->BusCreditQue, c.business) << c.name;
+  }
+}
+
+// The TP-772 income base is TP-1 line 275 less lines 290, 292, 293, 295
+// and 297; a foreign tax above the income or on a loss never gives a
+// negative credit.  Quebec tax available 8,000.00 as above.
+TEST_F(ForeignTaxCredit, QuebecIncomeBaseAndBadForeignTax) {
+  const struct {
+    const char* name;
+    std::string entries;
+    int64_t line297, line290, line292, line293, line295;
+    int64_t nonBusiness, business, busUnused;
+  } cases[] = {
+      // Kind 7 of 10,000.00 taxed 5,000.00.  Base 100,000.00 - (8,000.00 +
+      // 1,000.00 + 500.00 + 300.00 + 200.00) = 90,000.00: limit trunc(10,000
+      // / 90,000 x 8,000.00) = trunc(888.888) = 888.88.
+      {"lines 290 to 297 reduce the base", Entry("2", 7, Item(kIncome, "10000.00") + Item(kTaxPaid, "5000.00")),
+       8'000'00, 1'000'00, 500'00, 300'00, 200'00, 888'88, 0, 0},
+      // The deductions take the whole net income: no base, no credit.
+      {"no base", Entry("2", 7, Item(kIncome, "10000.00") + Item(kTaxPaid, "5000.00")), 100'000'00, 0, 0, 0, 0, 0,
+       0, 0},
+      // Kind 7 of 1,000.00 taxed 5,000.00: the tax credited is the income,
+      // 1,000.00 (rate 1.0), held to 1,000 / 100,000 x 8,000.00 = 80.00.
+      {"non-business tax above the income", Entry("2", 7, Item(kIncome, "1000.00") + Item(kTaxPaid, "5000.00")), 0,
+       0, 0, 0, 0, 80'00, 0, 0},
+      // Business income 1,000.00 taxed 5,000.00: 45% = 2,250.00 available,
+      // limit 80.00; 2,170.00 is left unused.
+      {"business tax above the income", Entry("2", 1, Item(kIncome, "1000.00") + Item(kTaxPaid, "5000.00")), 0, 0,
+       0, 0, 0, 0, 80'00, 2'170'00},
+      // Losses taxed abroad: no income to credit, nothing negative; the
+      // business tax's 45% share, 225.00, stays unused.
+      {"losses", Entry("2", 7, Item(kIncome, "-1000.00") + Item(kTaxPaid, "500.00")) +
+                     Entry("2", 1, Item(kIncome, "-1000.00") + Item(kTaxPaid, "500.00")),
+       0, 0, 0, 0, 0, 0, 0, 225'00},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    SetProvince(1);
+    Load(c.entries);
+    R(kQueLine401TaxTaxableIncome) = 10'000'00;
+    R(kQueLine399CreditsAmount) = 2'000'00;
+    R(kQueLine275NetIncome) = 100'000'00;
+    R(kQueLine297SumDeductionAmounts) = c.line297;
+    R(kQueLine290) = c.line290;
+    R(kQueLine292) = c.line292;
+    R(kQueLine293DeductionExemptIncome) = c.line293;
+    R(kQueLine295) = c.line295;
+    EXPECT_EQ(CalcProvForeignTaxCredit(0, 0), c.nonBusiness + c.business) << c.name;
+    EXPECT_EQ(Block(1)->NonBusCreditQue, c.nonBusiness) << c.name;
+    EXPECT_EQ(Block(1)->BusCreditQue, c.business) << c.name;
+    EXPECT_EQ(Block(1)->BusUnusedQue, c.busUnused) << c.name;
   }
 }
 

@@ -347,26 +347,31 @@ TEST_F(MinTaxPages, RowsOfTheBasePages) {
 
 // Electronic pass: empty subtotals carry the nominal 1.00 when the amounts
 // behind them do; a positive rental income suppresses field 6783; a loss on
-// the capital gains schedule suppresses the capital lines.
+// the capital gains schedule suppresses the capital lines.  Line 232 counts
+// without the repaid benefits it holds (the RepaidAmount items of code 29).
 TEST_F(MinTaxPages, NominalAmountsAndSuppressedFields) {
   ASSERT_GE(OpenQueue(), 0);
   const struct {
     const char* what;
-    int64_t line221, line126, r1, line197;
+    int64_t line221, line232, repaid, line126, r1, line197;
     bool nominal, has6783, hasCapital;
   } cases[] = {
-      {"carrying charges of 1.00", 1'00, 0, 0, -1, true, false, false},
-      {"carrying charges of 0.99", 99, 0, 0, -1, false, false, false},
-      {"rental loss with R1", 0, -100'00, 500'00, -1, false, true, false},
-      {"rental income", 0, 100'00, 500'00, -1, false, false, false},
-      {"capital gains", 0, 0, 0, 1'000'00, false, false, true},
-      {"no capital gains total", 0, 0, 0, 0, false, false, true},
-      {"capital loss", 0, 0, 0, -1'000'00, false, false, false},
+      {"carrying charges of 1.00", 1'00, 0, 0, 0, 0, -1, true, false, false},
+      {"carrying charges of 0.99", 99, 0, 0, 0, 0, -1, false, false, false},
+      {"other deductions of 1.00", 0, 51'00, 50'00, 0, 0, -1, true, false, false},
+      {"other deductions all repaid benefits", 0, 50'00, 50'00, 0, 0, -1, false, false, false},
+      {"rental loss with R1", 0, 0, 0, -100'00, 500'00, -1, false, true, false},
+      {"rental income", 0, 0, 0, 100'00, 500'00, -1, false, false, false},
+      {"capital gains", 0, 0, 0, 0, 0, 1'000'00, false, false, true},
+      {"no capital gains total", 0, 0, 0, 0, 0, 0, false, false, true},
+      {"capital loss", 0, 0, 0, 0, 0, -1'000'00, false, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::memset(CurResults, 0, sizeof(int64_t) * kResultEntries);
     R(kLine221CarryingCharges) = c.line221;
+    R(kLine232OtherDeductions) = c.line232;
+    R(kResRepaidAmountCode291640) = c.repaid;
     R(kLine126NetRentalIncome) = c.line126;
     R(kResMinTaxRentalR1) = c.r1;
     R(kForm15000Line787MinTax) = 5'00;

@@ -25,6 +25,7 @@ class OntarioCarryOver : public ::testing::Test {
     InitYearParameters(2005);
     std::memset(&PersonSlots[0], 0, sizeof(PersonRecord));
     PersonSlots[0].IdNumbers[kIdValueProvResidence] = 6;
+    PersonSlots[0].IncomeShares[6] = 1.0;  // all of the income is Ontario's
     ReturnJurisdiction = 0;
     SelectPerson(0);
     // 50,000 of taxable income: Ontario tax 34,010 x 6.05% + 15,990 x 9.15%
@@ -61,22 +62,46 @@ class OntarioCarryOver : public ::testing::Test {
 TEST_F(OntarioCarryOver, NothingIsDoneOutsideOntarioOrOnTheElectronicPass) {
   GiveFederalCarryForward();
   PersonSlots[0].IdNumbers[kIdValueProvResidence] = 2;  // British Columbia
+  PersonSlots[0].IncomeShares[6] = 0.0;                 // no income taxed by Ontario
   CalcMinTaxCarryforward(0);
   EXPECT_EQ(CarryOver(), kUntouched);
   PersonSlots[0].IdNumbers[kIdValueProvResidence] = 6;
+  PersonSlots[0].IncomeShares[6] = 1.0;
   CalcMinTaxCarryforward(kOntMinTaxElectronic);
   EXPECT_EQ(CarryOver(), kUntouched);
+}
+
+// The share of the income that Ontario taxes, from the provincial tax's
+// allocation.  The federal carry-forward of the oldest years gives row 17 =
+// 1,000.00 and row 18 = 1,000.00 x 0.375 x the share.  With a part share the
+// base is the Ontario tax 3,520.70 x the share (no credits, no pension
+// amount here), 1,408.28 at 40%: row 21 = row 18 = 375.00 x 0.4 = 150.00.
+// A person who lives elsewhere has no Ontario base, B = 0, so nothing is
+// carried over, but the carry-over is worked out.
+TEST_F(OntarioCarryOver, TheOntarioShareScalesRow18) {
+  const struct {
+    uint32_t province;
+    double share;
+    int64_t carryOver;
+  } cases[] = {
+      {6, 1.0, 375'00},
+      {6, 0.4, 150'00},
+      {2, 0.4, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "province " << c.province << ", share " << c.share);
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = c.province;
+    PersonSlots[0].IncomeShares[6] = c.share;
+    CurResults[kResOntarioMinTaxCarryOver] = kUntouched;
+    GiveFederalCarryForward();
+    CalcMinTaxCarryforward(0);
+    EXPECT_EQ(CarryOver(), c.carryOver);
+  }
 }
 
 TEST_F(OntarioCarryOver, NoCarryForwardOfAnyKindLeavesTheResult) {
   CalcMinTaxCarryforward(0);
   EXPECT_EQ(CarryOver(), kUntouched);
-}
-
-TEST_F(OntarioCarryOver, FederalCarryForwardOfTheOldestYears) {
-  GiveFederalCarryForward();
-  CalcMinTaxCarryforward(0);
-  EXPECT_EQ(CarryOver(), 375'00);  // 1,000 x 0.375 x share 1.0
 }
 
 TEST_F(OntarioCarryOver, LimitedByTheOntarioTax) {
@@ -91,6 +116,7 @@ TEST_F(OntarioCarryOver, OntarioCarryForwardOfEarlierYearsIsUsed) {
   // the first part left of the Ontario tax.
   GiveData(StreamItem(100, "1") + StreamItem(9998, "187") + StreamItem(14590, "6") +
            StreamItem(14592, "200.00 2003") + StreamItem(9999, ""));
+  CurResults[kResOntarioMinTaxCarryOverTotal] = 200'00;  // as the carry-forward loader totals it
   GiveFederalCarryForward();
   CalcMinTaxCarryforward(0);
   EXPECT_EQ(CarryOver(), 575'00);
@@ -101,6 +127,7 @@ TEST_F(OntarioCarryOver, AGivenAmountWinsOverAnOverrideOfRow42) {
            StreamItem(14590, "6") + StreamItem(14592, "200.00 2003") + StreamItem(9999, "") +
            StreamItem(9998, "170") + StreamItem(14396, "6") + StreamItem(14540, "300.00 3") +
            StreamItem(9999, ""));
+  CurResults[kResOntarioMinTaxCarryOverTotal] = 200'00;  // as the carry-forward loader totals it
   GiveFederalCarryForward();
   CalcMinTaxCarryforward(0);
   EXPECT_EQ(CarryOver(), 675'00);
@@ -113,6 +140,7 @@ TEST_F(OntarioCarryOver, YearlyAmountsOfTheTwoOldestYears) {
            StreamItem(14591, "40.00 1998") + StreamItem(14591, "60.00 1999") + StreamItem(14591, "999.00 2004") +
            StreamItem(9999, "") + StreamItem(9998, "187") + StreamItem(14590, "6") +
            StreamItem(14592, "0.01 2003") + StreamItem(9999, ""));
+  CurResults[kResOntarioMinTaxCarryOverTotal] = 1;  // as the carry-forward loader totals it
   CalcMinTaxCarryforward(0);
   EXPECT_EQ(CarryOver(), 100'01);
 }

@@ -114,6 +114,42 @@ TEST_F(SpouseTransfer, AnElectronicReturnFilesAZeroLine351AsOneDollar) {
   EXPECT_EQ(R(kExtCreditRoom), 5'000'00 - 120'00);
 }
 
+// A spouse in the request brings its taxable income from its return (line
+// 260, not below zero), or the Taxable-Income it was entered by (section
+// 138) when it has one, even of 0.  Own credits of 8,648.00 (line 300) and
+// an age amount of 3,979.00: line 351 = income - 8,648.00, floored; line
+// 326 = 3,979.00 less line 351.
+TEST_F(SpouseTransfer, TheSpousesEnteredTaxableIncome) {
+  constexpr int kTaxableIncomeId = kExtTaxableIncome - kExtendedResultsBase;
+  const struct {
+    const char* name;
+    int64_t line260;
+    bool entered;
+    int64_t taxableIncome;
+    int64_t line351, line326;
+  } cases[] = {
+      {"line 260", 10'000'00, false, 0, 1'352'00, 2'627'00},
+      {"a negative line 260", -5'000'00, false, 0, 0, 3'979'00},
+      {"entered 9,000.00", 10'000'00, true, 9'000'00, 352'00, 3'627'00},
+      {"entered 0", 10'000'00, true, 0, 0, 3'979'00},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Give("", 5'000'00);
+    CoupleFlag = 1;
+    int64_t* s = PersonSlots[1].results;
+    s[kLine260TaxableIncome] = c.line260;
+    s[kLine300BasicPersonal] = 8'648'00;
+    s[kLine301Age] = 3'979'00;
+    s[kExtTaxableIncome] = c.taxableIncome;
+    PersonSlots[1].inputCounts[kTaxableIncomeId] = c.entered ? 1 : 0;
+    R(kLine326SpouseTransfer) = 0;
+    CalcSpouseTransfer(0);
+    EXPECT_EQ(R(kLine351SpouseNetIncome), c.line351);
+    EXPECT_EQ(R(kLine326SpouseTransfer), c.line326);
+  }
+}
+
 class QuebecLine52 : public outputtest::OutputTest {
  protected:
   void SetUp() override {

@@ -290,6 +290,25 @@ TEST_F(StatementTest, MedicalPersonGroups) {
   EXPECT_EQ(ReturnJurisdiction, 0);  // put back
 }
 
+// The Quebec page's "GG" row, the premium of the Quebec drug insurance plan,
+// comes after "AZ" and counts in the total; alone it still lists the
+// person.  The federal page has no such row.
+TEST_F(StatementTest, QuebecDrugPlanPremiumRow) {
+  Load("");
+  std::strcpy(PersonSlots[0].displayNames[kDisplayNameFirstLast], "Marc Lavigne");
+  CurResults[kResDrugInsurancePremium] = 250'00;
+  CurResults[kResQueMedicalTotal] = 15'00;
+  EXPECT_EQ(Group(Medical(1), 1000), (std::vector<std::string>{"text 100 \"Marc Lavigne\"", "code 101 AZ",
+                                                                "amount 103 15.00", "code 101 GG",
+                                                                "amount 103 250.00"}));
+  // 15.00 + 250.00.
+  EXPECT_EQ(Group(Medical(1), 2000).front(), "amount 200 265.00");
+
+  CurResults[kResQueMedicalTotal] = 0;
+  EXPECT_TRUE(Has(Medical(1), "code 101 GG"));
+  EXPECT_FALSE(Has(Medical(0), "text 100 \"Marc Lavigne\""));
+}
+
 // Dated expenses in the twelve months ending 31 December 2005.
 TEST_F(StatementTest, DatedMedicalRows) {
   Load(Section(145, Item(kMedical, "5.00 15-06-2005") + Item(kMedicalM, "10.00 31-12-2004") +

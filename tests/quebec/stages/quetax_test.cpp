@@ -12,6 +12,7 @@
 
 #include "calc/optimiser.h"
 #include "calc/rounds.h"
+#include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/personstate.h"
 #include "common/money.h"
@@ -21,6 +22,8 @@
 #include "quebec/quepass.h"
 #include "quebec/stages/quetax.h"
 #include "quebec/stages/quetaxable.h"
+#include "specialforms/foreignblocks.h"
+#include "specialforms/foreignincome.h"
 #include "tests/support/person_data.h"
 #include "tests/support/stream_builder.h"
 
@@ -314,6 +317,63 @@ TEST_F(QueTax, ForeignBlockAndNegativeLine413) {
   EXPECT_EQ(R(kQueForm25000Line412), 1'866'00 + 250'00);
   EXPECT_EQ(R(kQueLine413), 3'350'00 - 2'116'00);
   EXPECT_EQ(R(kQueLine419), 2'116'00);
+}
+
+// The Quebec foreign tax credit (TP-772) of a Quebec resident, from the
+// lines this stage builds: other income (kind 7) of 10,000.00 from country
+// 2 taxed 2,000.00, all of it creditable (no federal credit here); net
+// income 58,000.00.  Lines 395 = 9,330.00 and 399 = 1,866.00 as above.
+//   - Line 299 58,000.00: line 401 = 10,092.80 + 24 % x 1,930.00 =
+//     10,556.00; TP-772 line 10 = 10,556.00 - 1,866.00 = 8,690.00; limit
+//     trunc(10,000 / 58,000 x 8,690.00) = 1,498.27.
+//   - A tax adjustment of code 2, 100.00: result 813 = 100.00 and TP-772
+//     line 3 = 100.00, so line 10 = 8,790.00 and the limit is
+//     trunc(1,515.517) = 1,515.51.  Of code 3: line 3 stays 0.
+//   - Line 297 8,000.00 (line 299 50,000.00): line 401 = 4,484.80 + 20 % x
+//     21,970.00 = 8,878.80; line 10 = 7,012.80; the base 58,000.00 -
+//     8,000.00 = 50,000.00 gives trunc(10,000 / 50,000 x 7,012.80) =
+//     1,402.56.
+//   - A resident of Ontario filing in Quebec gets no Quebec credit.
+// Form 25000 line 412 = 1,866.00 + the credit; TP-1 line 413 = line 401 +
+// result 813 - line 412.
+TEST_F(QueTax, ForeignTaxCreditReachesLine413) {
+  const struct {
+    const char* name;
+    std::string adjustment;  // a TaxAdjOVQ entry: amount and code
+    uint32_t province;
+    int64_t line297, credit, line413;
+  } cases[] = {
+      {"computed", "", 1, 0, 1'498'27, 10'556'00 - (1'866'00 + 1'498'27)},
+      {"adjustment of code 2", "100.00 2", 1, 0, 1'515'51, 10'656'00 - (1'866'00 + 1'515'51)},
+      {"adjustment of code 3", "100.00 3", 1, 0, 1'498'27, 10'656'00 - (1'866'00 + 1'498'27)},
+      {"line 297 reduces the base", "", 1, 8'000'00, 1'402'56, 8'878'80 - (1'866'00 + 1'402'56)},
+      {"resident of Ontario", "", 6, 0, 0, 10'556'00 - 1'866'00},
+  };
+  for (const auto& c : cases) {
+    Start(2005);
+    std::memset(RoundCarryTable, 0, sizeof RoundCarryTable);
+    FreeForeignCountryBlocks(0, true);
+    PersonRecord& p = PersonSlots[0];
+    p.IdNumbers[kIdValueProvResidence] = c.province;
+    const std::string entry = StreamItem(9998, "26") + StreamItem(12459, "2") + StreamItem(17010, "7") +
+                              StreamItem(12010, "10000.00") + StreamItem(13843, "2000.00") + StreamItem(9999, "");
+    testsupport::GivePersonData(0, entry + (c.adjustment.empty() ? "" : StreamItem(13284, c.adjustment)));
+    p.sectionCounts[26] = 1;
+    for (int32_t mode = kSectionFirst; GetSection(0, 26, mode); mode = kSectionNext) CalcForeignIncome();
+    if (!c.adjustment.empty()) {
+      p.inputCounts[kExtTaxAdjOVQ - kExtendedResultsBase] = 1;
+      R(kExtTaxAdjOVQ) = 100'00;
+    }
+    R(kQueLine275NetIncome) = 58'000'00;
+    R(kQueLine297SumDeductionAmounts) = c.line297;
+    R(kQueLine299TaxableIncome) = 58'000'00 - c.line297;
+    CalcQueTaxOnIncome();
+    CalcQueLines355To430();
+    EXPECT_EQ(R(kResProvForeignTaxCredit), c.credit) << c.name;
+    EXPECT_EQ(R(kQueForm25000Line412), 1'866'00 + c.credit) << c.name;
+    EXPECT_EQ(R(kQueLine413), c.line413) << c.name;
+    FreeForeignCountryBlocks(0, true);
+  }
 }
 
 // Several jurisdictions: line 430 takes a negative result 673 only; line
