@@ -140,6 +140,8 @@ void SetAllowances(int32_t p, int32_t j, int64_t allowance[kDonationKinds]) {
   if (person.IdNumbers[kIdValueBankruptcy] == kBankruptTrustee) {
     for (int k = 0; k < kDonationKinds; ++k) b[k].carryForward = b[k].expiringCarryForward = 0;
   }
+  // Without an entered US-Net-Inc, the net income of the foreign income
+  // entries of the first country (the United States) limits the gifts.
   if (b[kKindUnitedStates].unitedStatesIncomePresent == 0) {
     b[kKindUnitedStates].unitedStatesIncome =
         Floor0(r[j == 0 ? kResDefaultUnitedStatesIncomeFed : kResDefaultUnitedStatesIncomeQue]);

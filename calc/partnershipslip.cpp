@@ -494,6 +494,8 @@ void QuebecLimitedCca(SlipPass& s, PersonRecord& p) {
   s.X2 = FloorAtZero(-(a + B)) + u;
   const int64_t r1 = FloorAtZero(s.X2 - s.C11);
   const int64_t w = FloorAtZero(s.I + FloorAtZero(G7) + s.C11);
+  // Form 39000 line 104: the slip's lines 97 (the loss, less its gains of
+  // code 11) and 102 (the rental loss beyond its interest and gains).
   r[kResQueLimitedPartnerAmountGroups] += FloorAtZero(FloorAtZero(-G7) - w) + r1;
 }
 
@@ -674,6 +676,8 @@ void AddBusinessWithCca(SlipCall& c, SlipPass& s, PersonRecord& p) {
     const int64_t u = std::min(FloorAtZero(-G14), s.C25);
     r[kResQuePartnershipAmountU] += u;
     S = G14 + u;
+    // Form 39000 line 112: the allowance that made no loss; beside a
+    // limited partnership loss, what is left of it goes to line 108.
     if (s.X2 == 0)
       r[kResQuePartnershipCcaRemainder] += s.K5 - u + s.K2;
     else
@@ -799,6 +803,11 @@ void EndPass(const SlipPass& s, PersonRecord& p) {
   }
   // Form 32000 line 28: footnote amounts
   r[kQueForm32000Line28FootnoteCodeAmounts] += s.F25;
+  // Form 39000: the film charges (line 116, or line 108 beside a limited
+  // partnership loss), the resource charges (line 122), the rental charges
+  // (line 136 beside a limited partner's rental loss, else 135), the income
+  // of the allowance group before its allowance (line 118), the resource
+  // income (line 128) and the rental income (line 138).
   if (s.L) {
     r[s.X2 == 0 ? kResQuePartnershipCarryingChargesCode : kResQuePartnershipCcaCarryingCharges] += s.CC5;
     r[kResQuePartnershipCarryingChargesCode613] += s.CC4;

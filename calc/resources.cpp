@@ -519,6 +519,10 @@ void AddResults(int32_t person, const Resources& res) {
                 1.0f);
   r[kResQueResourcePool10Deduction] = q[10].deduction;
   r[kResQueResourcePools56] += q[5].deduction + q[6].deduction;
+  // Form 39000 line 124: the Quebec resource deductions claimed outside
+  // TP-1 line 241 (pools 5, 6 and 10, on TP-1 line 250); the additional
+  // deductions of pool 11 are not among them.
+  r[kResQueMinTaxSrc127B] = q[5].deduction + q[6].deduction + q[10].deduction;
   // Form 24000 line 96: the Quebec additional deductions
   r[kResQueAdditionalResourceDeduction] = q[11].deduction;
   r[kResResourceCreditTotalSlips] += PositiveDiff(res.side[0].creditTotal, Amount(res.side[0].carried));

@@ -320,6 +320,11 @@ void LoadCarryForwards(int32_t slot, PersonRecord& p, int32_t jurisdiction) {
     case kQuebec:
       r[kResQueLoggingTaxCarriedForward] += Amount(kSlotLogTaxCf);
       break;
+    case kNewfoundland:
+      // No Newfoundland and Labrador form uses a venture capital balance:
+      // it is kept whole for the next-year record.
+      r[kResVentureCapCreditCarriedForward] += Amount(kSlotVentCapCf);
+      break;
     case kNovaScotia:
       r[kResNovaScotiaEquityCreditCarried] += Amount(kSlotEquityCrCf);
       break;

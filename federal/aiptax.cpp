@@ -45,14 +45,17 @@ void CalcRespAipTax(int32_t flags, int32_t mode) {
     deductible = quebec ? MinAmount(3, R, T, room) : MinAmount(2, MinAmount(3, A, R, T), room);
     taxable = PositiveDiff(A, deductible);
     tax = ApplyRate(taxable, rate);
-    if (quebec) {
-      r[kResAipDeductiblePlus1044] = deductible + U;
-    } else {
-      r[kResAipDeductiblePlus] = deductible + U;
-    }
   } else if (A != 0) {
     taxable = A;
     tax = ApplyRate(A, rate);
+  }
+  // The transfers used against the lifetime limit, for next year's
+  // RESP-Hist: also in a year without a transfer, so that the room already
+  // used is not lost.
+  if (quebec) {
+    r[kResAipDeductiblePlus1044] = deductible + U;
+  } else {
+    r[kResAipDeductiblePlus] = deductible + U;
   }
   const int64_t fullTax = tax;
   const bool reduced = !quebec && p.IdNumbers[kIdValueProvResidence] == kQuebecCode;

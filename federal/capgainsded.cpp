@@ -337,7 +337,9 @@ void CalcFedLine254(int32_t print) {
   a.L = a.lossOnEligible + r[kLine217BusinessInvestmentLoss];
   a.AGL = FloorAtZero(a.A8 - a.L);
 
-  // The cumulative gains limit.
+  // The cumulative gains limit: the annual gains limits of the earlier
+  // periods and the deductions and reductions of earlier years that the
+  // capital gains history leaves (CalcCapGainsDeduction), with this year's.
   a.pastLimits = r[kResCgAglPastA] + r[kResCgAglPastB] + r[kResCgAglPastC] + r[kResCgAglPastD] + r[kResCgAglPastE] +
                  r[kResCgAglPastF] + r[kResCgAglPastG] + r[kResCgAglPastH] + r[kResCgAglPastI] + r[kResCgAglPastJ];
   CalcCapHistAmounts(0);
@@ -406,6 +408,9 @@ void CalcFedLine254(int32_t print) {
   if (calculate) {
     r[kResCgFarmTaxableGains] = a.FG;
     r[kResCgFarmEligible] = a.FE;
+    // The annual gains limit goes into next year's history (the year's
+    // gains of history kinds 1 and 2).
+    r[kResCgAnnualGainsLimit] = a.AGL;
     r[kResCgSharesTaxableGains] = a.SG;
     r[kResCgTotalDeduction] = a.FD + a.SD;
     return;

@@ -207,6 +207,10 @@ void outFamilySummary() {
 
   // The following year.
   BeginGroup(q ? 4002 : 4000);
+  // The minimum tax of the year that can be carried forward (the minimum
+  // tax worksheet's row 117), beside the carry-over: the worksheet's
+  // minimum amount (row 59) is not shown, since it is above 0 for most
+  // persons who owe no minimum tax.
   PutSummaryEntryRow(fed, 17, kResMinTaxAmountFamilySummary);
   PutSummaryEntryRow(fed, 18, kResMinTaxCarryOverApplied);
   PutSummaryEntryRow(fed, 19, kResNextYearRrspDeductionLimit);

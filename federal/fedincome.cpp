@@ -60,15 +60,15 @@ void Raise(int32_t& counter) { ++counter; }
 // applied to it, so that an addition is made once per repeat.
 void OtherEmploymentIncome(bool line101Fresh) {
   int64_t* r = CurResults;
-  // T1 line 104: other employment income
+  // T1 line 104: other employment income, with the foreign employment
+  // income of the foreign income entries (kResForeignEmploymentFed)
   r[kLine104OtherEmploymentIncome] =
       r[kResEarnedIncomePartA] - r[kResAmountDeductedEmploymentIncomeLine] +
       r[kResOtherEmploymentIncomeComponent1562] + r[kResOtherEmploymentIncomeComponent1281] +
       r[kResEmploymentIncomeComponent] + r[kResOtherEmploymentIncomeComponent1276] +
       r[kResOtherEmploymentIncomeComponent1015] + r[kResEarnedIncomePartB] + r[kResClergyDeduction] +
       r[kResOtherEmploymentIncomeComponent] + r[kResEarnedIncomePartD] + IdAmount(kExtQSTrebateInc) +
-      IdAmount(kExtTips) + IdAmount(kExtOthEmployInc) + IdAmount(kExtGSTrebateInc) +
-      r[kResForeignEmploymentFed];
+      IdAmount(kExtTips) + IdAmount(kExtOthEmployInc) + IdAmount(kExtGSTrebateInc);
   GetLineOverride(kFormT1, 104, &r[kLine104OtherEmploymentIncome]);
   // T1 line 101: employment income
   if (line101Fresh)

@@ -218,6 +218,11 @@ void CalcRefundableITC(uint32_t flags) {
 
   r[kResInvestTaxCreditBalanceCarried] = PositiveDiff(total, r[kLine454RefundableItc] + S + claimed);
   r[kResItcCarryBackTotalS] = S;
+  // The next-year record splits what is carried into this year's credits
+  // of the refund part (D) and of line 6717, from what was used of this
+  // year's credits (E, the line 6717 credit first).
+  r[kResItcRefundableA1] = D;
+  r[kResItcRefundableA2] = E;
 
   const bool print = (flags & 0x01) != 0;
   if (print) {

@@ -321,7 +321,10 @@ void BuildGainGrid(HistGrids& g, int pass) {
 void BuildExemptionGrid(HistGrids& g, int pass) {
   auto& ex = g.exemption;
   for (int y = 0; y < kYearRows; ++y) {
-    ex[y][5] = ex[y][0] + ex[y][1] + ex[y][2] + ex[y][3] + ex[y][4];
+    // No year's deduction is below 0: a negative entry takes the year's
+    // exemptions down to 0 at most, so that it can never raise the
+    // lifetime limit left or the cumulative gains limit.
+    ex[y][5] = FloorAtZero(ex[y][0] + ex[y][1] + ex[y][2] + ex[y][3] + ex[y][4]);
     for (int c = 0; c <= 5; ++c) {
       if (pass == kPassFederal && c == 3) continue;
       const int period = ExemptionPeriodRow(y);
@@ -466,6 +469,13 @@ void WriteQuebecSummary(const HistGrids& g) {
   PutAmount(400, sum400);
 }
 
+// The federal results.  The gains above the net gains of each period are
+// the annual gains limits of the earlier years that the cumulative gains
+// limit adds up (T1 line 254's worksheet, lines A to J in the order of the
+// periods: 1985-91, 1992-93, 1994, 1995, 1996-99, 2000, 2001, 2002, 2003,
+// 2004); the total of the exemptions claimed is the deduction of earlier
+// years that it takes off (D), and the kind-19 losses (deducted from other
+// income before 1986, at most 2,000.00) another reduction (C).
 void StoreFederalResults(const HistGrids& g, int64_t* r) {
   const auto& gain = g.gain;
   const auto& ex = g.exemption;
@@ -502,6 +512,11 @@ void StoreFederalResults(const HistGrids& g, int64_t* r) {
   r[kResCgPriorG4] = r[kResFedHistExempt2004];
 }
 
+// The Quebec results.  The Quebec deduction (TP-1 line 292) reads the
+// gains above the net gains of all the years as the annual gains limits of
+// earlier years, and takes off its cumulative gains limit the exemptions
+// claimed (their total), the net capital losses deducted beyond the year's
+// net gains (kind 4) and the kind-19 losses (at most 1,000.00).
 void StoreQuebecResults(const HistGrids& g, const PersonRecord& p, int64_t* r) {
   const YearParameters& y = YearParams;
   const auto& gain = g.gain;
@@ -560,6 +575,8 @@ void StoreGainAboveKind4(const HistGrids& g, int64_t* r) {
 }
 
 // Keeps the pass's person values: the kind totals and the year-2000 rate.
+// The kind-6 total is the business investment loss reductions of earlier
+// years that this year's reduction (T1 line 217, page A74) takes off.
 void StorePersonValues(const HistGrids& g, int pass, PersonRecord& p, int64_t* r) {
   r[pass == kPassFederal ? kResHistKind5TotalFed : kResHistKind5TotalQue] = g.kind5Total;
   r[pass == kPassFederal ? kResHistKind6TotalFed : kResHistKind6TotalQue] = g.kind6Total;

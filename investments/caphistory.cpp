@@ -186,17 +186,19 @@ void outCapHist() {
   }
 
   // The yearly amounts, of the tax year only: the business investment
-  // loss, the capital loss from its reduction and the net capital losses
-  // of other years.
+  // loss, the capital loss from its reduction and the non-capital losses of
+  // other years (T1 line 252).  The Quebec return shows no loss of its own
+  // in the first column; the reduction is form 27000 line 28 and the
+  // losses of other years TP-1 line 289.
   int64_t current[3];
   if (quebec) {
     current[0] = 0;
-    current[1] = 0;
-    current[2] = r[kQueLine290];
+    current[1] = p.QueCapGainLines[28];
+    current[2] = r[kQueLine289];
   } else {
     current[0] = r[kLine217BusinessInvestmentLoss];
     current[1] = p.FedCapGains.line178;
-    current[2] = r[kLine253NetCapitalLosses];
+    current[2] = r[kLine252NonCapLosses];
   }
 
   // Earlier deductions, and the same at an inclusion rate of one half.
@@ -306,6 +308,50 @@ void outCapHist() {
       if (code == N && N != kLastPeriodCode) PutPeriodRow("\xD7Total", running);
     }
     EndGroup(1004);
+  }
+
+  // The capital gains deduction of the year as its worksheet left it.
+  // Federal: the taxable gains and deductions of the farm and fishing
+  // property and of the shares, their total and what the available
+  // lifetime deduction keeps after the claim (group 1005); T1 line 254,
+  // the lifetime deduction remaining and the annual gains limit (group
+  // 1006).  Quebec: the eligible gains X, the gains of other property W1,
+  // the annual and cumulative gains limits W4 and W5, the remaining
+  // lifetime limit, TP-1 line 292 and the limit left after the year (group
+  // 1005); the shares of line 292 by kind of property (group 1007).
+  struct Field {
+    uint16_t field;
+    int entry;
+  };
+  static constexpr Field kFederal1005[] = {
+      {60, kResCgFarmTaxableGains}, {61, kResCgFarmEligible},   {62, kResCgSharesTaxableGains},
+      {63, kResCgFarmDeduction},    {66, kResCgSharesDeduction}, {65, kResCgTotalDeduction},
+      {64, kResCgUnusedAfterClaim},
+  };
+  static constexpr Field kQuebec1005[] = {
+      {60, kResXEligibleGainsCapGains},  {61, kResW1CapGainsDeduction}, {62, kResW4AnnualGainsLimit},
+      {63, kResW5CumulativeGainsLimit},  {66, kResRemainingLifetimeLimit}, {65, kQueLine292},
+      {64, kResLifetimeLimitLeftAfterYear},
+  };
+  const Field* worksheet = quebec ? kQuebec1005 : kFederal1005;
+  bool anyWorksheet = false;
+  for (int k = 0; k < 7; ++k) anyWorksheet = anyWorksheet || r[worksheet[k].entry] != 0;
+  if (anyWorksheet) {
+    BeginGroup(1005);
+    for (int k = 0; k < 7; ++k) PutAmount(worksheet[k].field, r[worksheet[k].entry]);
+    EndGroup(1005);
+  }
+  if (quebec) {
+    BeginGroup(1007);
+    PutAmount(75, r[kResEntry734]);
+    PutAmount(77, r[kResEntry792]);
+    EndGroup(1007);
+  } else {
+    BeginGroup(1006);
+    PutAmountAlways(67, r[kLine254CapitalGainsDeduction]);
+    PutAmount(655, r[kResCgLifetimeRemaining]);
+    PutAmount(66, r[kResCgAnnualGainsLimit]);
+    EndGroup(1006);
   }
 
   // Listed personal property: the losses of the last seven years, oldest

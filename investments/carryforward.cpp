@@ -63,7 +63,8 @@ constexpr uint16_t kVarAmountItcf = 12107;
 constexpr int32_t kSectionResourcePool = 98;
 constexpr uint16_t kVarResourcePool = 12522;
 constexpr uint16_t kVarItcPriorYr = 14398;
-constexpr int kItcAges = 11;  // ages 0 to 10
+constexpr int kItcAges = 11;        // ages 0 to 10
+constexpr int kItcCarriedAges = 10;  // ages 0 to 9 go on to next year
 
 // Death allowance, slips, deferred stock options.
 constexpr uint16_t kVarDeathAllow = 13546;
@@ -183,7 +184,7 @@ void CarryReserves() {
 // years that the resource pool carries.
 void CarryInvestmentTaxCredit() {
   const int32_t person = Slot();
-  const int64_t* r = CurrentRecord().results;
+  int64_t* r = CurrentRecord().results;
   const int32_t year = TaxYear;
   int64_t table[kItcAges][3] = {};  // [age][kind 1 or 2]
   if (r[kResInvestTaxCreditCarriedForward] != 0) {
@@ -212,22 +213,29 @@ void CarryInvestmentTaxCredit() {
   int64_t s0 = 0;
   for (int age = 0; age < kItcAges; ++age) s0 += table[age][2];
 
-  // The carry-forward keeps the newest credits, kind 1 before kind 2.
-  for (int age = 0; age < kItcAges; ++age) CapAmountsByTotal(&k, {&table[age][1], &table[age][2]});
+  // The carry-forward keeps the newest credits, kind 1 before kind 2, of
+  // the ten years it can still carry; the credit of age 10 stays as read,
+  // for the part of it that expires unused.
+  for (int age = 0; age < kItcCarriedAges; ++age) CapAmountsByTotal(&k, {&table[age][1], &table[age][2]});
 
-  const int64_t x = PositiveDiff(table[10][2], claimed);
+  const int64_t x = PositiveDiff(table[kItcCarriedAges][2], claimed);
   int64_t s1 = 0;
-  for (int age = 0; age < 10; ++age) s1 += table[age][2];
+  for (int age = 0; age < kItcCarriedAges; ++age) s1 += table[age][2];
   const int64_t prior = m + PositiveDiff(PositiveDiff(s0, s1), x);
 
-  for (int age = 0; age < 10; ++age) {
+  // What is written for the ten latest years is what the carry-forward
+  // entry holds for next year, beside any part the yearly table could not
+  // place (the credit of age 10 expires).
+  for (int age = 0; age < kItcCarriedAges; ++age) {
     if (table[age][1] == 0 && table[age][2] == 0) continue;
     AddHistGroup(person, kSectionItc);
     AddHistInt(person, kVarItcCf, year - age);
     AddHistAmountInt(person, kVarAmountItcf, table[age][1], 0, 0, 1);
     AddHistAmountInt(person, kVarAmountItcf, table[age][2], 0, 0, 2);
     AddHistGroup(person, -1);
+    k += table[age][1] + table[age][2];
   }
+  r[kResInvestTaxCreditBalanceCarried] = k;
   if (prior != 0) {
     AddHistGroup(person, kSectionResourcePool);
     AddHistInt(person, kVarResourcePool, 1);
@@ -259,8 +267,8 @@ void CarrySlipNames() {
 void BuildCarryForwards() {
   const int32_t savedJurisdiction = ReturnJurisdiction;
   const int32_t person = Slot();
-  const PersonRecord& p = CurrentRecord();
-  const int64_t* r = p.results;
+  PersonRecord& p = CurrentRecord();
+  int64_t* r = p.results;
 
   // 1-2. The flagged input, the province and the status.
   CopyHist();
@@ -286,7 +294,10 @@ void BuildCarryForwards() {
   // 12. Assets.
   CarryAssets();
 
-  // 13-14. Death allowance; provincial and foreign credits.
+  // 13-14. Death allowance; provincial and foreign credits.  The federal
+  // allowance left is what line 130 did not use of Death-Allow on this
+  // year's death benefits; the Quebec one the Quebec income stage leaves.
+  r[kResDeathAllowanceFed] = PositiveDiff(r[kExtDeathAllow], r[kResDeathBenefitAmount]);
   AddHistAmount(person, kVarDeathAllow, r[kResDeathAllowanceFed], kVarQuebecValue, r[kResDeathAllowanceQue]);
   CarryProvincialCredits();
 

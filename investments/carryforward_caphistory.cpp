@@ -1,9 +1,11 @@
 // The capital gains history (section 132) for next year: every history
 // kind's amounts by period code, with this year's amounts at this year's
 // code, and the person's 2000 inclusion rate.
+#include <algorithm>
 #include <cstdint>
 
 #include "clientdata/fieldreader.h"
+#include "common/money.h"
 #include "common/yearparams.h"
 #include "engine/settings.h"  // TaxYear
 #include "investments/carryforward.h"
@@ -19,11 +21,14 @@ constexpr uint16_t kVarCapHistory = 14139;
 constexpr uint16_t kVarCapGainCh = 14140;
 constexpr uint16_t kVarAmountCh = 14141;
 constexpr uint16_t kVarExemptionCh = 14142;
+constexpr uint16_t kVarCapGainHis = 14475;
+constexpr uint16_t kVarExemptionHis = 14476;
 constexpr uint16_t kVarYr2000Rate = 14291;
 constexpr uint16_t kVarQuebecValue = 9951;
 
 constexpr int32_t kHistoryKinds = 22;
 constexpr int32_t kRateKind = 20;
+constexpr int32_t kQuebecHistoryKind = 21;
 constexpr int32_t kPeriodCodes = 24;  // codes 1 to 24: the year 1983 + code
 constexpr int32_t kPeriodBaseYear = 1983;
 
@@ -39,18 +44,106 @@ uint16_t GainVariable(int32_t kind) {
   }
 }
 
-// This year's amounts of a kind by results entry (-1: none): gain federal,
-// gain Quebec, exemption federal, exemption Quebec.
-struct YearEntries {
-  int32_t kind;
-  int entries[4];
+// This year's amounts of a kind: the gain side and the exemption side,
+// federal and Quebec; a side the kind does not carry is left as read.
+struct YearAmounts {
+  bool gain = false;
+  bool exemption = false;
+  int64_t gainFed = 0, gainQue = 0, exemptionFed = 0, exemptionQue = 0;
 };
-constexpr YearEntries kYearEntries[] = {
-    {3, {kLine127TaxableCapitalGains, kQueLine139, -1, -1}},
-    {4, {kLine253NetCapitalLosses, kQueLine290, -1, -1}},
-    {5, {kLine217BusinessInvestmentLoss, kQueLine234, -1, -1}},
-    {6, {kResHistKind6TotalFed, kResHistKind6TotalQue, -1, -1}},
-};
+
+// Splits a total between farm and fishing property (the first share, up to
+// farm) and small business corporation shares (the rest).
+void SplitByProperty(int64_t total, int64_t farm, int64_t* farmPart, int64_t* sharesPart) {
+  total = FloorAtZero(total);
+  *farmPart = std::min(FloorAtZero(farm), total);
+  *sharesPart = total - *farmPart;
+}
+
+// Kinds 1 and 2 keep the year's annual gains limit (gain side) and the
+// deduction claimed (exemption side) by kind of property: kind 1 farm and
+// fishing property, kind 2 small business corporation shares.  The farm
+// property takes its part first, as T1 line 254 claims it before the
+// shares.  Next year's deduction history reads the gains of kinds 1 and 2,
+// less the net gains of kinds 3 and 13 over the same gains, as the annual
+// gains limit of 2005, and the exemptions as its deduction.
+YearAmounts PropertyAmounts(const int64_t* r, bool shares) {
+  int64_t fed[2][2];  // [gain, exemption][farm, shares]
+  int64_t que[2][2];
+  SplitByProperty(r[kResCgAnnualGainsLimit], r[kResCgFarmEligible], &fed[0][0], &fed[0][1]);
+  SplitByProperty(r[kLine254CapitalGainsDeduction], r[kResCgFarmDeduction], &fed[1][0], &fed[1][1]);
+  // Quebec: the shares are the property of entry 815; the farm property
+  // (entry 790) and the property of entry 284 make up the rest.
+  SplitByProperty(r[kResW4AnnualGainsLimit], r[kResTaxableGainsPropertyType2] + r[kResTaxableGainsPropertyType4],
+                  &que[0][0], &que[0][1]);
+  // Of TP-1 line 292 the shares take their share (entry 792), within what
+  // the first share (entry 734) leaves; the rest (entry 287 included) is
+  // the farm side's.
+  const int64_t queDeduction = FloorAtZero(r[kQueLine292]);
+  const int64_t firstShare = std::min(FloorAtZero(r[kResEntry734]), queDeduction);
+  que[1][1] = std::min(FloorAtZero(r[kResEntry792]), queDeduction - firstShare);
+  que[1][0] = queDeduction - que[1][1];
+  const int k = shares ? 1 : 0;
+  YearAmounts a;
+  a.gain = a.exemption = true;
+  a.gainFed = fed[0][k];
+  a.exemptionFed = fed[1][k];
+  a.gainQue = que[0][k];
+  a.exemptionQue = que[1][k];
+  return a;
+}
+
+YearAmounts ThisYearAmounts(int32_t kind, const PersonRecord& p) {
+  const int64_t* r = p.results;
+  YearAmounts a;
+  switch (kind) {
+    case 1:
+      return PropertyAmounts(r, false);
+    case 2:
+      return PropertyAmounts(r, true);
+    case 3:
+      // The taxable capital gains of the year: T1 line 127 and TP-1 line
+      // 139 (the Quebec taxable gains of form 27000 at the inclusion rate).
+      a.gain = true;
+      a.gainFed = r[kLine127TaxableCapitalGains];
+      a.gainQue = r[kQueLine139];
+      break;
+    case 4:
+      a.gain = true;
+      a.gainFed = r[kLine253NetCapitalLosses];
+      a.gainQue = r[kQueLine290];
+      break;
+    case 5:
+      a.gain = true;
+      a.gainFed = r[kLine217BusinessInvestmentLoss];
+      a.gainQue = r[kQueLine234];
+      break;
+    case 6:
+      // The year's reduction of the business investment loss: the
+      // schedule's line 178 and form 27000 line 28.
+      a.gain = true;
+      a.gainFed = p.FedCapGains.line178;
+      a.gainQue = p.QueCapGainLines[28];
+      break;
+    case 13:
+      // The year's net taxable gains as the deduction worksheets take them
+      // (page S67: line 199 floored; the Quebec side TP-1 line 139).  They
+      // replace the net gains that kind 3 gives the year, so the Quebec
+      // side must carry its own amount: a Quebec value left at 0 would
+      // count the whole gains of the year as gains above the net gains.
+      a.gain = true;
+      a.gainFed = FloorAtZero(r[kForm3000Line199CapGainsSchedule]);
+      a.gainQue = r[kQueLine139];
+      break;
+    default:
+      // The other kinds keep what was read.  Kind 21 among them: the
+      // deduction history reads it back only from its own entries
+      // (Cap-Gain.his and Exemption.his) and only for 2002 to 2004, so the
+      // whole deduction of the year goes with kinds 1 and 2.
+      break;
+  }
+  return a;
+}
 
 int32_t Slot() { return CurrentPerson == 1 ? 1 : 0; }
 
@@ -63,7 +156,6 @@ void BuildCapGainsHistory() {
   ReturnJurisdiction = 0;
   const int32_t person = Slot();
   const PersonRecord& p = CurrentRecord();
-  const int64_t* r = p.results;
   const int32_t yearCode = TaxYear - kPeriodBaseYear;
   bool written = false;
 
@@ -72,6 +164,10 @@ void BuildCapGainsHistory() {
     if (gainVariable == 0) continue;
     int64_t gain[2][kPeriodCodes + 1] = {};
     int64_t exemption[2][kPeriodCodes + 1] = {};
+    // Kind 21 also keeps the Quebec amounts of its own entries, which the
+    // deduction history reads for 2002 to 2004; they go back as read, so
+    // that those years' Quebec exemptions are not lost after one year.
+    int64_t his[2][kPeriodCodes + 1] = {};
     for (bool found = GetSection(person, kSectionCapHistory, kSectionFirst); found;
          found = GetSection(person, kSectionCapHistory, kSectionNext)) {
       if (GetField(person, kVarCapHistory, kFieldRestart | kFieldInSection) == 0) continue;
@@ -86,30 +182,49 @@ void BuildCapGainsHistory() {
           table[1][code] += CurrentField.secondAmount;
         }
       }
+      if (kind != kQuebecHistoryKind) continue;
+      for (int k = 0; k < 2; ++k) {
+        const uint16_t variable = k == 0 ? kVarCapGainHis : kVarExemptionHis;
+        for (int32_t mode = kFieldRestart | kFieldInSection; GetField(person, variable, mode) != 0;
+             mode = kFieldNext | kFieldInSection) {
+          const int32_t code = CurrentField.companionChoice;
+          if (code >= 1 && code <= kPeriodCodes) his[k][code] += CurrentField.amount;
+        }
+      }
     }
     // This year's amounts replace the entries of this year's code; a year
     // past the last code keeps nothing of its own.
     const bool yearHasCode = yearCode >= 2 && yearCode <= kPeriodCodes;
     if (yearHasCode) {
-      for (const YearEntries& y : kYearEntries) {
-        if (y.kind != kind) continue;
-        if (y.entries[0] >= 0) gain[0][yearCode] = r[y.entries[0]];
-        if (y.entries[1] >= 0) gain[1][yearCode] = r[y.entries[1]];
-        if (y.entries[2] >= 0) exemption[0][yearCode] = r[y.entries[2]];
-        if (y.entries[3] >= 0) exemption[1][yearCode] = r[y.entries[3]];
+      const YearAmounts a = ThisYearAmounts(kind, p);
+      if (a.gain) {
+        gain[0][yearCode] = a.gainFed;
+        gain[1][yearCode] = a.gainQue;
+      }
+      if (a.exemption) {
+        exemption[0][yearCode] = a.exemptionFed;
+        exemption[1][yearCode] = a.exemptionQue;
       }
     }
     const int32_t lastCode = yearCode < kPeriodCodes ? yearCode : kPeriodCodes;
     bool open = false;
+    const auto openSection = [&] {
+      if (open) return;
+      AddHistGroup(person, kSectionCapHistory);
+      AddHistInt(person, kVarCapHistory, kind);
+      open = true;
+    };
     for (int32_t code = 2; code <= lastCode; ++code) {
       if (gain[0][code] == 0 && gain[1][code] == 0 && exemption[0][code] == 0 && exemption[1][code] == 0) continue;
-      if (!open) {
-        AddHistGroup(person, kSectionCapHistory);
-        AddHistInt(person, kVarCapHistory, kind);
-        open = true;
-      }
+      openSection();
       AddHistAmountInt(person, gainVariable, gain[0][code], kVarQuebecValue, gain[1][code], code);
       AddHistAmountInt(person, kVarExemptionCh, exemption[0][code], kVarQuebecValue, exemption[1][code], code);
+    }
+    for (int32_t code = 2; code <= lastCode; ++code) {
+      if (his[0][code] == 0 && his[1][code] == 0) continue;
+      openSection();
+      AddHistAmountInt(person, kVarCapGainHis, his[0][code], 0, 0, code);
+      AddHistAmountInt(person, kVarExemptionHis, his[1][code], 0, 0, code);
     }
     if (open) {
       AddHistGroup(person, -1);

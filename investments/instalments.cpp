@@ -273,14 +273,35 @@ void FederalEstimate(PersonRecord& p, int64_t* E, int64_t* N, int32_t flags) {
 
 // Default Quebec amounts of the worksheet's codes: the lines of this
 // year's return.  Codes the Quebec calculation keeps no amount for start
-// at 0.
-void QuebecDefaults(const int64_t* r, int64_t (&c)[kEstimCodes]) {
+// at 0 (18, 22, 24 to 27, 33 and 34: the person's own estimates and other
+// credits only).
+//
+// The refundable credits of TP-1 line 462 go under the codes that the
+// line's detail gives them: 16 the medical expense credit (form 22000 line
+// 48), 17 the supported persons credit, 19 the research credits, 20 the
+// refund of form 25000 line 60 and 21 the credit of entry 473; 32 takes
+// the adoption and infertility treatment credits, which have no code of
+// their own here.  Code 15 is the QST rebate of line 459 and code 23 the
+// credit of line 460, the credits the refund brings after the return;
+// code 30 the additional taxes of line 443, owed beside the tax like the
+// contributions of codes 28 and 29.
+void QuebecDefaults(const PersonRecord& p, int64_t (&c)[kEstimCodes]) {
   const YearParameters& y = YearParams;
+  const int64_t* r = p.results;
   std::fill(std::begin(c), std::end(c), 0);
   c[12] = r[kQueLine432];
   c[13] = r[kQueLine451TaxDeducted] + r[kQueLine454FederalTransfer];
   c[14] = r[kQueLine455ChildCare];
+  c[15] = r[kQueLine459];
   c[16] = r[kQueForm22000Line48RefundableCreditMedical];
+  c[17] = r[kResQueSupportedPersonsCredit];
+  // Line 462 counts entry 808 only for a person who is not bankrupt.
+  c[19] = r[kResQueResearchCredit] + (p.IdNumbers[kIdValueBankruptcy] == 0 ? r[kResEntry808] : 0);
+  c[20] = r[kQueForm25000Line60];
+  c[21] = r[kResEntry473];
+  c[23] = r[kQueLine460];
+  c[30] = r[kQueLine443IncreasedAdditTax];
+  c[32] = r[kResQueAdoptionCredit] + r[kResQueInfertilityCredit];
   c[28] = r[kQueLine445QppContributionsPayable];
   c[29] = r[kQueLine354];
   c[35] = r[kQueLine456MemberCleared] > y.QueEstimateHalvedCreditAbove ? r[kQueLine456MemberCleared] / 2
@@ -296,7 +317,7 @@ void QuebecEstimate(PersonRecord& p, int64_t* E, int64_t* N, int32_t flags) {
   int64_t* r = p.results;
   const uint32_t method = p.IdNumbers[kIdValueInstalMethod];
   int64_t c[kEstimCodes];
-  QuebecDefaults(r, c);
+  QuebecDefaults(p, c);
   const Estimates est = ReadEstimates(Slot());
   for (int code = 12; code < kEstimCodes; ++code) {
     if (!est.given[code] || code == 31) continue;
@@ -552,14 +573,15 @@ void WritePage(bool farmer, const ReturnSlots (&S)[2], const int64_t (&total)[2]
     const uint16_t group = j == kFederal ? 1000 : 1100;
     const int64_t* s = S[j].s;
     BeginGroup(group);
-    for (int i = 0; i < kQuarters; ++i) PutAmount(static_cast<uint16_t>(base + 41 + i), s[i]);
+    // The federal quarterly fields are 41 to 44, the Quebec ones 101 to 104.
+    const uint16_t quarters = j == kFederal ? 41 : 101;
+    for (int i = 0; i < kQuarters; ++i) PutAmount(static_cast<uint16_t>(quarters + i), s[i]);
     if (j == kFederal) {
       PutAmount(6, s[4]);
       PutAmount(7, s[5]);
       PutAmount(45, s[0] + s[1] + s[2] + s[3]);
       PutAmount(8, s[4] + s[5]);
     } else {
-      // The Quebec quarterly fields are 101 to 104.
       PutAmount(106, s[4]);
       PutAmount(107, s[5]);
       PutAmount(105, s[0] + s[1] + s[2] + s[3]);

@@ -120,6 +120,8 @@ void Compute(PersonRecord& p, int64_t* r, Worksheet& k) {
   k.l112 = Line(112, r[kResQueMinTaxSrc112]);
   k.l113 = Line(113, r[kResQueMinTaxSrc113]);
   k.l116 = Line(116, r[kResQueMinTaxSrc116]);
+  // The two further terms stay 0: the slips' allowances of CCA codes 3 and 4
+  // are already in form 24000 line 90, which line 160 adds, and count once.
   k.l117 = Line(117, k.l116 + r[kResQueMinTaxSrc117A] + r[kResQueMinTaxSrc117B] + k.l113 + k.l112);
   k.l118 = Line(118, FloorAtZero(r[kResQueMinTaxSrc118]));
   k.d1 = PositiveDiff(k.l117, k.l118);
@@ -452,9 +454,10 @@ void PageA28(uint32_t flags, const Worksheet& k, const int64_t* r, uint8_t mark)
   PutAmountFlags(172, k.l172, kFlagNegativeAllowed);
   EndGroup(1008);
 
+  // The carrying-charges row of every partnership slip, behind line 107.
   if (k.l107 != 0) {
     BeginGroup(1010);
-    CalcSlipShareAmounts39000(0, flags, mark);
+    CalcSlipShareAmounts39000(1, flags, mark);
     EndGroup(1010);
   }
 

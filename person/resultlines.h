@@ -71,6 +71,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* spouse transfer override entry (T1 line 326 when set) */ \
   ENTRY(kResSpouseTransferOverride, 11, kFormNone, 0) \
   ENTRY(kResQueInvestExpenseSecond, 12, kFormNone, 0) /* form 24000 second carried item claimed */ \
+  ALIAS(kResQueMinTaxSrc145, kResQueInvestExpenseSecond, kFormNone, 0) /* Quebec minimum tax line 160 term */ \
   ENTRY(kLine448CppOverpayment, 13, kFormT1, 448) /* CPP overpayment */ \
   ENTRY(kResEntry14, 14, kFormNone, 0) /* line 250 limit amount (CalcQueLine250Limit), part of entry 302 */ \
   ENTRY(kResQueLine361Entered, 15, kFormNone, 0) /* amount entered by the person for TP-1 line 361 */ \
@@ -185,6 +186,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* replacement income amount added in line 402 cap */ \
   ENTRY(kResReplacementIncomeAmountAddedLine, 95, kFormNone, 0) \
   ENTRY(kResEntry96, 96, kFormNone, 0) /* form 39000 amount */ \
+  ALIAS(kResQueMinTaxLine30, kResEntry96, kFormNone, 0) /* Quebec minimum tax worksheet line 30 */ \
   ENTRY(kLine300BasicPersonal, 97, kFormT1, 300) /* basic personal amount */ \
   ENTRY(kQueLine350BasicPersonalX, 98, kFormTP1, 350) /* TP-1 line 350 basic personal amount x year factors */ \
   ENTRY(kResEntry99, 99, kFormNone, 0) /* Quebec credit base: 853 + lines 352 + 351 + 373 */ \
@@ -193,6 +195,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResQueTaxLine401, kQueLine401TaxTaxableIncome, kFormNone, 0) /* Quebec tax on taxable income */ \
   ENTRY(kQueLine415DividendTaxCredit, 102, kFormTP1, 415) /* Quebec dividend tax credit */ \
   ENTRY(kResFedCreditDeductedTaxLeft, 103, kFormNone, 0) /* federal credit deducted in tax left figure */ \
+  ALIAS(kResFedCreditsTotalWith427, kResFedCreditDeductedTaxLeft, kFormNone, 0) /* credits total with line 427 */ \
   ENTRY(kResSpouseQueNetIncome, 104, kFormNone, 0) /* spouse Quebec net income copy */ \
   /* partnership interest and income of codes 13-15 */ \
   ENTRY(kResPartnershipInterestIncomeCodes13, 105, kFormNone, 0) \
@@ -267,6 +270,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResIndianExemptIncomeCode20, 154, kFormNone, 0) /* Indian exempt income code 20 */ \
   ENTRY(kQueForm34000Line14, 155, 34000, 14) /* form 34000 line 14 */ \
   ENTRY(kResQuePartnershipCcaRemainder, 156, kFormNone, 0) /* Quebec partnership CCA remainder */ \
+  ALIAS(kResQueMinTaxSrc112, kResQuePartnershipCcaRemainder, kFormNone, 0) /* Quebec minimum tax line 112 source */ \
   /* capital gains deduction of an earlier period */ \
   ENTRY(kResCapGainsDeductionEarlierPeriod, 157, kFormNone, 0) \
   ENTRY(kResQueForm24000Line82, 158, 24000, 82) /* form 24000 line 82 */ \
@@ -296,6 +300,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Manitoba mining exploration credit of the year */ \
   ENTRY(kResManitobaMiningExplorationCreditYear, 173, kFormNone, 0) \
   ENTRY(kResCgAglPastJ, 174, kFormNone, 0) /* past annual gains limit J */ \
+  ALIAS(kResFedHistNet2004, kResCgAglPastJ, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
   ENTRY(kResCcaMaximum, 175, kFormNone, 0) /* capital cost allowance: maximum allowance */ \
   ENTRY(kQueLine119, 176, kFormTP1, 119) /* TP-1 line 119 (slips and statements) */ \
   /* second limit on the AIP transfer; RRSP ER22 + ER8 */ \
@@ -309,6 +314,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResItcBaseKind13, 182, kFormNone, 0) /* ITC base, kind 13 (form line 6716, rate 0.15) */ \
   /* Quebec limited partner amount from groups 7 and 14 */ \
   ENTRY(kResQueLimitedPartnerAmountGroups, 183, kFormNone, 0) \
+  /* Quebec minimum tax line 104 source: the limited partnership losses of lines 95 to 102 */ \
+  ALIAS(kResQueMinTaxSrc104, kResQueLimitedPartnerAmountGroups, kFormNone, 0) \
   ENTRY(kResQueMinTaxCarryOver6, 184, kFormNone, 0) /* Quebec minimum-tax carry-over, year offset 6 */ \
   /* oldest Quebec minimum tax carry-over, usable this year only */ \
   ALIAS(kResQueMinTaxExpiring, kResQueMinTaxCarryOver6, kFormNone, 0) \
@@ -332,6 +339,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueLine361SplitBetweenSpouses, 197, kFormTP1, 361) \
   ENTRY(kLine303Spouse, 198, kFormT1, 303) /* spouse amount */ \
   ENTRY(kResQuePartnershipGroup15Income, 199, kFormNone, 0) /* Quebec partnership group 15 income */ \
+  ALIAS(kResQueMinTaxSrc128, kResQuePartnershipGroup15Income, kFormNone, 0) /* Quebec minimum tax line 128 */ \
   ENTRY(kResForeignResourceIncomeSecondAmount, 200, kFormNone, 0) /* foreign resource income, second amount */ \
   ENTRY(kResEntry201, 201, kFormNone, 0) /* Manitoba flag: line 5907 non-zero and transfer exceeds 1602 */ \
   ENTRY(kQueLine477, 202, kFormTP1, 477) /* TP-1 line 477 = spouse line 476 */ \
@@ -419,7 +427,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResQueMinTaxRegTaxB, kResQueTaxPersonResidentQue, kFormNone, 0) \
   ENTRY(kLine349Donations, 258, kFormT1, 349) /* donations and gifts credit */ \
   ENTRY(kProvForm51000Line6389YukonResearchCredit, 259, 51000, 6389) /* Yukon research credit entry */ \
-  ENTRY(kResGstRebateOnCca, 260, kFormNone, 0) /* federal rebate on capital cost allowance */ \
   ENTRY(kQueLine455ChildCare, 261, kFormTP1, 455) /* TP-1 line 455 (form 23000 line 98) child-care */ \
   ENTRY(kResEligiblePensionIncome, 262, kFormNone, 0) /* eligible pension income */ \
   ENTRY(kResIncomeSpouseAmount, 263, kFormNone, 0) /* income used for the spouse amount (line 303) */ \
@@ -483,6 +490,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResOtherDeductions, 302, kFormNone, 0) /* other deductions (part of TP-1 line 250) */ \
   /* Quebec partnership carrying charges code 5 */ \
   ENTRY(kResQuePartnershipCarryingChargesCode, 303, kFormNone, 0) \
+  ALIAS(kResQueMinTaxSrc116, kResQuePartnershipCarryingChargesCode, kFormNone, 0) /* Quebec minimum tax line 116 source */ \
   ENTRY(kResItcCreditKinds34, 304, kFormNone, 0) /* ITC credit, kinds 3 and 4 (form line 6710) */ \
   ENTRY(kResItcCreditKinds56, 305, kFormNone, 0) /* ITC credit, kinds 5 and 6 (form line 6712) */ \
   ENTRY(kResQueLeasingAmountVehicleTypes, 306, kFormNone, 0) /* Quebec leasing amount, vehicle types 1-3 */ \
@@ -519,6 +527,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* transferable tuition amount (provinces 1, 5, 11) */ \
   ENTRY(kResTransferableTuitionAmount, 333, kFormNone, 0) \
   ENTRY(kResQueRebateNextYearAdjust, 334, kFormNone, 0) /* next-year rebate adjustment of Quebec residents */ \
+  /* the Quebec rebate amount of the next-year GSTrebateInc (sub-code 9951) */ \
+  ALIAS(kResQueGstRebateIncome, kResQueRebateNextYearAdjust, kFormNone, 0) \
   ENTRY(kResEntry335, 335, kFormNone, 0) /* form 24000 shortfall */ \
   ENTRY(kQueLine298TotalDeductions, 336, kFormTP1, 298) /* TP-1 line 298 total of deductions 287 to 297 */ \
   ENTRY(kResSpouseNetIncomePerson, 337, kFormNone, 0) /* spouse's net income for this person */ \
@@ -556,6 +566,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResToolsDescriptionRef, 364, kFormNone, 0) \
   ENTRY(kResCreditAmountA8, 365, kFormNone, 0) /* credit amount A8 */ \
   ENTRY(kResEntry366, 366, kFormNone, 0) /* count written in field 620 with entry 1117 */ \
+  ALIAS(kResOverseasDays, kResEntry366, kFormNone, 0) /* T626 days abroad, capped at year length */ \
   /* Ontario flow-through expenses of the slips */ \
   ENTRY(kResOntarioFlowThroughExpensesSlips, 367, kFormNone, 0) \
   ENTRY(kResEntry368, 368, kFormNone, 0) /* line 424 detail computed when this is not zero */ \
@@ -609,6 +620,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCgAglPastAEntered, 408, kFormNone, 0) /* entered annual gains limit A (CgAglPastA) */ \
   ENTRY(kLine418, 409, kFormT1, 418) /* T1 line 418 amount */ \
   ENTRY(kResMinTaxAmountItcClaim, 410, kFormNone, 0) /* minimum-tax amount for the ITC claim */ \
+  ALIAS(kResMinTaxMinimumAmount, kResMinTaxAmountItcClaim, kFormNone, 0) /* federal minimum amount (worksheet row 59) */ \
   ENTRY(kQueLine295, 411, kFormTP1, 295) /* Quebec line 295 amount */ \
   ALIAS(kResQueLine295, kQueLine295, kFormNone, 0) /* Quebec line 295 */ \
   ENTRY(kResChildCareLimitChildrenUnder, 412, kFormNone, 0) /* child care limit, children under 7 */ \
@@ -657,6 +669,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kLine322EducationAmounts, kLine321EducationAmounts, kFormT1, 322) \
   /* Ontario additional tax for minimum tax purposes */ \
   ENTRY(kResOntarioAdditionalTaxMinTax, 446, kFormNone, 0) \
+  /* Ontario minimum-tax carry-over that arises this year (age 0): the Ontario \
+     additional tax for minimum tax purposes */ \
+  ALIAS(kResOntarioMinTaxCarryOverYear, kResOntarioAdditionalTaxMinTax, kFormNone, 0) \
   /* Quebec limited partnership loss amount (partnership slips) */ \
   ENTRY(kResQueLimitedPartnershipLossAmount, 447, kFormNone, 0) \
   ENTRY(kResComponentQueChildCareLine, 448, kFormNone, 0) /* component of Quebec child care line 13 */ \
@@ -682,6 +697,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kLine252NonCapLosses, 465, kFormT1, 252) /* non-capital losses of other years */ \
   /* business investment loss reductions of earlier years */ \
   ENTRY(kResBusinessInvestLossReductionsEarlier, 466, kFormNone, 0) \
+  ALIAS(kResHistKind6TotalFed, kResBusinessInvestLossReductionsEarlier, kFormNone, 0) /* kind-6 history total, per pass */ \
   ENTRY(kLine253NetCapitalLosses, 467, kFormT1, 253) /* net capital losses of other years (T1 line 253) */ \
   ENTRY(kResCountPagesS86, 468, kFormNone, 0) /* count of pages S86 */ \
   ENTRY(kResQueMinTaxCarryOver4, 469, kFormNone, 0) /* Quebec minimum-tax carry-over, year offset 4 */ \
@@ -721,8 +737,11 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* British Columbia mining exploration credit of the year */ \
   ENTRY(kResBritishColumbiaMiningExplorationCredit, 495, kFormNone, 0) \
   ENTRY(kResEntry496, 496, kFormNone, 0) /* (line 459 less entry 499) less 7% of entry 345, floored */ \
+  /* the second amount (sub-code 9951) of the next-year QSTrebateInc */ \
+  ALIAS(kResQstRebateIncomeSecond, kResEntry496, kFormNone, 0) \
   ENTRY(kResFedMinTaxAmount, 497, kFormNone, 0) /* federal minimum tax amount */ \
   ALIAS(kResProvFtcStop, kResFedMinTaxAmount, kFormNone, 0) /* non-zero stops T2036 credit (provinces 7, 10) */ \
+  ALIAS(kResMinTaxAdditional, kResFedMinTaxAmount, kFormNone, 0) /* minimum tax over regular tax (row 95) */ \
   ENTRY(kResLargerBasicFedTaxMin, 498, kFormNone, 0) /* larger of basic federal tax and minimum amount */ \
   ENTRY(kResEntry499, 499, kFormNone, 0) /* subtracted from TP-1 line 459 for entry 496 */ \
   /* British Columbia mining exploration credit used */ \
@@ -759,6 +778,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Quebec minimum tax carry-over for next year (line 62) */ \
   ALIAS(kResQueMinTaxLine62, kResEntry525, kFormNone, 0) \
   ENTRY(kResEntry526, 526, kFormNone, 0) /* form 39000 amount */ \
+  ALIAS(kResQueMinTaxLine60, kResEntry526, kFormNone, 0) /* Quebec minimum tax worksheet line 60 */ \
   ENTRY(kResRepaidAmountCode13Second, 527, kFormNone, 0) /* repaid amount code 13, second amount */ \
   /* federal taxable dividends from other sources (partnership) */ \
   ENTRY(kResFedTaxableDividendsOtherSources, 528, kFormNone, 0) \
@@ -823,6 +843,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResWeeksAttendanceCounted, 576, kFormNone, 0) /* weeks of attendance counted (disability supports) */ \
   ENTRY(kResOntarioMinTaxCarryOver2, 577, kFormNone, 0) /* Ontario minimum-tax carry-over, year offset 2 */ \
   ENTRY(kResSecurityOptionsAmount, 578, kFormNone, 0) /* security options amount (+= K1 less m1) */ \
+  /* the first Quebec deferred stock-option amount left (QDef-Stock, code 1) */ \
+  ALIAS(kResQueDeferredStockOption1, kResSecurityOptionsAmount, kFormNone, 0) \
   ENTRY(kQueLine277LargeSupportPayment, 579, kFormTP1, 277) /* Quebec large support payment sum */ \
   ENTRY(kResOntarioMinTaxCarryOver3, 580, kFormNone, 0) /* Ontario minimum-tax carry-over, year offset 3 */ \
   ENTRY(kLine413LabourSponsoredFunds, 581, kFormT1, 413) /* labour-sponsored funds credit base, line 413 */ \
@@ -841,6 +863,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResUndeductedRrspContributionsLeft, 591, kFormNone, 0) /* undeducted RRSP contributions left */ \
   ENTRY(kResDependantAmounts305And306, 592, kFormNone, 0) /* sum of lines 305 and 306 (entry 524 + 450) */ \
   ENTRY(kResSecurityOptionsAmount593, 593, kFormNone, 0) /* security options amount (+= K2 less m2) */ \
+  /* the second Quebec deferred stock-option amount left (QDef-Stock, code 2) */ \
+  ALIAS(kResQueDeferredStockOption2, kResSecurityOptionsAmount593, kFormNone, 0) \
   ENTRY(kQueForm34000Line18InvestExpenses, 594, 34000, 18) /* form 34000 line 18 investment expenses */ \
   /* Quebec minimum tax add-back term (page A39 line 18) */ \
   ALIAS(kResQueMinTaxSrc180, kQueForm34000Line18InvestExpenses, kFormNone, 0) \
@@ -875,6 +899,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kLine483RefundBalanceOwing, 612, kFormT1, 483) /* refund or balance owing (line 485 less line 484) */ \
   /* Quebec partnership carrying charges code 4 */ \
   ENTRY(kResQuePartnershipCarryingChargesCode613, 613, kFormNone, 0) \
+  ALIAS(kResQueMinTaxSrc122, kResQuePartnershipCarryingChargesCode613, kFormNone, 0) /* Quebec minimum tax line 122 */ \
   /* residence province own credit (Ontario sales, Manitoba personal) */ \
   ENTRY(kResMemberOwnSalesCredit, 614, kFormNone, 0) \
   ENTRY(kResEntry615, 615, kFormNone, 0) /* tested with 223 for spouse disability part */ \
@@ -956,6 +981,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResT4RppContributions, kResRppCurrentFedC, kFormNone, 0) /* RPP contributions on T4s, federal */ \
   /* Quebec partnership carrying charges code 3 */ \
   ENTRY(kResQuePartnershipCarryingChargesCode670, 670, kFormNone, 0) \
+  ALIAS(kResQueMinTaxSrc135, kResQuePartnershipCarryingChargesCode670, kFormNone, 0) /* Quebec minimum tax line 135 */ \
   ENTRY(kResEntry671, 671, kFormNone, 0) /* line 424 detail computed when this is not zero */ \
   ENTRY(kResEntry672, 672, kFormNone, 0) /* entry 1098 less entry 649 */ \
   /* Quebec tax after credits, several jurisdictions (may be negative) */ \
@@ -982,6 +1008,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResNetCapLossBase, 687, kFormNone, 0) /* net capital loss base (capital gains of gifted property) */ \
   /* Quebec partnership carrying charges code 3 with rental loss */ \
   ENTRY(kResQuePartnershipCarryingChargesCode688, 688, kFormNone, 0) \
+  ALIAS(kResQueMinTaxSrc136, kResQuePartnershipCarryingChargesCode688, kFormNone, 0) /* Quebec minimum tax line 136 */ \
   ENTRY(kResFedMinTaxCarryOver0To4, 689, kFormNone, 0) /* federal minimum-tax carry-over, offsets 0-4 */ \
   ENTRY(kQueLine452QppOverpayment, 690, kFormTP1, 452) /* QPP overpayment */ \
   /* workers' compensation component (line 144) */ \
@@ -1019,11 +1046,13 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCreditAmountA2, 711, kFormNone, 0) /* credit amount A2 */ \
   ALIAS(kResFundLlpCode1, kResCreditAmountA2, kFormNone, 0) /* labour-fund acquisitions for LLP, sub-code 1 */ \
   ENTRY(kResQuePartnershipRentalIncome, 712, kFormNone, 0) /* Quebec partnership rental income (G7) */ \
+  ALIAS(kResQueMinTaxSrc138A, kResQuePartnershipRentalIncome, kFormNone, 0) /* Quebec minimum tax line 138 */ \
   ENTRY(kResRppCurrentA, 713, kFormNone, 0) /* pension plan current-service amount A */ \
   ENTRY(kResRppPastBefore1990, 714, kFormNone, 0) /* past-service amount before 1990 */ \
   ENTRY(kResCreditAmountA3, 715, kFormNone, 0) /* credit amount A3 */ \
   ALIAS(kResFundHbpCode2, kResCreditAmountA3, kFormNone, 0) /* labour-fund acquisitions for HBP, sub-code 2 */ \
   ENTRY(kResCgAglPastI, 716, kFormNone, 0) /* past annual gains limit I */ \
+  ALIAS(kResFedHistNet2003, kResCgAglPastI, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
   ENTRY(kResEntry717, 717, kFormNone, 0) /* Quebec count of children 7 to 16 */ \
   ENTRY(kResCgClaimShares, 718, kFormNone, 0) /* capital gains exempt limit asked for, code 1 (shares) */ \
   ENTRY(kResBusTaxPaidSum, 719, kFormNone, 0) /* running sum of business tax available */ \
@@ -1065,6 +1094,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueLine359, 744, kFormTP1, 359) /* TP-1 line 359 = max(line 357 - line 358, 0) */ \
   /* Quebec partnership business income with CCA */ \
   ENTRY(kResQuePartnershipBusinessIncomeCca, 745, kFormNone, 0) \
+  ALIAS(kResQueMinTaxSrc118, kResQuePartnershipBusinessIncomeCca, kFormNone, 0) /* Quebec minimum tax line 118 */ \
   /* part of line 253 on gains other than eligible ones */ \
   ENTRY(kResNetCapLossOnOtherGains, 746, kFormNone, 0) \
   ENTRY(kResNclBalance2000, 747, kFormNone, 0) /* net capital loss balance, period E at 2000 rate (federal) */ \
@@ -1109,6 +1139,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResWorldIncomeTotal, 781, kFormNone, 0) /* world-income total */ \
   ENTRY(kResBusinessStatementsTotalType, 782, kFormNone, 0) /* business statements total by type */ \
   ENTRY(kResCgDedPastD, 783, kFormNone, 0) /* past capital gains deduction D for the cumulative limit */ \
+  ALIAS(kResFedHistExemptTotal, kResCgDedPastD, kFormNone, 0) /* federal exemptions claimed, total */ \
   ENTRY(kLine315Caregiver, 784, kFormT1, 315) /* caregiver amount */ \
   ENTRY(kResQueStatementCca, 785, kFormNone, 0) /* Quebec capital cost allowance of non-rental statements */ \
   ENTRY(kResCgTotalDeduction, 786, kFormNone, 0) /* capital gains deduction total */ \
@@ -1196,6 +1227,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResStatementIncomeTotalType3, kResFedCommissionNetIncomeFloored, kFormNone, 0) \
   ENTRY(kResEmploymentAmountAddedTp1, 839, kFormNone, 0) /* employment amount added into TP-1 line 107 */ \
   ENTRY(kResCgDedPastC, 840, kFormNone, 0) /* past capital gains deduction C for the cumulative limit */ \
+  ALIAS(kResHistKind19TotalFed, kResCgDedPastC, kFormNone, 0) /* kind-19 history total, capped 2,000/1,000 dollars */ \
   ENTRY(kQueLine431, 841, kFormTP1, 431) /* TP-1 line 431 taken over from spouse line 430 */ \
   ENTRY(kResEntry842, 842, kFormNone, 0) /* e-filed field 6782 */ \
   ENTRY(kResCgPriorD, 843, kFormNone, 0) /* prior capital gains deduction D (history) */ \
@@ -1212,6 +1244,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* child care weekly limit times weeks (form 19000 line 6801) */ \
   ENTRY(kForm19000Line6801ChildCareWeekly, 851, 19000, 6801) \
   ENTRY(kResEntry852, 852, kFormNone, 0) /* amount written in field 621 with entry 1117 */ \
+  ALIAS(kResOverseasQualifyingIncome, kResEntry852, kFormNone, 0) /* T626 qualifying income, sum over blocks */ \
   /* form 26000 (page A18) contribution; second amount of TP-1 line 354 */ \
   ENTRY(kResEntry853, 853, kFormNone, 0) \
   /* spouse's Quebec income for the person with a spouse status change */ \
@@ -1237,10 +1270,17 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResEntry869, 869, kFormNone, 0) /* non-zero writes cover note 1029 */ \
   /* part of the GST/HST rebate taken off for pages N15/N16 */ \
   ENTRY(kResGstHstRebateTakenOff, 870, kFormNone, 0) \
+  /* the federal rebate on capital cost allowance that the employment expenses add to; \
+     EmplExpenses clears it with line 457 */ \
+  ALIAS(kResGstRebateOnCca, kResGstHstRebateTakenOff, kFormNone, 0) \
+  /* the employment-expense rebate the next-year GSTrebateInc leaves out of line 457 */ \
+  ALIAS(kResEmploymentExpenseRebate, kResGstHstRebateTakenOff, kFormNone, 0) \
   /* Quebec specific medical expenses, Med-Specific code 3 */ \
   ENTRY(kResQueSpecificMedicalExpensesMed871, 871, kFormNone, 0) \
   ENTRY(kResMinTaxFigure, 872, kFormNone, 0) /* minimum tax figure (fields 264, 64) */ \
+  ALIAS(kResFedCreditsTotal, kResMinTaxFigure, kFormNone, 0) /* credits total (lines 426 + 350 + 425) */ \
   ENTRY(kResMinTaxFigure873, 873, kFormNone, 0) /* minimum tax figure (field 65) */ \
+  ALIAS(kResMinTaxTaxAfterCredits, kResMinTaxFigure873, kFormNone, 0) /* tax after credits (minimum tax row 119) */ \
   ENTRY(kResPartnershipGroup15Income, 874, kFormNone, 0) /* partnership group 15 income */ \
   /* P6 of the minimum tax (row 13): the slips' resource income (group 15, floored) */ \
   ALIAS(kResMinTaxPartnershipP6, kResPartnershipGroup15Income, kFormNone, 0) \
@@ -1256,6 +1296,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResLossInformationTotal, 882, kFormNone, 0) /* loss-information total (Amt-Info.ncc codes 7-12) */ \
   ENTRY(kResDecemberRentTotal, 884, kFormNone, 0) /* December rent from RL-4 slip */ \
   ENTRY(kResEntry885, 885, kFormNone, 0) /* max(1808 + 1783 - 3 x entry 647, 0) */ \
+  /* Quebec logging tax credit carried forward, for the history */ \
+  ALIAS(kResQueLoggingTaxCarry, kResEntry885, kFormNone, 0) \
   ENTRY(kResResourcePools5To7, 886, kFormNone, 0) /* federal resource deductions of pools 5-7 (in line 232) */ \
   /* E1 of the minimum tax (row 12): the resource deductions outside line 224 */ \
   ALIAS(kResMinTaxResourceE1, kResResourcePools5To7, kFormNone, 0) \
@@ -1301,6 +1343,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFedMedicalSpecific3, 915, kFormNone, 0) \
   /* Quebec partnership CCA or carrying charges above X2 */ \
   ENTRY(kResQuePartnershipCcaCarryingCharges, 916, kFormNone, 0) \
+  /* Quebec minimum tax line 108 source: a limited partner's allowance and charges beside a loss */ \
+  ALIAS(kResQueMinTaxSrc108, kResQuePartnershipCcaCarryingCharges, kFormNone, 0) \
   ENTRY(kResPartnershipGroup10Income, 917, kFormNone, 0) /* partnership group 10 income (in T1 line 130) */ \
   ENTRY(kResLossInformationSecondAmountCode, 918, kFormNone, 0) /* loss-information second amount, code 11 */ \
   ENTRY(kResDeductionAmountTp1Line919, 919, kFormNone, 0) /* deduction amount in TP-1 line 297 */ \
@@ -1309,6 +1353,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQuePartnershipTaxKind4, 922, kFormNone, 0) /* Quebec partnership tax (PIT.t) kind 4 */ \
   ENTRY(kLine251LimitedPartnershipLosses, 923, kFormT1, 251) /* limited partnership losses of other years */ \
   ENTRY(kResCgAglPastH, 924, kFormNone, 0) /* past annual gains limit H */ \
+  ALIAS(kResFedHistNet2002, kResCgAglPastH, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
   ENTRY(kLine256AdditionalDeductions, 925, kFormT1, 256) /* additional deductions */ \
   ENTRY(kLine324TuitionAmountsTransferred, 926, kFormT1, 324) /* tuition amounts transferred from a child */ \
   ENTRY(kLine335TotalCreditAmounts, 927, kFormT1, 335) /* total of the credit amounts */ \
@@ -1318,8 +1363,10 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFedMedicalSpecific2, 929, kFormNone, 0) \
   ENTRY(kResEntry930, 930, kFormNone, 0) /* part of entry 483 covered by entry 1546 */ \
   ENTRY(kResCgAglPastG, 931, kFormNone, 0) /* past annual gains limit G */ \
+  ALIAS(kResFedHistNet2001, kResCgAglPastG, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
   ENTRY(kResEntry932, 932, kFormNone, 0) /* non-zero writes Quebec cover note 5306 */ \
   ENTRY(kResCgAglPastF, 933, kFormNone, 0) /* past annual gains limit F */ \
+  ALIAS(kResFedHistNet2000, kResCgAglPastF, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
   ENTRY(kResEmployeeVentureCapTotal, 934, kFormNone, 0) /* employee venture capital total */ \
   /* loss-information second amount, code 12 */ \
   ENTRY(kResLossInformationSecondAmountCode935, 935, kFormNone, 0) \
@@ -1374,6 +1421,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResManitobaTaxAfterCommunityEnterprise, 968, kFormNone, 0) \
   /* New Brunswick investor credit left (carry-forward) */ \
   ENTRY(kResNewBrunswickInvestorCreditLeft, 969, kFormNone, 0) \
+  /* small business ITC carried forward, province code 5 */ \
+  ALIAS(kResSmallBusinessItcCarriedForward, kResNewBrunswickInvestorCreditLeft, kFormNone, 0) \
   ENTRY(kResEntry970, 970, kFormNone, 0) /* line 5816, Newfoundland and Labrador */ \
   ENTRY(kResFedHistExempt8889, 971, kFormNone, 0) /* federal exemptions claimed 1988-1989 */ \
   ENTRY(kQueForm21000Line17, 972, 21000, 17) /* Quebec form 21000 line 17 amount */ \
@@ -1397,6 +1446,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* gross foreign business income of kind k, federal statement */ \
   ALIAS(kResBusGrossFed8, kLine164GrossProfessionalIncome, kFormNone, 0) \
   ENTRY(kResAipDeductiblePlus, 984, kFormNone, 0) /* AIP deductible plus used (mode 0) */ \
+  ALIAS(kResRespHistoryFed, kResAipDeductiblePlus, kFormNone, 0) /* the next-year RESP-Hist, federal */ \
   ENTRY(kResEntry985, 985, kFormNone, 0) /* non-zero writes note 6360 */ \
   ENTRY(kResNwtTaxAfterPoliticalCredit, 986, kFormNone, 0) /* NWT tax after political credit */ \
   ENTRY(kResEntry987, 987, kFormNone, 0) /* non-zero (with status change 2) writes note 1032 */ \
@@ -1417,9 +1467,13 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* R2 of the minimum tax (row 5): the rental loss the restricted allowance absorbed */ \
   ALIAS(kResMinTaxRentalR2, kResRentalLossAbsorbedCcaLimit, kFormNone, 0) \
   ENTRY(kResOffsetAddedNegativeTp1, 998, kFormNone, 0) /* offset added to a negative TP-1 line 136 */ \
+  /* Quebec minimum tax line 138, the net income stage part */ \
+  ALIAS(kResQueMinTaxSrc138B, kResOffsetAddedNegativeTp1, kFormNone, 0) \
   /* child care claim of the higher-income spouse part */ \
   ENTRY(kResChildCareClaimHigherIncome, 999, kFormNone, 0) \
   ENTRY(kResMinTaxAmountFamilySummary, 1000, kFormNone, 0) /* minimum-tax amount on the family summary */ \
+  /* minimum tax carry-forward earned this year (row 117) */ \
+  ALIAS(kResMinTaxCarryForwardEarned, kResMinTaxAmountFamilySummary, kFormNone, 0) \
   ENTRY(kResEntry1001, 1001, kFormNone, 0) /* non-zero (with status change 2) writes note 1032 */ \
   ENTRY(kResLossCarryBackKind3, 1002, kFormNone, 0) /* loss carry-back kind 3 rest */ \
   ENTRY(kResAttendantCare, 1003, kFormT1, 215) /* disability supports deduction */ \
@@ -1428,17 +1482,25 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResNegativeOtherIncomeQue, kResEntry1004, kFormNone, 0) \
   ENTRY(kResMemberOwnSalesCreditBC, 1005, kFormNone, 0) /* British Columbia sales tax credit */ \
   ENTRY(kResNwtInvestCreditsCarryBacks, 1006, kFormNone, 0) /* NWT investment credits used with carry-backs */ \
+  /* the Northwest Territories venture capital credit used this year, for the history */ \
+  ALIAS(kResNwtVentureCapitalUsed, kResNwtInvestCreditsCarryBacks, kFormNone, 0) \
   ENTRY(kResFedHistExempt8889Col4, 1007, kFormNone, 0) /* federal 1988-1989 exemptions, column 4 */ \
   ENTRY(kResFedHistExempt9099, 1008, kFormNone, 0) /* federal exemptions claimed 1990-1999 */ \
   ENTRY(kResNwtCappedInvestCreditsYear, 1009, kFormNone, 0) /* NWT capped investment credits of the year */ \
+  /* the Northwest Territories venture capital credit of the year, for the history */ \
+  ALIAS(kResNwtVentureCapitalCarry, kResNwtCappedInvestCreditsYear, kFormNone, 0) \
   ENTRY(kQueLine354, 1010, kFormTP1, 354) /* TP-1 line 354 = entry 853 prorated by 1648/1642 */ \
   ENTRY(kResEntry1011, 1011, kFormNone, 0) /* provincial tax sum with NWT entry from entry 986 */ \
   /* Newfoundland equity credit used this year and carried back */ \
   ENTRY(kResNewfoundlandEquityCreditYearCarried, 1012, kFormNone, 0) \
+  /* the Newfoundland equity credit used this year, for the history */ \
+  ALIAS(kResNewfoundlandEquityCreditUsed, kResNewfoundlandEquityCreditYearCarried, kFormNone, 0) \
   ENTRY(kResKind3LossLeftAfter, 1013, kFormNone, 0) /* kind 3 loss left after carry-back */ \
   ENTRY(kResNextYearNewRrspRoom, 1014, kFormNone, 0) /* next year's new RRSP room */ \
   /* other employment income component (line 104) */ \
   ENTRY(kResOtherEmploymentIncomeComponent1015, 1015, kFormNone, 0) \
+  /* foreign employment income, federal */ \
+  ALIAS(kResForeignEmploymentFed, kResOtherEmploymentIncomeComponent1015, kFormNone, 0) \
   ENTRY(kResLossCarryBackKind2, 1016, kFormNone, 0) /* loss carry-back kind 2 rest */ \
   /* tuition and education amount carried forward to next year */ \
   ENTRY(kResTuitionEducationAmountCarriedForward, 1017, kFormNone, 0) \
@@ -1456,6 +1518,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResNewfoundlandLabradorNetProvTax, 1027, kFormNone, 0) \
   /* Ontario employee ownership credit used */ \
   ENTRY(kResOntarioEmployeeOwnershipCredit1028, 1028, kFormNone, 0) \
+  /* the Ontario employee ownership credit used this year, for the history */ \
+  ALIAS(kResOntarioEmployeeCreditUsed, kResOntarioEmployeeOwnershipCredit1028, kFormNone, 0) \
   ENTRY(kResRrspLimitAddition, 1029, kFormNone, 0) /* addition to the RRSP deduction limit */ \
   ALIAS(kResPensionAdjustmentReversal, kResRrspLimitAddition, kFormNone, 0) /* pension adjustment reversal (T10) */ \
   /* federal investment tax credit of the year from slips */ \
@@ -1469,7 +1533,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResRestrictedFarmLoss1033, 1033, kFormNone, 0) /* restricted farm loss */ \
   /* count of eligible dependants aged 18 or less */ \
   ENTRY(kResCountEligibleDependantsAged18, 1034, kFormNone, 0) \
-  ENTRY(kResFedHistExemptTotal, 1035, kFormNone, 0) /* federal exemptions claimed, total */ \
   ENTRY(kForm15000Line24MinTax, 1036, 15000, 24) /* minimum tax form 15000 line 24 */ \
   /* income left for the loss deductions (shared deduction room) */ \
   ENTRY(kResDeductionRoom, 1037, kFormNone, 0) \
@@ -1481,8 +1544,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResNewBrunswickNetProvTax, 1041, kFormNone, 0) \
   ENTRY(kResEntry1042, 1042, kFormNone, 0) /* mark 235 when not zero */ \
   ENTRY(kResForeignIncomeAddedTp11043, 1043, kFormNone, 0) /* foreign income added to TP-1 line 101 */ \
+  ALIAS(kResForeignEmploymentQue, kResForeignIncomeAddedTp11043, kFormNone, 0) /* foreign employment income, Quebec */ \
   ENTRY(kResAipDeductiblePlus1044, 1044, kFormNone, 0) /* AIP deductible plus used (mode 1) */ \
-  ENTRY(kResFedHistNet1994, 1045, kFormNone, 0) /* federal history net gains 1994 */ \
+  ALIAS(kResRespHistoryQue, kResAipDeductiblePlus1044, kFormNone, 0) /* the next-year RESP-Hist, Quebec */ \
   ENTRY(kResManitobaNetProvTax, 1046, kFormNone, 0) /* Manitoba net provincial tax (per-province result) */ \
   /* restricted farm loss carry-forward claimed */ \
   ENTRY(kResRestrictedFarmLossCarryForward, 1047, kFormNone, 0) \
@@ -1494,7 +1558,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* fixed donation amount for choice 22, Quebec */ \
   ENTRY(kResFixedDonationAmountChoice221052, 1052, kFormNone, 0) \
   ENTRY(kResChildBenefitSupplement, 1053, kFormNone, 0) /* child benefit national supplement figure */ \
-  ENTRY(kResFedHistNet1995, 1054, kFormNone, 0) /* federal history net gains 1995 */ \
   /* federal instalment amount 3 of 6 (instalment calculation) */ \
   ENTRY(kResFedInstalment2, 1055, kFormNone, 0) \
   ENTRY(kResSpouseTaxableIncome, 1056, kFormNone, 0) /* spouse's taxable income entry (Taxable-Inc.r) */ \
@@ -1505,10 +1568,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResIndianExemptIncomeCleared, 1061, kFormNone, 0) /* Indian exempt income entry cleared */ \
   /* federal professional net income from partnership slips */ \
   ENTRY(kResFedProfessionalNetIncomePartnership, 1062, kFormNone, 0) \
-  ENTRY(kResFedHistNet8591, 1063, kFormNone, 0) /* federal history net gains 1985-1991 (period row 20) */ \
-  ENTRY(kResFedHistNet9293, 1064, kFormNone, 0) /* federal history net gains 1992-1993 (period row 21) */ \
   ENTRY(kResQueInstalment2, 1065, kFormNone, 0) /* Quebec instalment amount 3 of 6 (instalment calculation) */ \
-  ENTRY(kResFedHistNet9699, 1066, kFormNone, 0) /* federal history net gains 1996-1999 */ \
   ENTRY(kResFirstAnnuityQue, 1067, kFormNone, 0) /* Quebec amount of first T4A annuity sub-code 1 */ \
   ENTRY(kResAlbertaNetProvTax, 1068, kFormNone, 0) /* Alberta net provincial tax (per-province result) */ \
   /* Quebec professional net income from partnership slips */ \
@@ -1525,6 +1585,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResEntry1075, 1075, kFormNone, 0) /* copy of form 24000 line 36 */ \
   /* default United States income, federal (donations) */ \
   ENTRY(kResDefaultUnitedStatesIncomeFed, 1076, kFormNone, 0) \
+  /* net foreign income of country 1 (block 0), federal */ \
+  ALIAS(kResForeignNetCountry1, kResDefaultUnitedStatesIncomeFed, kFormNone, 0) \
   ENTRY(kResEntry1077, 1077, kFormNone, 0) /* e-filed field 4625 when entry 473 not zero */ \
   /* British Columbia net provincial tax (per-province result) */ \
   ENTRY(kResBritishColumbiaNetProvTax, 1078, kFormNone, 0) \
@@ -1618,6 +1680,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFedForeignIncomeKind2, 1140, kFormNone, 0) \
   ENTRY(kResItcBaseKind15, 1141, kFormNone, 0) /* ITC base, kind 15 (form line 6717, rate 0.15) */ \
   ENTRY(kResItcAmount, 1142, kFormNone, 0) /* investment tax credit amount stored */ \
+  /* the credit of this year's expenditures of form line 6717 (C of the carry-forward) */ \
+  ALIAS(kResItcCurrentExpenditures, kResItcAmount, kFormNone, 0) \
   /* federal RPP past service before 1990 carried forward */ \
   ENTRY(kResFedRppPastServiceBefore, 1143, kFormNone, 0) \
   ENTRY(kResWorldIncomeMark, 1144, kFormNone, 0) /* world-income mark entry */ \
@@ -1669,9 +1733,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResForeignBusNetTotal2, 1179, kFormNone, 0) /* total net foreign business income, second copy */ \
   ENTRY(kResForeignBusTaxTotal, 1180, kFormNone, 0) /* total foreign business tax paid */ \
   ENTRY(kResEntry1181, 1181, kFormNone, 0) /* form 39000 amount */ \
+  ALIAS(kResQueMinTaxYear0, kResEntry1181, kFormNone, 0) /* this year's Quebec minimum tax balance (line 58) */ \
   /* Quebec fishing net income from partnership slips */ \
   ENTRY(kResQueFishingNetIncomePartnership, 1182, kFormNone, 0) \
-  ENTRY(kResForeignCapGainTreaty, 1183, kFormNone, 0) /* treaty-exempt foreign capital gains (kind 5) */ \
   ENTRY(kResEntry1184, 1184, kFormNone, 0) /* amount shown in group 1007 of the rebate remainder */ \
   ENTRY(kResEntry1185, 1185, kFormNone, 0) /* form 24000 carried amount (line 90 base) */ \
   ENTRY(kResEntry1186, 1186, kFormNone, 0) /* form 24000 carried total (1185 + 228) */ \
@@ -1687,6 +1751,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResForeignEmplExpC, 1195, kFormNone, 0) \
   /* Nova Scotia equity tax credit left to carry forward */ \
   ENTRY(kResNovaScotiaEquityTaxCredit1196, 1196, kFormNone, 0) \
+  /* the equity credit carried forward (Prince Edward Island, Nova Scotia), for the history */ \
+  ALIAS(kResEquityCreditCarriedForward, kResNovaScotiaEquityTaxCredit1196, kFormNone, 0) \
   ENTRY(kQueLine378TotalMedicalOutQ, 1197, kFormTP1, 378) /* TP-1 line 378: total of "Medical-OutQ" entries */ \
   ENTRY(kResQueMedicalTotal, 1199, kFormNone, 0) /* Quebec medical total */ \
   ENTRY(kResDeductionAmountTp1Line1200, 1200, kFormNone, 0) /* deduction amount in TP-1 line 297 */ \
@@ -1731,7 +1797,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQuePersonAmount, 1230, kFormNone, 0) /* Quebec person amount (shared person sum) */ \
   /* default United States income, Quebec (donations) */ \
   ENTRY(kResDefaultUnitedStatesIncomeQue, 1231, kFormNone, 0) \
-  ENTRY(kResForeignEmploymentFed, 1232, kFormNone, 0) /* foreign employment income, federal */ \
+  /* net foreign income of country 1, Quebec */ \
+  ALIAS(kResForeignNetCountry1Que, kResDefaultUnitedStatesIncomeQue, kFormNone, 0) \
   /* Quebec rental CCA plus eligible capital allowance, all rental statements */ \
   ENTRY(kResQueRentalCcaPlusEligible, 1233, kFormNone, 0) \
   /* federal medical expense amount from slips or income modules */ \
@@ -1748,7 +1815,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResManitobaHomeTaxAssistance, 1242, kFormNone, 0) \
   ENTRY(kResHbpIncomeInclusion, 1243, kFormNone, 0) /* HBP income inclusion (part of line 129) */ \
   ENTRY(kResUnionProfessionalDuesTotal, 1244, kFormNone, 0) /* union and professional dues total */ \
-  ENTRY(kResForeignEmploymentQue, 1245, kFormNone, 0) /* foreign employment income, Quebec */ \
   ENTRY(kResForeignEmploymentT4, 1246, kFormNone, 0) /* foreign T4 income plus Quebec income */ \
   /* Saskatchewan pension plan income, kind 2 */ \
   ENTRY(kResSaskatchewanPensionPlanIncomeKind, 1247, kFormNone, 0) \
@@ -1806,9 +1872,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResEmploymentOtherSlipAmount1282, 1282, kFormNone, 0) /* employment or other slip amount */ \
   ALIAS(kResOtherIncomeCode17Que, kResEmploymentOtherSlipAmount1282, kFormNone, 0) /* other income sub-code 17, Quebec */ \
   ENTRY(kResForeignKind7Income, 1283, kFormNone, 0) /* foreign income of kind 7 */ \
-  ENTRY(kResForeignNetCountry1, 1284, kFormNone, 0) /* net foreign income of country 1 (block 0), federal */ \
   ENTRY(kResAlbertaSavingsCreditLeft, 1285, kFormNone, 0) /* Alberta savings credit left (carry-forward) */ \
-  ENTRY(kResForeignNetCountry1Que, 1286, kFormNone, 0) /* net foreign income of country 1, Quebec */ \
   /* sum of blocks' non-business tax deducted from income (T1 line 232 "DQ") */ \
   ALIAS(kResForeignNonBusDeductionTotal, kResCnil6808ItemC, kFormNone, 0) \
   ENTRY(kResBusinessStatementsTotalType1288, 1288, kFormNone, 0) /* business statements total by type */ \
@@ -1835,11 +1899,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResEntry1308, 1308, kFormNone, 0) /* e-filed field 5344 part (less entry 1448) */ \
   /* amount reduced by exempt income code 2 (entry 1799) */ \
   ENTRY(kResAmountReducedExemptIncomeCode, 1309, kFormNone, 0) \
-  ENTRY(kResFedHistNet2000, 1310, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
-  ENTRY(kResFedHistNet2001, 1311, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
-  ENTRY(kResFedHistNet2002, 1312, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
-  ENTRY(kResFedHistNet2003, 1313, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
-  ENTRY(kResFedHistNet2004, 1314, kFormNone, 0) /* federal history net gains, years 2000 to 2004 */ \
   /* foreign property income (kinds 2, 12), federal: T1 line 121 */ \
   ALIAS(kResForeignPropertyIncome, kResFedForeignIncomeKind2, kFormNone, 0) \
   ENTRY(kQueForm22000Line22AgePerson, 1316, 22000, 22) /* form 22000 age amount of each person slot */ \
@@ -1883,6 +1942,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFundAcquisitionCode1, 1342, kFormNone, 0) /* labour-fund acquisitions sub-code 1, federal */ \
   ENTRY(kResTotalWoodlotExpValuesCode2, 1343, kFormNone, 0) /* total "WoodlotExp" values of code 2 */ \
   ENTRY(kResCgAglPastE, 1344, kFormNone, 0) /* past annual gains limit E */ \
+  ALIAS(kResFedHistNet9699, kResCgAglPastE, kFormNone, 0) /* federal history net gains 1996-1999 */ \
   ENTRY(kResTotalWoodlotExpValuesCode3, 1345, kFormNone, 0) /* total "WoodlotExp" values of code 3 */ \
   ENTRY(kResFundAcquisitionCode2, 1347, kFormNone, 0) /* labour-fund acquisitions sub-code 2, federal */ \
   ENTRY(kResBusinessStatementsTotalType1348, 1348, kFormNone, 0) /* business statements total by type */ \
@@ -1895,6 +1955,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFundCarryForwardCode10, 1356, kFormNone, 0) /* FSTQ carry-forward sub-code 10 */ \
   ENTRY(kResOwnSpouseTestIncome, 1357, kFormNone, 0) /* own spouse-test income (copy of net income floored) */ \
   ENTRY(kResCgAglPastD, 1359, kFormNone, 0) /* past annual gains limit D */ \
+  ALIAS(kResFedHistNet1995, kResCgAglPastD, kFormNone, 0) /* federal history net gains 1995 */ \
   ENTRY(kResD4EarlierDeductionsCurrentRate, 1360, kFormNone, 0) /* d4: earlier deductions at current rate */ \
   ENTRY(kResIndianExemptIncomeCode22, 1362, kFormNone, 0) /* Indian exempt income code 22 */ \
   ENTRY(kResLlpIncomeInclusionFed, 1363, kFormNone, 0) /* LLP income inclusion, federal (part of line 129) */ \
@@ -1912,11 +1973,14 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCgPriorC, 1378, kFormNone, 0) /* prior capital gains deduction C (history) */ \
   /* second amount of "Death-Allow" less entry 1369, floored */ \
   ENTRY(kResSecondAmountDeathAllowLess, 1379, kFormNone, 0) \
+  /* the Quebec death benefit allowance left for later years (Death-Allow, Quebec) */ \
+  ALIAS(kResDeathAllowanceQue, kResSecondAmountDeathAllowLess, kFormNone, 0) \
   ENTRY(kResEntry1380, 1380, kFormNone, 0) /* other income component of line 130 */ \
   ALIAS(kResSlipLine130Fed, kResEntry1380, kFormNone, 0) /* slip total of federal line 130 */ \
   /* component of child care line 16 and earned income */ \
   ENTRY(kResComponentChildCareLine16, 1382, kFormNone, 0) \
   ENTRY(kResCgAglPastC, 1383, kFormNone, 0) /* past annual gains limit C */ \
+  ALIAS(kResFedHistNet1994, kResCgAglPastC, kFormNone, 0) /* federal history net gains 1994 */ \
   /* capital gains deduction of an earlier period */ \
   ENTRY(kResCapGainsDeductionEarlierPeriod1384, 1384, kFormNone, 0) \
   ENTRY(kResCgPriorG2, 1385, kFormNone, 0) /* prior capital gains deduction G2 (history) */ \
@@ -1956,14 +2020,16 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueForm22000Line48RefundableCreditMedical, 1419, 22000, 48) \
   ENTRY(kResProvCode11CreditRecords, 1420, kFormNone, 0) /* province code 11 credit records total */ \
   ENTRY(kResReductionCumulativeGainsLimit, 1421, kFormNone, 0) /* reduction of the cumulative gains limit */ \
+  ALIAS(kResHistKind19TotalQue, kResReductionCumulativeGainsLimit, kFormNone, 0) /* kind-19 history total, capped 2,000/1,000 dollars */ \
   /* reduction of the cumulative gains limit */ \
   ENTRY(kResReductionCumulativeGainsLimit1422, 1422, kFormNone, 0) \
+  ALIAS(kResQueHistKind4Excess, kResReductionCumulativeGainsLimit1422, kFormNone, 0) /* Quebec excess of kind-4 amounts over net gains */ \
   ENTRY(kResEntry1423, 1423, kFormNone, 0) /* form 24000 amount in line 39 */ \
   ALIAS(kResStrategicDeduction2, kResEntry1423, kFormNone, 0) /* strategic investment deduction 2 (type 6 group) */ \
-  ENTRY(kResHistKind19TotalFed, 1424, kFormNone, 0) /* kind-19 history total, capped 2,000/1,000 dollars */ \
-  ENTRY(kResHistKind19TotalQue, 1425, kFormNone, 0) /* kind-19 history total, capped 2,000/1,000 dollars */ \
   ENTRY(kResEntry1426, 1426, kFormNone, 0) /* form 24000 further deduction carried */ \
   ALIAS(kResStrategicDeduction1, kResEntry1426, kFormNone, 0) /* strategic investment deduction 1 (type 6 group) */ \
+  /* the fourth type-6 amount of the Quebec investment carry-forwards (Deduct-2.qsc) */ \
+  ALIAS(kResQueInvestType6Deduction2, kResEntry1426, kFormNone, 0) \
   ENTRY(kResHistKind5TotalFed, 1427, kFormNone, 0) /* kind-5 history total, per pass */ \
   ENTRY(kResHistKind5TotalQue, 1428, kFormNone, 0) /* kind-5 history total, per pass */ \
   ENTRY(kResQuePropertyTax, 1429, kFormNone, 0) /* Quebec property tax entry (property plus school tax) */ \
@@ -1981,10 +2047,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResSaskatchewanPensionPlanIncomeKind1434, 1434, kFormNone, 0) \
   /* transferable tuition amount kept for transfer steps */ \
   ENTRY(kResTransferableTuitionAmountTransferSteps, 1435, kFormNone, 0) \
-  ENTRY(kResHistKind6TotalFed, 1436, kFormNone, 0) /* kind-6 history total, per pass */ \
-  ENTRY(kResHistKind6TotalQue, 1437, kFormNone, 0) /* kind-6 history total, per pass */ \
-  /* small business ITC carried forward, province code 5 */ \
-  ENTRY(kResSmallBusinessItcCarriedForward, 1438, kFormNone, 0) \
   ENTRY(kQueForm23000Line11ChildCare, 1439, 23000, 11) /* Quebec child care form 23000 line 11 (net income) */ \
   /* Yukon small business credit total I when not fully used */ \
   ENTRY(kResYukonSmallBusinessCreditTotal, 1440, kFormNone, 0) \
@@ -2006,6 +2068,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResKind22Count, 1451, kFormNone, 0) /* count of kind-22 disposition records */ \
   /* reduction of the cumulative gains limit */ \
   ENTRY(kResReductionCumulativeGainsLimit1452, 1452, kFormNone, 0) \
+  ALIAS(kResQueHistExemptTotal, kResReductionCumulativeGainsLimit1452, kFormNone, 0) /* Quebec exemptions claimed, total */ \
   ENTRY(kResLastResortCode3, 1453, kFormNone, 0) /* Last-Resort sub-code 3 amount */ \
   ENTRY(kResLastResortCode3Copy, 1454, kFormNone, 0) /* copy of Last-Resort sub-code 3 amount */ \
   /* count of special CPP contribution methods and elected earnings */ \
@@ -2040,7 +2103,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFamilyIncomeChildCare, 1481, kFormNone, 0) /* family income for child care (g plus line 145) */ \
   /* base of the Quebec abatement under minimum tax (row 102) */ \
   ENTRY(kResMinTaxAbatementBase, 1482, kFormNone, 0) \
-  ENTRY(kResMinTaxAdditional, 1483, kFormNone, 0) /* minimum tax over regular tax (row 95) */ \
   /* federal minimum tax carry-forward closing (worksheet row 129) */ \
   ENTRY(kResMinTaxCarryForwardClosing, 1484, kFormNone, 0) \
   /* Quebec spouse net income before the change entry */ \
@@ -2062,12 +2124,11 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueNclBalanceCode17, 1495, kFormNone, 0) \
   ENTRY(kQueLine413, 1496, kFormTP1, 413) /* TP-1 line 413 */ \
   ENTRY(kResKind2LossLeftAfter, 1497, kFormNone, 0) /* kind 2 loss left after carry-back */ \
-  /* minimum tax carry-forward earned this year (row 117) */ \
-  ENTRY(kResMinTaxCarryForwardEarned, 1498, kFormNone, 0) \
   ENTRY(kResMinTaxFederalTax, 1499, kFormNone, 0) /* federal tax when minimum tax applies (row 107) */ \
   ENTRY(kResMinTaxForeignCredit, 1500, kFormNone, 0) /* minimum tax foreign tax credit (row 88) */ \
   ENTRY(kResEntry1501, 1501, kFormNone, 0) /* part of entry 564 */ \
   ENTRY(kResAnnualGainsLimitsEarlierYears, 1502, kFormNone, 0) /* annual gains limits of earlier years */ \
+  ALIAS(kResQueHistNetTotal, kResAnnualGainsLimitsEarlierYears, kFormNone, 0) /* Quebec history net gains total */ \
   /* support paid to the spouse (other-deductible support entry) */ \
   ENTRY(kResSupportPaidSpouse, 1503, kFormNone, 0) \
   /* history gains above kind-4 amounts, years 2001-2004 */ \
@@ -2084,7 +2145,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* foreign income Add-Deduct.f code 2, Quebec value: a TP-1 line 297 deduction of its own */ \
   ENTRY(kResForeignAdjustment2, 1511, kFormNone, 0) \
   ENTRY(kResMinTaxForeignCreditLimit, 1518, kFormNone, 0) /* minimum tax foreign credit limit (row 87) */ \
-  ENTRY(kResMinTaxMinimumAmount, 1519, kFormNone, 0) /* federal minimum amount (worksheet row 59) */ \
   ENTRY(kResMinTaxNetMinimum, 1520, kFormNone, 0) /* net minimum tax (row 91) */ \
   ENTRY(kResMinTaxPayable, 1521, kFormNone, 0) /* row 95, or 0 with status change or Bankruptcy 3 */ \
   ENTRY(kResMinTaxProvMinimum, 1522, kFormNone, 0) /* provincial minimum tax base (row 108) */ \
@@ -2201,7 +2261,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResProvTuitionTransferredDependants, 1612, kFormNone, 0) \
   /* Quebec resident's slip and T4 income from outside Quebec */ \
   ENTRY(kResOutsideQuebecSlipIncome, 1613, kFormNone, 0) \
-  ENTRY(kResOverseasDays, 1614, kFormNone, 0) /* T626 days abroad, capped at year length */ \
   ENTRY(kResOverseasDeductionQueTotal, 1615, kFormNone, 0) /* Quebec overseas deduction total */ \
   ENTRY(kResOverseasNetIncomeAdj, 1616, kFormNone, 0) /* T626 net income adjustment, sum over blocks */ \
   ENTRY(kResT4FCompanionCodes34, 1617, kFormNone, 0) /* T4F companion codes 3 and 4 amounts */ \
@@ -2213,7 +2272,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResMinTaxPartnershipP4, kResLimitedPartnerCarryingChargesAbove, kFormNone, 0) \
   ENTRY(kResT4FCompanionCode1Amounts, 1619, kFormNone, 0) /* T4F companion code 1 amounts */ \
   ALIAS(kResT4EiPremiums, kResT4FCompanionCode1Amounts, kFormNone, 0) /* EI premiums total */ \
-  ENTRY(kResOverseasQualifyingIncome, 1620, kFormNone, 0) /* T626 qualifying income, sum over blocks */ \
   ENTRY(kResOtherIncome19, 1622, kFormNone, 0) /* other income part of entry 19 */ \
   ENTRY(kResPensionTransfer1, 1624, kFormNone, 0) /* foreign pension transfers code 1 */ \
   ENTRY(kResPensionTransfer2, 1625, kFormNone, 0) /* foreign pension transfers code 2 */ \
@@ -2286,6 +2344,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResMonthsPensionReceiptTotal, 1671, kFormNone, 0) \
   /* foreign income deducted at line 256 (provincial line 6054; form 15000 line 788) */ \
   ENTRY(kResForeignIncomeDeductionA, 1672, 15000, 788) \
+  /* treaty-exempt foreign capital gains (kind 5) */ \
+  ALIAS(kResForeignCapGainTreaty, kResForeignIncomeDeductionA, kFormNone, 0) \
   ENTRY(kResQueHistExempt8889Adj, 1673, kFormNone, 0) /* Quebec 1988-1989 exemptions rate-adjusted */ \
   /* capital gains deduction of an earlier period */ \
   ENTRY(kResCapGainsDeductionEarlierPeriod1674, 1674, kFormNone, 0) \
@@ -2317,19 +2377,17 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueHistExempt9099Col3, 1693, kFormNone, 0) /* Quebec 1990-1999 exemptions, column 3 */ \
   ENTRY(kResQueHistExempt9099Rest, 1694, kFormNone, 0) /* Quebec 1990-1999 exemptions less column 3 */ \
   ENTRY(kLine240, 1695, kFormT1, 240) /* T1 line 240 amount */ \
-  ENTRY(kResQueHistExemptTotal, 1696, kFormNone, 0) /* Quebec exemptions claimed, total */ \
-  ENTRY(kResQueHistKind4Excess, 1697, kFormNone, 0) /* Quebec excess of kind-4 amounts over net gains */ \
   /* federal partnership capital cost allowance and carrying charges code 5 */ \
   ENTRY(kResFedPartnershipCapCostAllowance, 1698, kFormNone, 0) \
   /* P1 of the minimum tax (row 2): the slips' allowance (codes 2 and 5) and carrying charges */ \
   /* (code 5) of film property */ \
   ALIAS(kResMinTaxPartnershipP1, kResFedPartnershipCapCostAllowance, kFormNone, 0) \
-  ENTRY(kResQueHistNetTotal, 1699, kFormNone, 0) /* Quebec history net gains total */ \
   ENTRY(kResQueLine297Offset, 1700, kFormNone, 0) /* amount offsetting TP-1 line 297 */ \
   ENTRY(kResEmploymentOtherSlipAmount1701, 1701, kFormNone, 0) /* employment or other slip amount */ \
   ENTRY(kResNextYearRrspDeductionLimit, 1702, kFormNone, 0) /* next year's RRSP deduction limit */ \
   ENTRY(kResQueMinTaxCap150, 1703, kFormNone, 0) /* ceiling of Quebec minimum tax line 150 */ \
   ENTRY(kResCgAglPastB, 1704, kFormNone, 0) /* past annual gains limit B */ \
+  ALIAS(kResFedHistNet9293, kResCgAglPastB, kFormNone, 0) /* federal history net gains 1992-1993 (period row 21) */ \
   ENTRY(kResQueMinTaxCap151, 1705, kFormNone, 0) /* ceiling of Quebec minimum tax line 151 */ \
   ENTRY(kResSupportReceivedCode9Second, 1706, kFormNone, 0) /* support received code 9, second amount */ \
   ENTRY(kResQueMinTaxCap153, 1707, kFormNone, 0) /* ceiling of Quebec minimum tax line 153 */ \
@@ -2338,6 +2396,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResFedMovingExpensesDeducted, 1711, kFormNone, 0) \
   ENTRY(kResQueMovingExpensesDeducted, 1712, kFormNone, 0) /* Quebec moving expenses not deducted (carried) */ \
   ENTRY(kResCgAglPastA, 1713, kFormNone, 0) /* past annual gains limit A (lifetime history) */ \
+  ALIAS(kResFedHistNet8591, kResCgAglPastA, kFormNone, 0) /* federal history net gains 1985-1991 (period row 20) */ \
   ENTRY(kResEntry1714, 1714, kFormNone, 0) /* TP-1 lines 101 + 105 + 107 */ \
   ENTRY(kResAlbertaSavingsCredit, 1716, kFormNone, 0) /* Alberta savings credit used (added to T1 line 479) */ \
   /* RRSP contribution receipts, spousal plan, first period */ \
@@ -2354,12 +2413,12 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueForm23000Line96OtherPerson, 1724, 23000, 96) \
   /* medical expense that counts for both returns (Quebec drug insurance premium, form 31000 line 98) */ \
   ENTRY(kResDrugInsurancePremium, 1726, 31000, 98) \
+  /* the drug insurance amount of the residency pages (line 98 when covered to the year's end) */ \
+  ALIAS(kResQueDrugInsuranceResidency, kResDrugInsurancePremium, kFormNone, 0) \
   ENTRY(kResPageA66AmountPreviousCall, 1727, kFormNone, 0) /* page-A66 amount kept from the previous call */ \
   /* first claim transfer entry (not-computed marker when claimed by the person) */ \
   ENTRY(kResClaimTransferFirst, 1731, kFormNone, 0) \
   ENTRY(kResClaimTransferSecond, 1732, kFormNone, 0) /* second claim transfer entry */ \
-  ENTRY(kResQueMinTaxLine30, 1733, kFormNone, 0) /* Quebec minimum tax worksheet line 30 */ \
-  ENTRY(kResQueMinTaxLine60, 1735, kFormNone, 0) /* Quebec minimum tax worksheet line 60 */ \
   ENTRY(kResBusinessStatementsTotalType1737, 1737, kFormNone, 0) /* business statements total by type */ \
   ENTRY(kResCgDedPastA, 1738, kFormNone, 0) /* past capital gains deduction A for the cumulative limit */ \
   /* statements total; also reduces cumulative gains limit */ \
@@ -2369,13 +2428,10 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* employment income counted in earned income */ \
   ENTRY(kResEmploymentIncomeCountedEarnedIncome, 1746, kFormNone, 0) \
   ENTRY(kResPovertyVowAmount, 1747, kFormNone, 0) /* amount of the vow of perpetual poverty (Poverty-OV) */ \
-  ENTRY(kResQueMinTaxSrc104, 1748, kFormNone, 0) /* Quebec minimum tax line 104 source */ \
   /* earned income part A (employment income counted in full) */ \
   ENTRY(kResEarnedIncomePartA, 1749, kFormNone, 0) \
   ENTRY(kResMarkCppContributionMethod12, 1751, kFormNone, 0) /* mark: CPP contribution method 12 */ \
   ENTRY(kResIndianExemptIncomeCode19, 1752, kFormNone, 0) /* Indian exempt income code 19 */ \
-  ENTRY(kResQueMinTaxSrc108, 1753, kFormNone, 0) /* Quebec minimum tax line 108 source */ \
-  ENTRY(kResQueMinTaxSrc112, 1754, kFormNone, 0) /* Quebec minimum tax line 112 source */ \
   ENTRY(kResQueMinTaxSrc113, 1755, kFormNone, 0) /* Quebec minimum tax line 113 source */ \
   ENTRY(kResSlipsOldAgeSecurity, 1756, kFormNone, 0) /* old age security of the slips */ \
   ALIAS(kResSlipOasPension, kResSlipsOldAgeSecurity, kFormNone, 0) /* net OAS pension from slips */ \
@@ -2383,7 +2439,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResSlipOasSupplement, kResNetFedSupplements, kFormNone, 0) /* OAS supplements from slips */ \
   ENTRY(kResBusinessStatementsTotalType1758, 1758, kFormNone, 0) /* business statements total by type */ \
   ENTRY(kResBusinessStatementsTotalType1759, 1759, kFormNone, 0) /* business statements total by type */ \
-  ENTRY(kResQueMinTaxSrc116, 1760, kFormNone, 0) /* Quebec minimum tax line 116 source */ \
   ENTRY(kLine262, 1761, kFormT1, 262) /* T1 line 262 amount */ \
   ENTRY(kResInvestTaxCreditFigureStored, 1762, kFormNone, 0) /* investment tax credit figure stored */ \
   ENTRY(kResCountChildrenDisability, 1763, kFormNone, 0) /* count of children with disability (child care) */ \
@@ -2391,8 +2446,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResChildCareExpensesChildrenDisability, 1764, kFormNone, 0) \
   ENTRY(kResQueMinTaxSrc117A, 1765, kFormNone, 0) /* further term of Quebec minimum tax line 117 */ \
   ENTRY(kResQueMinTaxSrc117B, 1766, kFormNone, 0) /* further term of Quebec minimum tax line 117 */ \
-  ENTRY(kResQueMinTaxSrc118, 1767, kFormNone, 0) /* Quebec minimum tax line 118 source */ \
-  ENTRY(kResQueMinTaxSrc122, 1768, kFormNone, 0) /* Quebec minimum tax line 122 source */ \
   ENTRY(kResQueMinTaxSrc127A, 1769, kFormNone, 0) /* term of Quebec minimum tax sum S (line 127) */ \
   ENTRY(kResIndianExemptIncomeCode18, 1770, kFormNone, 0) /* Indian exempt income code 18 */ \
   ENTRY(kResQueFamilyAmount, 1771, kFormNone, 0) /* family amount shown on page N53 */ \
@@ -2400,19 +2453,13 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* employment expenses deduction amount (also in T1 line 229) */ \
   ENTRY(kResEmploymentExpensesDeductionAmount, 1773, kFormNone, 0) \
   ENTRY(kResRebateAmountCalcRebateRemainder, 1774, kFormNone, 0) /* rebate amount A of CalcRebateRemainder */ \
-  ENTRY(kResQueMinTaxSrc128, 1775, kFormNone, 0) /* Quebec minimum tax line 128 source */ \
-  ENTRY(kResQueMinTaxSrc135, 1776, kFormNone, 0) /* Quebec minimum tax line 135 source */ \
-  ENTRY(kResQueMinTaxSrc136, 1777, kFormNone, 0) /* Quebec minimum tax line 136 source */ \
   ENTRY(kResReducedCopyrightAmount, 1778, kFormNone, 0) /* reduced copyright amount */ \
-  ENTRY(kResQueMinTaxSrc138A, 1779, kFormNone, 0) /* Quebec minimum tax line 138, slip/foreign part */ \
   ENTRY(kResCgPriorB, 1780, kFormNone, 0) /* prior capital gains deduction B (history) */ \
   ENTRY(kResRrspTransfer, 1781, kFormNone, 0) /* amounts transferred into an RRSP */ \
   ALIAS(kResSlipLine208Fed, kResRrspTransfer, kFormNone, 0) /* slip total of federal line 208, with RCA sub-code 3 */ \
   ENTRY(kResInvestTaxCreditFigureStored1782, 1782, kFormNone, 0) /* investment tax credit figure stored */ \
   ENTRY(kResQueLoggingTax, 1783, kFormNone, 0) /* Quebec logging tax (capped at entry 1468) */ \
-  ENTRY(kResQueMinTaxSrc138B, 1784, kFormNone, 0) /* Quebec minimum tax line 138, net income stage part */ \
   ENTRY(kResQueMinTaxSrc144, 1785, kFormNone, 0) /* Quebec minimum tax line 160 term */ \
-  ENTRY(kResQueMinTaxSrc145, 1786, kFormNone, 0) /* Quebec minimum tax line 160 term */ \
   ENTRY(kResQueMinTaxSrc158, 1788, kFormNone, 0) /* Quebec minimum tax line 159 term (halved) */ \
   ENTRY(kResQueMinTaxSrc161, 1789, kFormNone, 0) /* Quebec minimum tax line 161 source */ \
   ENTRY(kResQueMinTaxSrc162A, 1790, kFormNone, 0) /* Quebec minimum tax line 162 term */ \
@@ -2445,7 +2492,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* Quebec minimum tax line 85 (Amount.cgs of kind-25 disposition) */ \
   ENTRY(kResQueMinTaxSrc85, 1821, kFormNone, 0) \
   ENTRY(kResItcFigure1822, 1822, kFormNone, 0) /* investment tax credit figure stored */ \
-  ENTRY(kResQueMinTaxYear0, 1824, kFormNone, 0) /* this year's Quebec minimum tax balance (line 58) */ \
   ENTRY(kResQueTaxAdjPresent, 1826, kFormNone, 0) /* flag: TaxAdjOVQ code 2 counts on TP-772 line 3 */ \
   /* TP-772 line 10, Quebec tax available for foreign credits */ \
   ENTRY(kResQueTaxForForeignCredit, 1827, kFormNone, 0) \
@@ -2459,6 +2505,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* PositiveDiff(692, 1833) non-zero with entry 56 zero: note 1034 */ \
   ENTRY(kResEntry1833, 1833, kFormNone, 0) \
   ENTRY(kResCgLifetimeRemaining, 1834, kFormNone, 0) /* lifetime capital gains deduction room remaining */ \
+  /* the federal annual gains limit of the year (form T657), kept for the next-year history */ \
+  ENTRY(kResCgAnnualGainsLimit, 2271, kFormNone, 0) \
   ENTRY(kResRppQueAddition, 1835, kFormNone, 0) /* Quebec pension plan addition */ \
   ENTRY(kResLifetimeLimitLeftAfterYear, 1836, kFormNone, 0) /* lifetime limit left after this year */ \
   ENTRY(kResEntry1837, 1837, kFormNone, 0) /* other income component of line 130 */ \
@@ -2546,6 +2594,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResShelterAllowance, 1901, kFormNone, 0) /* shelter allowance entry (ShelterAllow) */ \
   ENTRY(kResChooseBenefitEstimate, 1902, kFormNone, 0) /* result used to choose benefit estimate (0, 1, 2) */ \
   ENTRY(kResEntry1903, 1903, kFormNone, 0) /* TP-1 line 459 less 7% of entry 345, floored */ \
+  ALIAS(kResQstRebateIncome, kResEntry1903, kFormNone, 0) /* the next-year QSTrebateInc */ \
   ENTRY(kResIndianExemptIncomeCode16, 1904, kFormNone, 0) /* Indian exempt income code 16 */ \
   /* losses on resource property (For-Resource 1), federal/Quebec */ \
   ENTRY(kResResourceLossFed, 1911, kFormNone, 0) \
@@ -2600,6 +2649,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueForm24000Line71, 1947, 24000, 71) /* form 24000 line 71 */ \
   /* Saskatchewan graduate tax credit left over */ \
   ENTRY(kResSaskatchewanGraduateTaxCreditLeft, 1948, kFormNone, 0) \
+  /* the Saskatchewan post-secondary credit carried forward, for the history */ \
+  ALIAS(kResSaskatchewanPostSecondaryCarry, kResSaskatchewanGraduateTaxCreditLeft, kFormNone, 0) \
   /* provincial investor credit amount for province code 7 */ \
   ENTRY(kResProvInvestorCreditAmountProv, 1949, kFormNone, 0) \
   /* ---- Extended results (entries 1950 to 2099: extended result N is entry 1950 + N). */ \
@@ -2749,6 +2800,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResStockOptionDisposalQue, 2157, kFormNone, 0) \
   /* strategic investment carry-forward type 1, last five years */ \
   ENTRY(kResStrategicCarryForward1, 2158, kFormNone, 0) \
+  /* page A20's field 6 (P6): the type-1 balances of the five years before */ \
+  ALIAS(kResQueInvestPageP6, kResStrategicCarryForward1, kFormNone, 0) \
   /* strategic investment carry-forward type 2, last five years */ \
   ENTRY(kResStrategicCarryForward2, 2159, kFormNone, 0) \
   ENTRY(kResStrategicCarryOver3, 2160, kFormNone, 0) /* strategic investment carry-over type 3 */ \
@@ -2813,8 +2866,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueLine414Cap, 2224, kFormTP1, 414) /* Quebec cap line 414 */ \
   ENTRY(kResAdjustmentRequestCount, 2225, kFormNone, 0) /* count of adjustment requests */ \
   ENTRY(kResT1141PageCount, 2226, kFormNone, 0) /* count of T1141 pages */ \
-  ENTRY(kResFedCreditsTotal, 2227, kFormNone, 0) /* credits total (lines 426 + 350 + 425) */ \
-  ENTRY(kResFedCreditsTotalWith427, 2228, kFormNone, 0) /* credits total with line 427 */ \
   ENTRY(kResDependantWorldIncome, 2229, kFormNone, 0) /* dependant world income (copy of line 167) */ \
   ENTRY(kResQueAdoptionCredit, 2230, kFormNone, 0) /* Quebec adoption credit */ \
   ENTRY(kResQueAdoptionExpenses, 2231, kFormNone, 0) /* Quebec adoption expenses */ \
@@ -2831,7 +2882,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueQuarterlyInstalment1, 2242, kFormNone, 0) /* Quebec quarterly instalment amount (worksheet) */ \
   ENTRY(kResQueQuarterlyInstalment2, 2243, kFormNone, 0) /* Quebec quarterly instalment amount (worksheet) */ \
   ENTRY(kResQueQuarterlyInstalment3, 2244, kFormNone, 0) /* Quebec quarterly instalment amount (worksheet) */ \
-  ENTRY(kResMinTaxTaxAfterCredits, 2245, kFormNone, 0) /* tax after credits (minimum tax row 119) */ \
   /* count of foreign property records of kind 2 (section 125) on the e-file pages */ \
   ENTRY(kResForeignPropertyCount, 2246, kFormNone, 0) \
   /* copy of T1 line 429 that the federal foreign tax credit reads */ \
@@ -2852,56 +2902,29 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueInvestType2Left, 2093, kFormNone, 0) \
   /* Yukon small business investment credit carried forward from this year */ \
   ENTRY(kResYukonSmallBusinessCreditNewCarry, 2094, kFormNone, 0) \
-  /* Ontario minimum-tax carry-over that arises this year (age 0) */ \
-  ENTRY(kResOntarioMinTaxCarryOverYear, 2095, kFormNone, 0) \
   /* minimum-tax history kind 3 amount (Amount.prev) */ \
   ENTRY(kResMinTaxHistoryPrevious, 2096, kFormNone, 0) \
-  /* Quebec investment schedule (form 24000): this year's new type-1 amount, \
-     the page amount P6 and the fourth type-6 amount (second deduction) */ \
+  /* Quebec investment schedule (form 24000): this year's new type-1 amount */ \
   ENTRY(kResQueInvestType1New, 2097, kFormNone, 0) \
-  ENTRY(kResQueInvestPageP6, 2098, kFormNone, 0) \
-  ENTRY(kResQueInvestType6Deduction2, 2089, kFormNone, 0) \
-  /* provincial credits left for next year that the provincial forms fill: \
-     Newfoundland equity credit of the year carried forward and used, the \
-     equity credit carried forward (Prince Edward Island, Nova Scotia), \
-     Ontario employee ownership credit of the year carried forward and used, \
-     Saskatchewan post-secondary credit carried forward, Northwest \
-     Territories venture capital credit of the year carried forward and used */ \
+  /* provincial credits of the year that the provincial forms fill for the \
+     next-year record: the Newfoundland equity credit of the year and the \
+     Ontario employee ownership credit of the year (each after its line \
+     override), the Nunavut venture capital credit left for next year */ \
   ENTRY(kResNewfoundlandEquityCreditCarry, 2079, kFormNone, 0) \
-  ENTRY(kResNewfoundlandEquityCreditUsed, 2080, kFormNone, 0) \
-  ENTRY(kResEquityCreditCarriedForward, 2081, kFormNone, 0) \
   ENTRY(kResOntarioEmployeeCreditCarry, 2082, kFormNone, 0) \
-  ENTRY(kResOntarioEmployeeCreditUsed, 2083, kFormNone, 0) \
-  ENTRY(kResSaskatchewanPostSecondaryCarry, 2084, kFormNone, 0) \
-  ENTRY(kResNwtVentureCapitalCarry, 2085, kFormNone, 0) \
-  ENTRY(kResNwtVentureCapitalUsed, 2086, kFormNone, 0) \
-  /* Quebec logging tax credit and Nunavut venture capital credit carried forward */ \
-  ENTRY(kResQueLoggingTaxCarry, 2087, kFormNone, 0) \
   ENTRY(kResNunavutVentureCapitalCarry, 2088, kFormNone, 0) \
-  /* amounts of the year the next-year record carries, filled by the forms that compute them: \
-     the employment-expense rebate included, the Quebec rebate reported as income, the \
-     Quebec return's rebate and its second amount, the education savings amounts \
-     (federal, Quebec), the drug insurance amount of the Quebec residency pages, the \
-     refundable investment tax credit amounts A1 and A2 and the credit of this year's \
-     expenditures, the death allowance (federal, Quebec) and the Quebec deferred \
-     stock-option amounts */ \
-  ENTRY(kResEmploymentExpenseRebate, 2248, kFormNone, 0) \
-  ENTRY(kResQueGstRebateIncome, 2249, kFormNone, 0) \
-  ENTRY(kResQstRebateIncome, 2250, kFormNone, 0) \
-  ENTRY(kResQstRebateIncomeSecond, 2251, kFormNone, 0) \
-  ENTRY(kResRespHistoryFed, 2252, kFormNone, 0) \
-  ENTRY(kResRespHistoryQue, 2253, kFormNone, 0) \
-  ENTRY(kResQueDrugInsuranceResidency, 2254, kFormNone, 0) \
+  /* amounts of the year the next-year record carries: the refundable investment tax \
+     credit amounts A1 (the credits of the year less kind 14, D of form 19000's refund \
+     part) and A2 (the credit used this year or carried back, E), and the federal death \
+     benefit allowance left for later years (Death-Allow less the death benefits that \
+     line 130 exempted) */ \
   ENTRY(kResItcRefundableA1, 2255, kFormNone, 0) \
   ENTRY(kResItcRefundableA2, 2256, kFormNone, 0) \
-  ENTRY(kResItcCurrentExpenditures, 2257, kFormNone, 0) \
   ENTRY(kResDeathAllowanceFed, 2258, kFormNone, 0) \
-  ENTRY(kResDeathAllowanceQue, 2259, kFormNone, 0) \
-  ENTRY(kResQueDeferredStockOption1, 2260, kFormNone, 0) \
-  ENTRY(kResQueDeferredStockOption2, 2261, kFormNone, 0) \
   /* ---- Quebec business investment loss (page A74) ---- */ \
   /* Quebec business investment loss reductions of earlier years (the counterpart of entry 466) */ \
-  ENTRY(kResQueBusinessInvestLossReductionsEarlier, 2298, kFormNone, 0)
+  ENTRY(kResQueBusinessInvestLossReductionsEarlier, 2298, kFormNone, 0) \
+  ALIAS(kResHistKind6TotalQue, kResQueBusinessInvestLossReductionsEarlier, kFormNone, 0) /* kind-6 history total, per pass */
 
 #define CALCENGINE_RESULT_CONSTANT(name, entry, form, line) inline constexpr int name = entry;
 #define CALCENGINE_RESULT_ALIAS_CONSTANT(name, of, form, line) inline constexpr int name = of;

@@ -54,6 +54,8 @@ void CalcBasicFederalTax() {
   const uint32_t province = p.IdNumbers[kIdValueProvResidence];
 
   CalcOverseasCredits();
+  // The credits total and the tax after it, which the minimum tax form
+  // prints (fields 64 and 65) and its carry-forward rows read.
   r[kResFedCreditsTotal] = r[kLine426OverseasEmploymentTax] + r[kLine350NonRefundableCredits] +
                            r[kLine425DividendTaxCredit];
   r[kResMinTaxTaxAfterCredits] = PositiveDiff(r[kResTaxOnTaxableIncome], r[kResFedCreditsTotal]);
@@ -67,7 +69,9 @@ void CalcBasicFederalTax() {
   r[kLine427] = room < available ? room : available;
   T1Line(kLine427, 427);
 
-  // T1 line 429: basic federal tax.
+  // T1 line 429: basic federal tax.  The credits that reduce the tax are
+  // also the total of schedule 1 and what the federal pass's change tests
+  // take off the tax.
   r[kResFedCreditsTotalWith427] = r[kLine426OverseasEmploymentTax] + r[kLine350NonRefundableCredits] +
                                   r[kLine427] + r[kLine425DividendTaxCredit];
   r[kLine429BasicFederalTax] = PositiveDiff(r[kResTaxOnTaxableIncome], r[kResFedCreditsTotalWith427]);

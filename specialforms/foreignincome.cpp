@@ -402,7 +402,7 @@ void CalcForeignIncome() {
       b.EmploymentTaxPaid += T;
       b.EmploymentTreatyExempt += TT;
       b.TreatyExemptTotal += TT;
-      // T1 line 104 and TP-1 line 107: foreign employment income.  An entry
+      // T1 line 104 and TP-1 line 101: foreign employment income.  An entry
       // that only informs of income already on a slip (Net-Inc-Info, as for
       // an overseas employment credit beside a T4) adds nothing to the lines.
       if (lines) {
@@ -454,6 +454,8 @@ void CalcForeignIncome() {
         b.CapGainTaxPaid += T;
         b.CapGainTreatyExempt += TT;
       }
+      // T1 line 256 and TP-1 line 297: the treaty-exempt part of foreign
+      // capital gains, whose gain the capital gains schedule reports
       r[kResForeignCapGainTreaty] += TT;
       break;
     default: break;
@@ -473,6 +475,8 @@ void CalcForeignIncome() {
     default: break;
   }
 
+  // The net income from the first country (the United States), which
+  // limits the gifts to United States charities on both returns.
   if (index == 0) {
     r[kResForeignNetCountry1] += INC - C - E;
     r[kResForeignNetCountry1Que] += INC - C - E;

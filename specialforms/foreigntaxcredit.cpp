@@ -311,6 +311,8 @@ void CalcT626(int32_t index) {
   if (e) {
     // T1 line 426: overseas employment tax credit
     r[kLine426OverseasEmploymentTax] += b.T626Credit;
+    // The days abroad and the qualifying income go with line 426 into the
+    // federal transmission (fields 620 and 621).
     r[kResOverseasQualifyingIncome] += f.Q;
     r[kResOverseasDays] = ClampDays(r[kResOverseasDays] + f.Y);
     r[kResOverseasNetIncomeAdj] += f.A;

@@ -147,9 +147,8 @@ void CalcMinTaxBase(int32_t flags) {
   const int64_t row58 = Row(58, PositiveDiff(row54, row57));
   // Row 59: the minimum amount.
   const int64_t row59 = Row(59, PositiveDiff(row53, row58));
+  // (The investment tax credit reads it as kResMinTaxAmountItcClaim.)
   r[kResMinTaxMinimumAmount] = row59;
-  // The same amount under the name the investment tax credit reads.
-  r[kResMinTaxAmountItcClaim] = row59;
 
   if (flags == 0) return;
 
@@ -327,9 +326,8 @@ void CalcMinTaxAmount(int32_t flags) {
   const int64_t row95 = Row(95, noneDue ? 0 : PositiveDiff(row91, row94));
 
   r[kResMinTaxNetMinimum] = row91;
+  // (The federal and Ontario tax read it as kResFedMinTaxAmount.)
   r[kResMinTaxAdditional] = row95;
-  // The same amount under the name the federal and Ontario tax read.
-  r[kResFedMinTaxAmount] = row95;
   r[kResMinTaxPayable] = noneDue ? 0 : row95;
   // The flag follows this evaluation: a minimum tax seen while the foreign
   // credit of the pass was not known yet must not stay set for the round.

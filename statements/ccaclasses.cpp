@@ -2,10 +2,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
+#include "common/dates.h"
+#include "investments/history.h"
 #include "output/formwriter.h"
+#include "person/personslots.h"
+#include "statements/cca/ccadocument.h"
 #include "statements/cca/ccaschedule.h"
 
 namespace {
@@ -24,6 +29,14 @@ constexpr uint16_t kN31Class = 2;
 constexpr uint16_t kN31Opening = 5;
 constexpr uint16_t kN31Closing = 6;
 constexpr char kRowEnd[] = "\x7F";
+
+// The asset records of the next-year record.
+constexpr uint16_t kVarDateAcq = 13773;       // Date-Acq.a
+constexpr uint16_t kVarAssetClass = 13774;    // CCA-Class.a
+constexpr uint16_t kVarBusinessName = 13775;  // BusinessName
+constexpr uint16_t kVarBusPortion = 13780;    // Bus-Portion
+constexpr uint16_t kSubQuebec = 9951;
+constexpr char kDateBar = '|';
 
 cFormWriter* ListWriter(const CcaClassList* list) {
   const cClientCtx* ctx = list ? list->context : nullptr;
@@ -83,7 +96,85 @@ int32_t WriteClassGroup(CcaClassList* list, cFormWriter* w, int32_t j, bool grou
   return rows;
 }
 
+// One asset record of an addition: its amount and Quebec value, the
+// description (a date after a bar in it is the acquisition date).
+void AddAssetRecord(int64_t amount, int64_t quebec, const char* description, const char* businessName,
+                    const char* defaultDate, double factor, int32_t classCode) {
+  char text[kCcaAssetTextWidth + 1];
+  std::snprintf(text, sizeof text, "%s", description ? description : "");
+  const char* date = defaultDate;
+  char* bar = std::strchr(text, kDateBar);
+  if (bar && DateValue::FromText(bar + 1).IsValid()) {
+    *bar = '\0';
+    date = bar + 1;
+  }
+  const int32_t person = CurrentPerson == 1 ? 1 : 0;
+  AddHistGroup(person, kCcaAssetSection);
+  AddHistAmountText(person, kVarAsset, amount, kSubQuebec, quebec, text);
+  AddHistRecord(person, kVarDateAcq, date);
+  AddHistRecord(person, kVarBusinessName, businessName);
+  AddHistRate(person, kVarBusPortion, factor);
+  AddHistInt(person, kVarAssetClass, classCode);
+  AddHistGroup(person, -1);
+}
+
+// The additions of the class record whose marker the document has just
+// found: the declining-balance ones, then the straight-line ones.
+void AddRecordAssets(cClientDoc* doc, bool vehicle, int32_t markerValue, const char* businessName,
+                     const char* defaultDate) {
+  CcaGroupReader group(doc);
+  if (!group.Present()) return;
+  if (group.Integer(kCcaFieldLiquidate, 0) == 1) return;
+  int32_t classCode = markerValue;
+  if (vehicle) {
+    const FieldValue* c = group.Find(kCcaFieldVehicleClass);
+    if (!c) return;
+    classCode = c->integer;
+  }
+  char classText[kCcaAssetTextWidth + 1];
+  std::snprintf(classText, sizeof classText, "%s", group.Text(kCcaFieldDescription));
+  const double factor = group.Factor();
+  for (const uint16_t field : {kCcaFieldAdditions, kCcaFieldAdditionsStraight}) {
+    // The Quebec values first: the document gives them in its Quebec view.
+    std::vector<int64_t> quebec;
+    doc->SetQuebecMode(true);
+    group.Each(field, [&](const FieldValue& item) { quebec.push_back(item.amount); });
+    doc->SetQuebecMode(false);
+    size_t i = 0;
+    group.Each(field, [&](const FieldValue& item) {
+      char own[kCcaAssetTextWidth + 1] = "";
+      if (field == kCcaFieldAdditions && item.companion && item.companionLength != 0)
+        std::snprintf(own, sizeof own, "%.*s", static_cast<int>(item.companionLength), item.companion);
+      const int64_t q = i < quebec.size() ? quebec[i] : item.amount;
+      ++i;
+      AddAssetRecord(item.amount, q, own[0] ? own : classText, businessName, defaultDate, factor, classCode);
+    });
+  }
+}
+
 }  // namespace
+
+void AddCcaAssetRecords(CcaClassList* list, const char* businessName, const char* defaultDate) {
+  cClientCtx* ctx = list ? list->context : nullptr;
+  cClientDoc* doc = ctx ? ctx->document : nullptr;
+  if (!doc) return;
+  const uint32_t view = ctx->quebecMode;
+  ctx->SetQuebecMode(0);
+  {
+    CcaDocumentFrame frame(doc);
+    if (frame.Held()) {
+      for (const uint16_t marker : {kCcaFieldClass, kCcaFieldVehicle}) {
+        for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(marker, mode);
+             mode = kFindNext | kFindInSection) {
+          const uint32_t at = doc->LastItemPosition();
+          AddRecordAssets(doc, marker == kCcaFieldVehicle, doc->CurrentItem()->integer, businessName, defaultDate);
+          doc->Seek(at);  // go on after the marker
+        }
+      }
+    }
+  }
+  ctx->SetQuebecMode(static_cast<int32_t>(view));
+}
 
 const char* CcaAssetClassLabel(int32_t code) {
   for (const AssetLabel& a : kAssetLabels)

@@ -35,3 +35,17 @@ void outCcaClassPages(int32_t jurisdiction);
 void outCcaClassRecords(CcaClassList* list);
 // The current person's list.
 void outCcaClassRecords();
+
+// The additions of the year of the statement on which the document of
+// list's context stands, as asset records (section 10) of the person's
+// next-year history record, so that next year's asset list holds what was
+// bought this year: for each Additions.db and then each Additions.sl item
+// of the statement's class records and then of its vehicle records (a
+// vehicle without CCAclass.car, and a liquidated record, give none), one
+// instance with Asset (the item's amount, its Quebec value, and its own
+// description or else the class's Descript.ca), Date-Acq.a (a valid date
+// written after a bar in the description, the bar and the date then cut
+// from it, else defaultDate), BusinessName, Bus-Portion (the class factor
+// as a percentage) and CCA-Class.a.  Reads the first values whatever the
+// view, and gives the view back.
+void AddCcaAssetRecords(CcaClassList* list, const char* businessName, const char* defaultDate);

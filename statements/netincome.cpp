@@ -262,6 +262,7 @@ void CalcStatementNetIncome(cStatementSet* set, StatementFigures& f) {
   const int64_t carryForward = Amount(doc, kVarHomeOfficeCf, &hasCf);
   f.workSpaceClaim = 0;
   f.homeOfficeClaim = 0;
+  set->work.workSpaceCarryForward[quebec ? 1 : 0] = 0;
   if (programFederal) {
     CalcHomeOfficeClaim(set, 0, hasLimit ? limitOv : f.beforeWorkSpace - carryForward, &f.homeOfficeClaim, f.t3);
   } else if (!rental) {
@@ -269,6 +270,7 @@ void CalcStatementNetIncome(cStatementSet* set, StatementFigures& f) {
     EmplWorkSpace(ctx, !quebec, farmingOrFishing, 0, w.quebecFieldBase, false,
                   hasLimit ? limitOv : f.beforeWorkSpace, &block, &f.t3, 0, 0, 0);
     f.workSpaceClaim = block.amount[0];
+    set->work.workSpaceCarryForward[quebec ? 1 : 0] = block.amount[1];
   }
 
   // Net income.

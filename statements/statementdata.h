@@ -188,6 +188,10 @@ struct StatementFigures {
 struct StatementWork {
   int64_t workInProgress[2];      // list 72 codes 7 and 8, filled by the income step
   int64_t vehicleAmount;          // filled by the expense step
+  // The work space in the home left to carry forward, by view: set by the
+  // net income step of the statement's last calculation in that view, read
+  // by the statement's next-year record.
+  int64_t workSpaceCarryForward[2];
   uint32_t vehicleWord;
   uint32_t rentalCounter;         // rental statements computed since index 0
   // Kind flags, set from the statement type at each pass.

@@ -25,6 +25,7 @@
 #include "statements/netincome.h"
 #include "statements/statemententry.h"
 #include "statements/statementfields.h"
+#include "statements/statementhistory.h"
 #include "statements/statementresults.h"
 
 namespace {
@@ -698,6 +699,13 @@ int32_t CalcStatement(cStatementSet* set, uint32_t flags, uint32_t index, uint32
   if (!s.quebec && s.kinds.programFarming && federalFiling && f.scheduleOnly != 1)
     FileCaisStatement(set, s.farmProvince, counter, f.entryIndex);
   if (s.quebec && (f.output & kStmtOutQuebecPage) && ctx->writerSlot && *ctx->writerSlot) (*ctx->writerSlot)->EndPage();
+
+  // The statement's next-year record, on the step after the passes: once,
+  // in the statement's last view (the statements driver takes the Quebec
+  // view after the federal one), so that both views' figures are final.
+  const bool quebecFiler = ctx->quebecReturn != 0 || (CurrentPerson >= 0 && CurrentPerson <= 1 &&
+                                                      PersonSlots[CurrentPerson].QuebecReturn != 0);
+  if ((flags & kStmtKeepGoing) && (s.quebec || !quebecFiler)) AddStatementNextYearRecord(set, f);
 
   // Results lines.
   if (f.flags & kStmtCount) AddStatementResultsLines(set, f);

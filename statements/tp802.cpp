@@ -8,8 +8,10 @@
 #include "common/dates.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "investments/history.h"
 #include "output/formwriter.h"
 #include "person/personslots.h"
+#include "statements/cca/ccadocument.h"
 
 namespace {
 
@@ -18,6 +20,16 @@ namespace {
 constexpr uint16_t kVarAveraging = 14183;       // Averag-Ice
 constexpr uint16_t kVarWithdrawal = 14185;      // Hist-Withd.b, coded by year
 constexpr uint16_t kVarCurrentLimit = 14287;    // CurrAdd-Lim
+constexpr int32_t kAveragingGroup = 140;
+
+// A vehicle record's leasing figures (group 109).
+constexpr uint16_t kVarAcbCca = 13932;        // ACB.cca
+constexpr uint16_t kVarTypeVehicle = 14473;   // Type-Vehicle
+constexpr uint16_t kVarLeasingDate = 14205;   // Leasing-Date
+constexpr uint16_t kVarListPrice = 14206;     // List-Price
+constexpr uint16_t kVarDeemedInt = 14471;     // Deemed-Int
+constexpr uint16_t kVarLeasingReimb = 14472;  // Leasing-Reimb
+constexpr int32_t kLeasingEarlierYears = 2;
 
 // The year codes of the withdrawal history count from 1986.
 constexpr int32_t kYearCodeBase = 1986;
@@ -126,7 +138,33 @@ int64_t CalcTp802(uint32_t flags) {
     w->WriteTiaNonZero("26B", a19, nullptr);
     w->WriteTiaNonZero("26C", p, nullptr);
   }
+  if ((flags & kTp802History) && r != 0) {
+    const int32_t person = CurrentPerson == 1 ? 1 : 0;
+    AddHistInt(person, kVarAveraging, 1);
+    AddHistSubGroup(person, kAveragingGroup);
+    AddHistAmountInt(person, kVarWithdrawal, r, 0, 0, currentCode);
+    AddHistSubGroup(person, -1);
+  }
   return s;
+}
+
+void AddVehicleLeasingHistory(cClientDoc* doc) {
+  if (!doc) return;
+  CcaGroupReader group(doc, true);
+  if (!group.Present()) return;
+  const auto earlier = [](const FieldValue& v) { return v.companionChoice == 1 || v.companionChoice == 2; };
+  int64_t deemed = 0, reimbursed = 0;
+  group.Each(kVarDeemedInt, [&](const FieldValue& v) { deemed += earlier(v) ? v.amount : 0; });
+  group.Each(kVarLeasingReimb, [&](const FieldValue& v) { reimbursed += earlier(v) ? v.amount : 0; });
+  const int64_t listPrice = group.Amount(kVarListPrice, 0);
+  if (listPrice == 0 && deemed == 0 && reimbursed == 0) return;
+  const int32_t person = CurrentPerson == 1 ? 1 : 0;
+  AddHistAmount(person, kVarAcbCca, group.Amount(kVarAcbCca, 0), 0, 0);
+  AddHistInt(person, kVarTypeVehicle, group.Integer(kVarTypeVehicle, 0));
+  group.Each(kVarLeasingDate, [&](const FieldValue& v) { AddHistRecord(person, kVarLeasingDate, v.value); });
+  AddHistAmount(person, kVarListPrice, listPrice, 0, 0);
+  AddHistAmountInt(person, kVarDeemedInt, deemed, 0, 0, kLeasingEarlierYears);
+  AddHistAmountInt(person, kVarLeasingReimb, reimbursed, 0, 0, kLeasingEarlierYears);
 }
 
 int64_t LimitQuebecMeals(uint32_t flags, int64_t meals, int64_t grossIncome, const DateValue* start,

@@ -243,6 +243,9 @@ void CalcOntarioTax(int64_t* result, double share, uint8_t anyOther, uint32_t fl
   // override applies to a copy.
   int64_t ownership = r[kResOntarioEmployeeOwnershipCredit];
   GetLineOverride(kForm, 6280, &ownership);
+  // The credit of the year as claimed: the next-year record ages it with
+  // the balances of earlier years.
+  r[kResOntarioEmployeeCreditCarry] = ownership;
 
   // 22. Employee ownership credit.
   const int64_t available = r[kResOntarioEmployeeShareOwnershipCarry] + ownership;

@@ -183,6 +183,9 @@ void CalcNewfoundlandTax(int64_t* result, double share, uint32_t flags) {
   // after the labour-sponsored credit, so nothing above it is lost.
   int64_t yearCredit = r[kResNewfoundlandLabradorEquityCredit];
   GetLineOverride(kForm, 6177, &yearCredit);
+  // The credit of the year as claimed: the next-year record ages it with
+  // the balances of earlier years.
+  r[kResNewfoundlandEquityCreditCarry] = yearCredit;
   const EquityEntries entries = ReadEquityEntries();
   const int64_t eq = yearCredit + entries.carried;
   r[kResNewfoundlandEquityTaxCreditAvailable] = eq;

@@ -120,6 +120,8 @@ void CalcNunavutCredits(uint32_t flags) {
   r[kResProvCreditForLine479] = pol + used + col;
   r[kResEntry1844] = carried;
   r[kResNunavutCarriedCredit] = used;
+  // What the carried credit keeps for next year.
+  r[kResNunavutVentureCapitalCarry] = PositiveDiff(carried, used);
 
   // 7. Writes.
   if ((flags & kChannelFlags) == 0) return;

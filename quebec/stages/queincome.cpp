@@ -79,8 +79,7 @@ void CalcQueEmploymentIncome() {
       r[kResEmploymentOtherSlipAmount1701] - r[kResAmountDeductedEmploymentIncomeLine] +
       r[kResEmploymentEarningsSubtractedQuePensionable] + r[kResEmploymentOtherSlipAmount1607] +
       r[kResEmploymentOtherSlipAmount1282] + r[kResEmploymentAmountAddedTp1] + r[kResEmploymentOtherSlipAmount] +
-      r[kExtQSTrebateIncSecond] + r[kExtTipsSecond] + r[kExtOthEmployIncSecond] + r[kExtGSTrebateIncSecond] +
-      r[kResForeignEmploymentQue];
+      r[kExtQSTrebateIncSecond] + r[kExtTipsSecond] + r[kExtOthEmployIncSecond] + r[kExtGSTrebateIncSecond];
 
   if (r[kExtTipsSecond] != 0) AddCode(self, kEmploymentCodeList, kCodeTips);
   if (r[kResEmploymentOtherSlipAmount1701] != 0) AddCode(self, kEmploymentCodeList, kCodeSlipOtherEmployment);
@@ -90,7 +89,6 @@ void CalcQueEmploymentIncome() {
   }
   if (r[kResEmploymentOtherSlipAmount1282] != 0 || r[kResClergyDeduction] != 0 ||
       r[kResEmploymentOtherSlipAmount1607] != 0 || r[kResEmploymentAmountAddedTp1] != 0 ||
-      r[kResForeignEmploymentQue] != 0 ||
       r[kResEmploymentEarningsSubtractedQuePensionable] != 0 || r[kExtOthEmployIncSecond] != 0) {
     AddCode(self, kEmploymentCodeList, kCodeOtherEmployment);
   }

@@ -296,3 +296,18 @@ TEST_F(FedPassTest, IncomeTakenAsEntered) {
   EXPECT_EQ(PersonSlots[0].IdNumbers[kIdValueEfileQuebec], 2u);
   EXPECT_EQ(PersonSlots[0].IdNumbers[kIdValueEfile], 2u);
 }
+
+// The change tests compare each person's tax left after the pass: the tax
+// on taxable income less the credits that reduce it (lines 350, 425, 426
+// and 427), the federal foreign tax credit and plus the line-430 surtax.
+// A single Ontario person whose net income of 30,000.00 is entered, no
+// slips: by hand from the 2005 figures, tax 15% x 30,000.00 = 4,500.00,
+// credits 15% x 8,648.00 = 1,297.20, tax left 3,202.80 (line 429).
+TEST_F(FedPassTest, TheChangeTestsSeeTheTaxLeftAfterTheCredits) {
+  PersonSlots[0].inputCounts[kIdAmountNetIncome] = 1;
+  InputAmounts(PersonSlots[0])[kIdAmountNetIncome] = 30'000'00;
+  FedPass();
+  EXPECT_EQ(R(0, kResTaxOnTaxableIncome), 4'500'00);
+  EXPECT_EQ(R(0, kLine429BasicFederalTax), 3'202'80);
+  EXPECT_EQ(Optimiser.taxLeft[0], 3'202'80);
+}

@@ -211,6 +211,9 @@ TEST_F(Resources, ForeignIncomeAndOtherPools) {
   // is 1,000.00) and pool 7's 300.00 on TP-1 line 241; pool 5 to result 950.
   EXPECT_EQ(p.results[kQueLine241ResourceDeductions], 700'00);
   EXPECT_EQ(p.results[kResQueResourcePools56], 200'00);
+  // Form 39000 line 124 takes the deductions outside line 241 only: pool
+  // 5's 200.00, not pool 7's.
+  EXPECT_EQ(p.results[kResQueMinTaxSrc127B], 200'00);
 }
 
 // The resource profits of every slip at the slip's rate: an exchange rate
@@ -267,6 +270,9 @@ TEST_F(Resources, QuebecAdditionalDeductions) {
   EXPECT_EQ(p.results[kResQueAdditionalResourceDeduction], 833'38);
   // Pool 10: 1,000.00 and the kind-21 2,000.00 at 100 %.
   EXPECT_EQ(p.results[kResQueResourcePool10Deduction], 3'000'00);
+  // Form 39000 line 124: pool 10's deduction, without the additional
+  // deductions of pool 11.
+  EXPECT_EQ(p.results[kResQueMinTaxSrc127B], 3'000'00);
   EXPECT_EQ(p.QueResourceAddDeductionCount, 1);
   EXPECT_EQ(p.results[kQueLine241ResourceDeductions], 0);
 }

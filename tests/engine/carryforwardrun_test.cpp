@@ -11,6 +11,7 @@
 #include "clientdata/recitem.h"
 #include "person/resultlines.h"
 #include "tests/engine/testmode_run.h"
+#include "tests/support/history_decoder.h"
 
 namespace {
 
@@ -104,6 +105,64 @@ TEST_F(CarryForwardRunTest, QuebecTransmissionNamesTheYearOfTheLossUsed) {
   EXPECT_EQ(at(kQueLine289), 48'000'00);
   const std::string efile = Stored(kFileQuebecEfile, 1);
   EXPECT_NE(efile.find("TIA*289*4800000\rTIA*2891**2004"), std::string::npos) << efile;
+}
+
+// An Ontario employee, born 1970, single: one T4 of 30,000.00 with CPP
+// 1,311.75 ((30,000.00 - 3,500.00) x 4.95 %) and EI 585.00 (1.95 %), and
+// Ontario employee ownership credits brought forward in section 76: 800.00
+// of 2002, 600.00 of 2004 and 300.00 of 1999.  By hand, with the 2005
+// Ontario figures:
+//   taxable income 30,000.00; Ontario tax 6.05 % = 1,815.00;
+//   credits 6.05 % x (8,196.00 + 1,311.75 + 585.00) = 610.61;
+//   tax 1,204.39, below the surtax threshold (3,929.00); the reduction
+//     2 x 190.00 - 1,204.39 is below 0, so J = 1,204.39;
+//   the credit brought forward counts the five years 2000 to 2004:
+//     800.00 + 600.00 = 1,400.00 (1999's 300.00 has expired);
+//   used = the smaller of 1,400.00 and 1,204.39 = 1,204.39, taken from 2002
+//     first (800.00), then 404.39 of 2004;
+//   left for next year: 195.61 of 2004, stored as section 76 of province 6.
+TEST_F(CarryForwardRunTest, ProvincialCreditBroughtForwardIsCarriedLessWhatWasUsed) {
+  WriteSetup();
+  LoadMembers("ontemployeecf", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const auto p28 = PageAmounts(1, "P28");
+  EXPECT_EQ(p28.count(53) ? p28.at(53) : 0, 1'204'39);    // J
+  EXPECT_EQ(p28.count(65) ? p28.at(65) : 0, 1'400'00);    // brought forward
+  EXPECT_EQ(p28.count(66) ? p28.at(66) : 0, 1'204'39);    // used
+  const std::string stored = Stored(kFileHistory, 1);
+  ASSERT_FALSE(stored.empty());
+  EXPECT_EQ(testsupport::HistorySections(stored, 76), std::vector<std::string>{"14284:6|14269:195.61^ 2004|"});
+}
+
+// A Quebec employee, born 1975, single, whose return is the one before a
+// bankruptcy of 30 September 2005 (the setup takes bankruptcies in): one T4
+// of 20,000.00 (both returns) and 2,000.00 of medical expenses.  By hand:
+//   federal net income 20,000.00; medical threshold the smaller of 3 % of
+//     it (600.00) and 1,844.00 for the part of the year (273 days:
+//     1,379.20), so T1 line 332 = 2,000.00 - 600.00 = 1,400.00;
+//   earned income of the medical expense supplement = the employment
+//     income, 20,000.00;
+//   Quebec own medical expenses 2,000.00; Quebec work income of the
+//     refundable medical credit = TP-1 line 101, 20,000.00.
+// The stored record holds section 15 for the return after the bankruptcy,
+// with information 15 (lines 85 and 95) and 16 (lines 85 and 95).
+TEST_F(CarryForwardRunTest, PreBankruptcyReturnStoresItsFourRecords) {
+  setupblock::Builder b = testsupport::ServerSetup(dir_.path());
+  constexpr const char* kFlagsWithBankruptcies = "65";  // 0x01 and 0x40
+  testmoderun::SetFederalEfiling(b, kFlagsWithBankruptcies, 1);
+  ASSERT_TRUE(b.WriteFile(dir_.File("ZK#SETUP")));
+  LoadMembers("prebankruptqc", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const std::string stored = Stored(kFileHistory, 1);
+  const auto sections = testsupport::HistorySections(stored, 15);
+  ASSERT_EQ(sections.size(), 1u) << AllEntries(stored);
+  EXPECT_EQ(sections[0].rfind("12574:2|", 0), 0u) << sections[0];
+  EXPECT_NE(sections[0].find("13999:15|9988:50|13997:1400.00^ 85|13997:20000.00^ 95|9989:<end>|"
+                             "13999:16|9988:50|13997:2000.00^ 85|13997:20000.00^ 95|9989:<end>|"),
+            std::string::npos)
+      << sections[0];
+  // The section closes and names the plan of the return after.
+  EXPECT_NE(AllEntries(stored).find("9989:<end>|9999:<end>|12212:Post-bankruptcy return|"), std::string::npos);
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ TEST_F(ForeignLinesRunTest, ForeignIncomeReachesTheLinesOfItsKind) {
 
 // The Quebec employee of tests/fixtures/quebecalone (T4 and RL-1 of
 // 20,000.00) with the same Irish entries; one income value serves both
-// returns.  By hand:
-//   TP-1 line 107 = 3,000.00; line 136 = 1,000.00; line 164 = 2,000.00;
+// returns.  By hand (the Quebec return takes employment income from
+// outside Canada on line 101 with the slips, not on line 107):
+//   TP-1 line 101 = 20,000.00 + 3,000.00 = 23,000.00, line 107 = 0;
+//   line 136 = 1,000.00; line 164 = 2,000.00;
 //   line 199 = 20,000.00 + 3,000.00 + 1,000.00 + 2,000.00 = 26,000.00;
 //   the treaty-exempt 500.00 is deducted on TP-1 line 297 and T1 line 256.
 TEST_F(ForeignLinesRunTest, TheQuebecReturnTakesTheSameIncome) {
@@ -55,7 +57,8 @@ TEST_F(ForeignLinesRunTest, TheQuebecReturnTakesTheSameIncome) {
   const auto r = ResultsPage(1);
   ASSERT_FALSE(r.empty());
   const auto at = [&r](int entry) { return r.count(entry) ? r.at(entry) : 0; };
-  EXPECT_EQ(at(kQueLine107OtherEmploymentIncome), 3'000'00);
+  EXPECT_EQ(at(kQueLine101EmploymentIncome), 23'000'00);
+  EXPECT_EQ(at(kQueLine107OtherEmploymentIncome), 0);
   EXPECT_EQ(at(kQueLine136), 1'000'00);
   EXPECT_EQ(at(kQueLine164BusinessIncomeTotal), 2'000'00);
   EXPECT_EQ(at(kQueLine199TotalIncome), 26'000'00);

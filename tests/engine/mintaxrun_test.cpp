@@ -5,17 +5,23 @@
 // shares under the capital gains deduction (pages A26 to A28, TP-1 line
 // 432 and next year's record); and an Ontario employee who brings an
 // Ontario minimum tax carry-over into the year (pages SA9 and S37, T1 line
-// 428); and the federal minimum tax of an investor whose tax shelters,
-// rental partnership and resource pools fill the additions of page S13
-// beside a capital gains deduction.
+// 428), and one whose minimum tax of the year makes an Ontario carry-over
+// for later years; and the federal minimum tax of an investor whose tax
+// shelters, rental partnership and resource pools fill the additions of
+// page S13 beside a capital gains deduction; and the Quebec worksheet of a
+// Quebec employee whose partnership slips fill its lines 104 to 139.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
+#include <vector>
 
 #include "clientdata/flataccess.h"
 #include "person/resultlines.h"
 #include "tests/engine/testmode_run.h"
+#include "tests/support/history_decoder.h"
 
 namespace {
 
@@ -26,6 +32,20 @@ class MinTaxRunTest : public testmoderun::TestModeRun {
   }
   static int64_t At(const std::map<uint16_t, int64_t>& page, uint16_t field) {
     return page.count(field) ? page.at(field) : 0;
+  }
+  // Every amount of field on page code, in the order written (a field that
+  // a page repeats row by row).
+  std::vector<int64_t> FieldRows(uint32_t member, const std::string& code, uint16_t field) {
+    familystore::Store store(dir_.path());
+    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, plan_);
+    EXPECT_TRUE(q.ok()) << q.Error();
+    std::vector<int64_t> rows;
+    bool inPage = false;
+    for (const auto& r : q.records) {
+      if (!r.page.empty()) inPage = r.page == code;
+      else if (inPage && r.field == field) rows.push_back(r.amount);
+    }
+    return rows;
   }
 };
 
@@ -104,6 +124,11 @@ TEST_F(MinTaxRunTest, QuebecMinimumTaxOfASmallBusinessGain) {
   EXPECT_EQ(At(r, kResQueMinTaxExcess), 19'282'66);
   EXPECT_EQ(At(r, kQueLine432), 19'282'66);
   EXPECT_EQ(At(r, kResQueMinTaxLine62), 12'801'20);
+  // The entries the summaries show: line 30, this year's balance (line 58)
+  // and line 60.
+  EXPECT_EQ(At(r, kResEntry96), 19'282'66);
+  EXPECT_EQ(At(r, kResEntry1181), 12'801'20);
+  EXPECT_EQ(At(r, kResEntry526), 12'801'20);
 
   const auto a26 = PageAmounts(1, "A26");
   EXPECT_EQ(At(a26, 1), 48'000'00);
@@ -156,6 +181,36 @@ TEST_F(MinTaxRunTest, OntarioCarryOverReducesTheOntarioTax) {
   const auto s37 = PageAmounts(1, "S37");
   EXPECT_EQ(At(s37, 65), 300'00);  // row 43
   EXPECT_EQ(At(s37, 69), 300'00);  // row 47
+}
+
+// The employee of ResourceDeductionsBringMinimumTax (an Ontario resident)
+// who also brings the Ontario carry-over of 300.00 from 2003
+// (tests/fixtures/ontmintaxyear).  By hand, from the official 2005
+// figures: the federal minimum tax above the regular tax (row 95) is
+// 14,809.54; the Ontario additional tax for minimum tax purposes is 40.33%
+// of it = 5,972.687, 5,972.69, the Ontario carry-over that arises this year.
+// A year with minimum tax applies no carry-over (the third part of the
+// carry-over worksheet needs no minimum tax), so the 300.00 of 2003 is kept.
+// Next year's record: section 187 of Ontario (jurisdiction 6) with
+// 5,972.69 of 2005 and 300.00 of 2003; section 170 kind 5 with 5,972.69 of
+// 2005; the federal carry-over of 14,809.54 of 2005 beside them.
+TEST_F(MinTaxRunTest, OntarioMinimumTaxOfTheYearIsCarried) {
+  WriteSetup();
+  LoadMembers("ontmintaxyear", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const auto r = ResultsPage(1);
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(At(r, kResMinTaxAdditional), 14'809'54);
+  EXPECT_EQ(At(r, kResOntarioAdditionalTaxMinTax), 5'972'69);
+  EXPECT_EQ(At(r, kResOntarioMinTaxCarryOver), 0);
+
+  const std::string stored = Stored(kFileHistory, 1);
+  ASSERT_FALSE(stored.empty());
+  EXPECT_EQ(testsupport::HistorySections(stored, 187),
+            (std::vector<std::string>{"14590:15|14591:14809.54^ 2005|",
+                                      "14590:6|14592:5972.69^ 2005|14592:300.00^ 2003|"}));
+  const auto history = testsupport::HistorySections(stored, 170);
+  EXPECT_NE(std::find(history.begin(), history.end(), "14396:5|14453:5972.69^ 2005|"), history.end());
 }
 
 // An Ontario employee, born 1968, single: one T4 of 45,000.00 with CPP and
@@ -241,6 +296,94 @@ TEST_F(MinTaxRunTest, TaxSheltersAndACapitalGainsDeductionBringMinimumTax) {
   EXPECT_EQ(s14[48], 199'500'00);
   EXPECT_EQ(s14[53], 23'925'00);
   EXPECT_EQ(s14[59], 22'234'54);
+}
+
+// A Quebec employee, born 1968, single, who asks for the minimum tax
+// worksheet (Display-OV 5): one T4 and RL-1 of 45,000.00, three partnership
+// slips and a resource pool (tests/fixtures/quemintaxshelter):
+//   - a tax-shelter partnership slip (limited partner): a film loss of
+//     4,000.00 after an allowance of 5,000.00 (CCA code 5), 700.00 of
+//     resource income (group 15), carrying charges of 1,300.00 of which
+//     300.00 resource and 500.00 film;
+//   - a rental partnership slip (general partner): a loss of 500.00 after
+//     an allowance of 1,000.00 (CCA code 6), carrying charges of 2,500.00,
+//     all rental;
+//   - a film partnership slip (general partner): a loss of 3,000.00 after
+//     an allowance of 6,000.00 (CCA code 2), carrying charges of 1,500.00,
+//     all film;
+//   - a resource pool of kind 5 of 2,000.00, deducted at 100% (TP-1 line
+//     250).
+// By hand, from the 2005 Quebec rules for partnership slips and form 39000:
+//   line 104: the limited partner's film allowance that made his loss,
+//     Z = min(5,000, 4,000) = 4,000.00; his net result -4,000 + 700 + Z is
+//     700.00, no further loss: line 95 = line 97 = 4,000.00 = line 104;
+//   line 107: his carrying charges other than resource and film, 1,300 -
+//     300 - 500 = 500.00, above his income of 0; line 108: the film
+//     allowance left beside his loss, max(5,000 - 4,000 - 4,000, 0) = 0,
+//     and his film charges 500.00: 500.00; S108 (line 109) = 1,000.00;
+//   film property: the part of the general partner's allowance that made no
+//     loss, 6,000 - 3,000 = 3,000.00 (line 112), his film charges 1,500.00
+//     (line 116),
+//     line 117 = 4,500.00, against the income before the allowance of both
+//     film slips, (-4,000 + 5,000) + (-3,000 + 6,000) = 4,000.00 (line 118):
+//     line 119 = 500.00;
+//   resource property: line 122 = the resource charges 300.00, line 124 =
+//     pool 5's 2,000.00, S = 2,300.00 (line 127); line 128 = the resource
+//     income 700.00; line 131 = 1,600.00;
+//   rental property: line 135 = the rental charges 2,500.00, line 138 = the
+//     rental loss floored at 0, no restricted allowance: line 139 =
+//     2,500.00;
+//   the return: line 199 = 45,000 - 500 + 700 = 45,200.00; line 231 =
+//     1,300 + 2,500 + 1,500 = 5,300.00; line 250 = the film allowances moved
+//     off the losses 4,000 + 3,000 and pool 5's 2,000 = 9,000.00; form 34000:
+//     investment expenses 4,000 (the limited partnership loss) + 5,300 =
+//     9,300.00, investment income 700 + 5,000 (the limited partner's income
+//     before the allowance) = 5,700.00, TP-1 line 260 = 3,600.00; line 275 =
+//     line 299 = 45,200 - 14,300 + 3,600 = 34,500.00 = form 39000 line 1;
+//   line 18 = 34,500 + 4,000 + 1,000 + 500 + 1,600 + 2,500 = 44,100.00; the
+//     expenses line 260 already added back come off (line 20 = 3,600.00):
+//     line 22 = 40,500.00, line 24 = 500.00, line 26 = 80.00, below the
+//     credits of TP-1 line 399: no minimum tax, the pages carry the
+//     nothing-due mark;
+//   group 1010, the charges row of each slip behind line 107: 500.00
+//     against an income of 0 for the limited partner, 0 for the others.
+TEST_F(MinTaxRunTest, QuebecMinimumTaxOfPartnershipSlips) {
+  WriteSetup();
+  LoadMembers("quemintaxshelter", 1);
+  ASSERT_EQ(Run({"1"}), 0);
+  const auto r = ResultsPage(1);
+  ASSERT_FALSE(r.empty());
+  EXPECT_EQ(At(r, kQueLine260), 3'600'00);
+  EXPECT_EQ(At(r, kQueLine299TaxableIncome), 34'500'00);
+  EXPECT_EQ(At(r, kResQueMinTaxSrc104), 4'000'00);
+  EXPECT_EQ(At(r, kResQueMinTaxSrc127B), 2'000'00);
+  EXPECT_EQ(At(r, kResQueMinTaxLine30), 0);
+
+  const std::map<uint16_t, int64_t> lines = {
+      {104, 4'000'00}, {107, 500'00},   {108, 500'00},   {109, 1'000'00}, {112, 3'000'00}, {116, 1'500'00},
+      {117, 4'500'00}, {118, 4'000'00}, {119, 500'00},   {122, 300'00},   {124, 2'000'00}, {126, 0},
+      {127, 2'300'00}, {128, 700'00},   {131, 1'600'00}, {135, 2'500'00}, {136, 0},        {137, 2'500'00},
+      {138, 0},        {139, 2'500'00}};
+  const auto a28 = PageAmounts(1, "A28");
+  for (const auto& [line, amount] : lines) EXPECT_EQ(At(a28, line), amount) << "A28 line " << line;
+  // The line 95 to 102 block once (group 1002), the charges rows in 1010.
+  EXPECT_EQ(FieldRows(1, "A28", 95), (std::vector<int64_t>{4'000'00}));
+  EXPECT_EQ(FieldRows(1, "A28", 1042), (std::vector<int64_t>{500'00, 0, 0}));
+  EXPECT_EQ(FieldRows(1, "A28", 1041), (std::vector<int64_t>{0, 0, 0}));
+
+  const auto a26 = PageAmounts(1, "A26");
+  EXPECT_EQ(At(a26, 1), 34'500'00);
+  EXPECT_EQ(At(a26, 3), 4'000'00);  // line 104
+  EXPECT_EQ(At(a26, 4), 1'000'00);  // S108
+  EXPECT_EQ(At(a26, 5), 500'00);    // D1
+  EXPECT_EQ(At(a26, 6), 1'600'00);  // line 131
+  EXPECT_EQ(At(a26, 7), 2'500'00);  // D2
+  EXPECT_EQ(At(a26, 18), 44'100'00);
+  EXPECT_EQ(At(a26, 20), 3'600'00);
+  EXPECT_EQ(At(a26, 22), 40'500'00);
+  EXPECT_EQ(At(a26, 24), 500'00);
+  EXPECT_EQ(At(a26, 26), 80'00);
+  EXPECT_EQ(At(a26, 28), 0);
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ TEST_F(AipTax, TaxByTransferRoomAndResidence) {
       {"payments only, Quebec resident 12%", 10'000'00, 0, 0, 0, kQuebec, 0, 1'200'00, 0},
       {"payments only, Quebec tax 8%", 10'000'00, 0, 0, 0, kQuebec, 1, 800'00, 0},
       {"transfer only: no tax", 0, 5'000'00, 10'000'00, 0, kOntario, 0, 0, 0},
+      // A year without payments keeps the transfers used before for next
+      // year's lifetime limit.
+      {"nothing this year keeps the room used", 0, 0, 0, 20'000'00, kOntario, 0, 0, 20'000'00},
+      {"payments only keep the room used, Quebec", 10'000'00, 0, 0, 20'000'00, kQuebec, 1, 800'00, 20'000'00},
       // room 50,000 - 46,000 = 4,000 < transfer 6,000: 6,000 taxed at 20%.
       {"transfer cut to the room", 10'000'00, 6'000'00, 10'000'00, 46'000'00, kOntario, 0, 1'200'00, 50'000'00},
       // The same at 12%.

@@ -6,6 +6,8 @@
 // the earlier rates 2/3 (1988-89) and 3/4 (1990-99).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -112,25 +114,47 @@ TEST_F(CapDeduction, FederalPeriodAmountsFromTheRecords) {
 
 TEST_F(CapDeduction, EarlierExemptionsReduceTheLifetimeDeduction) {
   // A deduction of $100,000 claimed in 1986 and a gain of $400,000 on
-  // small business shares this year: taxable gain 200,000 (line 127);
-  // lifetime room 500,000 x 1/2 - 100,000 = 150,000, so line 254 is
-  // 150,000 rather than 200,000.
-  Give(Hist(1, Exemption("100000.00", 3)));
-  CalcCapGainsDeduction(kCapDedStore);
-  PersonRecord& p = PersonSlots[0];
-  int64_t* r = p.results;
-  EXPECT_EQ(r[kResCgPriorD], 100'000'00);
-  for (int entry : {kResLine253Entered, kResCgAglPastAEntered, kResCgAglPastBEntered, kResCgAglPastEEntered,
-                    kResCgAglPastHEntered})
-    r[entry] = kEmptyAmount;
-  r[kResCgClaimFarm] = kNotComputed;
-  r[kResCgClaimShares] = kNotComputed;
-  p.CapGainBySlot[kCapGainsFederal][ScheduleRowSlot(0)] = 400'000'00;
-  CalcTaxableCapGains();
-  r[kResDeductionRoom] = 1'000'000'00;
-  CalcFedLine254(0);
-  EXPECT_EQ(r[kLine127TaxableCapitalGains], 200'000'00);
-  EXPECT_EQ(r[kLine254CapitalGainsDeduction], 150'000'00);
+  // small business shares this year: taxable gain 200,000 (line 127), the
+  // annual gains limit 200,000.  Lifetime room 500,000 x 1/2 - 100,000 =
+  // 150,000.  With the 1986 annual gains limit of 100,000 on record the
+  // cumulative gains limit is 200,000 + 100,000 - 100,000 = 200,000, and
+  // line 254 is 150,000 (the lifetime room).  With the deduction alone on
+  // record it is 200,000 - 100,000 = 100,000, which line 254 keeps to.
+  struct Case {
+    const char* name;
+    std::string records;
+    int64_t pastLimitA, cumulativeLimit, line254;
+  } const cases[] = {
+      {"limit and deduction", Hist(1, Entry(14140, "100000.00", 3) + Exemption("100000.00", 3)), 100'000'00,
+       200'000'00, 150'000'00},
+      {"deduction alone", Hist(1, Exemption("100000.00", 3)), 0, 100'000'00, 100'000'00},
+  };
+  ASSERT_GE(OpenQueue(), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::fill(std::begin(PersonSlots[0].results), std::end(PersonSlots[0].results), 0);
+    Give(c.records);
+    CalcCapGainsDeduction(kCapDedStore);
+    PersonRecord& p = PersonSlots[0];
+    int64_t* r = p.results;
+    EXPECT_EQ(r[kResCgPriorD], 100'000'00);
+    EXPECT_EQ(r[kResCgAglPastA], c.pastLimitA);  // 1985-91
+    EXPECT_EQ(r[kResCgDedPastD], 100'000'00);    // the deductions of earlier years
+    for (int entry : {kResLine253Entered, kResCgAglPastAEntered, kResCgAglPastBEntered, kResCgAglPastEEntered,
+                      kResCgAglPastHEntered})
+      r[entry] = kEmptyAmount;
+    r[kResCgClaimFarm] = kNotComputed;
+    r[kResCgClaimShares] = kNotComputed;
+    p.CapGainBySlot[kCapGainsFederal][ScheduleRowSlot(0)] = 400'000'00;
+    CalcTaxableCapGains();
+    r[kResDeductionRoom] = 1'000'000'00;
+    CalcFedLine254(0);
+    EXPECT_EQ(r[kLine127TaxableCapitalGains], 200'000'00);
+    EXPECT_EQ(r[kResCgAnnualGainsLimit], 200'000'00);
+    EXPECT_EQ(r[kLine254CapitalGainsDeduction], c.line254);
+    const auto pages = Pages(Written([] { CalcFedLine254(1); }));
+    EXPECT_EQ(pages.at("S17").amounts.at(24), c.cumulativeLimit);
+  }
 }
 
 TEST_F(CapDeduction, Year2000RateFromTheHistory) {

@@ -105,7 +105,8 @@ TEST_F(CapHistory, ExemptionsOf1988And1989) {
   const auto pages = Pages(Written([] { outCapHist(); }));
   ASSERT_EQ(pages.count("N81"), 1u);
   const Page& n81 = pages.at("N81");
-  EXPECT_EQ(n81.groups, std::vector<uint16_t>{1013});
+  // Group 1006 (T1 line 254 and what goes with it) is always written.
+  EXPECT_EQ(n81.groups, (std::vector<uint16_t>{1013, 1006}));
   const std::vector<std::pair<uint16_t, std::string>> labels = {{200, " 1988"}, {200, " 1989"}, {200, " 1988-89"}};
   EXPECT_EQ(n81.texts, labels);
   EXPECT_EQ(n81.amounts.at(204), 1'000'00);  // the last row: both years
@@ -116,7 +117,10 @@ TEST_F(CapHistory, CurrentYearRowsAndPeriodRows) {
   PersonRecord& p = PersonSlots[0];
   p.results[kLine217BusinessInvestmentLoss] = 1'000'00;
   p.FedCapGains.line178 = 200'00;
-  p.results[kLine253NetCapitalLosses] = 300'00;
+  // The third column is T1 line 252 (non-capital losses of other years),
+  // not line 253.
+  p.results[kLine252NonCapLosses] = 300'00;
+  p.results[kLine253NetCapitalLosses] = 999'00;
   Give("");
   ASSERT_GE(OpenQueue(), 0);
   auto pages = Pages(Written([] { outCapHist(); }));
@@ -131,7 +135,7 @@ TEST_F(CapHistory, CurrentYearRowsAndPeriodRows) {
   p.results[kLine217BusinessInvestmentLoss] = 0;
   pages = Pages(Written([] { outCapHist(); }));
   EXPECT_TRUE(pages.at("N81").texts.empty());
-  EXPECT_EQ(pages.at("N81").groups, std::vector<uint16_t>{1004});
+  EXPECT_EQ(pages.at("N81").groups, (std::vector<uint16_t>{1004, 1006}));
 }
 
 TEST_F(CapHistory, EarlierDeductionsAtOneHalf) {
@@ -159,6 +163,71 @@ TEST_F(CapHistory, EarlierDeductionsAtOneHalf) {
   EXPECT_EQ(a.at(410), 0);         // places 8 to 10 written as 0
 }
 
+// The deduction worksheets of the year on the statement.  Federal (farm
+// property gains 60,000, shares 100,000, both deducted in full): group
+// 1005 with the farm gains 30,000 taxable and eligible, the shares' 50,000,
+// the two deductions and their total 80,000, the lifetime deduction left
+// after the claim 170,000 (250,000 - 80,000); group 1006 with line 254,
+// the lifetime deduction remaining and the annual gains limit 80,000.
+// Quebec (a cumulative net investment loss of 10,000 keeps TP-1 line 292
+// to 70,000): group 1005 with X 80,000, W4 80,000, W5 70,000, the remaining
+// limit 250,000, line 292 and what is left after it, 180,000; group 1007
+// with the shares of line 292 by kind of property; the yearly amounts are
+// the reduction of form 27000 line 28 and TP-1 line 289, and the year's
+// row stays out since its first column (no Quebec loss of its own) is 0.
+TEST_F(CapHistory, DeductionWorksheetOfTheYear) {
+  int64_t* r = PersonSlots[0].results;
+  r[kResCgFarmTaxableGains] = 30'000'00;
+  r[kResCgFarmEligible] = 30'000'00;
+  r[kResCgSharesTaxableGains] = 50'000'00;
+  r[kResCgFarmDeduction] = 30'000'00;
+  r[kResCgSharesDeduction] = 50'000'00;
+  r[kResCgTotalDeduction] = 80'000'00;
+  r[kResCgUnusedAfterClaim] = 170'000'00;
+  r[kLine254CapitalGainsDeduction] = 80'000'00;
+  r[kResCgLifetimeRemaining] = 170'000'00;
+  r[kResCgAnnualGainsLimit] = 80'000'00;
+  r[kResXEligibleGainsCapGains] = 80'000'00;
+  r[kResW4AnnualGainsLimit] = 80'000'00;
+  r[kResW5CumulativeGainsLimit] = 70'000'00;
+  r[kResRemainingLifetimeLimit] = 250'000'00;
+  r[kQueLine292] = 70'000'00;
+  r[kResLifetimeLimitLeftAfterYear] = 180'000'00;
+  r[kResEntry734] = 26'250'00;
+  r[kResEntry792] = 43'750'00;
+  r[kQueLine289] = 300'00;
+  PersonSlots[0].QueCapGainLines[28] = 200'00;
+  Give("");
+  ASSERT_GE(OpenQueue(), 0);
+
+  auto pages = Pages(Written([] { outCapHist(); }));
+  const Page& n81 = pages.at("N81");
+  // Group 1014 shows line 254 among the deductions (D7); the worksheet's
+  // groups follow it.
+  EXPECT_EQ(n81.groups, (std::vector<uint16_t>{1014, 1005, 1006}));
+  const std::vector<uint16_t> order(n81.amountOrder.end() - 10, n81.amountOrder.end());
+  EXPECT_EQ(order, (std::vector<uint16_t>{60, 61, 62, 63, 66, 65, 64, 67, 655, 66}));
+  EXPECT_EQ(n81.amounts.at(60), 30'000'00);
+  EXPECT_EQ(n81.amounts.at(62), 50'000'00);
+  EXPECT_EQ(n81.amounts.at(65), 80'000'00);
+  EXPECT_EQ(n81.amounts.at(64), 170'000'00);
+  EXPECT_EQ(n81.amounts.at(67), 80'000'00);
+  EXPECT_EQ(n81.amounts.at(66), 80'000'00);  // group 1006: the annual gains limit
+
+  ReturnJurisdiction = 1;
+  pages = Pages(Written([] { outCapHist(); }));
+  ReturnJurisdiction = 0;
+  const Page& n91 = pages.at("N91");
+  EXPECT_EQ(n91.groups, (std::vector<uint16_t>{1014, 1004, 1005, 1007}));
+  const std::map<uint16_t, int64_t> expected = {
+      {60, 80'000'00}, {62, 80'000'00}, {63, 70'000'00}, {66, 250'000'00},
+      {65, 70'000'00}, {64, 180'000'00}, {75, 26'250'00}, {77, 43'750'00},
+  };
+  for (const auto& [field, amount] : expected) EXPECT_EQ(n91.amounts.at(field), amount) << field;
+  EXPECT_EQ(n91.amounts.count(61), 0u);  // W1 is 0: nothing written
+  EXPECT_TRUE(n91.texts.empty());
+}
+
 TEST_F(CapHistory, ListedPersonalPropertyLossesOldestFirst) {
   // Available 1,500: the 2000 loss (r 2) of 1,000 is used whole; of the
   // 2002 loss (r 4) of 800, 500 is used and 300 carried; the 2004 loss (r
@@ -178,6 +247,7 @@ TEST_F(CapHistory, ListedPersonalPropertyLossesOldestFirst) {
       {1006, 600'00},   {1206, 600'00},                    //
       {1000, 100'00},                                      //
       {1207, 50'00},    {1008, 2'500'00}, {1108, 1'500'00}, {1208, 950'00},
+      {67, 0},  // T1 line 254, always written
   };
   EXPECT_EQ(a, expected);
 }

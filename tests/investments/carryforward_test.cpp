@@ -313,18 +313,18 @@ TEST_F(CarryForwardTest, YukonSmallBusinessCredit) {
     std::string input;
     int64_t available, claimed, brought;
     const char* expected;
-    int64_t newCarry;
+    int64_t newCarry, records;
   };
   const Case cases[] = {
       // 500.00 available, 200.00 claimed: 300.00 with code 22.
-      {"no balance brought", "", 500'00, 200'00, 0, "9998:76|14284:11|14275:300.00^ 22|9999:<end>", 300'00},
+      {"no balance brought", "", 500'00, 200'00, 0, "9998:76|14284:11|14275:300.00^ 22|9999:<end>", 300'00, 300'00},
       // 400.00 of code 20 (age 2), 100.00 claimed: 300.00 stays for code 20
       // and this year's 500.00 drops by it to 200.00.  Code 17 (age 5) and
       // code 14 are ignored.
       {"balance of age 2",
        Section(76, StreamItem(14284, "11") + StreamItem(14275, "400.00 20") + StreamItem(14275, "90.00 17") +
                        StreamItem(14275, "80.00 14")),
-       600'00, 100'00, 400'00, "9998:76|14284:11|14275:300.00^ 20|14275:200.00^ 22|9999:<end>", 200'00},
+       600'00, 100'00, 400'00, "9998:76|14284:11|14275:300.00^ 20|14275:200.00^ 22|9999:<end>", 200'00, 500'00},
   };
   for (const Case& c : cases) {
     Clear();
@@ -335,6 +335,8 @@ TEST_F(CarryForwardTest, YukonSmallBusinessCredit) {
     CarryYukonSmallBusinessCredit();
     EXPECT_EQ(History(), c.expected) << c.name;
     EXPECT_EQ(R(kResYukonSmallBusinessCreditNewCarry), c.newCarry) << c.name;
+    // The summary of the return shows the total of the records.
+    EXPECT_EQ(R(kResProvCode11CreditRecords), c.records) << c.name;
   }
 }
 
@@ -363,6 +365,69 @@ TEST_F(CarryForwardTest, AgedProvincialCreditsOpenTheirInstanceOnlyWithABalance)
   Give(input);
   CarryProvincialCredits();
   EXPECT_EQ(History(), "9998:76|14284:6|14269:60.00^ 2003|9999:<end>");
+}
+
+TEST_F(CarryForwardTest, AgedCreditsTakeOnlyTheProvincesOwnBalances) {
+  // An Ontario resident.  The Manitoba instance's employee credit and the
+  // British Columbia instance's venture capital balance belong to those
+  // provinces; the instance without ProvCredit is the residence's.  Its
+  // 2003 balance is unreadable and counts as none.  Ontario: 100.00 of
+  // 2004 and 50.00 of this year, 30.00 used: 70.00 of 2004 and 50.00 of
+  // 2005 remain.  Nothing is carried for the Northwest Territories.
+  Give(Section(76, StreamItem(14284, "7") + StreamItem(14269, "500.00 2003")) +
+       Section(76, StreamItem(14269, "100.00 2004") + StreamItem(14269, "x.y 2003")) +
+       Section(76, StreamItem(14284, "10") + StreamItem(14274, "200.00 2003")));
+  PersonSlots[0].IdNumbers[kIdValueProvResidence] = 6;
+  R(kResOntarioEmployeeCreditCarry) = 50'00;
+  R(kResOntarioEmployeeCreditUsed) = 30'00;
+  CarryProvincialCredits();
+  EXPECT_EQ(History(), "9998:76|14284:6|14269:70.00^ 2004|14269:50.00^ 2005|9999:<end>");
+
+  // Northwest Territories, seven prior years: 1998 is the oldest kept, 1997
+  // is past them; this year's 40.00 and 250.00 used (with the carry-backs)
+  // take 1998's 100.00 and 150.00 of 2001's 200.00.
+  Clear();
+  Give(Section(76, StreamItem(14284, "12") + StreamItem(14274, "100.00 1998") + StreamItem(14274, "200.00 2001") +
+                       StreamItem(14274, "60.00 1997")));
+  R(kResNwtVentureCapitalCarry) = 40'00;
+  R(kResNwtVentureCapitalUsed) = 250'00;
+  CarryProvincialCredits();
+  EXPECT_EQ(History(), "9998:76|14284:12|14274:50.00^ 2001|14274:40.00^ 2005|9999:<end>");
+}
+
+// The return before a bankruptcy: the four amounts of the medical
+// expenses go into section 15, which joins the stored record; under a plan
+// the return before the bankruptcy stores nothing.
+TEST_F(CarryForwardTest, PreBankruptcyRecordsJoinTheStoredRecord) {
+  const auto setUp = [&] {
+    Clear();
+    Give("");
+    CoupleFlag = 1;
+    for (int p = 0; p < 2; ++p) PersonSlots[p].IdNumbers[kIdValueLanguage] = 1;
+    PersonSlots[0].IdNumbers[kIdValueBankruptcy] = 1;
+    PersonSlots[0].bankruptcyStatus = 1;
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = 6;
+    R(kLine332MedicalExpenses) = 1'400'00;
+    PersonSlots[1].results[kLine332MedicalExpenses] = 100'00;
+    R(kResEarnedIncomeMedicalSupplement) = 20'000'00;
+    R(kResOwnMedicalQue) = 2'000'00;
+    PersonSlots[1].results[kResOwnMedicalQue] = 50'00;
+    R(kResWorkIncomeBeforeBankruptcyStep) = 15'000'00;
+  };
+  setUp();
+  CarryProvincialCredits();
+  EXPECT_EQ(History(),
+            "9998:15|12574:2|"
+            "13999:15|9988:50|13997:1500.00^ 85|13997:20000.00^ 95|9989:<end>|"
+            "13999:16|9988:50|13997:2050.00^ 85|13997:15000.00^ 95|9989:<end>|"
+            "9999:<end>|12212:Post-bankruptcy return");
+
+  setUp();
+  PlanNumber = 1;
+  CarryProvincialCredits();
+  PlanNumber = 0;
+  CoupleFlag = 0;
+  EXPECT_EQ(History(), "");
 }
 
 TEST_F(CarryForwardTest, EquityCreditOfTwoProvinces) {
@@ -395,6 +460,88 @@ TEST_F(CarryForwardTest, StudentLoanInterestKeepsTheNewest) {
   R(kResStudentLoanInterestCarriedForward) = 300'00;
   BuildCarryForwards();
   EXPECT_EQ(History().find("9998:11|"), std::string::npos);
+}
+
+// ---- The builder: investment tax credit (sections 58 and 98) ----
+
+TEST_F(CarryForwardTest, InvestmentTaxCreditByYearAndKind) {
+  // Brought forward: 2002 (age 3) 400.00 of kind 1 and 300.00 of kind 2;
+  // 1995 (age 10) 200.00 of kind 2.  This year: credits of the refund part
+  // A1 = 1,000.00 of which 400.00 refunded (line 454), 700.00 used or
+  // carried back (A2), a line-6717 credit C = 500.00, 100.00 claimed on line
+  // 412 and 900.00 left to carry (K).
+  //   M = min(C, A2) = 500.00; this year's kind 2 = 500 - 500 = 0, kind 1 =
+  //     (1,000 - 400) - (700 - 500) = 400.00;
+  //   K keeps the newest of ages 0 to 9: 400.00 (2005, kind 1), 400.00
+  //     (2002, kind 1), 100.00 of the 300.00 (2002, kind 2);
+  //   the credit of age 10 is not shared: X = 200 - 100 = 100.00 of it
+  //     expires; P = 500 + (500 - 100) - 100 = 800.00 (section 98);
+  //   the entry of the carry-forward holds what is written, 900.00.
+  Give(Section(58, StreamItem(12106, "2002") + StreamItem(12107, "400.00 1") + StreamItem(12107, "300.00 2")) +
+       Section(58, StreamItem(12106, "1995") + StreamItem(12107, "200.00 2")));
+  R(kResInvestTaxCreditCarriedForward) = 900'00;
+  R(kResItcRefundableA1) = 1'000'00;
+  R(kLine454RefundableItc) = 400'00;
+  R(kResItcRefundableA2) = 700'00;
+  R(kResItcCurrentExpenditures) = 500'00;
+  R(kLine412InvestTaxCredit) = 100'00;
+  R(kResInvestTaxCreditBalanceCarried) = 900'00;
+  BuildCarryForwards();
+  const std::string h = History();
+  EXPECT_NE(h.find("9998:58|12106:2005|12107:400.00^ 1|9999:<end>|"
+                   "9998:58|12106:2002|12107:400.00^ 1|12107:100.00^ 2|9999:<end>|"
+                   "9998:98|12522:1|14398:800.00^|9999:<end>"),
+            std::string::npos)
+      << h;
+  EXPECT_EQ(h.find("12106:1995"), std::string::npos);
+  EXPECT_EQ(R(kResInvestTaxCreditBalanceCarried), 900'00);
+}
+
+// ---- The builder: rebates and single amounts of the year ----
+
+TEST_F(CarryForwardTest, RebatesAndSingleAmountsOfTheYear) {
+  // A Quebec resident filing in Quebec: line 457 of 300.00 of which 100.00
+  // is the rebate on capital cost allowance, a Quebec rebate adjustment of
+  // 50.00; the QST rebate 80.00 (Quebec 60.00); education savings transfers
+  // used 20,000.00 on both returns; a death benefit allowance of 10,000.00
+  // (Quebec 10,000.00) of which 4,000.00 (Quebec 3,000.00) was used; the
+  // deferred stock options left 2,000.00 and 4,000.00.
+  struct Case {
+    const char* what;
+    int64_t line447, coveredToYearEnd;
+    const char* drug;
+  } cases[] = {
+      // Covered to the year's end: the whole premium, number 1.
+      {"covered to the year's end", 507'50, 507'50, "14569:507.50^ 1|"},
+      // Not covered to the year's end: number 2.
+      {"not covered to the year's end", 507'50, 0, "14569:507.50^ 2|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clear();
+    Give("", true);
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = 1;
+    R(kLine457EmployeeGstHst) = 300'00;
+    R(kResGstRebateOnCca) = 100'00;
+    R(kResQueRebateNextYearAdjust) = 50'00;
+    R(kResEntry1903) = 80'00;
+    R(kResEntry496) = 60'00;
+    R(kResAipDeductiblePlus) = 20'000'00;
+    R(kResAipDeductiblePlus1044) = 20'000'00;
+    R(kQueLine447) = c.line447;
+    R(kResDrugInsurancePremium) = c.coveredToYearEnd;
+    R(kExtDeathAllow) = 10'000'00;
+    R(kResDeathBenefitAmount) = 4'000'00;
+    R(kResSecondAmountDeathAllowLess) = 7'000'00;
+    R(kResSecurityOptionsAmount) = 2'000'00;
+    R(kResSecurityOptionsAmount593) = 4'000'00;
+    BuildCarryForwards();
+    const std::string h = History() + "|";
+    for (const char* expected : {"12768:200.00^|9951:50.00^|12889:80.00^|9951:60.00^|14329:20000.00^|", c.drug,
+                                 "13546:6000.00^|9951:7000.00^|", "14619:2000.00^ 1|14619:4000.00^ 2|"})
+      EXPECT_NE(h.find(expected), std::string::npos) << expected << "\n" << h;
+    EXPECT_EQ(R(kResDeathAllowanceFed), 6'000'00);
+  }
 }
 
 // ---- Input copied for next year ----

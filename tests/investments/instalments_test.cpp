@@ -253,6 +253,11 @@ TEST_F(Instalments, QuebecQuarterlyTableOfTheEstimate) {
   EXPECT_EQ(a67.at(701), 1'000'00);
   EXPECT_EQ(a67.at(703), 2'000'00);
   EXPECT_EQ(R(kResQueEstimatedNetTax), 8'000'00);
+  // Page N42 shows the Quebec quarters under fields 101 to 104.
+  const auto n42 = PageAmounts(records, "N42");
+  EXPECT_EQ(n42.at(102), 1'000'00);
+  EXPECT_EQ(n42.at(104), 2'000'00);
+  EXPECT_EQ(n42.count(142), 0u);
 }
 
 class InstalmentEstimate : public Instalments {
@@ -296,6 +301,53 @@ TEST_F(InstalmentEstimate, FederalGateAndMethodThree) {
   // written above 1,000.00 owing.
   records = Estimate(0, kEstimateLineDetail);
   EXPECT_EQ(PageAmounts(records, "S45").at(515), 6'000'00);
+}
+
+TEST_F(InstalmentEstimate, QuebecCodesDefaultToThisYearsAmounts) {
+  // Method 1, TP-1 line 432 of 8,000.00 and one amount of this year's
+  // return of 1,000.00: a credit of either group leaves an estimated net
+  // tax owing of 7,000.00, the additional taxes of line 443 (code 30) make
+  // it 9,000.00; the worksheet shows the amount under its code's field.
+  const struct {
+    const char* what;
+    int entry;
+    uint16_t field;
+    int64_t owing;
+  } cases[] = {
+      {"code 15: QST rebate, line 459", kQueLine459, 12, 7'000'00},
+      {"code 17: supported persons credit", kResQueSupportedPersonsCredit, 14, 7'000'00},
+      {"code 19: research credit", kResQueResearchCredit, 16, 7'000'00},
+      {"code 19: entry 808 of line 462", kResEntry808, 16, 7'000'00},
+      {"code 20: form 25000 line 60", kQueForm25000Line60, 80, 7'000'00},
+      {"code 21: entry 473 of line 462", kResEntry473, 18, 7'000'00},
+      {"code 23: line 460", kQueLine460, 100, 7'000'00},
+      {"code 32: adoption credit", kResQueAdoptionCredit, 87, 7'000'00},
+      {"code 32: infertility treatment credit", kResQueInfertilityCredit, 87, 7'000'00},
+      {"code 30: additional taxes, line 443", kQueLine443IncreasedAdditTax, 34, 9'000'00},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Give("");
+    PersonSlots[0].QuebecReturn = 1;
+    Method(1);
+    R(kQueLine432) = 8'000'00;
+    R(c.entry) = 1'000'00;
+    const auto records = Estimate(1, kEstimatePrint);
+    EXPECT_EQ(N, c.owing);
+    EXPECT_EQ(PageAmounts(records, "A79").at(c.field), 1'000'00);
+    R(c.entry) = 0;
+  }
+
+  // Line 462 counts entry 808 only for a person who is not bankrupt; the
+  // worksheet follows it.
+  Give("");
+  PersonSlots[0].QuebecReturn = 1;
+  PersonSlots[0].IdNumbers[kIdValueBankruptcy] = 1;
+  Method(1);
+  R(kQueLine432) = 8'000'00;
+  R(kResEntry808) = 1'000'00;
+  Estimate(1, 0);
+  EXPECT_EQ(N, 8'000'00);
 }
 
 TEST_F(InstalmentEstimate, QuebecThresholdAndCodeThirtySix) {

@@ -396,3 +396,45 @@ TEST_F(SlipForeignAmounts, NoLinesChangesOnlyTheBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entries the return lines and the gift limit read by number: foreign
+// employment income (T1 line 104 and TP-1 line 101), the net income from
+// the United States (country 1) that limits gifts to United States
+// charities, and the treaty-exempt part of a foreign capital gain (T1 line
+// 256 and TP-1 line 297).  The amounts are Canadian dollars (rate 1.0).
+TEST_F(ForeignBlocks, TheNumberedReadersTakeTheirAmounts) {
+  constexpr uint16_t kTaxableCapGain = 12182, kCapGainDed = 12919;
+  struct Case {
+    const char* name;
+    std::string entries;
+    int64_t employment, unitedStates, treatyGain;
+  } cases[] = {
+      {"employment abroad", Entry("2", 4, Item(kIncome, "3000.00")), 3000'00, 0, 0},
+      // 1,000.00 of interest less 100.00 of carrying charges.
+      {"United States interest", Entry("1 United States", 2, Item(kIncome, "1000.00") + Item(kCarry, "100.00")), 0,
+       900'00, 0},
+      // A pension of type 1: 15% exempt, 850.00 left.
+      {"United States pension", Entry("1", 3, Item(kPensionType, "1") + Item(kIncome, "1000.00")), 0, 850'00, 0},
+      {"interest of another country", Entry("2", 2, Item(kIncome, "1000.00")), 0, 0, 0},
+      {"treaty-exempt gain", Entry("3", 5, Item(kTaxableCapGain, "2000.00") + Item(kTreaty, "2000.00")), 0, 0,
+       2000'00},
+      // The gain under the capital gains deduction leaves the block, not the
+      // deduction of its exempt part.
+      {"exempt gain under the deduction",
+       Entry("3", 5, Item(kTaxableCapGain, "2000.00") + Item(kTreaty, "500.00") + Item(kCapGainDed, "1")), 0, 0,
+       500'00},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    RunEntries(c.entries);
+    EXPECT_EQ(R(kResOtherEmploymentIncomeComponent1015), c.employment) << c.name;
+    EXPECT_EQ(R(kResForeignIncomeAddedTp11043), c.employment) << c.name;
+    EXPECT_EQ(R(kResDefaultUnitedStatesIncomeFed), c.unitedStates) << c.name;
+    EXPECT_EQ(R(kResDefaultUnitedStatesIncomeQue), c.unitedStates) << c.name;
+    EXPECT_EQ(R(kResForeignIncomeDeductionA), c.treatyGain) << c.name;
+  }
+}
+
+}  // namespace
