@@ -166,10 +166,9 @@ bool ProvinceMissing(const Ctx& c) {
   return province == 0 || province > kHighestProvince;
 }
 
-bool GstAnswered(const Ctx& c) {
-  const int32_t answer = ItemValue(c.p, kItemGstCreditAnswer);
-  return answer == kAnswerYes || answer == kAnswerNo || c.me.GstCreditChoice != 0;
-}
+// The GST/HST credit question is answered by the person's optimiser record
+// of the credit (section 149), kept as the record is loaded.
+bool GstAnswered(const Ctx& c) { return c.me.GstCreditChoice != 0; }
 
 bool SpouseNetIncomeOnly(const Ctx& c) { return c.couple && ItemValue(0, kItemSpouseInterview) == 1; }
 

@@ -17,7 +17,6 @@ inline constexpr uint16_t kItemInputDiagnostic = 9995;      // 851: an incomplet
 inline constexpr uint16_t kItemSpouseNetIncomeOnly = 10007;  // the spouse's: 2 net income only
 inline constexpr uint16_t kItemStatusChangeAnswer = 10009;   // marital status changed: 1 yes, 2 no
 inline constexpr uint16_t kItemForeignPropertyAnswer = 10010;  // foreign property over $100,000: 1 yes, 2 no
-inline constexpr uint16_t kItemGstCreditAnswer = 10012;    // applies for the GST/HST credit: 1 yes, 2 no
 inline constexpr uint16_t kItemSpouseInterview = 10013;    // the applicant's: 1 the spouse's net income only
 inline constexpr uint16_t kItemMemberGstQuestion = 10014;  // a member is asked the GST/HST question: 1
 

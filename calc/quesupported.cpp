@@ -170,6 +170,8 @@ void CalcQueDependants(uint32_t flags) {
     pageOpen = true;
     BeginPage("A44", 0, 0);
     ++p.QueSupportedPersonsPageCount;
+    // A schedule of the Quebec cover's second group (page K04).
+    p.QueSchedulePageCount2 += 1;
     PutCertificationNumber(7000, kQuebec);
     PutAddressText(3, kAddressWidth, false, true);
     PutText(4, p.IdTexts[kIdTextPostCode] ? p.IdTexts[kIdTextPostCode] : "");

@@ -54,6 +54,12 @@ constexpr int kSlotControl = 0;   // Control.op
 constexpr int kSlotOptimize = 1;  // Optimize
 constexpr int32_t kOptimiseItemA = 23;
 constexpr int32_t kOptimiseItemB = 24;
+// Item 26 answers the GST/HST credit question: control 44 applies for the
+// credit, 45 and 48 do not.
+constexpr int32_t kOptimiseGstCredit = 26;
+constexpr int32_t kGstControlApply = 44;
+constexpr int32_t kGstControlDecline = 45;
+constexpr int32_t kGstControlDeclineToo = 48;
 
 // ---- Section 11: tuition transferred by dependants ----
 constexpr uint16_t kVarTuitionDep = 14363;
@@ -378,9 +384,27 @@ void LoadClaimTransferSect() {
 }
 
 void LoadOptimiserSect() {
-  // Only the applicant's controls count; the spouse's are ignored.
-  if (Slot() != 0) return;
   const int32_t item = SectionValues.integers[kSlotOptimize];
+  // The person's own answer to the GST/HST credit question, kept as soon as
+  // the record is loaded so that the input checks of the round see it; the
+  // other controls leave an answer given before.
+  if (item == kOptimiseGstCredit) {
+    uint32_t& choice = PersonSlots[Slot()].GstCreditChoice;
+    switch (SectionValues.integers[kSlotControl]) {
+      case kGstControlApply:
+        choice = 1;
+        break;
+      case kGstControlDecline:
+      case kGstControlDeclineToo:
+        choice = 2;
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  // Only the applicant's choice words count; the spouse's are ignored.
+  if (Slot() != 0) return;
   if (item != kOptimiseItemA && item != kOptimiseItemB) return;
   const int word = item == kOptimiseItemA ? 0 : 1;
   uint16_t& mine = PersonSlots[0].OptimiserChoiceWords[word];

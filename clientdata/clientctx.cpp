@@ -1,6 +1,5 @@
 #include "clientdata/clientctx.h"
 
-#include <map>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -153,11 +152,16 @@ void BindPersonContext(PersonRecord* person, PersonRecord* other) {
   const char* signDate = person->IdTexts[kIdTextSignDate];
   const char* dateText = signDate && std::strlen(signDate) == kSignDateLength ? signDate : RunDateText;
   const char* otherSin = other ? other->IdTexts[kIdTextSin] : nullptr;
+  // The second status is the person's bankruptcy value as well: the
+  // statements read it for the bankruptcy code of the Quebec summary of
+  // statements (PA to P8) and for a bankrupt person's statement period,
+  // which ends with the return's and is not a fiscal period of its own.
+  const uint32_t secondStatus = person->bankruptcyStatus;
   person->clientCtx->SetIdentity(dateText, person->keyArea, person->displayNames[kDisplayNameLastFirst],
                                  person->IdNumbers[kIdValueProvResidence], person->QuebecReturn == 1 ? 1 : 0,
                                  person->ResidencyFlags & kResidencyBit, otherSin, person->bankruptcyStatus,
                                  person->bankruptDateText[0] != 0 ? person->bankruptDateText : nullptr,
-                                 person->status != 0 ? 1 : 0, person->secondStatus);
+                                 person->status != 0 ? 1 : 0, secondStatus);
   int32_t* const tables[kContextCounterTables] = {
       person->ErrorCounters,        person->WarningCounters, person->NoteCounters, person->OptimizationCounters,
       person->SituationFlags,       person->EfileReasons[0], person->EfileReasons[1],
@@ -182,24 +186,11 @@ const bool kPersonContextHooked = (SelectPersonContextHook = BindSelectedPerson,
 
 }  // namespace
 
-// PLACEHOLDER of the spouse view (see the header).
-namespace {
-std::map<const cClientCtx*, int32_t>& SpouseViews() {
-  static std::map<const cClientCtx*, int32_t> views;
-  return views;
-}
-}  // namespace
-
 int32_t SetSpouseView(cClientCtx* context, int32_t flag) {
   if (!context) return 0;
-  int32_t& view = SpouseViews()[context];
-  const int32_t previous = view;
-  view = flag;
+  const int32_t previous = static_cast<int32_t>(context->quebecMode);
+  context->SetQuebecMode(flag);
   return previous;
 }
 
-int32_t SpouseView(const cClientCtx* context) {
-  if (!context) return 0;
-  const auto it = SpouseViews().find(context);
-  return it == SpouseViews().end() ? 0 : it->second;
-}
+int32_t SpouseView(const cClientCtx* context) { return context ? static_cast<int32_t>(context->quebecMode) : 0; }

@@ -77,7 +77,7 @@ class cClientCtx {
   uint32_t bankruptcyStatus;
   DateValue date;  // today, then the bankruptcy date
   uint8_t statusChanged;
-  uint32_t secondStatus;
+  uint32_t secondStatus;  // the bankruptcy value again (BindPersonContext)
   int32_t* counters[kContextCounterTables];
   int32_t counterSizes[kContextCounterTables];
   cFormWriter** writerSlot;  // the writer in use: one of the two below
@@ -144,11 +144,11 @@ void BindPersonContext(PersonRecord* person, PersonRecord* other);
 // both to none.
 void FreePersonContexts(PersonRecord* person);
 
-// Stores flag as the context's spouse view (flag not 0: the person's data is
-// read as the spouse's); returns the view held before.  SpouseView gives the
-// view held now (0 without a context).
-//
-// PLACEHOLDER of the spouse view: the flag is kept beside the context; the
-// client document is not told yet.
+// The spouse view is the context's second-value view under the name the
+// Quebec cover gives it: SetSpouseView stores flag as the context's Quebec
+// mode and tells the person's document, which then reads the second value
+// of every two-valued item (flag not 0) or the first (0).  Returns the view
+// held before; SpouseView gives the view held now.  Both give 0 without a
+// context.
 int32_t SetSpouseView(cClientCtx* context, int32_t flag);
 int32_t SpouseView(const cClientCtx* context);

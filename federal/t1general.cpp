@@ -301,11 +301,13 @@ void T1Pages::Identification() {
     if (p_.status == kStatusChangedInYear) {
       if (const char* code = StatusChangeCode()) PutCode(5000, code);
     }
+    // The T1 pages are printed for the person: the checklist follows them.
+    // The web results and the e-filing elements print nothing, so they leave
+    // the marker alone (a dependant who files no return keeps only "F99").
+    // The counts of T1 returns of the form statistics are not kept.
+    if (OutputMode == kModePrint) p_.FederalReturnPrinted = 1;
   }
 
-  // The T1 is written for the person.  The counts of T1 returns of the
-  // form statistics are not kept.
-  p_.FederalReturnPrinted = 1;
   if (!rentalOnly_ && ((p_.ResidencyFlags & kResidencyAnyKind) != 0 || province_ == kProvinceOther))
     PutCode(1, p_.QuebecReturn != 0 ? "97" : "90");
   if ((p_.ResidencyFlags & kDeemedResident) != 0) PutCodedValue(86, kListResidency, kResidencyDeemedCode);

@@ -215,21 +215,47 @@ bool HasAnyForeignCountryBlock(const PersonRecord& p) {
 bool ResidesInQuebec(int32_t slot) { return PersonSlots[slot].IdNumbers[kIdValueProvResidence] == kProvinceQuebec; }
 bool FullYearResident(int32_t slot) { return (PersonSlots[slot].ResidencyFlags & kResidencyPartYear) == 0; }
 
-// The errors and warnings page and the result variables, written for the
-// applicant in person slot 0 only.
-void WriteApplicantWebPages(int32_t slot, int32_t type) {
-  if (slot == 0 && type == kPersonApplicant) StoreResultVariables(2, OutputWebErrWarn(1, 1));
+// The errors and warnings page and the result variables of the request,
+// written once the output phases of the applicant and of the spouse have
+// both run: they show every member's returns, refusals and e-filing state,
+// which the spouse's own output phase decides (its transmissions come after
+// the applicant's phase).  So they are written in the output phase of the
+// last person of the couple (the spouse, or the applicant who has none),
+// and only when the applicant is in person slot 0 (a dependant's run writes
+// neither).  The page selects slot 0; the person of the phase is made
+// current again.  True when they were written.
+bool WriteRequestWebPages(int32_t slot) {
+  const int32_t lastSlot = CoupleFlag == 1 ? 1 : 0;
+  if (slot != lastSlot || PersonSlots[0].personType != kPersonApplicant) return false;
+  StoreResultVariables(2, OutputWebErrWarn(1, 1));
+  SelectPerson(slot);
+  return true;
 }
 
-// A refused calculation leaves none of its outputs stored: the print queue,
-// the results page, both transmissions and the bar-code record of an
-// earlier run are emptied.
-void EmptyRefusedOutputs(PersonRecord& p) {
+// A refused calculation leaves none of the person's outputs stored: the
+// print queue, the results page, both transmissions and the bar-code record
+// of an earlier run are emptied.
+void EmptyPersonOutputs(PersonRecord& p) {
   if (p.printQueueSlot >= 0) EmptySlotRecord(p.printQueueSlot);
   for (int32_t fileId : {kFileResultsPage, kFileFederalEfile, kFileQuebecEfile, kFileFederalBarcode}) {
     uint32_t size = 0;
     AccessDB3(kFlatStoreEmpty, fileId, nullptr, &size, p.clientNumber, PlanNumber);
   }
+}
+
+// The errors page found a blocking error: the outputs of every person whose
+// output phase went the whole way are emptied (the person's own when own is
+// set; the applicant's too when the page was written after the applicant's
+// phase had ended), every e-filing state becomes refused and the result
+// variables say so.  Nothing is done when neither is emptied: a person who
+// files nothing keeps its end pages.
+void RefuseOutputs(PersonRecord& p, bool own, bool pagesWrittenNow) {
+  PersonRecord& applicant = PersonSlots[0];
+  const bool applicantToo =
+      pagesWrittenNow && &p != &applicant && (applicant.FederalReturnDue != 0 || applicant.QuebecReturnDue != 0);
+  if (!own && !applicantToo) return;
+  if (applicantToo) EmptyPersonOutputs(applicant);
+  if (own) EmptyPersonOutputs(p);
   for (PersonRecord& q : PersonSlots) q.EfileState[kEfileFederal] = q.EfileState[kEfileQuebec] = kEfileStateRefused;
   StoreResultVariables(1, 1);
 }
@@ -283,8 +309,9 @@ void OutputPersonReturns() {
     if (quebecReturn) WriteEndPage("Q99");
     SetBit(kStatusFederalDue, &p.stateWord, 0);
     SetBit(kStatusQuebecDue, &p.stateWord, 0);
+    const bool webPagesNow = WriteRequestWebPages(slot);
+    if (ErrorsFlag) RefuseOutputs(p, false, webPagesNow);
     if (type == kPersonNoCalculation) return;
-    WriteApplicantWebPages(slot, type);
     if (!netGiven) OutputWebResAnal(1, 1);
     return;
   }
@@ -391,7 +418,7 @@ void OutputPersonReturns() {
     WriteCoverPageN30();
     CheckQuebecDrugInsurance();
   }
-  WriteApplicantWebPages(slot, type);
+  const bool webPagesNow = WriteRequestWebPages(slot);
   if (p.WarningCounters[kWarnSinMissingOrInvalid] != 0 || PersonSlots[0].WarningCounters[kWarnSameSinForSpouses] != 0)
     p.NoteCounters[kNoteReturnOnPaper] += 1;
   if (!netGiven) OutputWebResAnal(1, 1);
@@ -404,7 +431,7 @@ void OutputPersonReturns() {
     for (PersonRecord& q : PersonSlots) q.WarningCounters[kWarnSinMissingOrInvalid] = q.WarningCounters[kWarnSameSinForSpouses] = 0;
   }
 
-  if (ErrorsFlag) EmptyRefusedOutputs(p);
+  if (ErrorsFlag) RefuseOutputs(p, true, webPagesNow);
   if (r[kResSplitIncomePageCount] > 0) BeginPage("S88", 0, 0);
 }
 

@@ -250,11 +250,9 @@ struct PersonRecord {
   uint32_t pageCount;       // pages opened on the person's print queue
   // The date of the bankruptcy event (BankruptDate, else Proposal-Date; at
   // most 10 characters, empty when none) and whether its companion code was
-  // 4, for the client context and the record of the pre-bankruptcy amounts;
-  // a second status kept by the calculation for the client context.
+  // 4, for the client context and the record of the pre-bankruptcy amounts.
   char bankruptDateText[kBankruptDateSize];
   uint8_t bankruptDateCode4;
-  uint32_t secondStatus;
   // ---- Read by the output phase ----
   // Set by the form writers when the T1 General pages, and the first page
   // of the Quebec return, are written.

@@ -382,11 +382,14 @@ void SplitQueLine361() {
   }
 }
 
-// The supported persons of the current person, computed only: the
-// pages and the e-filed groups are written by the output.
+// The supported persons of the current person: their amount, and page A44
+// with it.  The page is printed here, in the preparation of each round: the
+// output phase has no call of its own for it, and each round opens a fresh
+// print queue, so the stored queue holds the page of the final round once.
+// The cover's summary and the e-filed groups are written by the output.
 void CalcQueSupportedPersons() {
   constexpr int kSectionSupportedPersons = 18;
-  if (CurrentRecord().sectionCounts[kSectionSupportedPersons] != 0) CalcQueDependants(0);
+  if (CurrentRecord().sectionCounts[kSectionSupportedPersons] != 0) CalcQueDependants(kQueDependantsPrint);
 }
 
 

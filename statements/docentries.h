@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "clientdata/clientctx.h"
@@ -34,9 +35,22 @@ inline cFormWriter* WriterOf(cStatementSet* set) {
   return set && set->context && set->context->writerSlot ? *set->context->writerSlot : nullptr;
 }
 
-// The description an entry carries; empty when none.
+// True when the entry's value or its coded companion holds the description
+// mark (the byte 0xF1 after the code, two blanks and then the text).
+inline bool HasDescriptionMark(const FieldValue& f) {
+  const auto holds = [](const char* text, uint32_t length) {
+    return text && length != 0 && std::memchr(text, 0xF1, length) != nullptr;
+  };
+  return holds(f.value, f.valueLength) || holds(f.companion, f.companionLength);
+}
+
+// The description an entry carries: the text after its description mark
+// (the label the field reader found there), or, for an entry written
+// without the mark, the note attached to it; empty when neither.
 inline std::string DescriptionOf(const FieldValue& f) {
-  return f.note && f.noteLength ? std::string(f.note, f.noteLength) : std::string();
+  if (f.label && f.label[0] != '\0') return f.label;
+  if (HasDescriptionMark(f)) return std::string();
+  return f.note && f.noteLength ? std::string(f.note, strnlen(f.note, f.noteLength)) : std::string();
 }
 
 // The writer's operations, each doing nothing without a writer.  Put writes
@@ -63,10 +77,12 @@ struct StatementOut {
     if (Text(field, DescriptionOf(f)) == 0) Code(field, "98");
   }
   // An e-file description: the element code, then the text cut to
-  // maximum - 1 characters; false when nothing was written.
+  // maximum - 1 characters (the writer's size counts the terminator), its
+  // special characters blanked and the element guarded by the X12 writer;
+  // false when nothing was written.
   bool Description(const char* code, const std::string& text, uint32_t maximum) const {
     if (!w || text.empty() || maximum < 2) return false;
-    return w->WriteTiaText(code, text.c_str(), maximum - 1);
+    return w->WriteTiaText(code, text.c_str(), maximum);
   }
   void BeginGroup(uint32_t group) const {
     if (w) w->BeginGroup(group);

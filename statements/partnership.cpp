@@ -12,6 +12,7 @@
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "statements/docentries.h"
 
 namespace {
 
@@ -198,8 +199,7 @@ void SumPartnershipAmounts(cStatementSet* set, uint32_t passes, uint32_t output,
         total += f.amount;
         if (print) {
           if (p == 2) {
-            const std::string description = f.note ? std::string(f.note, strnlen(f.note, f.noteLength)) : "";
-            if (text(description) == 0 && textField && f.companionChoice >= 0)
+            if (text(DescriptionOf(f)) == 0 && textField && f.companionChoice >= 0)
               w->PutCoded(textField, kAdjustmentCodeList, static_cast<uint16_t>(f.companionChoice));
           } else {
             const std::string companion = CompanionText(f);

@@ -97,7 +97,9 @@ enum VehicleTotal : int {
 struct StatementEntry {
   DateValue startDate;
   DateValue endDate;
-  const char* identifier;         // Business-Id of the statement that claimed the entry; not owned
+  // Business-Id (or fishing vessel) of the statement that claimed the
+  // entry: a text of the person's record stream, not owned.
+  const char* identifier;
   double share;                   // 0.000001 to 1.0
   int64_t netIncome[2];
   int64_t secondNetIncome[2];     // a code-6 statement's net income, or the additional income
@@ -110,7 +112,9 @@ struct StatementEntry {
   int64_t reserveSum[2];
   int64_t earlierBase[2];
   // The type block: for rental the total expenses and the property's
-  // address; for program farming the 22 program amounts; else zero.
+  // address (texts of the person's record stream, which outlive the
+  // statement set; not owned); for program farming the 22 program amounts;
+  // else zero.
   int64_t rentalExpenses;
   const char* rentalStreet;
   const char* rentalCity;
@@ -210,6 +214,8 @@ struct StatementWork {
   int32_t units;                  // Num-Units
   const char* mainProduct;        // the Product.bus text of the largest share; "" when none
   char addressLine[61];
+  // The statement's address, or the person's when it gives none: texts of
+  // the person's record stream, not owned.
   const char* apartment;
   const char* street;
   const char* city;
@@ -218,8 +224,8 @@ struct StatementWork {
   const char* pinQuebec;          // Bus-PINQ
   const char* businessNumber;     // printed on the reconciliation page
   double ownUseShare;             // Own-Use-%, 0 to 1
-  // Kept by the per-statement method: copies of the statement's texts that
-  // the text pointers above (and StatementFigures::identifier) point into,
-  // each cut at 127 characters.
+  // Kept by the per-statement method: copies of the statement's numbers and
+  // main product that the text pointers above point into, each cut at 127
+  // characters; the next statement overwrites them.
   char textStore[10][128];
 };

@@ -81,15 +81,10 @@ constexpr int kClientCodeProvince = 37;
 
 // Slots of StatementWork::textStore.
 enum TextSlot : int {
-  kTextApartment,
-  kTextStreet,
-  kTextCity,
-  kTextPostCode,
   kTextPinFederal,
   kTextPinQuebec,
   kTextBusinessNumber,
   kTextMainProduct,
-  kTextIdentifier,
   kTextCaisPin,
 };
 
@@ -187,6 +182,16 @@ const char* KeepField(cClientDocBase* doc, StatementWork& w, TextSlot slot, uint
   return Keep(w, slot, v->value, v->value ? v->valueTextLength : 0);
 }
 
+// The text of the first entry of code in the section as the document holds
+// it: a pointer into the person's record stream, which lives as long as the
+// document, so that the statement list's entries can keep it while the
+// later statements are read; "" when none.
+const char* StreamText(cClientDocBase* doc, uint16_t code) {
+  if (!stmtread::First(doc, code)) return "";
+  const FieldValue* v = doc->CurrentItem();
+  return v->value ? v->value : "";
+}
+
 bool Empty(const char* text) { return !text || !*text; }
 
 // The value text of the current item.
@@ -257,10 +262,12 @@ void ReadIdentification(cStatementSet* set, cClientDocBase* doc, StatementFigure
   bool anyProvince = false;
   w.provinceCode = FieldInteger(doc, kVarProvince, &anyProvince);
   w.units = FieldInteger(doc, kVarUnits);
-  w.apartment = KeepField(doc, w, kTextApartment, kVarApartment);
-  w.street = KeepField(doc, w, kTextStreet, kVarStreet);
-  w.city = KeepField(doc, w, kTextCity, kVarCity);
-  w.postalCode = KeepField(doc, w, kTextPostCode, kVarPostCode);
+  // The address stays in the stream: a rental entry keeps it for the
+  // non-resident rental list after the later statements were read.
+  w.apartment = StreamText(doc, kVarApartment);
+  w.street = StreamText(doc, kVarStreet);
+  w.city = StreamText(doc, kVarCity);
+  w.postalCode = StreamText(doc, kVarPostCode);
 
   // Main product: the companion text of the Product.bus entry of the
   // largest share.
@@ -315,12 +322,13 @@ void ReadIdentification(cStatementSet* set, cClientDocBase* doc, StatementFigure
                        : kReasonInvalidCaisPartnershipIdentificationNumber);
   }
 
-  // A fishing statement without a name takes its vessel's.
-  if (k.fishing && Empty(f.identifier)) f.identifier = KeepField(doc, w, kTextIdentifier, kVarFishBoat);
+  // A fishing statement without a name takes its vessel's, from the stream
+  // like the Business-Id, so that each entry keeps its own vessel.
+  if (k.fishing && Empty(f.identifier)) f.identifier = StreamText(doc, kVarFishBoat);
   const char** clientTexts = doc->PersonTexts();
   if (clientTexts && Empty(clientTexts[0])) {
     if (k.fishing) {
-      clientTexts[0] = KeepField(doc, w, kTextIdentifier, kVarFishBoat);
+      clientTexts[0] = StreamText(doc, kVarFishBoat);
       if (Empty(f.identifier)) f.identifier = clientTexts[0];
     } else {
       clientTexts[0] = ctx->displayName ? ctx->displayName : "";

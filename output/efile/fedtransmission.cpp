@@ -11,6 +11,7 @@
 #include "common/dates.h"
 #include "common/idtext.h"
 #include "common/textbuf.h"
+#include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "federal/fedforms.h"
 #include "output/efile/envelope.h"
@@ -60,11 +61,51 @@ constexpr int kSectionEmploymentExpenses = 141;
 
 constexpr uint32_t kProvinceQuebec = 1;
 constexpr uint32_t kProvinceNewfoundland = 2;
+constexpr uint32_t kProvinceOther = 13;
 constexpr uint32_t kProvinceNorthwest = 12;
 constexpr int32_t kStatusChangeSpouse = 8;
+// A first status change of this kind keeps the marital marks (5522) off.
+constexpr int32_t kStatusChangeNoMarks = 11;
+constexpr uint32_t kStatusMarried = 2;
+constexpr uint32_t kStatusCommonLaw = 7;
 constexpr int16_t kEdition51 = -51;
 constexpr uint32_t kPrintPhoneNone = 5;
 constexpr int32_t kSeniorAge = 64;
+// The identification amount IntCarCharge (carrying charges and interest
+// entered), by its position among the input amounts.
+constexpr int kIdAmountIntCarCharge = 30;
+
+// Page S38: its fields.
+constexpr uint16_t kS38LastName = 1;
+constexpr uint16_t kS38FirstName = 2;
+constexpr uint16_t kS38Sin = 3;
+constexpr uint16_t kS38Address = 4;
+constexpr uint16_t kS38Province = 5;
+constexpr uint16_t kS38PostCode = 6;
+constexpr uint16_t kS38Date = 20;
+constexpr uint16_t kS38PreparerText = 30;
+constexpr uint16_t kS38FilerNumber = 31;
+constexpr uint16_t kS38FilerReference = 40;
+constexpr uint16_t kS38RefundDeposit = 101;   // mark: a refund deposit account
+constexpr uint16_t kS38BenefitDeposit = 102;  // mark: a benefit deposit account
+constexpr uint16_t kS38ChildBenefit = 103;    // mark: the child tax benefit deposited too
+constexpr uint16_t kS38RefundAccount = 104;   // 104 to 106: branch, institution, account
+constexpr uint16_t kS38BenefitAccount = 107;  // 107 to 109
+constexpr uint16_t kS38AddressOption = 201;   // mark: an address option filed (Efile-Address 1 to 4)
+constexpr uint16_t kS38NoAddressOption = 202;
+constexpr uint16_t kS38Authorized = 301;      // mark, with the authorization's date in 302
+constexpr uint16_t kS38AuthorizationDate = 302;
+// Page S98: its fields.
+constexpr uint16_t kS98Sin = 1;
+constexpr uint16_t kS98SinAgain = 2;
+constexpr uint16_t kS98Balance = 3;
+constexpr uint16_t kS98FilerNumber = 4;
+constexpr uint16_t kS98LastName = 5;
+constexpr uint16_t kS98FirstName = 6;
+constexpr uint16_t kS98Address = 7;
+constexpr uint16_t kS98Province = 8;
+constexpr uint32_t kAddressTextWidth = 60;
+constexpr size_t kPreparerTextLength = 41;
 
 // The filer reference: 5 characters of the filer identifier and 8 digits.
 constexpr size_t kFilerIdLength = 5;

@@ -74,6 +74,7 @@ struct DepositAccount {
   int32_t institution = 0;
   std::string account;
   bool childBenefit = false;  // CTB-Claim.dd 1
+  int32_t kind = 0;           // DirectDeposit: 1 or 2 a refund deposit, 5 a benefit deposit
 };
 
 struct FederalReturnData {
@@ -104,7 +105,7 @@ struct FederalReturnData {
   bool mark9906 = false;
   bool noIncome = false;  // 9915
   bool mark9917 = false;
-  bool mark5522 = false;
+  bool mark5522 = false;  // written once per return: it shares its guard with the provincial form
 };
 
 // The codes of FederalReturnData::amounts and whether each goes in cents.
@@ -120,6 +121,9 @@ FederalReturnData GatherFederalReturnData();
 // Writes the codes 9918 to 5522 of data, in order, in their forms.
 void WriteFederalReturnCodes(const FederalReturnData& data);
 
-// PLACEHOLDER of the statement set: the count of statements it keeps apart
-// from the transmission; 0 until the statements are built.
+// The statements of the current person's statement set that never take a
+// section record of the bar code: the farming income stabilization
+// statements (types 17, 18, 23 and 24), whose section is suspended while
+// they are written.  The federal statement-group count less this count is
+// the number of section records the bar code would need.
 uint32_t StatementSetKeptCount();

@@ -9,10 +9,13 @@
 
 #include "calc/calcforms.h"
 #include "calc/childcare.h"
+#include "calc/familyclaims.h"
 #include "calc/memberorder.h"
 #include "calc/rounds.h"
 #include "clientdata/clientctx.h"
+#include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
+#include "clientdata/lineoverride.h"
 #include "common/dates.h"
 #include "common/idtext.h"
 #include "common/money.h"
@@ -101,16 +104,25 @@ constexpr int64_t kSupportArrearsDouble = 300'00;
 // The characters blanked in the city beyond the fixed set.
 constexpr char kCityExtra[] = "-'./&";
 
-// Results amounts the groups and dates name that the calculation does not
-// keep yet: they read 0, so their segments stay out until the entries exist.
-constexpr int kNotKeptYet = -1;
-constexpr int kResPaidAmountDated = kNotKeptYet;  // the amount DTM 948 dates
-constexpr int kResQstRebateAmount = kNotKeptYet;  // DTM 801
-constexpr int kResSpouseAmount51 = kNotKeptYet;
-constexpr int kResSpouseAmount22 = kNotKeptYet;
 constexpr int kResQueBalanceAmount = kQueLine479BalanceOwing;
 
-int64_t Amount(const int64_t* results, int entry) { return entry < 0 ? 0 : results[entry]; }
+// Form 22000 (schedule B), whose overrides of the spouse's lines 33 and 68
+// change the amounts its pages show; form 36000 (the work premium), whose
+// line 56 is the designated child's net income.
+constexpr int32_t kForm22000 = 22000;
+constexpr int32_t kForm36000 = 36000;
+
+// The return's figures on the filing page A91, by field: the income lines,
+// the tax and the payments, then the refund or the balance due before and
+// after the transfers between the spouses (lines 476 and 477).  Field 15
+// holds the date of the page.
+constexpr FilingPageAmount kFilingPageAmounts[] = {
+    {10, kQueLine199TotalIncome},   {11, kQueLine275NetIncome}, {12, kQueLine299TaxableIncome},
+    {13, kQueLine450Total},         {14, kQueLine465TotalPaymentsCredits},
+    {16, kQueLine474Refund},        {17, kQueLine475BalanceDue}, {18, kQueLine478Refund},
+    {19, kQueLine479BalanceOwing},
+};
+
 int64_t Floor0(int64_t v) { return v > 0 ? v : 0; }
 
 PersonRecord& Other() { return PersonSlots[CurrentPerson == 1 ? 0 : 1]; }
@@ -299,11 +311,14 @@ std::string QstRebatePurchaseDate() {
   return date;
 }
 
-// The person's Quebec reference text of REF 23.
-//
-// PLACEHOLDER of the Quebec reference text kept in the person record: the
-// empty text until the Quebec return keeps one.
-std::string QuebecReferenceText() { return ""; }
+// The person's Quebec reference text of REF 23: the client number the
+// person record keeps (the number by which the preparer's data knows the
+// person), which REF qualifier 23 names.  No other reference of the person
+// is kept for the Quebec return, and the segment is always written.
+std::string QuebecReferenceText() {
+  const PersonRecord& p = CurrentRecord();
+  return std::string(p.clientNumberText, strnlen(p.clientNumberText, sizeof p.clientNumberText));
+}
 
 uint32_t NilMark = 0;
 
@@ -590,9 +605,11 @@ void WriteQuebecReturnOpening() {
 
   WriteBti();
   const std::string paid = FirstPaidDate();
-  if (Amount(r, kResPaidAmountDated) != 0 && ParseDateText(paid.c_str())->valid) WriteDate("948", paid);
+  // DTM 948 dates the payment sent with the return (TP-1 line 481, from the
+  // same section 131); DTM 801 goes with the QST rebate of TP-1 line 459.
+  if (r[kQueLine481AmountSent] != 0 && ParseDateText(paid.c_str())->valid) WriteDate("948", paid);
   if (Other().status == 2) WriteDate("976", Other().statusChangeDateText);
-  if (Amount(r, kResQstRebateAmount) != 0) WriteDate("801", QstRebatePurchaseDate());
+  if (r[kQueLine459] != 0) WriteDate("801", QstRebatePurchaseDate());
   WriteDate("222", IdText(kIdTextBirthDate));
   WriteDate("234", IdText(kIdTextImmigrationDate));
   WriteDate("197", IdText(kIdTextEmigrationDate));
@@ -681,11 +698,30 @@ QuebecReturnGroups GatherQuebecReturnGroups() {
       GetField(OtherSlot(), kFieldSpouseSelfEmployed, kFieldRestart) != 0 &&
       std::strcmp(CurrentField.text, "1") == 0)
     s.selfEmployed = true;
-  s.amount51 = Amount(r, kResSpouseAmount51);
-  s.amount22 = Amount(r, kResSpouseAmount22);
+  // TP-1 line 51: the spouse's net income; line 22 of the northern village
+  // page (prefix I): the months the spouse lived there, which that page
+  // keeps for this group.
+  s.amount51 = r[kResSpouseQueNetIncomePerson];
+  s.amount22 = r[kResSpouseMonthsNorthernVillage];
   s.amount431 = r[kQueLine431];
   s.amount476 = r[kQueLine476OwnRefundApplied];
   s.amount477 = r[kQueLine477];
+  // Form 22000 (prefix B), when the person's own schedule carries an amount
+  // (the amounts that make its pages the person's own): the spouse's age
+  // amount (line 23) and line 34 (line 33), and the spouse's share of the
+  // property-tax credit (line 68), for a spouse the schedule combines.
+  s.anyPrefixB = r[kQueLine361SplitBetweenSpouses] != 0 || r[kQueLine381] != 0 ||
+                 r[kQueForm22000Line48RefundableCreditMedical] != 0 || r[kResQueAmountSubtractedTaxLeft] != 0 ||
+                 r[kQueLine460] != 0;
+  if (p.jointClaim != 0) {
+    s.amount23 = o.results[kQueForm22000Line22AgePerson];
+    s.amount33 = o.results[kQueLine361SplitBetweenSpouses];
+    GetLineOverride(kForm22000, 33, &s.amount33);
+    s.amount68 = o.results[kQueLine460];
+    GetLineOverride(kForm22000, 68, &s.amount68);
+  }
+  // Form 23000 line 96 (prefix C): the spouse's child care credit.
+  s.childCare96 = r[kQueForm23000Line96OtherPerson];
   s.spouseFlag = p.coupleCategory == 2;
   g.childCareAmount = r[kQueLine455ChildCare];
 
@@ -748,6 +784,19 @@ QuebecReturnGroups GatherQuebecReturnGroups() {
       d.familyAmount38 = YearParams.QueInfirmSupplement;
       d.line22Other = outQueLine22Other(k, 0);
     }
+    // A dependant whose Quebec disability lets it transfer the part of its
+    // credits it does not use (the third list of form 21000): its line 359
+    // (77), its own amounts (78), its tax (83) and the amount it transfers
+    // (87, worked out for the person as the printed list does).  Only for
+    // the family's dependants while the person claims such an amount.
+    if (DependantCount > 0 && r[kResQuePersonAmount] != 0 && b.QuePersonAmount != 0) {
+      CalcQueMemberAmount(k, 0, 0);
+      d.deferred = true;
+      d.deferred77 = b.QueLine359;
+      d.deferred78 = b.QueOwnAmounts;
+      d.deferred83 = b.QueLine401;
+      d.deferred87 = b.QuePersonAmount;
+    }
     // A child of the child care schedule: its income within the basic
     // amount, and under 17, disabled or infirm.
     d.childCare = b.ChildFlag != 0 && b.QueNetIncome <= YearParams.QueBasicPersonalAmount &&
@@ -772,6 +821,15 @@ QuebecReturnGroups GatherQuebecReturnGroups() {
   }
   g.section68 = p.sectionCounts[kSectionEveningDependants] != 0;
   g.section18 = p.sectionCounts[kSectionSupportedPersons] != 0;
+
+  // The child designated for the work premium, while the person claims a
+  // premium (TP-1 line 456): form 36000 line 56, its net income.
+  if (r[kQueLine456MemberCleared] != 0 && MemberBlocks && QueWorkPremiumChild >= 0 &&
+      QueWorkPremiumChild < MemberCount) {
+    g.endDependant = QueWorkPremiumChild;
+    g.endAmount = MemberBlocks[QueWorkPremiumChild].QueNetIncome;
+    GetLineOverride(kForm36000, 56, &g.endAmount);
+  }
   return g;
 }
 
@@ -840,6 +898,8 @@ void PrintQuebecFilingPages() {
       PutText(6, Text(o.IdTexts[kIdTextFirstName]).c_str());
       PutText(7, Text(o.IdTexts[kIdTextBirthDate]).c_str());
     }
+    if (CurResults)
+      for (const FilingPageAmount& a : kFilingPageAmounts) PutAmount(a.field, CurResults[a.entry]);
     PutDateOrToday(15);
     if (IdValue(kIdValueEfileAuthorize) == 1) PutMark(35);
     EndPage();

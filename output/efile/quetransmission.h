@@ -72,16 +72,21 @@ struct QuebecSpouseGroup {
   bool present = false;  // named and a spouse for the year
   QuebecPersonIds ids;
   bool selfEmployed = false;  // TIA 50
-  int64_t amount51 = 0;       // floored at zero when written
-  int64_t amount22 = 0;       // prefix I
+  int64_t amount51 = 0;       // the spouse's net income (TP-1 line 51), floored at zero when written
+  int64_t amount22 = 0;       // prefix I: the spouse's months in a northern village
   int64_t amount431 = 0;
   int64_t amount476 = 0;
   int64_t amount477 = 0;
-  bool anyPrefixB = false;  // one of the five amounts that open prefix B
+  // Form 22000 (prefix B), when the person's own schedule carries one of
+  // its five amounts: the spouse's age amount (23), line 34 (33) and share
+  // of the property-tax credit (68).
+  bool anyPrefixB = false;
   int64_t amount23 = 0;
   int64_t amount33 = 0;
   int64_t amount68 = 0;
-  int64_t childCare96 = 0;  // prefix C, written when the child care amount is positive
+  // Form 23000 line 96 (prefix C): the spouse's child care credit, written
+  // when the person's child care amount is positive.
+  int64_t childCare96 = 0;
   bool spouseFlag = false;  // the residency pages of the spouse
 };
 
@@ -105,7 +110,11 @@ struct QuebecDependant {
   bool familyAmountFlag = false;
   int64_t familyAmount38 = 0;
   int64_t line22Other = 0;  // 40
-  // Deferred (DEF): the family flag and both amounts not 0.
+  // DEF: a dependant of the third list of form 21000, whose impairment
+  // lets it transfer the credits it does not use, while the family has
+  // dependants and the person claims such an amount (result 1230): its TP-1
+  // line 359 (77), its own amounts (78), its tax (83) and the amount it
+  // transfers (87).
   bool deferred = false;
   int64_t deferred77 = 0, deferred78 = 0, deferred83 = 0, deferred87 = 0;
   bool quebecFlag = false;  // EVN
@@ -137,8 +146,11 @@ struct QuebecReturnGroups {
   int64_t childCareAmount = 0;  // the groups of prefix C when positive
   std::vector<QuebecChildCareItem> childCareItems;
   bool section18 = false;  // the supported-persons calculation
-  int endDependant = -1;   // the dependant carrying the family amount
-  int64_t endAmount = 0;   // P56 when positive
+  // END: the child designated for the work premium while the person claims
+  // one (TP-1 line 456), -1 for none; its net income (form 36000 line 56)
+  // as P56 when positive.
+  int endDependant = -1;
+  int64_t endAmount = 0;
 };
 
 // Gathers the groups of the current person.

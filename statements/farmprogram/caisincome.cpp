@@ -82,21 +82,13 @@ void SumReserves(cClientDoc* doc, int32_t a, int32_t b, int64_t* ra, int64_t* rb
   });
 }
 
-// The description of an entry: the note the client attached, else the
-// label of its choice.
-std::string EntryText(const FieldValue& f) {
-  std::string text = DescriptionOf(f);
-  if (text.empty() && f.label) text = f.label;
-  return text;
-}
-
 // The itemized rows of the entries of code: the description (or the code
 // "98" when nothing was written) and the amount, rounded or as entered.
 void ItemRows(cClientDoc* doc, const StatementOut& out, uint16_t field, int32_t code, uint16_t textField,
               uint16_t amountField, bool rounded) {
   ForEachEntry(doc, field, [&](const FieldValue& f) {
     if (f.companionChoice != code) return;
-    if (out.Text(textField, EntryText(f)) == 0) out.Code(textField, "98");
+    if (out.Text(textField, DescriptionOf(f)) == 0) out.Code(textField, "98");
     out.PutAlways(amountField, rounded ? RoundToDollars(f.amount) : f.amount);
   });
 }

@@ -43,7 +43,6 @@ double UnroundedBusinessUse(const LeaseFields& f) {
 void ReadLeaseFields(cClientDocBase* doc, int32_t taxYear, LeaseFields* fields) {
   LeaseFields& f = *fields;
   f = LeaseFields{};
-  f.start = DateValue::Today();
   f.end = DateValue::FromParts(31, 12, static_cast<uint16_t>(taxYear));
   ForEachInVehicleGroup(doc, kVarLeasingCost, [&](const FieldValue& v) {
     if (v.companionChoice == 1) {
@@ -61,6 +60,7 @@ void ReadLeaseFields(cClientDocBase* doc, int32_t taxYear, LeaseFields* fields) 
       // date (day number 0) counts as the earliest end.
       if (date.dayNumber < f.end.dayNumber) f.end = date;
     } else if (v.companionChoice == 1) {
+      f.leased = true;
       f.start = date;
       if (date.IsValid() && date.year >= kFirstLimitedLeaseYear) f.limits = LeaseLimitsForYear(date.year);
     }
@@ -102,7 +102,10 @@ void ReadLeaseFields(cClientDocBase* doc, int32_t taxYear, LeaseFields* fields) 
       f.totalKm = v.integer;
     }
   });
-  f.leaseDays = static_cast<int64_t>(f.end.dayNumber) - static_cast<int64_t>(f.start.dayNumber) + 1;
+  // The lease days count from the lease's own start.  A vehicle without a
+  // lease start (one that is bought) has none: its limits are 0 whatever the
+  // days, and a count from the day of the run would change with the clock.
+  f.leaseDays = f.leased ? static_cast<int64_t>(f.end.dayNumber) - static_cast<int64_t>(f.start.dayNumber) + 1 : 0;
 }
 
 double LeasingSalesTaxFactor(uint32_t province) {

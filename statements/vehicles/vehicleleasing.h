@@ -25,10 +25,11 @@ struct LeaseFields {
   int64_t deemedInterest[3];  // Deemed-Int by companion 1, 2
   int64_t reimbursement[3];   // Leasing-Reimb by companion 1, 2
   bool unlimited;           // Type-Vehicle 2
-  DateValue start;          // A: the lease start, today when none
+  bool leased;              // a Leasing-Date item of companion 1 gives the start
+  DateValue start;          // A: the lease start (day number 0 for a text that is not a date)
   DateValue end;            // B: 31 December of the tax year or the earlier end
   const LeaseLimitRow* limits;  // by the start year; none for 1990 or earlier
-  int64_t leaseDays;        // LD = B - A + 1
+  int64_t leaseDays;        // LD = B - A + 1 for a leased vehicle, else 0
   // The interest chart: the last Expenses.car item of kind 3, and the
   // purchase and interest days fields.
   int64_t interest;

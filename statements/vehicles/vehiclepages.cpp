@@ -11,6 +11,7 @@
 #include "common/yearparams.h"
 #include "output/formwriter.h"
 #include "output/pagewriter.h"
+#include "statements/docentries.h"
 #include "statements/vehicles/vehicleexpenses.h"
 #include "statements/vehicles/vehiclefields.h"
 #include "statements/vehicles/vehicleleasing.h"
@@ -91,11 +92,9 @@ void WriteChart2400(cClientCtx* ctx, cFormWriter* w, const VehiclePageValues& va
     if (frame.Pushed() && EnterVehicleGroup(doc, v.markerPosition)) {
       ForEachInVehicleGroup(doc, kVarExpensesCar, [&](const FieldValue& item) {
         if (item.companionChoice != kExpenseKindOther) return;
-        if (item.note && item.noteLength != 0) {
-          w->PutText(1412, item.note, std::min(item.noteLength, kDescriptionWidth));
-        } else {
+        const std::string description = DescriptionOf(item);
+        if (description.empty() || w->PutText(1412, description.c_str(), kDescriptionWidth) == 0)
           w->PutCode(1412, "98");
-        }
         Amount(w, 412, ApplyRate(item.amount, values.rate));
       });
     }
@@ -319,6 +318,12 @@ uint32_t NamedLeaseClasses(cClientDoc* doc) {
   return named;
 }
 
+// The lease days of a leased vehicle, written even when 0; a bought one
+// has no lease days to show.
+void LeaseDays(cFormWriter* w, uint16_t field, const LeaseFields& f) {
+  if (f.leased) w->PutInt(field, static_cast<int32_t>(f.leaseDays));
+}
+
 void WriteLeasingChart(cClientCtx* ctx, cFormWriter* w, const VehiclePageValues& values) {
   const LeaseFigures& lf = *values.lease;
   const LeaseFields& f = lf.fields;
@@ -363,7 +368,7 @@ void WriteLeasingChart(cClientCtx* ctx, cFormWriter* w, const VehiclePageValues&
   w->BeginGroup(3000);
   Amount(w, 1, f.thisYear[0]);
   Amount(w, 2, f.earlierYears[0]);
-  w->PutInt(3, static_cast<int32_t>(f.leaseDays));
+  LeaseDays(w, 3, f);
   Amount(w, 4, f.listPrice[0]);
   Amount(w, 9, larger);
   Amount(w, 5, r.m85);
@@ -382,7 +387,7 @@ void WriteQuebecLeaseRows(cFormWriter* w, const LeaseFigures& lf, bool lc1Always
   const QuebecLease& q = lf.quebec;
   const LeaseFields& f = lf.fields;
   Amount(w, 1, q.dailyCeiling);
-  w->PutInt(2, static_cast<int32_t>(f.leaseDays));
+  LeaseDays(w, 2, f);
   Amount(w, 3, q.daysLimit);
   Amount(w, 4, f.earlierYears[1]);
   Amount(w, 5, q.r1);

@@ -5,10 +5,14 @@
 #include "statements/workspace/emplworkspace.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
+#include "common/idtext.h"
 #include "common/money.h"
+#include "output/efile/x12segment.h"
 #include "output/formwriter.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
@@ -32,6 +36,8 @@ constexpr uint16_t kVarHomeOffCf = 12294;        // Home-Off-CF (35)
 constexpr uint16_t kVarHomeSituation = 14721;    // Home-Situation (35)
 constexpr uint16_t kVarTouristPermit = 14493;    // Tourist-Permit
 constexpr uint16_t kVarBusinessId = 13635;       // Business-Id
+constexpr uint16_t kVarAssistName = 14381;       // Assist-name (141), the marker of its group
+constexpr uint16_t kVarAssistSin = 14383;        // Assist-SIN (in the Assist-name group)
 constexpr int kClientQstRebateIncome = 87;       // QSTrebateInc among the client amounts
 constexpr int kSlotHomeOtherQu = 15;             // Home-OtherQu among the section amounts
 constexpr int kSlotHomeOthExpQ = 57;             // Home-OthExpQ among the section amounts
@@ -43,6 +49,18 @@ constexpr uint32_t kFlagFederalGroup = 0x02;
 constexpr uint32_t kFlagQuebecPrint = 0x08;
 constexpr uint32_t kFlagQuebecEfile = 0x20;
 constexpr uint32_t kFlagQuebecVariant = 0x40;
+
+// TP-59: the description element of the other costs and its texts; the
+// assistant's segments (their codes carry the form's prefix already).
+constexpr char kOtherCostsCode[] = "1001";
+constexpr uint32_t kDescriptionWidth = 70;
+constexpr uint32_t kShortTextWidth = 30;
+constexpr char kOtherText[] = "AUTRE";
+constexpr char kTelephoneText[] = "TELEPHONE";
+constexpr char kAssistNameCode[] = "X1102";
+constexpr char kAssistSinCode[] = "X1101";
+constexpr size_t kAssistNameWidth = 30;  // as the form's other client texts
+constexpr size_t kSinTextLength = 11;
 
 double Clamp01(double x) { return x < 0.0 ? 0.0 : (x > 1.0 ? 1.0 : x); }
 
@@ -73,6 +91,7 @@ struct Figures {
   bool situation = false;
   // Employment mode, Quebec figures.
   int64_t qb = 0, qp = 0, qh = 0, qs = 0, od = 0, qi = 0, r2 = 0, limited = 0, u1 = 0;
+  bool otherQuCounted = false;  // the Home-OtherQu entries are in HQ
 };
 
 int64_t H(const Figures& f, int c) { return f.h[c]; }
@@ -141,6 +160,7 @@ void Employment(cClientCtx* ctx, cClientDocBase* doc, bool federal, int64_t room
 
   const int64_t* sectionAmounts = doc->SectionAmounts();
   if (!federal && sectionAmounts && sectionAmounts[kSlotHomeOtherQu] != 0) {
+    f.otherQuCounted = true;
     for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeOtherQu, mode);
          mode = kFindNext | kFindInSection) {
       const int64_t a = doc->CurrentItem()->amount;
@@ -361,6 +381,187 @@ void WriteQuebecBusiness(cFormWriter* w, cClientDocBase* doc, uint32_t flags, in
   if (print) w->EndGroup(1430);
 }
 
+// One row of the TP-59 groups: the print field (0: none) and the e-file
+// amount field (0: none) of one amount, written when not 0.
+void PutRow(cFormWriter* w, bool print, uint16_t printField, uint16_t efileField, int64_t amount) {
+  if (amount == 0) return;
+  if (print && printField != 0) w->PutAmount(printField, amount);
+  if (!print && efileField != 0) w->PutAmount(efileField, amount);
+}
+
+// The same for an e-file element whose code is a tag behind the prefix.
+void PutTagRow(cFormWriter* w, bool print, uint16_t printField, const char* tag, int64_t amount) {
+  if (amount == 0) return;
+  if (print)
+    w->PutAmount(printField, amount);
+  else
+    w->WriteTiaNonZero(tag, amount, nullptr);
+}
+
+// The whole text of a text item (its words after the first are not a
+// companion), bounded by its length in the stream.
+std::string WholeText(const FieldValue& v) {
+  return v.value ? std::string(v.value, strnlen(v.value, v.valueTextLength)) : std::string();
+}
+
+std::string CompanionText(const FieldValue& v) {
+  return v.companion ? std::string(v.companion, strnlen(v.companion, v.companionLength)) : std::string();
+}
+
+// The TIA segment of code (as given), an empty element and a client text
+// cut to width; nothing for a text that is empty or blank once guarded.
+void PutClientSegment(cFormWriter* w, const char* code, std::string text, size_t width) {
+  if (text.size() > width) text.resize(width);
+  text.erase(text.find_last_not_of(' ') + 1);
+  std::string guarded = text;
+  GuardX12Element(guarded);
+  if (guarded.find_first_not_of(' ') == std::string::npos) return;
+  const char* elements[] = {code, "", text.c_str()};
+  w->WriteSegment(kSegTIA, elements, 3);
+}
+
+// The TP-59 rows of the other costs (category 26, the telephone of
+// category 21 and the Home-OtherQu entries): print, a description, the
+// amount and its personal part per row; e-file, the one description
+// element "1001" that the first of them gives.
+void WriteOtherCosts(cFormWriter* w, cClientDocBase* doc, bool print, const Figures& f) {
+  bool described = false;
+  const auto describe = [&](const char* text, uint32_t width) {
+    if (!described && text && text[0] != '\0') described = w->WriteTiaText(kOtherCostsCode, text, width);
+  };
+  const auto amounts = [&](int64_t amount) {
+    PutRow(w, print, 110, 0, amount);
+    PutRow(w, print, 116, 0, ApplyRate(amount, f.u));
+  };
+  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeExpenses, mode);
+       mode = kFindNext | kFindInSection) {
+    const FieldValue* v = doc->CurrentItem();
+    if (v->companionChoice != 26) continue;
+    const bool hasText = v->label && v->label[0] != '\0';
+    if (print) {
+      if (!hasText || w->PutText(1101, v->label, 0) == 0) w->PutCode(1101, "98");
+      amounts(v->amount);
+    } else if (!described) {
+      // Only the first entry's description is filed.
+      if (hasText) describe(v->label, kDescriptionWidth);
+      describe(kOtherText, kShortTextWidth);
+    }
+  }
+  if (H(f, 21) != 0) {
+    if (print) {
+      w->PutCoded(1101, kExpenseList, 21);
+      amounts(H(f, 21));
+    } else {
+      describe(kTelephoneText, kShortTextWidth);
+    }
+  }
+  if (!f.otherQuCounted) return;
+  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeOtherQu, mode);
+       mode = kFindNext | kFindInSection) {
+    const FieldValue* v = doc->CurrentItem();
+    if (v->amount == 0) continue;
+    const std::string text = CompanionText(*v);
+    if (print) {
+      if (!text.empty()) w->PutText(1101, text.c_str(), 0);
+      amounts(v->amount);
+    } else if (!described) {
+      describe(text.c_str(), kShortTextWidth);
+      describe(kOtherText, kShortTextWidth);
+    }
+  }
+}
+
+// The assistant's name and, in its group, number: print texts 92 and 91;
+// e-file the segments "X1102" and "X1101", the number only when it is a
+// valid social insurance number (filed as its nine digits).
+void WriteAssistants(cFormWriter* w, cClientDocBase* doc, bool print) {
+  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarAssistName, mode);
+       mode = kFindNext | kFindInSection) {
+    const uint32_t marker = doc->LastItemPosition();
+    const std::string name = WholeText(*doc->CurrentItem());
+    std::string sin;
+    if (doc->IsGroupStart()) {
+      if (doc->FindField(kVarAssistSin, kFindRestart | kFindInGroup)) sin = WholeText(*doc->CurrentItem());
+      doc->Seek(marker);  // the next name is searched after this one
+    }
+    if (print) {
+      if (!name.empty()) w->PutText(92, name.c_str(), 0);
+      if (!sin.empty()) w->PutText(91, sin.c_str(), 0);
+      continue;
+    }
+    PutClientSegment(w, kAssistNameCode, name, kAssistNameWidth);
+    char digits[kSinDigitsSize] = "";
+    if (sin.size() == kSinTextLength && ValidateSin(sin.c_str(), digits, sizeof digits))
+      PutClientSegment(w, kAssistSinCode, digits, kSinDigitsSize - 1);
+  }
+}
+
+// The work-space groups of form TP-59 (Quebec pass, employment mode):
+// print groups 7000, 8000 and 9000 (flags 0x08), or the same amounts as
+// e-file elements under the prefix the caller has set (flags 0x20).
+void WriteQuebecEmployment(cFormWriter* w, cClientDocBase* doc, uint32_t flags, const Figures& f,
+                           const EmplHomeBlock& block, int64_t cl, int64_t rx) {
+  const bool print = (flags & kFlagQuebecPrint) != 0;
+  if (!print && (flags & kFlagQuebecEfile) == 0) return;
+  // Group 7000: the costs of the home and their personal parts.
+  if (print) w->BeginGroup(7000);
+  const int categories[] = {54, 37, 38, 9};
+  const char* costTags[] = {"100A", "100B", "100C", "100D"};
+  const char* personalTags[] = {"102A", "102B", "102C", "102D"};
+  for (int i = 0; i < 4; ++i)
+    PutTagRow(w, print, static_cast<uint16_t>(106 + i), costTags[i], H(f, categories[i]));
+  for (int i = 0; i < 4; ++i)
+    PutTagRow(w, print, static_cast<uint16_t>(112 + i), personalTags[i], ApplyRate(H(f, categories[i]), f.u));
+  WriteOtherCosts(w, doc, print, f);
+  if (print) {
+    PutRow(w, true, 111, 0, f.qb);
+    PutRow(w, true, 117, 0, f.qp);
+    PutRow(w, true, 118, 0, f.qb - f.qp);
+  } else {
+    const int64_t other = H(f, 21) + H(f, 26) + f.hq;
+    w->WriteTiaNonZero("100E", other, nullptr);
+    w->WriteTiaNonZero("102E", ApplyRate(other, f.u), nullptr);
+  }
+  PutRow(w, print, 119, 107, f.a5);
+  PutRow(w, print, 120, 0, std::max<int64_t>(f.qb - f.qp - f.a5, 0));
+  PutRow(w, print, 121, 105, f.cf2);
+  PutRow(w, print, 123, 0, f.qh);
+  if (print) {
+    w->EndGroup(7000);
+    w->BeginGroup(8000);
+  }
+  // Group 8000: the supplies and the assistant's salary.
+  PutRow(w, print, 7, 111, f.e[21]);
+  PutRow(w, print, 8, 109, f.e[18]);
+  PutRow(w, print, 9, 110, f.e[20]);
+  PutRow(w, print, 10, 112, f.e[14] + f.e[32]);
+  PutRow(w, print, 12, 0, f.e[14] + f.e[18] + f.e[20] + f.e[21] + f.e[32]);
+  PutRow(w, print, 13, 114, f.a2);
+  PutRow(w, print, 141, 0, f.qs);
+  WriteAssistants(w, doc, print);
+  if (print) {
+    w->EndGroup(8000);
+    w->BeginGroup(9000);
+  }
+  // Group 9000: the income limit of the work space.
+  PutRow(w, print, 124, 116, f.qi);
+  PutRow(w, print, 125, 0, cl);
+  PutRow(w, print, 126, 118, rx);
+  PutRow(w, print, 1119, 0, f.qs);
+  PutRow(w, print, 120, 120, f.od);
+  if (print) {
+    const int64_t deductions = f.od + f.qs + cl + rx;
+    if (deductions != 0) w->PutAmountPair(1281, 128, deductions);
+    w->PutAmountPair(1291, 129, f.r2);
+  }
+  PutRow(w, print, 1122, 123, f.limited);
+  PutRow(w, print, 132, 0, block.amount[0]);
+  PutRow(w, print, 1124, 0, f.qh);
+  PutRow(w, print, 1125, 0, f.limited);
+  PutRow(w, print, 130, 127, block.amount[3]);
+  if (print) w->EndGroup(9000);
+}
+
 }  // namespace
 
 void EmplWorkSpace(cClientCtx* ctx, bool federal, bool farmingOrFishing, uint32_t flags, int32_t fieldBase,
@@ -409,6 +610,8 @@ void EmplWorkSpace(cClientCtx* ctx, bool federal, bool farmingOrFishing, uint32_
     if (flags & kFlagFederalGroup) WriteFederalGroup(w, doc, employment, f, *block, base, claimBefore);
     return;
   }
-  if (!employment && (flags & (kFlagQuebecPrint | kFlagQuebecEfile | kFlagQuebecVariant)))
+  if (employment)
+    WriteQuebecEmployment(w, doc, flags, f, *block, claimBefore, quebecRestriction);
+  else if (flags & (kFlagQuebecPrint | kFlagQuebecEfile | kFlagQuebecVariant))
     WriteQuebecBusiness(w, doc, flags, fieldBase, f, *block);
 }

@@ -3,11 +3,13 @@
 #include "statements/workspace/homeoffice.h"
 
 #include <algorithm>
+#include <string>
 
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
 #include "common/money.h"
 #include "output/formwriter.h"
+#include "statements/docentries.h"
 
 namespace {
 
@@ -111,7 +113,8 @@ void CalcHomeOfficeClaim(cStatementSet* set, uint32_t flags, int64_t limitBase, 
          mode = kFindNext | kFindInSection) {
       const FieldValue* v = doc->CurrentItem();
       if (v->companionChoice != 26) continue;
-      if (!v->label || v->label[0] == '\0' || w->PutText(846, v->label, 0) == 0) w->PutCode(846, "98");
+      const std::string description = DescriptionOf(*v);
+      if (description.empty() || w->PutText(846, description.c_str(), 0) == 0) w->PutCode(846, "98");
       w->PutAmount(847, ApplyRate(v->amount, factor));
     }
   }

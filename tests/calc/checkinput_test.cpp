@@ -28,13 +28,21 @@ using testsupport::StreamItem;
 using Items = std::vector<std::pair<uint16_t, std::string>>;
 
 // A complete single applicant of Ontario, a man born in 1970, with a valid SIN,
-// an address, the income and GST/HST credit questions answered.
+// an address and the income question answered (Stream adds the answer to
+// the GST/HST credit question).
 Items CompleteSingle() {
   return {{102, "Tremblay"}, {103, "Marc"},          {107, "046 454 286"}, {108, "14-03-1970"},
           {701, "1"},        {702, "1"},             {703, "6"},             {704, "1"},           {1016, "125 Rideau St"},
-          {1017, "Ottawa"},  {1019, "K1N 5X1"},      {7001, "6"},          {12921, "2"},
-          {kItemGstCreditAnswer, "1"}};
+          {1017, "Ottawa"},  {1019, "K1N 5X1"},      {7001, "6"},          {12921, "2"}};
 }
+
+// An optimiser record (section 149): Optimize (14259) item, Control.op
+// (14260) code.  Item 26 with 44 applies for the GST/HST credit, with 45 or
+// 48 does not.
+std::string OptimiserRecord(int item, int control) {
+  return SectionInstance(149, StreamItem(14259, std::to_string(item)) + StreamItem(14260, std::to_string(control)));
+}
+const std::string kAppliesForGst = OptimiserRecord(26, 44);
 
 // items with code's value replaced ("" removes the item).
 Items With(Items items, uint16_t code, const std::string& value) {
@@ -54,10 +62,12 @@ Items With(Items items, uint16_t code, const std::string& value) {
   return items;
 }
 
-std::string Stream(const Items& items, const std::string& more = "") {
+// The person's identification items, its answer to the GST/HST credit
+// question (none when gst is empty) and the records of more.
+std::string Stream(const Items& items, const std::string& more = "", const std::string& gst = kAppliesForGst) {
   std::string s;
   for (const auto& [code, value] : items) s += StreamItem(code, value);
-  return s + more;
+  return s + gst + more;
 }
 
 // A marital status change record.
@@ -155,7 +165,14 @@ TEST_F(CheckInputTest, ASingleApplicantsInputProblems) {
       // Abroad, the street and the city are enough.
       {"abroad without a postal code", Stream(With(With(single, 1019, ""), 12173, "France")), 1, {}},
       {"the income question unanswered", Stream(With(single, 12921, "")), 0, {"E33"}},
-      {"the GST/HST credit question unanswered", Stream(With(single, kItemGstCreditAnswer, "")), 0, {"E16"}},
+      {"the GST/HST credit question unanswered", Stream(single, "", ""), 0, {"E16"}},
+      {"declined for the GST/HST credit", Stream(single, "", OptimiserRecord(26, 45)), 1, {}},
+      {"declined by control 48", Stream(single, "", OptimiserRecord(26, 48)), 1, {}},
+      // Another control of the item, or another item, answers nothing; nor
+      // does the identification item 10012 that no form asks for.
+      {"another control of the GST/HST credit item", Stream(single, "", OptimiserRecord(26, 47)), 0, {"E16"}},
+      {"another optimiser item", Stream(single, "", OptimiserRecord(23, 44)), 0, {"E16"}},
+      {"an identification answer 10012", Stream(With(single, 10012, "1"), "", ""), 0, {"E16"}},
       {"an incomplete page", Stream(single, StreamItem(9995, "851 ~L~PT4~I1,1~/L")), 0, {"E9"}},
       {"another diagnostic", Stream(single, StreamItem(9995, "850 ~L~PT4~I1,1~/L")), 1, {}},
       {"two non-resident records",

@@ -210,6 +210,36 @@ TEST_F(SectionFamily, OptimiserChoicesComeFromTheApplicantOnly) {
   EXPECT_EQ(PersonSlots[1].OptimiserChoiceWords[0], 2) << "no spouse: the other slot's word is 2";
 }
 
+// Item 26 answers the GST/HST credit question of the person whose record
+// it is, the spouse's included: 44 applies (1), 45 and 48 do not (2); a
+// later record wins and another control leaves the answer.
+TEST_F(SectionFamily, TheGstCreditAnswerOfEachPerson) {
+  const struct {
+    const char* name;
+    std::string records;
+    uint32_t choice;
+  } cases[] = {
+      {"applies", Optimise("26", "44"), 1},
+      {"declines", Optimise("26", "45"), 2},
+      {"declines by 48", Optimise("26", "48"), 2},
+      {"another control", Optimise("26", "47"), 0},
+      {"another control after an answer", Optimise("26", "44") + Optimise("26", "47"), 1},
+      {"a later answer", Optimise("26", "45") + Optimise("26", "44"), 1},
+      {"another item", Optimise("32", "44"), 0},
+      {"no record", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Load(c.records).GstCreditChoice, c.choice);
+    EXPECT_EQ(PersonSlots[1].GstCreditChoice, 0u);
+  }
+  testsupport::ResetForSectionLoad();
+  testsupport::SetFamilyEntryStream(1, Optimise("26", "45"));
+  testsupport::LoadSlotFromEntry(1, 1, kPersonSpouse);
+  EXPECT_EQ(PersonSlots[1].GstCreditChoice, 2u);
+  EXPECT_EQ(PersonSlots[0].GstCreditChoice, 0u);
+}
+
 TEST_F(SectionFamily, FirstYearItemsAreKept) {
   PersonRecord& p = Load(StreamItem(kFirstYear, "1") + StreamItem(kFirstYearItem, "1"));
   EXPECT_EQ(p.FirstYearFlags[0], 1u);

@@ -47,7 +47,10 @@ inline constexpr int kCity = 1017;
 inline constexpr int kPostCode = 1019;
 inline constexpr int kMailProvince = 7001;
 inline constexpr int kNoIncome = 12921;     // 1 no income in the year, 2 income
-inline constexpr int kGstCreditAnswer = 10012;  // applies for the GST/HST credit: 1 yes, 2 no
+// The answer to the GST/HST credit question: an optimiser record (item 26
+// of Optimize) whose control 44 applies for the credit and 45 does not.
+inline const std::string kGstCreditDeclined =
+    "~VOptimiser~UT,T00OP~I1,1~UR,G149~K14259~D26~/K~K14260~D45~/K~/V";
 
 // One member's markup: an identification block with the names and the
 // fields given as (code, value), and an address block.  What the input
@@ -84,7 +87,6 @@ inline std::string Markup(const std::string& first, const std::string& last,
     fill(id, kProvResidence, "6");
     fill(id, kLanguage, "1");
     fill(id, kNoIncome, "2");
-    fill(id, kGstCreditAnswer, "2");
     if (!given(kStreet)) address.emplace_back(kStreet, street.empty() ? "125 Rideau St" : street);
     fill(address, kCity, "Ottawa");
     fill(address, kMailProvince, "6");
@@ -100,6 +102,7 @@ inline std::string Markup(const std::string& first, const std::string& last,
   std::string m = "~VIdentification~UT,T00A~I1,1~K102~D" + last + "~/K~K103~D" + first + "~/K" + items(id) + "~/V";
   const std::string block = items(address);
   if (!block.empty()) m += "~VAddress~UT,T00B~I1,1~UR,G73" + block + "~/V";
+  if (!dependant) m += kGstCreditDeclined;
   return m;
 }
 

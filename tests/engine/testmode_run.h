@@ -83,14 +83,15 @@ class TestModeRun : public ::testing::Test {
   }
 
   // Runs the engine in test mode on the family given (applicant, spouse or
-  // "0" for none, dependants), on a day when the 2005 filing is open.
-  int Run(const std::vector<std::string>& members) {
+  // "0" for none, dependants), on a day when the 2005 filing is open (now,
+  // the engine's clock, by default 1 March 2006).
+  int Run(const std::vector<std::string>& members, const std::string& now = "2006-03-01T10:00:07") {
     testsupport::EngineProcess engine(work_.path());
     std::string mode = "TEST";
     if (plan_ != 0) mode += static_cast<char>('A' + plan_ - 1);
     std::vector<std::string> args = {mode, dir_.path()};
     args.insert(args.end(), members.begin(), members.end());
-    EXPECT_TRUE(engine.StartArgs(args, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"}}));
+    EXPECT_TRUE(engine.StartArgs(args, {{"CALCENGINE_NOW", now}}));
     const int code = engine.WaitExit(30000);
     const std::string err = engine.StdErr();
     EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << err;

@@ -40,7 +40,10 @@ class QueSupportedPersonsPrep : public outputtest::OutputTest {
   }
 };
 
-TEST_F(QueSupportedPersonsPrep, ComputesTheAmountAndWritesNoPage) {
+// The preparation computes the amount and prints page A44 with it: the
+// output phase has no call of its own for the page.  The page counts as a
+// schedule of the cover's second group.
+TEST_F(QueSupportedPersonsPrep, ComputesTheAmountAndPrintsPageA44) {
   GiveMother(1);
   TitlesValueChar = '1';
   SelectPerson(0);
@@ -48,8 +51,10 @@ TEST_F(QueSupportedPersonsPrep, ComputesTheAmountAndWritesNoPage) {
   ReturnJurisdiction = 1;  // as the preparation sets it around the Quebec calls
   const std::string bytes = Written([] { CalcQueSupportedPersons(); });
   EXPECT_EQ(ReturnJurisdiction, 1) << "the first Quebec income stage follows with it";
-  EXPECT_EQ(bytes, "") << "page A44 is written by the output phase only";
+  EXPECT_NE(bytes.find("A44"), std::string::npos) << "page A44 is begun";
   EXPECT_EQ(PersonSlots[0].results[kResQueSupportedPersonsCredit], 550'00);
+  EXPECT_EQ(PersonSlots[0].QueSupportedPersonsPageCount, 1u);
+  EXPECT_EQ(PersonSlots[0].QueSchedulePageCount2, 1);
 }
 
 TEST_F(QueSupportedPersonsPrep, NothingWithoutASupportedPersonsSection) {

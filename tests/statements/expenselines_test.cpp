@@ -301,6 +301,46 @@ TEST_F(ExpenseLinesTest, QuebecEfilingDescribesTheOtherExpensesByTheFirstDecidin
   EXPECT_EQ(writer_.Descriptions(), std::vector<std::string>{"24A:AUTRE"});
 }
 
+// The description of an other expense is the text after its description
+// mark (the web input writes "amount code\xF1  text"); the 9942 note counts
+// only for an entry written without the mark, and a mark without text is
+// no description, whatever the note.  The same text goes to the T2124 page
+// (800), the TP-80 page (2247) and the Quebec element "24A", which is cut
+// to 69 characters (the writer is given 70 with the terminator).
+TEST_F(ExpenseLinesTest, TheDescriptionIsTheTextAfterTheMarkElseTheNote) {
+  struct Row {
+    const char* name;
+    Items items;
+    const char* page;     // on 800 and 2247
+    const char* element;  // "24A"
+  } rows[] = {
+      {"mark", {{kExpenses, "200.00 26\xF1  Office supplies"}}, "Office supplies", "Office supplies"},
+      {"mark and note", {{kExpenses, "200.00 26\xF1  Office supplies"}, {kNote, "Paper"}}, "Office supplies",
+       "Office supplies"},
+      {"note alone", {{kExpenses, "200.00 26"}, {kNote, "Paper"}}, "Paper", "Paper"},
+      {"mark without text", {{kExpenses, "200.00 26\xF1  "}, {kNote, "Paper"}}, "C:98", "AUTRE"},
+      {"neither", {{kExpenses, "200.00 26"}}, "C:98", "AUTRE"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Load(1, r.items);
+    Run({.output = kStmtOutFederalPage});
+    EXPECT_EQ(Names(800), std::vector<std::string>{r.page});
+    Load(1, r.items);
+    QuebecPass(2000);
+    Run({.output = kStmtOutQuebecPage});
+    EXPECT_EQ(Names(2247), std::vector<std::string>{r.page});
+    Load(1, r.items);
+    QuebecPass(0);
+    Run({.output = kStmtOutQuebecFiling});
+    EXPECT_EQ(writer_.Descriptions(), std::vector<std::string>{std::string("24A:") + r.element});
+    for (const Written& w : writer_.log) {
+      if (w.kind != 'D') continue;
+      EXPECT_EQ(w.amount, std::string(r.element) == "AUTRE" ? 30 : 70);
+    }
+  }
+}
+
 // A TP-128 rental at 25 % own use: E1 = 100,000, E26 = 20,000 "Snow
 // removal", E14 = 40,000.
 const Items kTp128 = {

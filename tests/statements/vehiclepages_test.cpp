@@ -211,6 +211,33 @@ TEST_F(VehiclePagesTest, TwoBusinessVehiclesEachWithItsLeasingChart) {
             "E3000");
 }
 
+// The other expenses of a bought car: each description is the text after
+// its mark (else the note), cut at the chart's 80 characters, and the
+// leasing chart shows no lease days, which a car without a lease start has
+// none of (nor a date of the run to count them from).  A lease given
+// without its start date has no limits: its chart shows the payments and
+// no lease days either.
+TEST_F(VehiclePagesTest, OtherExpenseDescriptionsAndNoLeaseDaysWithoutALease) {
+  const std::string longText(90, 'x');
+  Load(Statement(35, {{12002, "1", ""}}, kVarVehicleExp,
+                 {{"10",
+                   {{kVarExpensesCar, "300.00 9\xF1  Parking", ""},
+                    {kVarExpensesCar, "100.00 9", "Car wash"},
+                    {kVarExpensesCar, "50.00 9\xF1  " + longText, ""}}},
+                  {"10", {{kVarLeasingCost, "12000.00 1", ""}}}}),
+       35);
+  Calc(true, false, 0x02);
+  const std::string all = writer_->Render();
+  EXPECT_NE(all.find("T1412=Parking A412=30000 T1412=Car wash A412=10000 T1412=" + longText.substr(0, 80) +
+                     " A412=5000 "),
+            std::string::npos)
+      << all;
+  const size_t second = all.find("G2400", all.find("E3000"));
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(Slice(all, "G3000", "E3000"), "G3000 E3000");
+  EXPECT_EQ(Slice(all.substr(second), "G3000", "E3000"), "G3000 A1=1200000 E3000");
+}
+
 // A type-56 vehicle on the printed statement (field base 1000), 15,000 of
 // 20,000 km, fuel 100.00: T = 100.00, business part = net = 75.00.  It
 // writes no "VW" under 1398 and no filing rows even when asked for them;

@@ -27,12 +27,14 @@ inline void GivePersonData(int32_t slot, const std::string& items) {
   SetupLineOV(slot, 1);
 }
 
-// The client-data items of a complete identification that the input checks
-// read from the stream of a person who files a return: the province of
-// residence (703) and the answer to the GST/HST credit question (10012:
-// 2, not asked for).
+// The client data of a complete identification that the input checks read
+// from the stream of a person who files a return: the province of residence
+// (703) and the answer to the GST/HST credit question, an optimiser record
+// (section 149: Optimize 14259 item 26, Control.op 14260 code 45, the credit
+// not asked for).
 inline std::string IdentificationItems(uint32_t province = 6) {
-  return StreamItem(703, std::to_string(province)) + StreamItem(10012, "2");
+  return StreamItem(703, std::to_string(province)) + StreamItem(9998, "149") + StreamItem(14259, "26") +
+         StreamItem(14260, "45") + StreamItem(9999, "");
 }
 
 // Gives the record of a person who files a return (applicant or spouse by
@@ -62,6 +64,7 @@ inline void GiveIdentification(PersonRecord& p, uint32_t province = 6, uint32_t 
   p.IdNumbers[kIdValueNoIncome] = 2;
   p.IdNumbers[kIdValueProvince] = 6;
   p.IdNumbers[kIdValueProvResidence] = province;
+  p.GstCreditChoice = 2;  // the answer of IdentificationItems: the credit not asked for
 }
 
 // Releases what GivePersonData gave the slot: its overrides and stream.

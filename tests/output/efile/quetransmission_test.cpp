@@ -13,6 +13,7 @@
 #include "calc/childcare.h"
 #include "calc/memberorder.h"
 #include "calc/rounds.h"
+#include "clientdata/family.h"
 #include "common/idtext.h"
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
@@ -24,6 +25,7 @@
 #include "output/outputphase.h"
 #include "person/diagcounters.h"
 #include "person/resultlines.h"
+#include "quebec/queforms.h"
 #include "tests/output/efile/efile_fixture.h"
 #include "tests/output/efile/x12_checker.h"
 
@@ -88,6 +90,7 @@ class QueTransmissionTest : public EfileTest {
     p.IdNumbers[kIdValueLanguage] = 1;
     p.IdNumbers[kIdValueSex] = 1;
     p.IdNumbers[kIdValueEfileAuthorize] = 1;
+    std::strcpy(p.clientNumberText, "7");
   }
 
   // Client data with the access code, four notes (one empty) and the
@@ -119,8 +122,9 @@ class QueTransmissionTest : public EfileTest {
   char savedBatchId_[sizeof BatchIdSetting];
 };
 
-// Quebec mode 1: no envelope of its own, REF BB with the access code, the
-// non-empty notes (at most three), PCM; no G5 or 550 (they are mode 5's).
+// Quebec mode 1: no envelope of its own, REF 23 with the client number,
+// REF BB with the access code, the non-empty notes (at most three), PCM; no
+// G5 or 550 (they are mode 5's).
 // The SIN 046454286 through the digit substitution gives 70778181; the
 // version number 107 gives "07".
 TEST_F(QueTransmissionTest, ModeOneOpeningByteForByte) {
@@ -130,7 +134,7 @@ TEST_F(QueTransmissionTest, ModeOneOpeningByteForByte) {
       "DTM*222*19650615",
       "REF*BT*BATCH12345",
       "REF*FN*AB12033333",
-      "REF*23",
+      "REF*23*7",
       "REF*BB*AC-1234",
       "REF*ZS*33333",
       "REF*E9*60",
@@ -672,6 +676,225 @@ TEST_F(QueTransmissionTest, PaymentPageGroupByPostalCode) {
   PrintQuebecFilingPages();
   const Strings listing = Listing();
   EXPECT_EQ(std::find(listing.begin(), listing.end(), "page A99 0 0"), listing.end());
+}
+
+// The family groups below read the member blocks and the values of the
+// Quebec dependant-sharing step; each test sets them and puts them back.
+struct FamilyRestore {
+  MemberBlock* blocks = MemberBlocks;
+  int32_t count = MemberCount;
+  uint32_t dependants = DependantCount;
+  int32_t premiumChild = QueWorkPremiumChild;
+  ~FamilyRestore() {
+    MemberBlocks = blocks;
+    MemberCount = count;
+    DependantCount = dependants;
+    QueWorkPremiumChild = premiumChild;
+    CoupleFlag = 0;
+  }
+};
+
+// DTM 948 dates the payment sent with the return (TP-1 line 481) by the
+// Date.paid of section 131; DTM 801 the QST rebate (TP-1 line 459) by the
+// purchase date of the vehicle whose expenses carry the rebate.  Neither
+// without its amount, nor with a date that does not read.
+TEST_F(QueTransmissionTest, PaymentAndRebateDates) {
+  const struct {
+    const char* paidDate;
+    int64_t sent;
+    int64_t rebate;
+    const char* dtm948;
+    const char* dtm801;
+  } cases[] = {
+      {"30-04-2006", 120'00, 70'00, "DTM*948*20060430", "DTM*801*20050515"},
+      {"30-04-2006", 0, 0, "", ""},
+      {"", 120'00, 0, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paidDate + std::string(" ") + std::to_string(c.sent));
+    LoadClientData(Section(131, StreamItem(14102, "3") + StreamItem(14131, "120.00") + StreamItem(14427, c.paidDate)) +
+                       Section(141, StreamItem(14212, "1") + StreamItem(13427, "15-05-2005")),
+                   {131, 141}, kQuebecEfile);
+    SetPerson(PersonSlots[0]);
+    PersonSlots[0].results[kQueLine481AmountSent] = c.sent;
+    PersonSlots[0].results[kQueLine459] = c.rebate;
+    const Strings segs = Opening();
+    EXPECT_EQ(Find(segs, "DTM*948"), c.dtm948);
+    EXPECT_EQ(Find(segs, "DTM*801"), c.dtm801);
+  }
+}
+
+// The spouse group of a couple, from the person's results.  Case 1: the
+// spouse's net income 41,000.00 (TP-1 line 51), 7 months in a northern
+// village (I22), 150.00 transferred (431); the person claims 1,100.00 of
+// line 361, so schedule B carries the spouse's age amount 2,200.00 (B23),
+// the spouse's line 34 of 1,000.00 (B33) and its share of the property-tax
+// credit 200.00 (B68); the person has child care, so C96 carries the
+// spouse's credit 520.00.  Case 2: a spouse with a loss: no amount 51 but
+// the mark 511; the person has no schedule B amount of its own and no child
+// care, so neither block is written whatever the spouse's figures.
+TEST_F(QueTransmissionTest, SpouseGroupFromTheReturnsEntries) {
+  FamilyRestore restore;
+  PersonRecord& p = PersonSlots[0];
+  PersonRecord& o = PersonSlots[1];
+  p.coupleCategory = 2;
+  p.jointClaim = 1;
+  CoupleFlag = 1;
+  std::strcpy(o.displayNames[0], "Roy, Marc");
+  o.IdTexts[kIdTextLastName] = "Roy";
+  o.IdTexts[kIdTextFirstName] = "Marc";
+  o.IdTexts[kIdTextBirthDate] = "01-02-1960";
+  o.IdTexts[kIdTextSin] = kValidSin;
+  const Strings opening = {"TFS*T2*CON", "DTM*222*19600201", "N1*03**34*046454286", "IN2*05*Roy", "IN2*02*Marc",
+                           "FGS*CON"};
+  const struct {
+    const char* who;
+    int64_t spouseIncome, months, line361, childCare;
+    Strings amounts;
+  } cases[] = {
+      {"a spouse with income", 41'000'00, 7, 1'100'00, 1'040'00,
+       {"TIA*51*4100000", "TIA*I22*7", "TIA*431*15000", "TIA*B23*220000", "TIA*B33*100000", "TIA*B68*20000",
+        "TIA*C96*52000"}},
+      {"a spouse with a loss", -500'00, 0, 0, 0, {"TIA*511*1", "TIA*431*15000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.who);
+    p.results[kResSpouseQueNetIncomePerson] = c.spouseIncome;
+    p.results[kResSpouseMonthsNorthernVillage] = c.months;
+    p.results[kQueLine431] = 150'00;
+    p.results[kQueLine361SplitBetweenSpouses] = c.line361;
+    p.results[kQueLine455ChildCare] = c.childCare;
+    p.results[kQueForm23000Line96OtherPerson] = 520'00;
+    o.results[kQueForm22000Line22AgePerson] = 2'200'00;
+    o.results[kQueLine361SplitBetweenSpouses] = 1'000'00;
+    o.results[kQueLine460] = 200'00;
+    const QuebecReturnGroups g = GatherQuebecReturnGroups();
+    Strings expected = opening;
+    expected.insert(expected.end(), c.amounts.begin(), c.amounts.end());
+    EXPECT_EQ(SegmentsOf([&] { WriteQuebecGroups(g); }), expected);
+  }
+}
+
+// A dependant whose Quebec disability lets it transfer its unused credits
+// (the third list of form 21000) gets a DEF group.  Its TP-1 line 359 is
+// 8,565.00 (77) and its own amounts 435.00 (78), so its credit is 20% of
+// 9,000.00 = 1,800.00; less its tax (83) it leaves a spare credit that,
+// times 5, it transfers up to 2,200.00 (87):
+//   no tax: 5 x 1,800.00 = 9,000.00, at most 2,200.00;
+//   a tax of 1,450.00: 5 x 350.00 = 1,750.00;
+//   the same for a person resident half the year: 875.00.
+// No group while the person claims nothing of the kind (result 1230), the
+// family has no dependants or the dependant transfers nothing.
+TEST_F(QueTransmissionTest, DependantWithAnImpairmentGetsItsDefGroup) {
+  FamilyRestore restore;
+  MemberBlock block = {};
+  std::strcpy(block.lastName, "Roy");
+  std::strcpy(block.firstName, "Lea");
+  std::strcpy(block.birthDate, "03-04-1995");
+  std::strcpy(block.Sin, kValidSin);
+  block.age = block.AgeYears = 10;
+  block.relation = block.Relationship = 3;
+  block.QueDisabilityFlag = 1;
+  block.QueLine359 = 8'565'00;
+  block.QueOwnAmounts = 435'00;
+  MemberBlocks = &block;
+  MemberCount = 1;
+  PersonRecord& p = PersonSlots[0];
+  const Strings opening = {"TFS*T2*DEF", "REF*49*1", "DTM*222*19950403", "N1*03**34*046454286",
+                           "IN2*05*Roy", "IN2*02*Lea", "FGS*DEF", "TIA*A77*856500", "TIA*A78*43500"};
+  const struct {
+    int64_t tax;
+    double proration;
+    uint32_t dependants;
+    int64_t personAmounts;
+    int64_t kept;  // the amount the member block kept from the calculation
+    Strings amounts;  // after 77 and 78; none: no group
+  } cases[] = {
+      {0, 1.0, 1, 2'200'00, 2'200'00, {"TIA*A87*220000"}},
+      {1'450'00, 1.0, 1, 1'750'00, 1'750'00, {"TIA*A83*145000", "TIA*A87*175000"}},
+      {1'450'00, 0.5, 1, 875'00, 1'750'00, {"TIA*A83*145000", "TIA*A87*87500"}},
+      {0, 1.0, 1, 0, 2'200'00, {}},
+      {0, 1.0, 0, 2'200'00, 2'200'00, {}},
+      {0, 1.0, 1, 2'200'00, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tax) + " " + std::to_string(c.proration));
+    block.QueLine401 = c.tax;
+    block.QuePersonAmount = c.kept;
+    p.ProrationFactor1 = c.proration;
+    p.ProrationFactor2 = 1.0;
+    p.results[kResQuePersonAmount] = c.personAmounts;
+    DependantCount = c.dependants;
+    const QuebecReturnGroups g = GatherQuebecReturnGroups();
+    Strings expected;
+    if (!c.amounts.empty()) {
+      expected = opening;
+      expected.insert(expected.end(), c.amounts.begin(), c.amounts.end());
+    }
+    EXPECT_EQ(SegmentsOf([&] { WriteQuebecGroups(g); }), expected);
+  }
+}
+
+// The child the sharing step designates for the work premium gets the END
+// group, with its net income (form 36000 line 56) as P56, while the person
+// claims a premium (TP-1 line 456).  A child without income gets TIA NIL; a
+// designation outside the family's member blocks is no designation.
+TEST_F(QueTransmissionTest, WorkPremiumChildGetsTheEndGroup) {
+  FamilyRestore restore;
+  MemberBlock blocks[2] = {};
+  const char* names[] = {"Emile", "Zoe"};
+  for (int i = 0; i < 2; ++i) {
+    std::strcpy(blocks[i].lastName, "Roy");
+    std::strcpy(blocks[i].firstName, names[i]);
+    std::strcpy(blocks[i].birthDate, i == 0 ? "10-02-2001" : "20-08-1988");
+    blocks[i].age = blocks[i].AgeYears = i == 0 ? 4 : 17;
+    blocks[i].relation = blocks[i].Relationship = 3;
+  }
+  blocks[1].QueNetIncome = 2'000'00;
+  MemberBlocks = blocks;
+  MemberCount = 2;
+  const Strings zoe = {"TFS*T2*END", "REF*49*1", "DTM*222*19880820", "IN2*05*Roy", "IN2*02*Zoe", "FGS*END",
+                       "TIA*P56*200000"};
+  const Strings emile = {"TFS*T2*END", "REF*49*1", "DTM*222*20010210", "IN2*05*Roy", "IN2*02*Emile", "FGS*END",
+                         "TIA*NIL*1"};
+  const struct {
+    int32_t child;
+    int64_t premium;
+    Strings segments;
+  } cases[] = {
+      {1, 300'00, zoe}, {0, 300'00, emile}, {1, 0, {}}, {2, 300'00, {}}, {-1, 300'00, {}}, {127, 300'00, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.child) + " " + std::to_string(c.premium));
+    QueWorkPremiumChild = c.child;
+    PersonSlots[0].results[kQueLine456MemberCleared] = c.premium;
+    const QuebecReturnGroups g = GatherQuebecReturnGroups();
+    EXPECT_EQ(SegmentsOf([&] { WriteQuebecGroups(g); }), c.segments);
+  }
+}
+
+// Page A91 shows the return's figures beside the names: total, net and
+// taxable income (10 to 12), the tax and the payments (13, 14), the refund
+// or balance due before (16, 17) and after (18, 19) the spouses' transfers;
+// the date in field 15.  A line at 0 is left blank.
+TEST_F(QueTransmissionTest, FilingPageCarriesTheReturnsFigures) {
+  int64_t* r = PersonSlots[0].results;
+  r[kQueLine199TotalIncome] = 48'000'00;
+  r[kQueLine275NetIncome] = 47'000'00;
+  r[kQueLine299TaxableIncome] = 46'500'00;
+  r[kQueLine450Total] = 7'120'30;
+  r[kQueLine465TotalPaymentsCredits] = 7'500'00;
+  r[kQueLine474Refund] = 379'70;
+  r[kQueLine478Refund] = 379'70;
+  ClearOutputSlots();
+  queue_ = OpenQueue();
+  SetOutputMode(kModePrint);
+  PrintQuebecFilingPages();
+  Strings amounts;
+  for (const std::string& line : Listing())
+    if (line.rfind("amount ", 0) == 0) amounts.push_back(line);
+  EXPECT_EQ(amounts, (Strings{"amount 10 48000.00", "amount 11 47000.00", "amount 12 46500.00", "amount 13 7120.30",
+                              "amount 14 7500.00", "amount 16 379.70", "amount 18 379.70"}));
 }
 
 }  // namespace
