@@ -4,7 +4,8 @@
 // families per second and the engine's peak memory, then the same store
 // traffic alone (each member's input read and its print queue written, as
 // the engine does for one family), so that the engine's time can be set
-// against its storage floor.
+// against its storage floor.  Last, the time of one family in test mode,
+// the engine started for each family as a developer runs it.
 //
 // Usage: bench_enginepipe [requests]   (1,000 by default)
 #include <chrono>
@@ -84,6 +85,18 @@ RunResult RunEngine(const std::string& work, const std::string& setup, int reque
   return r;
 }
 
+// The mean time of one run of the engine in test mode on the family (the
+// engine started for each run), over runs runs; negative when a run failed.
+double TestModeRun(const std::string& store, const std::string& work, int runs) {
+  const auto start = Clock::now();
+  for (int i = 0; i < runs; ++i) {
+    testsupport::EngineProcess engine(work);
+    if (!engine.StartArgs({"TEST", store, "1", "2", "3"}, {{"CALCENGINE_NOW", "2006-03-01T10:00:07"}})) return -1;
+    if (engine.WaitExit(60000) != 0) return -1;
+  }
+  return std::chrono::duration<double>(Clock::now() - start).count() / runs;
+}
+
 // The store traffic of one family, repeated: each member's input read and
 // its print queue (of the size the engine stored) written.
 double StoreAlone(const std::string& dir, int families) {
@@ -150,5 +163,15 @@ int main(int argc, char** argv) {
               "store traffic alone:", requests / alone, alone);
   std::printf("engine time / store floor: %.1f (one batch), %.1f (one request a batch)\n", engineSeconds[0] / alone,
               engineSeconds[1] / alone);
+
+  constexpr int kTestModeRuns = 20;
+  if (!testsupport::ServerSetup(store.path()).WriteFile(store.File("ZK#SETUP"))) return 1;
+  const double oneFamily = TestModeRun(store.path(), work.path(), kTestModeRuns);
+  if (oneFamily < 0) {
+    std::fprintf(stderr, "the test-mode run failed\n");
+    return 1;
+  }
+  std::printf("%-22s %8.1f ms a family (engine started for each, mean of %d)\n", "test mode:", oneFamily * 1000,
+              kTestModeRuns);
   return 0;
 }

@@ -40,6 +40,29 @@ cClientDoc::~cClientDoc() {
 
 void cClientDoc::ClearFrame(Frame& frame) { ClearSectionArea(frame.area); }
 
+const cStreamIndex& cClientDoc::Index() {
+  if (!index_.Built()) index_.Build(data_, length_);
+  return index_;
+}
+
+const cStreamIndex* cClientDoc::IndexOf(const char* data, uint32_t length) {
+  if (!HasData() || data != data_ || length != length_) return nullptr;
+  return &Index();
+}
+
+namespace {
+
+// The section number of the section start item at position.
+int32_t SectionNumberAt(const char* data, uint32_t length, uint32_t position, bool quebec) {
+  FieldValue item;
+  uint16_t code = 0;
+  ReadItemAt(data, length, position, -1, quebec, item, code);
+  DecodeFieldItem(item);
+  return item.integer;
+}
+
+}  // namespace
+
 int cClientDoc::FrameCount() const {
   int n = 0;
   for (const Frame* f = top_; f; f = f->previous) ++n;
@@ -97,6 +120,14 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
   if (mode & kFindRestart) {
     f.cursor = inGroup ? static_cast<uint32_t>(f.groupMark) : inSection ? f.sectionStart : 0;
     occurrence_ = 0;
+  }
+  if (code != 0) {
+    if (inGroup)
+      Index().SkipToCandidate(&f.cursor, code, {kItemGroupEnd, kItemSectionEnd});
+    else if (inSection)
+      Index().SkipToCandidate(&f.cursor, code, {kItemSectionEnd});
+    else
+      Index().SkipToCandidate(&f.cursor, code, {});
   }
 
   while (f.cursor < length_) {
@@ -157,6 +188,13 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
     f.cursor = f.sectionStart;
   }
   ClearFrame(f);
+  if (!found) {
+    // Straight to the next start of the section: the items before it are
+    // read and dropped.
+    Index().SkipToTaken(&f.cursor, kItemSectionStart, [&](uint32_t at) {
+      return SectionNumberAt(data_, length_, at, quebecMode_) == section;
+    });
+  }
   while (HasCode(f.cursor, length_)) {
     uint16_t c = 0;
     ReadItem(f.cursor, c);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "clientdata/fieldreader.h"
+#include "clientdata/streamindex.h"
 #include "person/personslots.h"
 
 // A handler Walk calls; it takes no arguments and reads the document.
@@ -152,6 +153,11 @@ class cClientDoc : public cClientDocBase {
   // The occurrence counter shared by all documents.
   static uint32_t OccurrenceCounter() { return occurrence_; }
 
+  // The index of the document's items, made on first use; null unless the
+  // document reads exactly length bytes at data (so that the person's field
+  // reader, which reads the same stream, may use it too).
+  const cStreamIndex* IndexOf(const char* data, uint32_t length);
+
   // For tests: the top frame's cursor, section start and group mark, and the
   // number of frames.
   uint32_t Cursor() const { return top_->cursor; }
@@ -169,6 +175,7 @@ class cClientDoc : public cClientDocBase {
   };
 
   bool HasData() const { return data_ && length_ != 0; }
+  const cStreamIndex& Index();
   void ClearFrame(Frame& frame);
   void ReadItem(uint32_t& position, uint16_t& code);
   void Store(uint16_t code, bool withPerson);
@@ -190,6 +197,7 @@ class cClientDoc : public cClientDocBase {
   Frame* top_ = &base_;  // never null
   FieldValue current_;
   bool quebecMode_ = false;
+  cStreamIndex index_;
 
   static uint32_t occurrence_;
 };

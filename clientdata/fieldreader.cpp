@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
 #include "clientdata/recitem.h"
 #include "common/eventlog.h"
@@ -55,6 +56,12 @@ bool GetPersonStream(int32_t person, PersonStream& s) {
   s.data = rec->stream;
   s.length = rec->streamSize - 1;
   return true;
+}
+
+// The index of the person's stream, kept by the client document the request
+// made over it; null when there is none (the search then reads every item).
+const cStreamIndex* IndexOf(const PersonStream& s) {
+  return s.rec->document ? s.rec->document->IndexOf(s.data, s.length) : nullptr;
 }
 
 int32_t ResidenceOf(int32_t person) {
@@ -420,6 +427,15 @@ uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
     }
     FieldOccurrence = 0;
   }
+  // Over the items the scan below would read and drop.
+  if (const cStreamIndex* index = code != 0 ? IndexOf(s) : nullptr) {
+    if (inGroup)
+      index->SkipToCandidate(&cursor, code, {kItemGroupEnd, kItemSectionEnd});
+    else if (inSection)
+      index->SkipToCandidate(&cursor, code, {kItemSectionEnd});
+    else
+      index->SkipToCandidate(&cursor, code, {});
+  }
 
   bool taken = false;
   uint16_t takenCode = 0;
@@ -493,6 +509,18 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   // The input loading counts each section's instances; a section without
   // any is not looked for.
   if (section < 0 || section >= kSectionNumbers || PersonSlots[person].sectionCounts[section] == 0) return found;
+  // Straight to the next start of the section: the items before it are read
+  // and dropped.
+  const cStreamIndex* index = found ? nullptr : IndexOf(s);
+  if (index) {
+    index->SkipToTaken(&cursor, kItemSectionStart, [&](uint32_t at) {
+      FieldValue item;
+      uint16_t c = 0;
+      ReadItemAt(s.data, s.length, at, ResidenceOf(person), ReturnJurisdiction == 1, item, c);
+      DecodeFieldItem(item);
+      return item.integer == section;
+    });
+  }
 
   while (HasCode(cursor, s.length)) {
     uint16_t c = 0;

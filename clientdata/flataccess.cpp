@@ -6,12 +6,16 @@
 #include "common/eventlog.h"
 #include "engine/enginefile.h"
 #include "engine/settings.h"
+#include "platform/flatdata/flatdata_admin.h"
 
 namespace {
 
 bool g_ready = false;
+// The init record the library was opened on, while it is ready.
+RYLFLAT_Init_t g_openedOn;
 // The library's name for why the last open failed; empty before any failure.
 const char* g_openFailure = "";
+bool g_requestStores = false;  // a request's batch is open
 
 struct FileMapping {
   int32_t fileId;
@@ -58,6 +62,7 @@ bool OpenFlatData() {
   int result = RYLFLAT_Init(&init);
   if (result == RYLFLAT_OK) {
     g_ready = true;
+    g_openedOn = init;
     return true;
   }
   g_openFailure = FlatDataCodeName(result);
@@ -69,10 +74,48 @@ const char* FlatDataOpenFailure() { return g_openFailure; }
 
 bool CloseFlatData() {
   g_ready = false;
+  g_requestStores = false;
   return RYLFLAT_Close() != 0;
 }
 
 bool FlatDataReady() { return g_ready; }
+
+bool RestartFlatData() {
+  if (g_ready) {
+    RYLFLAT_Init_t init;
+    MakeFlatDataInit(&init);
+    if (std::memcmp(&init, &g_openedOn, sizeof init) == 0) {
+      // The same library: re-opening it would only cost a checkpoint.  As
+      // after an opening, the result variables take plan 0 until the next
+      // record access.
+      RylFlatSetVarPlan(0);
+      return true;
+    }
+  }
+  CloseFlatData();
+  return OpenFlatData();
+}
+
+bool BeginRequestStores() {
+  if (!g_ready || g_requestStores) return g_ready;
+  const int result = RYLFLAT_BeginBatch();
+  if (result != RYLFLAT_OK) {
+    // The stores then go one by one, each in its own transaction.
+    LogFlatDataError(result);
+    return false;
+  }
+  g_requestStores = true;
+  return true;
+}
+
+bool EndRequestStores(bool commit) {
+  if (!g_ready || !g_requestStores) return true;
+  g_requestStores = false;
+  const int result = RYLFLAT_EndBatch(commit);
+  if (result == RYLFLAT_OK) return true;
+  LogFlatDataError(result);
+  return false;
+}
 
 const char* FlatDataCodeName(int code) {
   static const char* const kNames[] = {"BADTXMODE", "BADINIT",   "BADCOPY",      "DESTEXISTS", "NOFILES",

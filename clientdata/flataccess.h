@@ -38,6 +38,22 @@ bool CloseFlatData();
 // True once OpenFlatData succeeded and until CloseFlatData.
 bool FlatDataReady();
 
+// Starts the library again on the engine settings of a new setup: a no-op
+// (beyond forgetting the plan of the last access) while the library is ready
+// on the same init record, that is the same folders, language, year and
+// setup bytes; else it is closed and opened on the new record.  Returns the
+// ready flag.
+bool RestartFlatData();
+
+// A request's stores kept together: every record and result variable the
+// request stores between the two calls reaches the library in one
+// transaction.  EndRequestStores commits them (commit true) or drops them;
+// a store that failed in between, or a failed commit, drops them all and is
+// logged ("RYL call BADWRITE"); false then.  Without a ready library both do
+// nothing and EndRequestStores returns true.
+bool BeginRequestStores();
+bool EndRequestStores(bool commit);
+
 // Fills the library's init record from the engine settings and the setup
 // stream (its word at byte 5200 and the 512 bytes from 5204).
 void MakeFlatDataInit(RYLFLAT_Init_t* init);

@@ -189,6 +189,10 @@ void ReleaseRequest() {
 bool RunRequest() {
   SetupTestTransmission = TestTransmission;
   ListX12Segments = 0;
+  // Everything the request stores is committed at once, before the reply
+  // frames tell the web server to read it: a request cut off in the middle
+  // leaves the family's earlier outputs whole.
+  BeginRequestStores();
 
   if (!LoadFamDB()) ExitEngine(kExitFailure);
   MatchSpouseRecs();
@@ -279,8 +283,9 @@ bool RunRequest() {
     SelectPerson(current);
   }
 
-  SendReturnFrames(abort);
   if (abort) EmptyOutputs();
+  EndRequestStores(true);
+  SendReturnFrames(abort);
   SendEndOfRequest(abort);
   ReleaseRequest();
   return abort;

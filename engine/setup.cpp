@@ -144,9 +144,9 @@ int32_t ReadSetup() {
     SetupOptionText[i] = static_cast<char>(SetupOptionArea[kOptionTextPosition + i]);
   StationCode[4] = 0;
 
-  // The library starts again on the new directories, language and year.
-  CloseFlatData();
-  OpenFlatData();
+  // The library starts again on the new directories, language and year (a
+  // setup that names the same ones keeps it open).
+  RestartFlatData();
 
   // Identifiers the tax authorities give the product replace those of the
   // stream for the channels that use them.

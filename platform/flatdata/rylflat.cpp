@@ -5,8 +5,9 @@
 // and result variables rows of
 //   var(key, plan, name, value).
 // WAL mode lets a reader (the web server) see the last whole record while the
-// engine writes; every store is one transaction, so a store that fails, or a
-// process that dies in the middle of one, leaves the previous record intact.
+// engine writes; every store is one transaction (or part of the batch's
+// transaction), so a store that fails, or a process that dies in the middle
+// of one, leaves the previous record intact.
 
 #include "platform/flatdata/rylflat.h"
 #include "platform/flatdata/flatdata_admin.h"
@@ -21,10 +22,26 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 30000;
 
+// The statements of the record and variable accesses, prepared once per
+// opening of the database (each call would otherwise parse its SQL again).
+enum StatementId : int { kGetRec, kSetRec, kGetVar, kSetVar, kStatementCount };
+
+constexpr const char* kStatementSql[kStatementCount] = {
+    "SELECT data FROM rec WHERE filenum=?1 AND key=?2 AND plan=?3",
+    "INSERT INTO rec(filenum, key, plan, data) VALUES(?1, ?2, ?3, ?4)"
+    " ON CONFLICT(filenum, key, plan) DO UPDATE SET data=excluded.data",
+    "SELECT value FROM var WHERE key=?1 AND plan=?2 AND name=?3",
+    "INSERT INTO var(key, plan, name, value) VALUES(?1, ?2, ?3, ?4)"
+    " ON CONFLICT(key, plan, name) DO UPDATE SET value=excluded.value",
+};
+
 struct FlatStore {
   sqlite3* db = nullptr;
+  sqlite3_stmt* statements[kStatementCount] = {};
   int varPlan = 0;
   int failStores = 0;
+  bool inBatch = false;      // a batch transaction is open
+  bool batchFailed = false;  // a store of the open batch failed
 };
 
 FlatStore g_store;
@@ -55,7 +72,38 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// One of the prepared statements of the open database, for one use: reset
+// and its bindings cleared when the use ends, so that it holds no lock and
+// no caller's buffer afterwards.
+class Prepared {
+ public:
+  explicit Prepared(StatementId id) {
+    sqlite3_stmt*& slot = g_store.statements[id];
+    if (!slot && sqlite3_prepare_v2(g_store.db, kStatementSql[id], -1, &slot, nullptr) != SQLITE_OK) slot = nullptr;
+    stmt_ = slot;
+  }
+  ~Prepared() {
+    if (!stmt_) return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  Prepared(const Prepared&) = delete;
+  Prepared& operator=(const Prepared&) = delete;
+  explicit operator bool() const { return stmt_ != nullptr; }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
 void CloseLocked() {
+  for (sqlite3_stmt*& statement : g_store.statements) {
+    sqlite3_finalize(statement);
+    statement = nullptr;
+  }
+  // Closing with a batch open rolls it back.
+  g_store.inBatch = false;
+  g_store.batchFailed = false;
   if (g_store.db) {
     sqlite3_close_v2(g_store.db);
     g_store.db = nullptr;
@@ -115,7 +163,7 @@ int RYLFLAT_GetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan,
   if (bytesRead) *bytesRead = 0;
   g_store.varPlan = plan;
   if (!g_store.db) return RYLFLAT_BADINIT;
-  Statement st(g_store.db, "SELECT data FROM rec WHERE filenum=?1 AND key=?2 AND plan=?3");
+  Prepared st(kGetRec);
   if (!st) return RYLFLAT_BADREAD;
   sqlite3_bind_int(st.get(), 1, fileNumber);
   sqlite3_bind_int(st.get(), 2, key);
@@ -137,13 +185,15 @@ int RYLFLAT_SetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan,
   std::lock_guard<std::mutex> guard(g_lock);
   g_store.varPlan = plan;
   if (!g_store.db) return RYLFLAT_BADINIT;
-  if (size > 0 && !buffer) return RYLFLAT_BADWRITE;
-  if (!Exec(g_store.db, "BEGIN IMMEDIATE")) return RYLFLAT_BADWRITE;
+  if (size > 0 && !buffer) {
+    if (g_store.inBatch) g_store.batchFailed = true;
+    return RYLFLAT_BADWRITE;
+  }
+  const bool own = !g_store.inBatch;
+  if (own && !Exec(g_store.db, "BEGIN IMMEDIATE")) return RYLFLAT_BADWRITE;
   bool ok = false;
   {
-    Statement st(g_store.db,
-                 "INSERT INTO rec(filenum, key, plan, data) VALUES(?1, ?2, ?3, ?4)"
-                 " ON CONFLICT(filenum, key, plan) DO UPDATE SET data=excluded.data");
+    Prepared st(kSetRec);
     if (st) {
       sqlite3_bind_int(st.get(), 1, fileNumber);
       sqlite3_bind_int(st.get(), 2, key);
@@ -157,6 +207,10 @@ int RYLFLAT_SetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan,
     --g_store.failStores;
     ok = false;
   }
+  if (!own) {
+    if (!ok) g_store.batchFailed = true;
+    return ok ? RYLFLAT_OK : RYLFLAT_BADWRITE;
+  }
   if (!ok || !Exec(g_store.db, "COMMIT")) {
     Exec(g_store.db, "ROLLBACK");
     return RYLFLAT_BADWRITE;
@@ -164,12 +218,36 @@ int RYLFLAT_SetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan,
   return RYLFLAT_OK;
 }
 
+int RYLFLAT_BeginBatch() {
+  std::lock_guard<std::mutex> guard(g_lock);
+  if (!g_store.db) return RYLFLAT_BADINIT;
+  if (g_store.inBatch) return RYLFLAT_BADTXMODE;
+  // IMMEDIATE takes the write lock now, so that no other writer can slip in
+  // between the batch's reads and its first store.
+  if (!Exec(g_store.db, "BEGIN IMMEDIATE")) return RYLFLAT_BADWRITE;
+  g_store.inBatch = true;
+  g_store.batchFailed = false;
+  return RYLFLAT_OK;
+}
+
+int RYLFLAT_EndBatch(bool commit) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  if (!g_store.db) return RYLFLAT_BADINIT;
+  if (!g_store.inBatch) return RYLFLAT_BADTXMODE;
+  g_store.inBatch = false;
+  const bool failed = g_store.batchFailed;
+  g_store.batchFailed = false;
+  if (commit && !failed && Exec(g_store.db, "COMMIT")) return RYLFLAT_OK;
+  Exec(g_store.db, "ROLLBACK");
+  return commit ? RYLFLAT_BADWRITE : RYLFLAT_OK;
+}
+
 int RYLFLAT_GetVarValue(int32_t key, const char* name, char* buffer, uint32_t size) {
   std::lock_guard<std::mutex> guard(g_lock);
   if (buffer && size > 0) buffer[0] = 0;
   if (!g_store.db) return RYLFLAT_BADINIT;
   if (!name || !buffer || size == 0) return RYLFLAT_BADREAD;
-  Statement st(g_store.db, "SELECT value FROM var WHERE key=?1 AND plan=?2 AND name=?3");
+  Prepared st(kGetVar);
   if (!st) return RYLFLAT_BADREAD;
   sqlite3_bind_int(st.get(), 1, key);
   sqlite3_bind_int(st.get(), 2, g_store.varPlan);
@@ -188,16 +266,18 @@ int RYLFLAT_GetVarValue(int32_t key, const char* name, char* buffer, uint32_t si
 int RYLFLAT_SetVarValue(int32_t key, const char* name, const char* value) {
   std::lock_guard<std::mutex> guard(g_lock);
   if (!g_store.db) return RYLFLAT_BADINIT;
-  if (!name || !value) return RYLFLAT_BADWRITE;
-  Statement st(g_store.db,
-               "INSERT INTO var(key, plan, name, value) VALUES(?1, ?2, ?3, ?4)"
-               " ON CONFLICT(key, plan, name) DO UPDATE SET value=excluded.value");
-  if (!st) return RYLFLAT_BADWRITE;
+  const auto failed = [] {
+    if (g_store.inBatch) g_store.batchFailed = true;
+    return RYLFLAT_BADWRITE;
+  };
+  if (!name || !value) return failed();
+  Prepared st(kSetVar);
+  if (!st) return failed();
   sqlite3_bind_int(st.get(), 1, key);
   sqlite3_bind_int(st.get(), 2, g_store.varPlan);
   sqlite3_bind_text(st.get(), 3, name, -1, SQLITE_STATIC);
   sqlite3_bind_text(st.get(), 4, value, -1, SQLITE_STATIC);
-  return sqlite3_step(st.get()) == SQLITE_DONE ? RYLFLAT_OK : RYLFLAT_BADWRITE;
+  return sqlite3_step(st.get()) == SQLITE_DONE ? RYLFLAT_OK : failed();
 }
 
 int RylFlatListRecords(std::vector<FlatRecordInfo>* out) {

@@ -60,9 +60,21 @@ int RYLFLAT_GetRec(const RYLFLAT_Init_t* init, int32_t key, int fileNumber, int 
 
 // Stores size bytes of buffer as the whole record (fileNumber, key, plan), in
 // one transaction: either the whole record is stored or the old one stays.
-// A size of 0 leaves an empty record.
+// A size of 0 leaves an empty record.  Inside a batch (below) the store joins
+// the batch's transaction instead.
 int RYLFLAT_SetRec(const RYLFLAT_Init_t* init, int32_t key, int fileNumber, int plan,
                    const void* buffer, uint32_t size);
+
+// A batch: every record and result variable stored between
+// RYLFLAT_BeginBatch and RYLFLAT_EndBatch is kept in one transaction, so a
+// reader sees all of them or none, and a process that dies in the middle
+// leaves the records as they were before the batch.  A store that fails
+// inside the batch fails the whole batch: RYLFLAT_EndBatch then rolls it
+// back and returns BADWRITE (the stores made before it are undone too).
+// RYLFLAT_EndBatch with commit false rolls back on purpose.  Beginning a
+// batch while one is open, or ending one when none is, is BADTXMODE.
+int RYLFLAT_BeginBatch();
+int RYLFLAT_EndBatch(bool commit);
 
 // Result variables: short texts per (key, plan, name).  The plan is the one
 // of the library's last record access (the request being worked on), 0 until

@@ -143,4 +143,77 @@ TEST_F(FlatAccessTest, OpenAndCloseKeepTheReadyFlag) {
   EXPECT_FALSE(CloseFlatData()) << "nothing left to close";
 }
 
+// A request's stores go together: one store that fails in the middle drops
+// every store of the request, the failure is logged when it happens and when
+// the request ends, and the records stay as they were before the request.
+TEST_F(FlatAccessTest, AFailedStoreInARequestLeavesEveryRecordAsBefore) {
+  RYLFLAT_Close();
+  ResetEngineFilesForTesting();
+  testsupport::TempDir dir;
+  std::strcpy(LibraryDirectory, dir.path().c_str());
+  ASSERT_TRUE(OpenFlatData());
+  const auto put = [](int32_t fileId, const char* text) {
+    uint32_t size = static_cast<uint32_t>(std::strlen(text));
+    return AccessDB3(kFlatStore, fileId, const_cast<char*>(text), &size, 1, 0);
+  };
+  const auto get = [](int32_t fileId) {
+    char buf[32];
+    uint32_t size = sizeof buf;
+    AccessDB3(kFlatRead, fileId, buf, &size, 1, 0);
+    return std::string(buf, size);
+  };
+  ASSERT_TRUE(put(kFileResultsPage, "page of before"));
+  ASSERT_TRUE(put(kFileFederalEfile, "efile of before"));
+
+  ASSERT_TRUE(BeginRequestStores());
+  EXPECT_TRUE(put(kFileResultsPage, "new page"));
+  RylFlatFailNextStores(1);
+  EXPECT_FALSE(put(kFileFederalEfile, "new efile"));
+  EXPECT_TRUE(put(kFileQuebecEfile, "new quebec efile"));
+  EXPECT_FALSE(EndRequestStores(true));
+  EXPECT_EQ(log_.Messages(), (std::vector<std::string>{"RYL call BADWRITE", "RYL call BADWRITE"}));
+  EXPECT_EQ(get(kFileResultsPage), "page of before");
+  EXPECT_EQ(get(kFileFederalEfile), "efile of before");
+  EXPECT_EQ(get(kFileQuebecEfile), "");
+
+  // A request without a failure is committed.
+  ASSERT_TRUE(BeginRequestStores());
+  EXPECT_TRUE(put(kFileResultsPage, "new page"));
+  EXPECT_TRUE(EndRequestStores(true));
+  EXPECT_EQ(get(kFileResultsPage), "new page");
+  EXPECT_TRUE(EndRequestStores(true)) << "no request open: nothing to do";
+  CloseFlatData();
+}
+
+// A new setup naming the same library keeps it open; another folder closes
+// it and opens the other one.
+TEST_F(FlatAccessTest, RestartingOnTheSameSetupKeepsTheLibraryOpen) {
+  RYLFLAT_Close();
+  ResetEngineFilesForTesting();
+  testsupport::TempDir first, second;
+  std::strcpy(LibraryDirectory, first.path().c_str());
+  ASSERT_TRUE(RestartFlatData());
+  // A batch left open shows whether the library was closed in between:
+  // closing it would drop the batch.
+  ASSERT_TRUE(BeginRequestStores());
+  uint32_t size = 4;
+  ASSERT_TRUE(AccessDB3(kFlatStore, kFileResultsPage, const_cast<char*>("kept"), &size, 1, 0));
+  ASSERT_TRUE(RestartFlatData());
+  EXPECT_TRUE(EndRequestStores(true)) << "the batch survived: the library stayed open";
+
+  std::strcpy(LibraryDirectory, second.path().c_str());
+  ASSERT_TRUE(RestartFlatData());
+  char buf[8];
+  size = sizeof buf;
+  ASSERT_TRUE(AccessDB3(kFlatRead, kFileResultsPage, buf, &size, 1, 0));
+  EXPECT_EQ(size, 0u) << "the second folder's library is open";
+  std::strcpy(LibraryDirectory, first.path().c_str());
+  ASSERT_TRUE(RestartFlatData());
+  size = sizeof buf;
+  ASSERT_TRUE(AccessDB3(kFlatRead, kFileResultsPage, buf, &size, 1, 0));
+  EXPECT_EQ(std::string(buf, size), "kept");
+  CloseFlatData();
+  EXPECT_TRUE(log_.Lines().empty());
+}
+
 }  // namespace

@@ -166,3 +166,50 @@ TEST(FlatData, CodeNames) {
   EXPECT_STREQ(RylFlatCodeName(0x50000f), "??");
   EXPECT_STREQ(RylFlatCodeName(0), "??");
 }
+
+// A batch reaches other readers whole or not at all: a second process (the
+// flatdata tool, as the web server would read) sees the records of before
+// the batch until it is committed, and nothing of a batch rolled back or
+// failed.
+TEST(FlatData, ABatchIsSeenWholeOrNotAtAll) {
+  TempStore store;
+  const auto reader = [&](const char* key) {
+    return testsupport::RunProgram(FLATDATA_PATH, {store.path(), "get", "22", key, "0"}).out;
+  };
+  ASSERT_EQ(Put(1, 22, 0, "old one"), RYLFLAT_OK);
+  ASSERT_EQ(Put(2, 22, 0, "old two"), RYLFLAT_OK);
+
+  ASSERT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_OK);
+  EXPECT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_BADTXMODE) << "one batch at a time";
+  ASSERT_EQ(Put(1, 22, 0, "new one"), RYLFLAT_OK);
+  ASSERT_EQ(Put(2, 22, 0, "new two"), RYLFLAT_OK);
+  EXPECT_EQ(Get(1, 22, 0), "new one") << "the batch reads its own stores";
+  EXPECT_EQ(reader("1"), "old one");
+  EXPECT_EQ(RYLFLAT_EndBatch(true), RYLFLAT_OK);
+  EXPECT_EQ(reader("1"), "new one");
+  EXPECT_EQ(reader("2"), "new two");
+  EXPECT_EQ(RYLFLAT_EndBatch(true), RYLFLAT_BADTXMODE) << "no batch open";
+
+  // Rolled back on purpose, and failed by one of its stores: nothing stays.
+  ASSERT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_OK);
+  ASSERT_EQ(Put(1, 22, 0, "dropped"), RYLFLAT_OK);
+  EXPECT_EQ(RYLFLAT_EndBatch(false), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_OK);
+  ASSERT_EQ(Put(1, 22, 0, "before the failure"), RYLFLAT_OK);
+  RylFlatFailNextStores(1);
+  EXPECT_EQ(Put(2, 22, 0, "failed"), RYLFLAT_BADWRITE);
+  ASSERT_EQ(Put(2, 22, 0, "after the failure"), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "netf_f", "2"), RYLFLAT_OK);
+  EXPECT_EQ(RYLFLAT_EndBatch(true), RYLFLAT_BADWRITE);
+  EXPECT_EQ(Get(1, 22, 0), "new one");
+  EXPECT_EQ(Get(2, 22, 0), "new two");
+  char value[8];
+  RYLFLAT_GetVarValue(1, "netf_f", value, sizeof value);
+  EXPECT_STREQ(value, "");
+  // Closing with a batch open drops it.
+  ASSERT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_OK);
+  ASSERT_EQ(Put(1, 22, 0, "never committed"), RYLFLAT_OK);
+  RYLFLAT_Close();
+  EXPECT_EQ(reader("1"), "new one");
+}
+

@@ -1,0 +1,52 @@
+#include "clientdata/streamindex.h"
+
+#include <algorithm>
+
+#include "clientdata/fieldreader.h"
+
+void cStreamIndex::Build(const char* data, uint32_t length) {
+  data_ = data;
+  length_ = length;
+  built_ = true;
+  starts_.clear();
+  byCode_.clear();
+  if (!data || length == 0) return;
+  FieldValue item;
+  uint32_t position = 0;
+  // The searches read an item wherever two bytes remain, as this loop does.
+  while (position < length && length - position >= 2) {
+    const uint32_t start = position;
+    uint16_t code = 0;
+    ReadItemAt(data, length, position, -1, false, item, code);
+    starts_.push_back(start);
+    byCode_.emplace_back(code, start);
+    if (position <= start) break;  // the reader always moves on; never loop
+  }
+  std::sort(byCode_.begin(), byCode_.end());
+}
+
+bool cStreamIndex::IsItemStart(uint32_t position) const {
+  return std::binary_search(starts_.begin(), starts_.end(), position);
+}
+
+std::vector<cStreamIndex::Entry>::const_iterator cStreamIndex::LowerBound(uint16_t code, uint32_t position) const {
+  return std::lower_bound(byCode_.begin(), byCode_.end(), Entry{code, position});
+}
+
+uint32_t cStreamIndex::FirstAtOrAfter(uint16_t code, uint32_t position) const {
+  const auto it = LowerBound(code, position);
+  return it != byCode_.end() && it->first == code ? it->second : kNone;
+}
+
+uint32_t cStreamIndex::FirstOfAtOrAfter(std::initializer_list<uint16_t> codes, uint32_t position) const {
+  uint32_t first = kNone;
+  for (uint16_t code : codes) first = std::min(first, FirstAtOrAfter(code, position));
+  return first;
+}
+
+void cStreamIndex::SkipToCandidate(uint32_t* cursor, uint16_t code, std::initializer_list<uint16_t> stops) const {
+  if (!IsItemStart(*cursor)) return;
+  uint32_t target = std::min(FirstAtOrAfter(code, *cursor), FirstOfAtOrAfter(stops, *cursor));
+  if (target == kNone) target = LastItemStart();
+  if (target != kNone && target > *cursor) *cursor = target;
+}
