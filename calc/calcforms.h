@@ -26,15 +26,17 @@ extern int32_t DependantsPresent;
 // applicant's Sex is not 2 (calc/childcare.cpp).
 bool ApplicantHasLargerChildCare();
 
-// The marital-status class of person: 2 when the status-change kind is 2
-// or the Relation of the person or of the other person is 15, else 1.
-//
-// PLACEHOLDER of the marital-status class: from the status and the
-// Relation values as they stand in the slots.
+// The marital-status class of person: 2 for a person who lives as a
+// couple or whose marital status changed during the tax year (status-change
+// timing 2), else 1.  Living as a couple is the couple category the
+// person's year setup of the round settles (married or common-law, widowed
+// in the year with the spouse known, or a spouse of relationship 15).
 int32_t MaritalStatusClass(int32_t person);
 
-// The Return-Type value of the person's status-change section (section 51).
-//
-// PLACEHOLDER of the status-change return type: the value of the first
-// section-51 instance that holds one, else 0; the reading context is kept.
+// The Return-Type value of the person's status-change section (section 51),
+// as its section routine kept it; 0 when the person has none.
 int32_t StatusChangeReturnType(int32_t person);
+
+// The status-change timing of person: 0 none, 1 a change before the tax
+// year, 2 a change during it (set by the status-change section routine).
+int32_t StatusChangeTiming(int32_t person);

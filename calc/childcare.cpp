@@ -1,6 +1,7 @@
 #include "calc/childcare.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "calc/calcforms.h"
@@ -17,8 +18,10 @@
 #include "engine/requestloop.h"
 #include "federal/fedforms.h"
 #include "federal/fedincome.h"
+#include "output/pagewriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "quebec/pages/quelinepages.h"  // BeginQueLinePage
 
 ChildCareProviderTexts ChildCareProviderTable[kChildCareProviderRows];
 int32_t ChildCareQuebecRowCount = 0;
@@ -297,6 +300,44 @@ void QueOverride(int32_t line, int64_t* amount) { GetLineOverride(kFormChildCare
 bool QueOverAge(const MemberBlock& b) { return b.QueInfirmityFlag != 0; }
 bool QueInfirmChild(const MemberBlock& b) { return b.QueDisabilityFlag != 0; }
 
+// The detail groups of TP-1 line 455 on its line page.
+constexpr int32_t kLineChildCareCredit = 455;
+constexpr uint16_t kGroupChildCareLimits = 4455;
+constexpr uint16_t kGroupWeeksAmount = 1455;
+constexpr uint16_t kGroupWeeksAmountVariant = 2455;
+// Group 4455: lines 60 to 62 with their counts, line 64, the weeks W and the
+// months M of the situation and their sum, result 505, the larger line 18
+// and line 70.
+constexpr uint16_t kFieldLine60 = 60;
+constexpr uint16_t kFieldCounts[3] = {2, 3, 5};
+constexpr uint16_t kFieldLine64 = 64;
+constexpr uint16_t kFieldWeeksW = 65;
+constexpr uint16_t kFieldWeeksM = 66;
+constexpr uint16_t kFieldWeeksTotal2 = 267;
+constexpr uint16_t kFieldWeeksTotal = 67;
+constexpr uint16_t kFieldLimitTimesWeeks = 68;
+constexpr uint16_t kFieldLargerLine18 = 69;
+constexpr uint16_t kFieldLine70 = 70;
+// Group 1455 (the variant's fields are 20 higher): lines 60 to 62 and their
+// counts, line 64, the weeks A, the months, their sum n, the weeks amount
+// before its limits, the limits and the weeks amount.
+constexpr uint16_t kVariantFieldStep = 20;
+constexpr uint16_t kFieldWeeksLine60 = 551;
+constexpr uint16_t kFieldWeeksLine64 = 554;
+constexpr uint16_t kFieldWeeksV = 555;
+constexpr uint16_t kFieldWeeksLimits = 556;
+constexpr uint16_t kFieldWeeksAmount = 560;
+constexpr uint16_t kFieldWeeksCounts = 562;
+constexpr uint16_t kFieldWeeksA = 565;
+constexpr uint16_t kFieldWeeksMonths = 566;
+constexpr uint16_t kFieldWeeksN = 567;
+constexpr uint16_t kFieldWeeksN2 = 2567;
+
+// A count or a number of weeks as the small number of a field.
+int32_t SmallNumber(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
 // The larger of both persons' line 18.
 int64_t LargerLine18() {
   const int64_t a = PersonSlots[0].results[kQueForm23000Line18ChildCare];
@@ -334,10 +375,9 @@ int64_t SituationKind(int32_t code) {
 
 }  // namespace
 
-int32_t WriteQueChildCareLine(uint32_t) {
-  // The detail groups of TP-1 line 455 are written by the Quebec pages; only
-  // the weeks amount is computed here.
+int32_t WriteQueChildCareLine(uint32_t flags) {
   int64_t* r = CurResults;
+  const bool print = flags != 0;
   const CoupleWeeks c = ReadCoupleWeeks(false);
   bool variant = false;
   for (int32_t p = 0; p <= CoupleFlag; ++p) {
@@ -347,22 +387,75 @@ int32_t WriteQueChildCareLine(uint32_t) {
   const int64_t a = c.weeks[8] + c.weeks[12];
   const int64_t months = MonthsFromWeeks(c.weeks[10] + c.weeks[13]);
   const int64_t n = months + a;
+  const int64_t counts[3] = {r[kResQueCountInfirmChildren], r[kResQueCountChildrenUnder7], r[kResEntry717]};
+  const int64_t lines[3] = {r[kQueForm23000Line60WeeklyLimitInfirm], r[kQueForm23000Line61WeeklyLimitUnder],
+                            r[kQueForm23000Line62WeeklyLimit]};
+  const int64_t line64 = r[kQueForm23000Line64WeeklyLimitsTotal];
+
+  // Group 4455: the weekly limits of the children, the weeks and months of
+  // the situation and the amounts line 70 compares.
+  if (print && (n != 0 || variant) && (counts[0] != 0 || counts[1] != 0 || counts[2] != 0)) {
+    BeginQueLinePage(kLineChildCareCredit);
+    BeginGroup(kGroupChildCareLimits);
+    for (int k = 0; k < 3; ++k)
+      if (PutAmount(static_cast<uint16_t>(kFieldLine60 + k), lines[k]) != 0)
+        PutSmallNumber(kFieldCounts[k], SmallNumber(counts[k]));
+    PutAmount(kFieldLine64, line64);
+    const int64_t w = r[kResQueChildCareWeeksW], m = r[kResQueChildCareWeeksM];
+    PutSmallNumber(kFieldWeeksW, SmallNumber(w));
+    PutSmallNumber(kFieldWeeksM, SmallNumber(m));
+    PutSmallNumber(kFieldWeeksTotal2, SmallNumber(w + m));
+    PutSmallNumber(kFieldWeeksTotal, SmallNumber(w + m));
+    PutAmountAlways(kFieldLimitTimesWeeks, r[kResQueWeeklyLimitTimesWeeks]);
+    PutAmountAlways(kFieldLargerLine18, LargerLine18());
+    PutAmount(kFieldLine70, r[kQueForm23000Line70ChildCareEligible]);
+    EndGroup(kGroupChildCareLimits);
+  }
   if (n == 0) return 0;
-  const int64_t v = r[kQueForm23000Line64WeeklyLimitsTotal] * n;
+
+  const int64_t v = line64 * n;
+  int64_t limits[4];
   if (variant) {
     int64_t line275 = PersonSlots[0].results[kQueLine275NetIncome];
     if (CoupleFlag != 0) line275 = std::max(line275, PersonSlots[1].results[kQueLine275NetIncome]);
-    r[kQueForm23000Line88ChildCareWeeks] =
-        MinAmount(5, v, NotBelowZero(line275),
-                  NotBelowZero(r[kQueForm23000Line41] - r[kQueForm23000Line70ChildCareEligible]),
-                  NotBelowZero(r[kQueForm23000Line50ChildCareLimits] - r[kQueForm23000Line70ChildCareEligible]),
-                  NotBelowZero(r[kResQueWeeklyLimitTimesWeeks] - LargerLine18()));
+    limits[0] = NotBelowZero(line275);
+    limits[1] = NotBelowZero(r[kQueForm23000Line41] - r[kQueForm23000Line70ChildCareEligible]);
+    limits[2] = NotBelowZero(r[kQueForm23000Line50ChildCareLimits] - r[kQueForm23000Line70ChildCareEligible]);
+    limits[3] = NotBelowZero(r[kResQueWeeklyLimitTimesWeeks] - LargerLine18());
   } else {
-    r[kQueForm23000Line88ChildCareWeeks] =
-        MinAmount(5, v, NotBelowZero(r[kQueLine275NetIncome]),
-                  NotBelowZero(r[kQueForm23000Line41] - r[kQueForm23000Line58]),
-                  NotBelowZero(r[kQueForm23000Line50ChildCareLimits] - r[kQueForm23000Line58]), kNotComputed);
+    limits[0] = NotBelowZero(r[kQueLine275NetIncome]);
+    limits[1] = NotBelowZero(r[kQueForm23000Line41] - r[kQueForm23000Line58]);
+    limits[2] = NotBelowZero(r[kQueForm23000Line50ChildCareLimits] - r[kQueForm23000Line58]);
+    limits[3] = kNotComputed;
   }
+  // The calculation keeps the weeks amount (form 23000 line 88, which the
+  // user may override); the printing shows the amount the credit used
+  // instead of working it out again without the override.
+  if (!print) {
+    r[kQueForm23000Line88ChildCareWeeks] = MinAmount(5, v, limits[0], limits[1], limits[2], limits[3]);
+    return 0;
+  }
+
+  // Group 1455 (2455 for the variant, its fields 20 higher): the weeks
+  // amount and its limits.
+  const uint16_t k = variant ? kVariantFieldStep : 0;
+  const uint16_t group = variant ? kGroupWeeksAmountVariant : kGroupWeeksAmount;
+  BeginQueLinePage(kLineChildCareCredit);
+  BeginGroup(group);
+  for (int j = 0; j < 3; ++j) {
+    PutSmallNumber(static_cast<uint16_t>(kFieldWeeksCounts + j + k), SmallNumber(counts[j]));
+    PutAmount(static_cast<uint16_t>(kFieldWeeksLine60 + j + k), lines[j]);
+  }
+  PutAmount(static_cast<uint16_t>(kFieldWeeksLine64 + k), line64);
+  PutSmallNumber(static_cast<uint16_t>(kFieldWeeksA + k), SmallNumber(a));
+  PutSmallNumber(static_cast<uint16_t>(kFieldWeeksMonths + k), SmallNumber(months));
+  PutSmallNumber(static_cast<uint16_t>(kFieldWeeksN2 + k), SmallNumber(n));
+  PutSmallNumber(static_cast<uint16_t>(kFieldWeeksN + k), SmallNumber(n));
+  PutAmount(static_cast<uint16_t>(kFieldWeeksV + k), v);
+  for (int j = 0; j < 3; ++j) PutAmount(static_cast<uint16_t>(kFieldWeeksLimits + j + k), limits[j]);
+  if (variant) PutAmount(static_cast<uint16_t>(kFieldWeeksLimits + 3 + k), limits[3]);
+  PutAmount(static_cast<uint16_t>(kFieldWeeksAmount + k), r[kQueForm23000Line88ChildCareWeeks]);
+  EndGroup(group);
   return 0;
 }
 
@@ -573,7 +666,8 @@ void CalcQueChildCare() {
         const bool ownSplit = r[kResQueChildCareSplitEntered] != kEmptyAmount;
         const bool otherSplit = o[kResQueChildCareSplitEntered] != kEmptyAmount;
         if (!ownSplit && !otherSplit) {
-          const int32_t t0 = StatusChangeReturnType(0), t1 = StatusChangeReturnType(1);
+          // The status-change timings of the applicant and the spouse.
+          const int32_t t0 = StatusChangeTiming(0), t1 = StatusChangeTiming(1);
           const bool spouse = CoupleFlag != 0;
           const int u = (t0 != 0 && spouse) || (t0 == 0 && PersonSlots[0].bankruptcyStatus == 1) ||
                                 (t0 == 0 && t1 == 0 && PersonSlots[1].bankruptcyStatus != 1 &&

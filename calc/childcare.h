@@ -33,8 +33,10 @@ extern int32_t ChildCareQuebecRowCount;
 // (form 19000 line 6801 and results 908, 945, 991, 995, 999).
 void CalcFedChildCareClaim();
 
-// The Quebec weeks amount (result 1214) of the current person; flags not 0
-// also write the detail groups of TP-1 line 455.  The result is always 0.
+// The Quebec weeks amount (result 1214, form 23000 line 88) of the current
+// person; flags not 0 write the detail groups 4455 and 1455 (2455 in the
+// variant of situations 12 and 13) of TP-1 line 455 instead, showing the
+// amount the calculation kept.  The result is always 0.
 int32_t WriteQueChildCareLine(uint32_t flags);
 
 // The situation weeks of "Child-Weeks" of a person: the item's companion

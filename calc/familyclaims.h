@@ -24,8 +24,6 @@ void CalcMemberEligibleDependant();
 // (bit 0 the prorated limit, the income and the amount).
 void CalcSpouseAmount(int32_t person, int32_t flags);
 
-// PLACEHOLDER of the family claims: the routines below compute nothing yet,
-// so the amounts they settle keep the values the sections gave them.
 // The child care deduction (line 214) of the couple (calc/childcare.cpp).
 void CalcFedChildCare();
 

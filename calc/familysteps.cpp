@@ -7,6 +7,7 @@
 
 #include "calc/familyclaims.h"
 #include "calc/optimiser.h"
+#include "calc/quedependantsharing.h"
 #include "clientdata/family.h"
 #include "clientdata/recitem.h"
 #include "common/money.h"
@@ -26,6 +27,7 @@ uint8_t QuePersonShareMode = 0;
 int32_t QueAmountMemberCount = 0;
 
 void ResetFamilyMemberValues() {
+  ResetQueDependantSharing();
   MedicalCandidatesTotal = 0;
   QueListCursorA = -1;
   QueListCursorB = -1;
@@ -198,6 +200,8 @@ void CheckQueMemberIncome(const BufferPair* lists) {
 }
 
 void ShareQueMemberAmounts() {
+  // The income test may have moved the student of lines 17 and 19.
+  DesignateQueDependant();
   int64_t* r0 = Res(0);
   int64_t* r1 = Res(1);
   const OptimiserState& o = Optimiser;

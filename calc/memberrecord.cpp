@@ -363,6 +363,20 @@ bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
   return false;
 }
 
+// Whether the member whose block is being filled has a Quebec student
+// amount (form 21000 line 27) left after its own income.  The request loop
+// counts the block only once its dependant is done, so the block counts for
+// the time of the test; a block outside the request's blocks cannot be
+// looked at and keeps its flags.
+bool HasStudentTransfer(int32_t member) {
+  if (MemberBlocks == nullptr || member < 0 || static_cast<uint32_t>(member) >= DependantCount) return true;
+  const int32_t counted = MemberCount;
+  if (MemberCount <= member) MemberCount = member + 1;
+  const int64_t amount = CalcQueStudentTransfer(member, true);
+  MemberCount = counted;
+  return amount != 0;
+}
+
 void SetEligibilityFlags(int32_t member, MemberBlock& b, const SchoolMonths& school, int32_t birthMonth) {
   const int32_t rel = b.Relationship;
   const int32_t age = b.AgeYears;
@@ -384,7 +398,7 @@ void SetEligibilityFlags(int32_t member, MemberBlock& b, const SchoolMonths& sch
               (IsOneOf(rel, {3, 4, 13, 14, 21, 22}) || ((rf & 0x1D) == 0 && IsOneOf(rel, {5, 6, 7, 8})))
           ? 1
           : 0;
-  if (b.ClaimKind1Seen && b.QueStudentTransferFlag && age > 17 && CalcQueStudentTransfer(member, true) == 0) {
+  if (b.ClaimKind1Seen && b.QueStudentTransferFlag && age > 17 && !HasStudentTransfer(member)) {
     b.QueStudentTransferFlag = 0;
     b.QueDependantFlag = 0;
   }
@@ -695,9 +709,10 @@ void RecordDependantMember(int32_t member) {
   b.ChildBenefitExclusion = p.IdNumbers[kIdValueChildBenefitOV] == 2 ? 1 : 0;
   b.QueChildBenefitExclusion = p.IdNumbers[kIdValueQueChildBenefitOV] == 2 ? 1 : 0;
   b.exclusion = b.QueChildBenefitExclusion;
-  SetEligibilityFlags(member, b, school, birthMonth);
-
+  // The student amount of the terms comes first: the student transfer test
+  // of the flags weighs it against the member's income.
   b.QueStudentAmount = (YearParams.QueBasicPersonalAmount - YearParams.QueTermAmountBase) / 2 * school.terms;
+  SetEligibilityFlags(member, b, school, birthMonth);
 
   SetMedicalTransfers(b, p);
   if (b.MedicalTransferPair[0] != 0 || b.MedicalTransferPair[1] != 0) WriteDependantMedicalRecord(member);

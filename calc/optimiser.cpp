@@ -18,8 +18,6 @@
 
 OptimiserState Optimiser;
 
-// PLACEHOLDER of the federal dependant amounts (see the header).
-
 namespace {
 
 constexpr int kSectionOptimize = 149;
@@ -103,7 +101,12 @@ void ApplyControl(int32_t p) {
     }
     case 4:
     case 7:
-      if (IsMedicalChoiceCode(code)) settings[item] = code;
+      if (IsMedicalChoiceCode(code)) {
+        settings[item] = code;
+        // The Quebec medical choice is also kept where the Quebec forms
+        // read it (form 22000 line 48).
+        if (item == 7) person.results[kResPersonCodeOptimiser] = code;
+      }
       break;
     case 14:
     case 5: {
@@ -120,6 +123,9 @@ void ApplyControl(int32_t p) {
     }
     case 10:
       settings[10] = code == 15 ? -1 : (code == 40 ? -2 : value);
+      // The line 460 choice, where the Quebec credits read it (it stays the
+      // empty marker while no record gives one).
+      person.results[kResQueLine460Choice] = settings[10];
       break;
     case 11:
     case 19:
@@ -159,6 +165,8 @@ void ApplyControl(int32_t p) {
       t.SharingKind = kTakesEverySharedClaim;
       if (CoupleFlag != 0) g.SharingKind = kLeavesSharedClaims;
       t.OptimiserSettings[10] = t.OptimiserSettings[19] = t.OptimiserSettings[11] = kNotComputed;
+      t.results[kResPersonCodeOptimiser] = 28;
+      t.results[kResQueLine460Choice] = kNotComputed;
       t.results[kResProvCreditClaimChoice] = t.results[kResProvLowIncomeClaimChoice] = 1;
       g.results[kResProvCreditClaimChoice] = g.results[kResProvLowIncomeClaimChoice] = -1;
       break;

@@ -7,6 +7,7 @@
 #include "calc/roundsteps.h"
 #include "calc/sectionroutines.h"
 #include "calc/yearsetup.h"
+#include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
@@ -52,34 +53,57 @@ bool EmptyText(const PersonRecord& p, int position) {
   return !t || *t == '\0';
 }
 
-void CopyText(PersonRecord& to, const PersonRecord& from, int position) {
-  to.IdTexts[position] = from.IdTexts[position];
-  to.idTextLengths[position] = from.idTextLengths[position];
-}
-
 bool StatusOneOrThree(uint32_t value) { return value == 1 || value == 3; }
+
+cClientDoc* DocumentOf(const PersonRecord& p) { return p.pPersDBRec ? p.pPersDBRec->document : nullptr; }
 
 // Copies the partner's identification items into person where the person's
 // are missing; override is the status override of the slot selected when
-// the step runs.
+// the step runs.  Every item copied also goes into the person's client
+// document at the same position, since the statements read the document:
+// the text or value the partner's identification holds.
+class IdentificationShare {
+ public:
+  IdentificationShare(PersonRecord& person, const PersonRecord& partner)
+      : person_(person), partner_(partner), document_(DocumentOf(person)) {}
+
+  void Text(int position) {
+    person_.IdTexts[position] = partner_.IdTexts[position];
+    person_.idTextLengths[position] = partner_.idTextLengths[position];
+    if (document_ && position >= 0 && position < kIdTexts) document_->PersonTexts()[position] = partner_.IdTexts[position];
+  }
+
+  void Value(int position) { SetValue(position, partner_.IdNumbers[position]); }
+
+  void SetValue(int position, uint32_t value) {
+    person_.IdNumbers[position] = value;
+    if (!document_ || position < 0 || position >= kIdNumbers) return;
+    document_->PersonIntegers()[position] = static_cast<int32_t>(value);
+    if (value != 0) document_->PersonIntegerCounts()[position] = 1;
+  }
+
+ private:
+  PersonRecord& person_;
+  const PersonRecord& partner_;
+  cClientDoc* document_;
+};
+
 void ShareInto(PersonRecord& person, const PersonRecord& partner, bool override) {
+  IdentificationShare share(person, partner);
   if ((EmptyText(person, kIdTextCountry) && EmptyText(person, kIdTextStreet)) || override)
-    CopyText(person, partner, kIdTextCountry);
-  if (person.IdNumbers[kIdValueProvince] == 0 || override)
-    person.IdNumbers[kIdValueProvince] = partner.IdNumbers[kIdValueProvince];
-  if (person.IdNumbers[kIdValueProvResidence] == 0)
-    person.IdNumbers[kIdValueProvResidence] = partner.IdNumbers[kIdValueProvResidence];
-  if (person.IdNumbers[kIdValue49] == 0) person.IdNumbers[kIdValue49] = partner.IdNumbers[kIdValue49];
-  if (person.IdNumbers[kIdValueLanguage] == 0)
-    person.IdNumbers[kIdValueLanguage] = partner.IdNumbers[kIdValueLanguage];
+    share.Text(kIdTextCountry);
+  if (person.IdNumbers[kIdValueProvince] == 0 || override) share.Value(kIdValueProvince);
+  if (person.IdNumbers[kIdValueProvResidence] == 0) share.Value(kIdValueProvResidence);
+  if (person.IdNumbers[kIdValue49] == 0) share.Value(kIdValue49);
+  if (person.IdNumbers[kIdValueLanguage] == 0) share.Value(kIdValueLanguage);
   constexpr int kAddressBlock[] = {kIdTextStreet, kIdTextPoBox, kIdTextApartment, kIdTextCity, kIdTextPostCode};
   bool addressEmpty = true;
   for (int position : kAddressBlock) addressEmpty = addressEmpty && EmptyText(person, position);
   if (addressEmpty || StatusOneOrThree(person.IdNumbers[kIdValueStatus]))
-    for (int position : kAddressBlock) CopyText(person, partner, position);
-  if (EmptyText(person, kIdTextPhone) || override) CopyText(person, partner, kIdTextPhone);
-  if (EmptyText(person, kIdTextFax) || override) CopyText(person, partner, kIdTextFax);
-  if (person.IdNumbers[kIdValueSex] == 0) person.IdNumbers[kIdValueSex] = partner.IdNumbers[kIdValueSex] == kIdSex1 ? 2 : 1;
+    for (int position : kAddressBlock) share.Text(position);
+  if (EmptyText(person, kIdTextPhone) || override) share.Text(kIdTextPhone);
+  if (EmptyText(person, kIdTextFax) || override) share.Text(kIdTextFax);
+  if (person.IdNumbers[kIdValueSex] == 0) share.SetValue(kIdValueSex, partner.IdNumbers[kIdValueSex] == kIdSex1 ? 2 : 1);
 }
 
 // The statement types in use become the person's six statement-type flags.

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "calc/familyclaims.h"
+#include "calc/quedependantsharing.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/recitem.h"
 #include "common/money.h"
@@ -55,15 +56,18 @@ bool ShareOrAmountGiven(const double shares[2], const int64_t amounts[2]) {
 }
 
 // Form 21000 lines 17 and 19 of the current person, for the student who
-// takes them.
+// takes them.  Both are 0 while the family has a child under 18 for whom
+// the child assistance is paid (QueDependantCount): that child is then the
+// family's first child, and the assistance carries its amounts.
 void SetStudentLines(const MemberBlock& block) {
   const YearParameters& y = YearParams;
   const PersonRecord& me = CurrentRecord();
   int64_t* r = CurResults;
-  r[kQueForm21000Line17] = y.QueTermAmountBase - y.QueDependantBaseAmount;
+  const bool firstChild = QueDependantCount == 0;
+  r[kQueForm21000Line17] = firstChild ? y.QueTermAmountBase - y.QueDependantBaseAmount : 0;
   GetLineOverride(kForm21000, 17, &r[kQueForm21000Line17]);
-  const bool singleParent =
-      block.SingleParentMark != 0 && !(me.coupleCategory == kCoupleLiving && me.StatusChangeKind6Mark == 0);
+  const bool singleParent = firstChild && block.SingleParentMark != 0 &&
+                            !(me.coupleCategory == kCoupleLiving && me.StatusChangeKind6Mark == 0);
   r[kQueForm21000Line19] = singleParent ? y.QueSingleParentAmount : 0;
   GetLineOverride(kForm21000, 19, &r[kQueForm21000Line19]);
 }
@@ -142,6 +146,8 @@ void CalcQueMemberAmount(int32_t member, uint32_t flags, int32_t column) {
 
 void CalcQueChildAmounts() {
   const int32_t count = MembersInUse();
+  // The family's Quebec children first: lines 17 and 19 read their count.
+  CountQueFamilyChildren();
   QueListCursorA = -1;
   QueListCursorB = -1;
   QueStudentCount = 0;
@@ -247,4 +253,5 @@ void CalcQueChildAmounts() {
     if (block.QueDisabilityFlag != 0) CalcQueMemberAmount(m, 0, 0);
   }
   if (QueListCursorA >= 0) MemberBlocks[QueListCursorA].QueMarks |= kMarkListAHead;
+  DesignateQueDependant();
 }

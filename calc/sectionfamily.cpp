@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/rounds.h"
 #include "calc/sectionroutines.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
@@ -125,11 +126,10 @@ bool ReadDate(const char* text, DateTextInfo* out) {
 
 // The status-change timing a change dated in year gives: 1 before the tax
 // year, 2 in it; a later year leaves timing as it was.
-void SetTiming(uint32_t& timing, int32_t year) {
-  if (year < TaxYear)
-    timing = kTimingBeforeYear;
-  else if (year == TaxYear)
-    timing = kTimingInYear;
+uint32_t Timing(uint32_t timing, int32_t year) {
+  if (year < TaxYear) return kTimingBeforeYear;
+  if (year == TaxYear) return kTimingInYear;
+  return timing;
 }
 
 // A Latin-1 letter.
@@ -265,6 +265,10 @@ void LoadStatusChangeSect() {
   PersonRecord& p = PersonSlots[slot];
   PersonRecord& other = PersonSlots[1 - slot];
   p.StatusChangeReturnKind = SectionValues.integers[kSlotReturnType];
+  // A change of marital status is entered for the person: a couple may then
+  // share the designated dependant's studies amount by the months of the
+  // change (TP-1 line 22).
+  if (SectionValues.integers[kStatusChangeKindSlot] != 0) p.StatusChangeFlag = 1;
   const char* changeDate = SectionValues.texts[kStatusChangeDateSlot];
   if (HasText(changeDate)) {
     DateTextInfo change{};
@@ -288,7 +292,7 @@ void LoadStatusChangeSect() {
       case 4:
       case 12:
         if (dated) {
-          SetTiming(p.status, change.year);
+          p.status = Timing(p.status, change.year);
           if (change.year <= TaxYear + 1) CopyText(p.statusChangeDateText, changeDate, kDateTextSize);
         }
         p.StatusChangeKind412Mark = 1;
@@ -299,7 +303,7 @@ void LoadStatusChangeSect() {
       case 9:
         // The change belongs to the other person (the spouse's death).
         if (dated) {
-          SetTiming(other.status, change.year);
+          other.status = Timing(other.status, change.year);
           if (change.year == TaxYear) CopyText(other.statusChangeDateText, changeDate, kDateTextSize);
         }
         break;
@@ -318,6 +322,10 @@ void LoadInfirmitySect() {
   if (HasText(text)) {
     p.InfirmityMarker = 1;
     p.QueInfirmityMarker = 1;
+    // The family byte: some member of the family has an infirmity entered
+    // (it keeps the representative's consent of section 176 from counting
+    // as an authorisation of its own).
+    InfirmityFamilyFlag = 1;
     const int32_t number = LeadingNumber(text);
     const char* description = text;
     if (number >= 1) {
@@ -431,8 +439,13 @@ void LoadOptimiserSect() {
 void LoadFirstYearField() {
   PersonRecord& p = PersonSlots[Slot()];
   constexpr uint16_t kVarFirstYear = 11015;
-  if (CurrentField.code == kVarFirstYear)
+  // First-Year has a Quebec value of its own: the federal and the Quebec
+  // first-return indicators (the Quebec one is the federal one when no
+  // Quebec value is given).
+  if (CurrentField.code == kVarFirstYear) {
     p.FirstYearFlags[0] = static_cast<uint32_t>(CurrentField.integer);
+    p.FirstYearFlags[1] = static_cast<uint32_t>(CurrentField.secondInteger);
+  }
   else
     p.FirstYearItem = static_cast<uint32_t>(FieldToInt(CurrentField.value, CurrentField.valueTextLength));
 }
@@ -569,8 +582,13 @@ void LoadRelatedPartySect() {
         other.IdNumbers[kIdValueProvResidence] = p.IdNumbers[kIdValueProvResidence];
         other.IdNumbers[kIdValueProvince] = p.IdNumbers[kIdValueProvResidence];
       }
+      // The spouse entered as a related party: the mark the family
+      // amounts read, and the person byte of the child-care notes.
       p.SpouseEnteredMark = 1;
-      if (SectionValues.integers[kSlotSpouseSelfEmpl] == 1) p.SpouseSelfEmployedMark = 1;
+      p.DependantMarker = 1;
+      // The spouse is self-employed: the Quebec return's mark and the flag
+      // of the transmissions.
+      if (SectionValues.integers[kSlotSpouseSelfEmpl] == 1) p.SpouseSelfEmployedMark = p.SelfEmploymentFlag = 1;
     }
     if (spouseOrEx) {
       other.results[kResCapGainsLimitedInclusion] += a[kSlotForeclosure];

@@ -33,6 +33,8 @@ namespace {
 // Sections the dispatch looks at.
 constexpr int kSectionEmploymentSlips = 1;
 constexpr int kSectionInterest = 2;
+constexpr int kSectionDiscountedReturn = 12;
+constexpr int kSectionNorthernResidents = 44;
 constexpr int kSectionMealsLodging = 24;
 constexpr int kSectionForeignIncome = 26;
 constexpr int kSectionReserves = 40;
@@ -212,6 +214,11 @@ void CalcSections() {
   int64_t* r = p.results;
   const int32_t province = static_cast<int32_t>(p.IdNumbers[kIdValueProvResidence]);
 
+  // The person flags the transmissions read: a return bought at a discount
+  // (the discounter's record of section 12), and a resident of a northern
+  // zone (the northern residents' periods of section 44).
+  p.DiscountedReturnFlag = Has(p, kSectionDiscountedReturn) ? 1 : 0;
+  p.NorthernFlag = Has(p, kSectionNorthernResidents) ? 1 : 0;
   CollectCcaClasses();
   ReturnJurisdiction = 0;
   r[kExtPoliticalByJurisdiction] += r[kExtPolitical];

@@ -10,6 +10,7 @@
 #include "common/money.h"
 #include "investments/history.h"
 #include "person/personslots.h"
+#include "person/resultlines.h"
 
 namespace {
 
@@ -163,6 +164,9 @@ constexpr uint16_t kVarEstateNumber = 14434;
 constexpr uint16_t kVarProposalDate = 14435;
 constexpr uint16_t kVarTrusteeInt = 14436;
 constexpr uint16_t kVarEstimates = 13401;
+// Estimates choices: the net incomes before and after the bankruptcy.
+constexpr int32_t kEstimatesBefore = 1;
+constexpr int32_t kEstimatesAfter = 2;
 constexpr uint16_t kVarPrebankInfo = 13999;
 constexpr uint16_t kVarAmountPre = 13997;
 constexpr uint16_t kVarPlanTitle = 12212;
@@ -212,21 +216,16 @@ void CopySectionItem(int32_t person, uint16_t code) {
   AddHistRecord(person, code, text);
 }
 
-// The estimate of a choice as the person entered it: its amount and its
-// Quebec amount, empty markers as 0.
-//
-// PLACEHOLDER of the calculation: until the calculation keeps the amounts it
-// took from the estimates, they are read from the person's section.
-void EstimateAmounts(int32_t person, int32_t choice, int64_t* amount, int64_t* quebec) {
-  *amount = *quebec = 0;
-  if (!GetSection(person, kBankruptcySection, kSectionFirst)) return;
-  for (int32_t mode = kFieldRestart | kFieldInSection; GetField(person, kVarEstimates, mode) != 0;
-       mode = kFieldNext | kFieldInSection) {
-    if (CurrentField.companionChoice != choice) continue;
-    *amount = CurrentField.amount == kEmptyAmount ? 0 : CurrentField.amount;
-    *quebec = CurrentField.secondAmount == kEmptyAmount ? 0 : CurrentField.secondAmount;
-    return;
-  }
+// The amounts the person's year setup took from the estimates of a choice
+// (1 before the bankruptcy, 2 after it) and kept in the results: the amount
+// and its Quebec amount, empty markers as 0.
+void EstimateAmounts(const PersonRecord& p, int32_t choice, int64_t* amount, int64_t* quebec) {
+  const int64_t* r = p.results;
+  const bool before = choice == kEstimatesBefore;
+  const int64_t a = r[before ? kResPreBankruptcyNetIncome : kResBankruptcySplitSecondFirst];
+  const int64_t q = r[before ? kResBankruptcySplitFirstSecond : kResBankruptcySplitSecondSecond];
+  *amount = a == kEmptyAmount ? 0 : a;
+  *quebec = q == kEmptyAmount ? 0 : q;
 }
 
 void WriteHeader(int32_t person, PersonRecord& p) {
@@ -244,9 +243,9 @@ void WriteHeader(int32_t person, PersonRecord& p) {
   AddHistRecord(person, kVarEstateNumber, p.IdTexts[kIdTextEstateNumber]);
   CopySectionItem(person, kVarProposalDate);
   CopySectionItem(person, kVarTrusteeInt);
-  for (int32_t choice : {1, 2}) {
+  for (int32_t choice : {kEstimatesBefore, kEstimatesAfter}) {
     int64_t amount, quebec;
-    EstimateAmounts(person, choice, &amount, &quebec);
+    EstimateAmounts(p, choice, &amount, &quebec);
     AddHistAmountInt(person, kVarEstimates, amount, kItemFirstJurisdiction, quebec, choice);
   }
   p.preBankruptMark = kMarkHeaderWritten;

@@ -50,8 +50,6 @@ constexpr uint16_t kVarProvEmploy = 12469;
 constexpr uint16_t kVarJurisdictT = 12489;
 constexpr uint16_t kVarJurisdictBu = 12521;
 constexpr uint16_t kVarBankruptcy = 12574;
-constexpr uint16_t kVarBankruptDate = 12506;
-constexpr uint16_t kVarProposalDate = 14435;
 constexpr uint16_t kVarRepaidAmount = 12766;
 constexpr uint16_t kVarIndianExempt = 12778;
 constexpr uint16_t kVarMultiJurisOV = 12835;
@@ -74,10 +72,6 @@ constexpr int32_t kBankruptcySection = 15;
 constexpr int32_t kChildCareSection = 23;
 constexpr int32_t kAddressSection = 73;
 constexpr const char* kBlankSin = "           ";  // eleven blanks
-// Setup flag that lets bankruptcies count, and the BankruptDate companion
-// code the pre-bankruptcy record carries on.
-constexpr uint16_t kSetupFlagBankruptcy = 0x40;
-constexpr int32_t kBankruptDateCode4 = 4;
 
 // ErrorCounters and WarningCounters rows raised here.
 constexpr int kWarningSexUnknown = 19;
@@ -304,26 +298,27 @@ const HouseholdRecord* RecordOf(int32_t parentIndicator) {
   return nullptr;
 }
 
-// The date of the bankruptcy event, kept in the person record: the
-// BankruptDate, else the Proposal-Date, at most 10 characters of the value,
-// and whether the date's companion code is 4.  Nothing is kept while the
-// setup leaves bankruptcies out.
-//
-// PLACEHOLDER of the calculation's person setup, which keeps the date with
-// the bankruptcy period: until it exists the loading keeps it.
-void KeepBankruptcyDate(int32_t person, PersonRecord& p) {
-  p.bankruptDateText[0] = 0;
-  p.bankruptDateCode4 = 0;
-  if (p.bankruptcyStatus == 0 || (SetupFlags & kSetupFlagBankruptcy) == 0) return;
-  for (uint16_t code : {kVarBankruptDate, kVarProposalDate}) {
-    if (GetField(person, code, kFieldRestart | kFieldInSection) == 0 || CurrentField.valueLength == 0) continue;
-    constexpr uint32_t kMost = kBankruptDateSize - 1;
-    const uint32_t n = CurrentField.valueLength < kMost ? CurrentField.valueLength : kMost;
-    std::memcpy(p.bankruptDateText, CurrentField.value, n);
-    p.bankruptDateText[n] = 0;
-    p.bankruptDateCode4 = CurrentField.companionChoice == kBankruptDateCode4 ? 1 : 0;
-    return;
+// The address values of a dependant that only its own stream tells:
+// whether it shares the family's address (Address-Fam 1 or 3), which gives
+// it the household record's address over the one it entered, and whether it
+// lives at the family address, which compares the street it ends up with to
+// the record's.  Both wait until the whole stream is read, the dependant's
+// own address included.
+void SettleHouseholdAddress(PersonRecord& p) {
+  const HouseholdRecord* r = RecordOf(p.ParentIndicator);
+  if (!r) return;
+  const uint32_t addressFam = p.IdNumbers[kIdValueAddressFam];
+  if (addressFam == 1 || addressFam == 3) {
+    p.IdNumbers[kIdValueProvince] = r->province;
+    SetText(p, kIdTextStreet, r->street);
+    SetText(p, kIdTextPoBox, r->poBox);
+    SetText(p, kIdTextApartment, r->apartment);
+    SetText(p, kIdTextCity, r->city);
+    SetText(p, kIdTextPostCode, r->postCode);
+    SetText(p, kIdTextPhone, r->phone);
+    SetText(p, kIdTextFax, r->fax);
   }
+  p.sameAddress = SameText(p.IdTexts[kIdTextStreet] ? p.IdTexts[kIdTextStreet] : "", r->street) ? 1 : 0;
 }
 
 }  // namespace
@@ -377,6 +372,7 @@ void LoadPersDB(bool first) {
   ClearSectionValues();
 
   WalkStream(person, p, first);
+  if (p.personType == kPersonFamilyMember) SettleHouseholdAddress(p);
 
   if (p.pPersDBRec && p.pPersDBRec->document) p.pPersDBRec->document->Walk(DocHandlerMap(), DocHandlerMap(), nullptr);
 
@@ -412,7 +408,6 @@ void CheckIdentity() {
       if (GetField(person, kVarBankruptcy, kFieldRestart | kFieldInSection) != 0)
         bankruptcy = static_cast<uint32_t>(CurrentField.integer - 5);
     }
-    KeepBankruptcyDate(person, p);
   }
 
   if ((p.personType == kPersonApplicant || p.personType == kPersonSpouse) && !IsEmpty(p.IdTexts[kIdTextApartment]) &&
@@ -488,6 +483,5 @@ void InheritHouseholdId() {
     SetText(p, kIdTextPhone, r->phone);
     SetText(p, kIdTextFax, r->fax);
   }
-  p.sameAddress = SameText(p.IdTexts[kIdTextStreet] ? p.IdTexts[kIdTextStreet] : "", r->street) ? 1 : 0;
   if (p.IdNumbers[kIdValueProvResidence] == kQuebec) p.QuebecReturn = 1;
 }

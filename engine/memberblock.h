@@ -33,6 +33,10 @@ struct MemberBlock {
   int64_t amountC;
   uint8_t quebecFlagA;
   uint8_t quebecFlagB;  // a Quebec resident the family-income test accepts
+  // With a Manitoba dependant's own credit (amountB), asks for the re-run
+  // in which a dependant claimed by the applicant loses that credit.  No
+  // computation sets it: it stays 0 and that re-run comes only from the
+  // other reasons (or the calculation's test settings).
   uint8_t flagC;
   cMemFile* MemberMedicalFile;  // owned; released at the end of the request
   PersDBRec* familyEntry;       // the dependant's family entry
@@ -152,6 +156,11 @@ struct MemberBlock {
   uint8_t MedicalCandidateMark;
   uint8_t PositiveAmountMark;
   int32_t IncomeTestCounters[2];   // failed Quebec income test: aged 18, other ages
+  // Set by the applicant's provincial credits, the same in every block: 1
+  // when the applicant claims the eligible dependant or infirm dependants
+  // amount (provincial lines 5816, 5820).  A member computed again then
+  // gets no Manitoba personal tax credit of its own.
+  uint8_t MemberEligDepClaimed;
 
   // ---- Kept by the dependants' amounts ----
   // Quebec marks: bit 0 the student amount was computed, bit 4 the member

@@ -1,12 +1,15 @@
 #include "federal/cppei.h"
 
 #include <initializer_list>
+#include <string>
 
+#include "calc/rounds.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "common/dates.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "engine/settings.h"
 #include "investments/t4slips.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
@@ -58,6 +61,19 @@ constexpr int64_t kContributionTolerance = 2'00;
 
 constexpr int32_t kQuebecForm = 20000;
 
+// The status-change section (section 51): the return kinds that cover only
+// part of the year, and the change date.
+constexpr int32_t kSectionStatusChanges = 51;
+constexpr int kSlotChangeDate = 0;  // Change-Date
+constexpr int32_t kReturnNoMonths = 1;
+constexpr int32_t kReturnUpToChange = 2;
+
+// Statement-type flags of self-employment (business, professional,
+// commission, fishing, farming); the sixth, rental, is no business.
+constexpr int kSelfEmploymentStatementFlags = 5;
+// A self-employment line below this is a loss.
+constexpr int64_t kLossBelow = -99;
+
 
 int32_t BirthMonth() {
   const char* birth = CurIdTexts ? CurIdTexts[kIdTextBirthDate] : nullptr;
@@ -90,6 +106,42 @@ bool ContributesToQpp(bool quebecResident) {
   }
   if (slips == 0 || (anyQuebec && anyOther)) return quebecResident;
   return anyQuebec;
+}
+
+// The return kind of the person's status change and the month of its date.
+// A part-year kind needs a change dated in the tax year: a date that cannot
+// be read, or one of another year, leaves a full-year return (kind 0).
+struct StatusChangeMonths {
+  int32_t kind = 0;
+  int32_t month = 12;
+};
+
+StatusChangeMonths ReadStatusChange(const PersonRecord& p) {
+  StatusChangeMonths c;
+  if (p.StatusChangeReturnKind != kReturnNoMonths && p.StatusChangeReturnKind != kReturnUpToChange) return c;
+  // The kind was loaded from the last instance: its date goes with it.
+  std::string date;
+  for (int32_t mode = kSectionFirst; GetSection(CurrentPerson, kSectionStatusChanges, mode); mode = kSectionNext) {
+    const char* text = SectionValues.texts[kSlotChangeDate];
+    date = text ? text : "";
+  }
+  const DateTextInfo* d = ParseDateText(date.c_str());
+  if (!d->valid || d->year != TaxYear || d->month < 1 || d->month > 12) return c;
+  c.kind = p.StatusChangeReturnKind;
+  c.month = d->month;
+  return c;
+}
+
+// The person has self-employment statements and none of them ends in a
+// loss on lines 135 to 143.
+bool SelfEmployedWithoutLoss(const PersonRecord& p) {
+  bool business = false;
+  for (int i = 0; i < kSelfEmploymentStatementFlags; ++i) business = business || p.statementTypeFlags[i] != 0;
+  if (!business) return false;
+  for (int line : {kLine135NetBusinessIncome, kLine137NetProfessionalIncome, kLine139NetCommissionIncome,
+                   kLine141NetFarmingIncome, kLine143NetFishingIncome})
+    if (p.results[line] < kLossBelow) return false;
+  return true;
 }
 
 // True when an employment slip of the current person is exempt from
@@ -140,10 +192,11 @@ void CalcPensionableMonths(double* fraction, double* selfEmployedFraction) {
   const bool qppContributor = ContributesToQpp(quebecResident);
   const bool cppContributor = !qppContributor;
 
-  // PLACEHOLDER of the status-change section: every return is a full-year
-  // return (kind 0) until that section is read.
-  const int32_t returnKind = 0;
-  const int32_t changeMonth = 12;
+  // A return of kind 2 counts the months up to the change; one of kind 1
+  // counts none.
+  const StatusChangeMonths change = ReadStatusChange(p);
+  const int32_t returnKind = change.kind;
+  const int32_t changeMonth = change.month;
 
   const int32_t age = p.age;
   const int32_t birthMonth = BirthMonth();
@@ -184,10 +237,11 @@ void CalcPensionableMonths(double* fraction, double* selfEmployedFraction) {
   *selfEmployedFraction = Clamp01(s);
 
   // The mark for a person contributing to the other province's plan while
-  // 70 or older or receiving a pension.
+  // 70 or older or receiving a pension, unless self-employment earnings
+  // without a loss keep him contributing.
   r[kResSelfEmploymentProrationFractions] = 0;
   const bool pensioner = age >= 70 || (has276 && months276 != 0) || (has1032 && months1032 != 0);
-  if (pensioner) {
+  if (pensioner && !SelfEmployedWithoutLoss(p)) {
     if (quebecResident && cppContributor) r[kResSelfEmploymentProrationFractions] = 1;
     if (!quebecResident && qppContributor) r[kResSelfEmploymentProrationFractions] = 2;
   }
@@ -217,10 +271,11 @@ void CalcCppEiContributions(int32_t flags) {
   int64_t SE = 0;
   if (!ov.given[kOvSelfEmployed]) {
     if (q) {
-      // PLACEHOLDER of the business statements: the self-employment total
-      // of the round stands for the carried total, and nothing is left out
-      // for Quebec page A66, until those routines exist.
-      S = r[kResSelfEmploymentIncome] - r[kResExemptSelfEmploymentIncomeTotal] + r[kResEntry396];
+      // The self-employment total the business statements left in the
+      // previous round, less what page A66 took of it (result 1727): the
+      // same base as the Quebec plan's.
+      S = RoundCarryTable[CurrentPerson == 1 ? 1 : 0][kCarryStatementBalance][kCarryPrevious] -
+          r[kResExemptSelfEmploymentIncomeTotal] + r[kResEntry396] - r[kResPageA66AmountPreviousCall];
     } else {
       S = r[kLine122PartnershipIncome] + r[kResSelfEmploymentIncome];
     }
@@ -405,14 +460,14 @@ void CalcCppEiContributions(int32_t flags) {
   if ((flags & kCppEiPrint) == 0) return;
 
   // ---- Pages ----
-  // PLACEHOLDER of the client context: the person's pension page flag is
-  // taken as clear and the page counts of the context are not raised until
-  // the context keeps them.
-  const bool pensionPageFlag = false;
+  // No input of the return asks for the pension pages on their own: the
+  // person's pension page flag stays clear, and the pages are written only
+  // when their amounts call for them.
   if (PE != 0 || C != 0 || OP != 0) {
     const bool noSelfEmployment = SE == 0 && E2 == 0;
-    if (!noSelfEmployment || pensionPageFlag || line308 != 0) {
+    if (!noSelfEmployment || line308 != 0) {
       BeginPage(q ? "S06" : "S08", 0, noSelfEmployment ? 1 : 0);
+      if (!noSelfEmployment) p.CppSelfEmploymentPageCount += 1;
       if (!q) PutAmount(3, T);
       PutAmount(371, SE);
       PutAmount(373, E2);
@@ -451,8 +506,9 @@ void CalcCppEiContributions(int32_t flags) {
     }
   }
   const bool cppPart = !q && OP != 0;
-  if ((cppPart && SE == 0) || pensionPageFlag || eiOverpayment != 0) {
+  if ((cppPart && SE == 0) || eiOverpayment != 0) {
     BeginPage("S24", 0, 0);
+    p.OverpaymentPageCount += 1;
     if (cppPart) {
       PutAmount(1, TE);
       PutAmount(2, BE);

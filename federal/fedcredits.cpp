@@ -221,6 +221,10 @@ void CalcFedNetTax() {
   CalcMinTaxForm(1, 0);
   CalcMinTaxBase(0);
   CalcBasicFederalTax();
+  // An RRSP deduction claimed while the credits already take all the tax.
+  if (LastPass != 0 && r[kLine208] != 0 &&
+      r[kResTaxOnTaxableIncome] < r[kResPoliticalContributionCreditPlusLines] + r[kResFedCreditDeductedTaxLeft])
+    p.NoteCounters[kNoteRrspDeductionClaimingFederalExceeds] += 1;
   if (r[kLine406BasicTax] < r[kLine414LabourSponsoredFunds]) CalcFedLine414(r[kLine406BasicTax], 0);
 
   // T1 line 412: investment tax credit; the recapture adds to line 406.

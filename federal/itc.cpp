@@ -34,10 +34,10 @@ constexpr ItcLineRow kItcLineRows[kItcLines] = {
     {6717, kResItcBaseKind15, kResResourceCreditTotalSlips, kResItcCreditKind15},
 };
 
-// The credit of the year may use the whole tax limit: the federal tax
-// less the minimum-tax amount does not exceed the total, or the person's
-// flag says so.
-bool WholeLimitUsable(const PersonRecord& p, int64_t total) {
+// The claim is held to the tax above the minimum-tax amount when the
+// federal tax less that amount does not exceed the total, or when the
+// person's credit flag is set.
+bool HeldAboveMinimumTax(const PersonRecord& p, int64_t total) {
   const int64_t* r = p.results;
   return r[kLine429BasicFederalTax] - r[kResMinTaxAmountItcClaim] <= total || p.ItcFlag != 0;
 }
@@ -48,6 +48,11 @@ void CalcInvestmentTaxCredit(uint32_t flags) {
   PersonRecord& p = CurrentRecord();
   int64_t* r = p.results;
   const YearParameters& y = YearParams;
+  // The person's credit flag is the minimum tax's: a person to whom the
+  // minimum tax applies takes the credit only against the tax above the
+  // minimum-tax amount (the federal pass computes the credit again once the
+  // minimum tax has set its flag).
+  p.ItcFlag = p.MinTaxMarker != 0 ? 1 : 0;
 
   // The eight credits: the default credit of the slips and statements, or
   // the rate applied to the base when the user overrides the line.
@@ -101,9 +106,9 @@ void CalcInvestmentTaxCredit(uint32_t flags) {
   int64_t limit = PositiveDiff(tax - r[kExtEntry128], r[kLine414LabourSponsoredFunds]);
   GetLineOverride(kFormFedWorksheet, 755, &limit);
 
-  const bool wholeLimit = WholeLimitUsable(p, total);
+  const bool heldAboveMinimum = HeldAboveMinimumTax(p, total);
   int64_t rest = 0;
-  if (wholeLimit) {
+  if (heldAboveMinimum) {
     rest = PositiveDiff(limit, r[kResMinTaxAmountItcClaim]);
     GetLineOverride(kFormFedWorksheet, 741, &rest);
   }
@@ -142,7 +147,7 @@ void CalcInvestmentTaxCredit(uint32_t flags) {
     PutAmount(52, r[kLine414LabourSponsoredFunds]);
     PutAmount2(53, 55, limit);
     PutAmount(37, r[kLine412InvestTaxCredit]);
-    if (wholeLimit) {
+    if (heldAboveMinimum) {
       PutAmount(38, limit);
       PutAmount(57, r[kResMinTaxAmountItcClaim]);
     }
@@ -166,7 +171,7 @@ void CalcITCClaim() {
   int64_t* r = p.results;
   const int64_t total = r[kResItcTotal];
   // T1 line 412: the credit claimed.
-  if (WholeLimitUsable(p, total)) {
+  if (HeldAboveMinimumTax(p, total)) {
     r[kLine412InvestTaxCredit] = MinAmount(3, total, r[kResInvestTaxCreditLimit], r[kResInvestTaxCreditRest]);
   } else {
     r[kLine412InvestTaxCredit] = MinAmount(2, r[kResInvestTaxCreditLimit], total);

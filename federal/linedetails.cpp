@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "calc/calcforms.h"
 #include "calc/familyclaims.h"
@@ -21,6 +22,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/queforms.h"
+#include "specialforms/foreignblocks.h"
 #include "statements/statementset.h"
 
 namespace {
@@ -423,8 +425,10 @@ void outFedLine141FarmLoss() {
 void outFedLine212Details() {
   const int32_t person = Person();
   const int64_t slips = CurResults[kResUnionDuesT4Slips];
-  // Dues held in the foreign-country blocks are not read yet.
-  const int64_t ownDues = SectionAmounts(person, kSectionDues, kVarDues, 1, 3);
+  // The person's own dues, with those paid abroad that the foreign-country
+  // blocks keep.
+  int64_t ownDues = SectionAmounts(person, kSectionDues, kVarDues, 1, 3);
+  for (int32_t i = 0; i < kForeignCountryBlocks; ++i) ownDues += ForeignCountryBlockDues(person, i);
   const int64_t otherDues = SectionAmounts(person, kSectionDues, kVarDues, 2, 2);
   LineGroup group(212);
   PutAmount(320, slips);
@@ -476,6 +480,12 @@ void outFedLine324Details() {
     std::memcpy(last, b.lastName, strnlen(b.lastName, kMemberNameSize));
     PutText(300, first);
     PutText(301, last);
+    // The block keeps two names; the third name text is the member's name
+    // as the pages show it, first name and last name.
+    std::string name = first;
+    if (!name.empty() && last[0] != '\0') name += ' ';
+    name += last;
+    PutText(302, name.c_str());
     PutText(303, RelationshipLabel(b.Relationship));
     PutAmountAlways(304, b.TuitionTransferAmounts[2]);
     PutAmountAlways(305, b.TuitionTransferAmounts[3]);

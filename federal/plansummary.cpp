@@ -311,11 +311,11 @@ int64_t PutSummaryEntryRow(const SummaryColumns& c, uint16_t field, int entry) {
 }
 
 double SummaryMarginalRate(int32_t kind, int32_t slot) {
-  // The provincial tax does not keep the person's tax by jurisdiction yet:
-  // every jurisdiction's share counts as nothing, so that only the
-  // province's rate factor and added rate reach the estimate.
+  // The person's basic federal tax by jurisdiction, as the provincial tax
+  // shared it out, decides whether the province's surtax raises the rate.
   static const int64_t kNoAllocations[kJurisdictionSlots] = {};
-  return MarginalTaxRate(kind, slot, YearParams.JurisdictionRates, kNoAllocations);
+  if (slot != 0 && slot != 1) return MarginalTaxRate(kind, slot, YearParams.JurisdictionRates, kNoAllocations);
+  return MarginalTaxRate(kind, slot, YearParams.JurisdictionRates, PersonSlots[slot].FederalTaxShares);
 }
 
 SummaryStateGuard::SummaryStateGuard() : person_(CurrentPerson == 1 ? 1 : 0) {}

@@ -268,10 +268,9 @@ void CalcQppContributions(int32_t flags) {
   r[kResHalfQppContributionsPayable] = half;
 
   if ((flags & kQppPrint) == 0) return;
-  // PLACEHOLDER of the client context: the person's QPP page flag is taken
-  // as clear until the context keeps it.
-  const bool qppPageFlag = false;
-  if (line351 != 0 || line452 != 0 || half != 0 || qppPageFlag) {
+  // No input of the return asks for page A77 on its own: the person's QPP
+  // page flag stays clear, and the page is written only for its amounts.
+  if (line351 != 0 || line452 != 0 || half != 0) {
     WriteA77(w);
     if (bankruptcy == kPostBankruptReturn) WriteA78(w.D, before351, line351, before445, line445, line452);
   }

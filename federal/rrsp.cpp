@@ -154,8 +154,9 @@ int32_t Slot() { return CurrentPerson == 1 ? 1 : 0; }
 int64_t Amount(int slot) { return SectionValues.amounts[slot]; }
 bool Present(int slot) { return SectionValues.amountCounts[slot] != 0; }
 
-// The RRSP limit choice of the identification: 0 while no identification
-// variable carries it, so only the vow of poverty removes the limit.
+// The RRSP limit choice of the identification (1 removes the limit, 2 keeps
+// it): no identification variable carries it, so it is 0, neither, and only
+// the vow of poverty removes the limit.
 int32_t RrspLimitChoice(const PersonRecord&) { return 0; }
 
 bool PovertyVowRemovesLimit(const PersonRecord& p) {
@@ -170,8 +171,9 @@ bool OwesWholeBalances(const PersonRecord& p) {
 
 void HistAmount(int32_t person, uint16_t code, int64_t cents) { AddHistAmount(person, code, cents, 0, 0); }
 
-// Step 1: contributions, unused contributions and the limit information.
-void ReadContributions(int32_t slot, RrspWorking& w) {
+// Step 1: contributions, unused contributions and the limit information;
+// *items counts the RRSP-Contrib items read.
+void ReadContributions(int32_t slot, RrspWorking& w, uint32_t* items) {
   const int64_t* r = PersonSlots[slot].results;
   w.c3[0] = r[kResRrspSlipContribA];
   w.c4[0] = r[kResRrspSlipContribB];
@@ -198,6 +200,7 @@ void ReadContributions(int32_t slot, RrspWorking& w) {
     }
     const int k = kind == kKindSpousal ? kRrspSpousalPlan : kRrspOwnPlan;
     for (int32_t f = kFieldRestart | kFieldInSection; GetField(slot, kVarRrspContrib, f); f = kFieldInSection) {
+      *items += 1;
       const int64_t a = CurrentField.amount;
       switch (CurrentField.companionChoice) {
         case kContribPeriodA: w.c3[k] += a; w.sum3 += a; break;
@@ -470,8 +473,11 @@ void CalcRrspDeduction(int32_t, int32_t output) {
   int64_t* r = p.results;
   RrspWorking w{};
 
-  // 1. Contributions.
-  ReadContributions(slot, w);
+  // 1. Contributions.  The output call counts the contribution items in the
+  // form statistics.
+  uint32_t items = 0;
+  ReadContributions(slot, w, &items);
+  if (output != 0) p.RrspContributionItemCount += items;
   r[kResYearPastServicePensionAdjustments] = w.pspaYear;
 
   // 2. Spousal-plan contributions need a spouse.

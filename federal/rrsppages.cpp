@@ -289,6 +289,7 @@ void RrspSchedule(const RrspWorking& w, PersonRecord& p) {
   GetLineOverride(kFormT1, 247, &s247);
 
   BeginPage("S09", 0, 0);
+  p.RrspSchedulePageCount += 1;
   PutAmount(1, s1);
   PutAmount(22, s22);
   PutAmount(23, w.sum4);
@@ -311,7 +312,7 @@ void RrspSchedule(const RrspWorking& w, PersonRecord& p) {
 
 // ---- Page "A53": the Quebec plan repayments ----
 
-void QuebecRepayments(const RrspWorking& w, const PersonRecord& p) {
+void QuebecRepayments(const RrspWorking& w, PersonRecord& p) {
   if (p.IdNumbers[kIdValueProvResidence] != kProvinceQuebec) return;
   const int64_t* r = p.results;
   const int64_t line240 = r[kLine240], line246 = r[kLine246], line262 = r[kLine262];
@@ -329,6 +330,7 @@ void QuebecRepayments(const RrspWorking& w, const PersonRecord& p) {
       hbpShort == 0 && llpShort == 0)
     return;
   BeginPage("A53", 0, 0);
+  p.QuePlanRepaymentPageCount += 1;
   PutText(92, p.IdTexts[kIdTextLastName]);
   PutText(93, p.IdTexts[kIdTextFirstName]);
   PutText(94, p.IdTexts[kIdTextSin]);
@@ -466,6 +468,7 @@ void WriteRrspPages(const RrspWorking& w) {
   PensionPlanHistory(slot, w);
 
   BeginPage("N03", 0, 0);
+  p.RrspWorkPageCount += 1;
   ContributionGroup(w);
   LimitGroups(w, p);
   EarnedIncomeGroups(w, p);

@@ -22,6 +22,7 @@
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "provincial/jurisdictions.h"
 
 namespace {
 
@@ -105,6 +106,10 @@ constexpr uint32_t kGstChoiceOther = 2;
 
 // The preparer code that makes the return one of a preparer.
 constexpr uint32_t kPreparerDiscounter = 5;
+
+// The self-employment province byte of amounts allocated to several
+// jurisdictions.
+constexpr uint8_t kSeveralJurisdictions = 'c';
 
 // Coded value lists.
 constexpr uint16_t kListProvinces = 1;
@@ -275,6 +280,23 @@ bool SpouseSelfEmployedAnswer() {
   return false;
 }
 
+// The jurisdiction split gave income to Quebec and to no other
+// jurisdiction.
+bool IncomeInQuebecOnly(const PersonRecord& p) {
+  if (p.IncomeShares[kQuebec] <= 0.0) return false;
+  for (int32_t j : kJurisdictionCodes)
+    if (j != static_cast<int32_t>(kQuebec) && p.IncomeShares[j] > 0.0) return false;
+  return true;
+}
+
+// The provinces and territories (1 to 12 and 18) the split gave income to.
+int32_t ProvincesWithIncome(const PersonRecord& p) {
+  int32_t n = 0;
+  for (int32_t j : kJurisdictionCodes)
+    if (j != static_cast<int32_t>(kProvinceOther) && p.IncomeShares[j] > 0.0) ++n;
+  return n;
+}
+
 int32_t ForeignPropertyCount() {
   const int32_t person = CurrentPerson == 1 ? 1 : 0;
   int32_t count = 0;
@@ -304,9 +326,13 @@ void T1Pages::Identification() {
     // The T1 pages are printed for the person: the checklist follows them.
     // The web results and the e-filing elements print nothing, so they leave
     // the marker alone (a dependant who files no return keeps only "F99").
-    // The counts of T1 returns of the form statistics are not kept.
     if (OutputMode == kModePrint) p_.FederalReturnPrinted = 1;
   }
+  // The form statistics count the return by its kind of pages.
+  if (rentalOnly_)
+    p_.T1RentalOnlyReturnCount += 1;
+  else
+    p_.T1ReturnCount += 1;
 
   if (!rentalOnly_ && ((p_.ResidencyFlags & kResidencyAnyKind) != 0 || province_ == kProvinceOther))
     PutCode(1, p_.QuebecReturn != 0 ? "97" : "90");
@@ -323,11 +349,13 @@ void T1Pages::Identification() {
                        : option == 7 ? "P8"
                                      : nullptr;
     if (code) PutCode(86, code);
-    // The date of a return after a proposal.  The "~DTD" date of the other
-    // returns waits for the date-option byte, which the person record does
-    // not keep yet.
+    // The date of a return after a proposal.  The other returns date only
+    // when the person's date-option byte asks for it ("~DTD"); no input of
+    // the return sets that byte, so they carry no date.
     if ((option == 6 || option == 7) && p_.bankruptDateText[0] != '\0')
       PutText(89, (std::string("~DFH ") + std::string(p_.bankruptDateText, strnlen(p_.bankruptDateText, 10))).c_str());
+    // The trustee: the engine keeps no default trustee text, so a return
+    // whose trustee number is empty names none.
     if (Print() && !IsEmptyText(Text(kIdTextTrusteeNumber)))
       PutText(87, (std::string("~DPE ") + Text(kIdTextTrusteeNumber)).c_str());
   }
@@ -339,7 +367,8 @@ void T1Pages::Identification() {
 }
 
 void T1Pages::IdentificationFields() {
-  // The no-name flag ("WA") is not kept: the title is written.
+  // No input of the return sets the person's no-name flag (code "WA"): the
+  // title is written.
   PutText(8, Text(kIdTextTitle));
   PutText(9, Text(kIdTextFirstName));
   PutText(10, Text(kIdTextLastName));
@@ -383,14 +412,16 @@ void T1Pages::ResidenceAndStatus() {
   if (mark != 31 && AnyStatusChangeOfKind(kChangeCommonLaw)) PutMark(31);
 
   // The province of residence on December 31.  A person of a residency kind
-  // whose income lies in several jurisdictions is "MULTI"; the income by
-  // jurisdiction that would tell a Quebec-only income is not split yet.
+  // names it by where the jurisdiction split put the income: Quebec alone,
+  // several provinces, or else the province of residence.
   const uint8_t residency = p_.ResidencyFlags;
   if ((residency & kResidencyAnyKind) == 0) {
     PutCodedValue(29, kListProvinces, static_cast<uint16_t>(province_));
   } else if ((residency & kDeemedResident) != 0) {
     PutCode(29, "98");
-  } else if (p_.MultiJurisFlag != 0) {
+  } else if (IncomeInQuebecOnly(p_)) {
+    PutText(29, "QC");
+  } else if (ProvincesWithIncome(p_) >= 2) {
     PutText(29, "MULTI");
   } else {
     PutText(29, ProvinceAbbrev(province_));
@@ -398,8 +429,13 @@ void T1Pages::ResidenceAndStatus() {
   const uint32_t selfEmployProvince = Value(kIdValueSelfEmployProvince);
   if (selfEmployProvince != 0 && selfEmployProvince != Value(kIdValueProvince))
     PutCodedValue(229, kListProvinces, static_cast<uint16_t>(selfEmployProvince));
-  // Field 30 (the provinces of self-employment) waits for the jurisdiction
-  // split, which keeps them.
+  // The province of self-employment the business income was allocated to,
+  // or "MULTI" when it went to several.
+  const uint8_t selfEmployed = p_.AllocationJurisdiction;
+  if (selfEmployed == kSeveralJurisdictions)
+    PutText(30, "MULTI");
+  else if (selfEmployed != 0)
+    PutCodedValue(30, kListProvinces, selfEmployed);
   if ((residency & kResidencyArrived) != 0) PutText(32, Text(kIdTextImmigrationDate));
   if ((residency & kResidencyLeft) != 0) PutText(33, Text(kIdTextEmigrationDate));
   PutText(34, p_.statusChangeDateText);
@@ -412,7 +448,8 @@ void T1Pages::Spouse() {
   if (CoupleFlag == 0 && p_.SpouseEnteredMark == 0) return;
   const PersonRecord& other = Other();
   PutText(37, other.IdTexts[kIdTextSin]);
-  PutText(38, other.IdTexts[kIdTextFirstName]);
+  // The spouse's last name, the same text as on the OAS return.
+  PutText(38, other.IdTexts[kIdTextLastName]);
   bool selfEmployed = false;
   if (other.sectionCounts[kSectionBusinessStatements] != 0) {
     for (int entry : {kLine162GrossBusinessIncome, kLine164GrossProfessionalIncome, kLine166GrossCommissionIncome,
@@ -456,7 +493,8 @@ void T1Pages::Answers() {
   } else if (province_ == kNorthwestTerritories) {
     PutMark(choice == 14 || choice == 15 ? 70 : 71);
   } else if (province_ == kNewfoundland) {
-    // The person's provincial flag is not kept yet: taken as clear.
+    // No input of the return sets the person's provincial flag: it is
+    // clear, and the mark follows from that.
     constexpr bool kProvincialFlag = false;
     PutMark(!kProvincialFlag || Value(kIdValueNewfoundlandChoice) == 1 ? 71 : 70);
   }
@@ -469,7 +507,10 @@ void T1Pages::Income() {
     return;
   }
   if (Print()) BeginPage(PageCode(province_, 1), 0, 0);
-  const bool foreignProperty = ForeignPropertyCount() > 0;
+  // Every foreign property over the limit counts in result 1456.
+  const int32_t foreignProperties = ForeignPropertyCount();
+  r_[kResCppSpecialMethodCount] += foreignProperties;
+  const bool foreignProperty = foreignProperties > 0;
   if (Print()) PutMark(foreignProperty ? 2661 : 2662);
   if (Efile()) PutSmallNumber(266, foreignProperty ? 1 : 2);
 
@@ -572,8 +613,8 @@ void T1Pages::Deductions() {
           {kCounterNotes, kNoteFedChildCareOther}});
   if (Amount(215, r_[kResAttendantCare]) != 0 && Efile())
     PutSmallNumber(5117, static_cast<int32_t>(r_[kResWeeksAttendanceCounted]));
-  // Line 228: the gross business investment loss.
-  Amount(228, p_.CapitalPropertyAmounts[0]);
+  // Line 228: the gross business investment loss, printed and e-filed only.
+  if (PrintOrEfile()) Amount(228, p_.CapitalPropertyAmounts[0]);
   Amount(217, r_[kLine217BusinessInvestmentLoss]);
   Amount(219, r_[kLine219MovingExpenses]);
   Amount(221, r_[kLine221CarryingCharges]);
@@ -593,9 +634,9 @@ void T1Pages::Deductions() {
     Always(234, FloorAtZero(r_[kLine234NetIncomeBefore]));
     Always(236, FloorAtZero(r_[kLine236NetIncome]));
   }
-  // A line 235 in print also counts in the form statistics, which are not
-  // kept.
+  // A positive line 235 in print also counts in the form statistics.
   AmountFlags(235, r_[kLine235SocialBenefitsRepayment], kCents);
+  if (Print() && Has(235) && r_[kLine235SocialBenefitsRepayment] > 0) p_.T1Line235Count += 1;
   if (PrintOrWeb()) Amount(236, FloorAtZero(r_[kLine236NetIncome]));
 
   // The other deductions: their description when the amount entered covers

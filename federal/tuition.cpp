@@ -5,6 +5,7 @@
 #include "clientdata/personload.h"
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "engine/memberblock.h"
 #include "federal/fedforms.h"
 #include "output/pagewriter.h"
 #include "person/diagcounters.h"
@@ -42,6 +43,17 @@ bool MayTransfer(const PersonRecord& p) {
     if (p.IdNumbers[kIdValueRelation] == r) return true;
   }
   return false;
+}
+
+// The amount a dependant's member block designates for the transfer: what
+// the parents' transfer allocated to the member, once they have run over
+// the block, that is when the member is computed again after the couple's
+// rounds.  On its first computation the block is fresh and designates
+// nothing (-1).
+int64_t DesignatedTransfer(const PersonRecord& p) {
+  const MemberBlock* b = p.memberBlock;
+  if (!b || b->memberId == 0 || b->memberId != p.clientNumber) return -1;
+  return b->TuitionAllocated[0];
 }
 
 struct SchoolData {
@@ -137,8 +149,11 @@ void CalcTuitionAmounts(int32_t mode, int32_t flags) {
   const bool dependant = p.personType == kPersonFamilyMember;
   const bool mayTransfer = MayTransfer(p);
   int64_t transfer = 0;
+  const int64_t designated = dependant ? DesignatedTransfer(p) : -1;
   if (dependant && (!mayTransfer || choice == kNoTransfer)) {
     transfer = 0;
+  } else if (dependant && designated >= 0) {
+    transfer = designated;
   } else if (dependant || DesignatesParent(choice)) {
     transfer = MinAmount(2, transferable, r[kResFedTuitionTransferLimit]);
   } else {
@@ -160,6 +175,7 @@ void CalcTuitionAmounts(int32_t mode, int32_t flags) {
   if (claimed == 0 && transfer == 0 && r[kResTuitionEducationAmountCarriedForward] == 0) return;
   if (page) {
     BeginPage("S20", 0, 0);
+    p.TuitionPageCount += 1;
     PutAmount(1, d.carryForward);
   }
   PutAmount(320, fees);

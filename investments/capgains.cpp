@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kFed = kCapGainsFederal;
 constexpr int kQue = kCapGainsQuebec;
+constexpr int kQueCapGainLine58 = 58;  // form 27000 input line 58
 
 // Sub-types (Type.cg) that change the treatment.
 constexpr int32_t kTypeQuebecNetOfReserve = 12;
@@ -321,6 +322,9 @@ void SetupCapGains() {
     d.stockOption[side] = DispAmount(dispfield::kStockOptBen);
   }
   ReturnJurisdiction = saved;
+  // Shares acquired under a stock option: a disposition that carries the
+  // option's benefit in its cost base.
+  if (d.stockOption[kFed] != 0) p.StockOptionFlag = 1;
   d.kind = DispChoice(dispfield::kKind);
   d.type = DispChoice(dispfield::kType);
   d.mark1 = HasGiftMark1();
@@ -440,6 +444,24 @@ void SetCapGainFormInputs() {
   in.giftG1 = a.GiftSharesGain[kQue];
   in.giftG2 = a.GiftOtherGain[kQue];
   in.type27Amount = a.Kind27QueGain;
+  // The costs form 27000 takes off its gains are the Quebec reserves the
+  // dispositions claim for the year: of kinds 1, 2 and 4 (line 63 and the
+  // taxable gains by kind of property), and the two shared slots of the
+  // other kinds, chosen by the reserve code (line 32).
+  in.type1Cost = a.CapReserveBySlot[kQue][kCapReserveSlotKind1];
+  in.type2Cost = a.CapReserveBySlot[kQue][kCapReserveSlotKind2];
+  in.type4Cost = a.CapReserveBySlot[kQue][kCapReserveSlotKind4];
+  in.firstSharedCost = a.CapReserveBySlot[kQue][kCapReserveSlotOrdinary];
+  in.secondSharedCost = a.CapReserveBySlot[kQue][kCapReserveSlotCode2];
+  // Line 58: the gains net of their reserve of the dispositions of kinds 1,
+  // 2 and 4 routed there by Type.cg 12, with the parts of kinds 1 and 2.
+  in.lines[kQueCapGainLine58] = a.QueNetOfReserveType12;
+  in.type1Line58Part = a.QueNetOfReserveKind1;
+  in.type2Line58Part = a.QueNetOfReserveKind2;
+  // Slip amount f: the Quebec gains kept apart for the capital gains
+  // deduction (the slips' amounts of kind 21 and the dispositions of kind
+  // 21), on line 86 and in the farm-property gains.
+  in.slipF = a.Kind21Gain[kQue];
 }
 
 int64_t SkCapGainSummaryAmount(int32_t which) {

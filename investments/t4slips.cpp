@@ -433,7 +433,14 @@ void T4Footnotes(int page) {
         break;
       case 14: r[kResT4FootnoteCode14Fed] += F; break;
       case 17: r[kResT4FootnoteCode17Fed] += F; break;
-      case 19: r[kResT4FootnoteCode19Fed] += F; break;
+      case 19:
+        r[kResT4FootnoteCode19Fed] += F;
+        // The Quebec amount of code 19 is part of the RL-1 employment
+        // income that TP-1 line 101 takes off and line 107 shows (the
+        // line's detail lists it under this footnote code); it is no QPP
+        // pensionable earnings.
+        r[kResEmploymentEarningsSubtractedQuePensionable] += Q;
+        break;
       case 20: r[kResT4FootnoteCode20Fed] += F < YearParams.T4Footnote20Limit ? F : YearParams.T4Footnote20Limit; break;
       case 21:
         r[kResT4FootnoteCode21Fed] += F;

@@ -125,10 +125,13 @@ int ZkFieldMaskedEdit::InsertAt(int pos, char c) {
   return pos;
 }
 
-// Overwriting past the end appends, but not beyond the text limit.
+// Overwriting past the end appends, but not beyond the text limit: the
+// limit bounds the field in overwrite mode as it does when inserting, so
+// that typing over the end of a full field beeps instead of growing it.
 int ZkFieldMaskedEdit::SetAt(int pos, char c) {
   if (pos < 0) return pos;
   if (!m_fieldKind.Accepts(c)) return -1;
+  TakeOutsideText();
   if (static_cast<size_t>(pos) >= m_value.size()) {
     if (m_value.size() >= static_cast<size_t>(Limit())) return -1;
     m_value += m_fieldKind.Transform(c);
@@ -136,6 +139,19 @@ int ZkFieldMaskedEdit::SetAt(int pos, char c) {
     m_value[static_cast<size_t>(pos)] = m_fieldKind.Transform(c);
   }
   return pos;
+}
+
+// A text set from outside sits in the window as it came: it enters the
+// value at the next edit, keeping the characters of the field's class, so
+// that an overwrite works on the text shown and does not bring back the
+// value held before.
+void ZkFieldMaskedEdit::TakeOutsideText() {
+  if (!WindowExists()) return;
+  const std::string text = GetWindowText();
+  if (text == m_value) return;
+  m_value.clear();
+  for (char ch : text)
+    if (m_fieldKind.Accepts(ch)) m_value += m_fieldKind.Transform(ch);
 }
 
 int ZkFieldMaskedEdit::GetNextInputLocation(int pos) {
@@ -208,7 +224,11 @@ LRESULT ZkFieldMaskedEdit::OnClear(WPARAM, LPARAM) {
   return 0;
 }
 
-// A text set from outside goes through the field's class like any other
-// text, reaching the parent as EN_UPDATE only; the control's own text
-// notifies EN_UPDATE and EN_CHANGE.
-LRESULT ZkFieldMaskedEdit::OnSetText(WPARAM, LPARAM lParam) { return TakeText(true, lParam); }
+// A text set from outside takes the edit control's own processing: it is
+// taken into the window as it comes and enters the value at the next edit.
+// The control's own text (written by Update) notifies the parent with
+// EN_UPDATE and EN_CHANGE, as every masked edit does.
+LRESULT ZkFieldMaskedEdit::OnSetText(WPARAM, LPARAM lParam) {
+  if (m_updateDepth > 0) return TakeText(true, lParam);
+  return Default();
+}

@@ -55,6 +55,8 @@ class ZkFieldMaskedEdit : public ZkMaskedEdit {
   int Limit();
   // Takes the window text in again after the edit control changed it.
   void TakeWindowText(int caret);
+  // Takes a window text set from outside into the value.
+  void TakeOutsideText();
 
   MaskPos m_fieldKind;
   std::string m_value;

@@ -97,6 +97,7 @@ inline constexpr int kIdAmountNetIncome = 42;     // Net-Income
 // Positions of the identification texts (IdTexts) used by the frame.
 inline constexpr int kIdTextFirst = 0;
 inline constexpr int kIdTextApartment = 1;
+inline constexpr int kIdTextCareOf = 8;  // Care-of
 inline constexpr int kIdTextBirthDate = 6;
 inline constexpr int kIdTextCity = 12;
 inline constexpr int kIdTextCountry = 17;  // Country.a
@@ -261,7 +262,7 @@ struct PersonRecord {
   uint8_t MinTaxMarker;       // minimum tax applies
   uint8_t MultiJurisFlag;     // income split among several jurisdictions
   uint8_t InfirmityMarker;    // set by the infirmity section
-  uint8_t DependantMarker;    // set by the section of related persons
+  uint8_t DependantMarker;    // a spouse entered among the related persons
   uint8_t QueCapGainsMarker;  // set by the Quebec capital gains schedule
   int64_t QuebecAbatementAmount;      // provincial amount kept for the Quebec abatement
   int64_t QueCarriedCapGainsAmount;   // Quebec capital gains carried into the year
@@ -328,24 +329,43 @@ struct PersonRecord {
   // ---- Kept by the federal page writers: form statistics ----
   // Schedule 1 pages written for the person (the rental-only page apart).
   uint32_t Schedule1PageCount;
+  // T1 returns written for the person: returns with the full pages, returns
+  // on the rental-only page "F07", and printed returns with a line 235.
+  uint32_t T1ReturnCount;
+  uint32_t T1RentalOnlyReturnCount;
+  uint32_t T1Line235Count;
+  // Pension contribution pages with self-employment or elected earnings
+  // ("S08" or "S06"), overpayment pages ("S24") and tuition pages ("S20").
+  uint32_t CppSelfEmploymentPageCount;
+  uint32_t OverpaymentPageCount;
+  uint32_t TuitionPageCount;
+  // The RRSP pages "N03", "S09" and "A53", and the RRSP-Contrib items read
+  // by the output call.
+  uint32_t RrspWorkPageCount;
+  uint32_t RrspSchedulePageCount;
+  uint32_t QuePlanRepaymentPageCount;
+  uint32_t RrspContributionItemCount;
   // ---- Kept by the e-filing driver and the federal transmission ----
   // Business and rental statements of the return, federal and Quebec (the
   // driver adds the statement set's counts); they bound the statement
   // groups of the transmission.
   uint32_t StatementCounts[2];
   uint32_t FederalTransmissionCount;  // federal transmissions written
-  // Set by the calculation: the person files a first return, lives in a
-  // northern zone, has self-employment income the spouse's return reports.
-  uint8_t FirstReturnFlag;
+  // Set by the calculation: the person lives in a northern zone (has the
+  // northern residents' section 44), the spouse entered as a related party
+  // is self-employed (the same answer as SpouseSelfEmployedMark).  The
+  // first-return indicators are FirstYearFlags.
   uint8_t NorthernFlag;
   uint8_t SelfEmploymentFlag;
   // The QST registration number the e-filing eligibility check found for a
   // QST rebate (a text of the person's client data; null when none).
   const char* QstRegistrationText;
   // ---- Kept by the calculation, read by the e-filing eligibility ----
-  // Gifts of shares acquired under a stock option; a return at a discount
-  // (the discounted-return flag); the first year of the federal disability
-  // claim (the Quebec one is QueInfirmityYear).
+  // Shares acquired under a stock option among the dispositions (set by
+  // the capital gains set-up); a return bought at a discount (the
+  // discounter's section 12, set by the section calculations); the first
+  // year of the federal disability claim (the Quebec one is
+  // QueInfirmityYear).
   uint8_t StockOptionFlag;
   uint8_t DiscountedReturnFlag;
   int32_t FedInfirmityYear;
@@ -541,8 +561,8 @@ struct PersonRecord {
   uint32_t ForeignPropertyPageCount;
   // ---- Kept by the investment tax credit, the disability supports
   // deduction and the tax on accumulated income payments ----
-  // Set when the whole tax limit may take the investment tax credit (no
-  // minimum-tax cut); nothing sets it yet.
+  // Set when the minimum tax applies to the person: the investment tax
+  // credit is then held to the tax above the minimum-tax amount.
   uint8_t ItcFlag;
   // Form statistics: pages "S48", "S10", "SA0" and "AA0" written.
   uint32_t ItcPageCount;
@@ -577,10 +597,9 @@ struct PersonRecord {
   // Set once the non-resident amounts have been allocated for the request.
   uint8_t NonResAllocationDone;
   // ---- Kept by the provincial tax and credit forms: form statistics ----
-  // Provincial tax forms and credit forms printed for the person, pages
-  // "P42" (Ontario flow-through slips), and calls of the investor credits
-  // of Manitoba and New Brunswick.
-  uint32_t ProvTaxFormCount;
+  // Provincial credit forms printed for the person (the tax forms are
+  // counted in the key area), pages "P42" (Ontario flow-through slips), and
+  // calls of the investor credits of Manitoba and New Brunswick.
   uint32_t ProvCreditFormCount;
   uint32_t OntarioFlowThroughPageCount;
   uint32_t ProvInvestorCreditCount[2];  // Manitoba, New Brunswick

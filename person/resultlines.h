@@ -373,11 +373,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   /* federal computed inventory adjustment, first farming variant */ \
   ENTRY(kResFedComputedInventoryAdjustmentFirst, 222, kFormNone, 0) \
   ENTRY(kLine326SpouseTransfer, 223, kFormT1, 326) /* amounts transferred from the spouse */ \
-  ENTRY(kResGstRebateBase7, 224, kFormNone, 0) /* federal rebate base at 7 % (107) */ \
   ENTRY(kQueForm23000Line14ChildCare, 225, 23000, 14) /* Quebec child care form 23000 line 14 */ \
   ENTRY(kResLlpRepaymentSlip, 226, kFormNone, 0) /* LLP repayment designated */ \
   ALIAS(kResLlpRepaymentTotal, kResLlpRepaymentSlip, kFormNone, 0) /* LLP repayment parts of labour-fund slips */ \
-  ENTRY(kResGstRebateBase15, 227, kFormNone, 0) /* federal rebate base at 15 % (115) */ \
   ENTRY(kResEntry228, 228, kFormNone, 0) /* form 24000 carried amount (line 90 base) */ \
   ENTRY(kResEntry229, 229, kFormNone, 0) /* guard of e-filing mark 5522 */ \
   ENTRY(kResAmountSpouseTransferSchedule, 230, kFormNone, 0) /* amount of spouse-transfer schedule */ \
@@ -393,6 +391,8 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueForm32000Line24BusinessIncome, 236, 32000, 24) \
   /* Quebec gross rental income from partnership slips */ \
   ENTRY(kResQueGrossRentalIncomePartnership, 237, kFormNone, 0) \
+  /* TP-1 line 168: gross rental income, of the rental statements and the partnership slips */ \
+  ALIAS(kQueLine168GrossRentalIncome, kResQueGrossRentalIncomePartnership, kFormTP1, 168) \
   ENTRY(kQueLine373UnionProfessionalDues, 238, kFormTP1, 373) /* union and professional dues, second amount */ \
   /* federal donations available (carry-forward plus gifts) */ \
   ENTRY(kResFedDonationsAvailable, 239, kFormNone, 0) \
@@ -415,7 +415,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResBcTaxAfterDividendNon, 249, kFormNone, 0) /* BC tax after dividend and non-refundable credits */ \
   /* non-resident income less deductions, floored at zero */ \
   ENTRY(kResNonResidentIncomeLessDeductions, 250, kFormNone, 0) \
-  ENTRY(kResGstRebateBase8, 251, kFormNone, 0) /* federal rebate base at 8 % (108) */ \
   ENTRY(kQueLine164BusinessIncomeTotal, 252, kFormTP1, 164) /* TP-1 line 164 business income total */ \
   ENTRY(kResTotalIncomeBeforeTp1, 253, kFormNone, 0) /* total income before TP-1 line 164 */ \
   ENTRY(kResQueMedicalExpenses, 254, kFormNone, 0) /* Quebec medical expenses claimed */ \
@@ -461,7 +460,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResMinTaxOptionO3, kResEntry283, kFormNone, 0) \
   /* taxable gains, property type 4 (reserve type 4) */ \
   ENTRY(kResTaxableGainsPropertyType4, 284, kFormNone, 0) \
-  ENTRY(kResQstEligibleExpenses, 285, kFormNone, 0) /* QST-eligible expenses */ \
   ENTRY(kResItcCarryBackTotalS, 286, kFormNone, 0) /* ITC carry-back total S */ \
   /* remaining share of the capital gains deduction */ \
   ENTRY(kResRemainingShareCapGainsDeduction, 287, kFormNone, 0) \
@@ -480,7 +478,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResProvLabourSponsoredCreditJurisdiction, 294, kFormNone, 0) \
   ENTRY(kQueLine100, 295, kFormTP1, 100) /* TP-1 line 100 = entry 1111 */ \
   ENTRY(kResLine235Copy, 296, kFormNone, 0) /* copy of line 235 (social benefits repayment) */ \
-  ENTRY(kResQstCapitalPart, 297, kFormNone, 0) /* QST capital part */ \
   ENTRY(kResCgAglPastEEntered, 298, kFormNone, 0) /* entered annual gains limit E (CgAglPastE) */ \
   ENTRY(kResQueCapGainsField33, 299, kFormNone, 0) /* form 39000 amount */ \
   /* Quebec minimum tax line 32 when above regular tax */ \
@@ -495,7 +492,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResItcCreditKinds56, 305, kFormNone, 0) /* ITC credit, kinds 5 and 6 (form line 6712) */ \
   ENTRY(kResQueLeasingAmountVehicleTypes, 306, kFormNone, 0) /* Quebec leasing amount, vehicle types 1-3 */ \
   ENTRY(kResRppOtherQue, 307, kFormNone, 0) /* other pension plan amount, Quebec */ \
-  ENTRY(kResQueQstDuesAmount, 308, kFormNone, 0) /* Quebec QST dues amount */ \
   ENTRY(kResDuesRebateTotal, 309, kFormNone, 0) /* dues rebate total */ \
   ENTRY(kResRepaidAmountCode4, 310, kFormNone, 0) /* repaid amount code 4 */ \
   ENTRY(kForm15000Line18MinTax, 311, 15000, 18) /* minimum tax form 15000 line 18 */ \
@@ -540,6 +536,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResRepaidAmountCode31Second, 343, kFormNone, 0) /* repaid amount code 31, second amount (also) */ \
   ENTRY(kProvForm56000Line6072ManitobaFamilyCount, 344, 56000, 6072) /* Manitoba family count */ \
   ENTRY(kResBase7RebateReduction, 345, kFormNone, 0) /* base of 7% rebate reduction (QueRebateRate) */ \
+  ALIAS(kResQstCapitalPart, kResBase7RebateReduction, kFormNone, 0) /* QST capital part */ \
   ENTRY(kResQueApprenticeAmount, 346, kFormNone, 0) /* Quebec apprentice amount */ \
   ENTRY(kProvForm56000Line6074ManitobaFamilyCount, 347, 56000, 6074) /* Manitoba family count */ \
   ENTRY(kResQueToolsIncome, 348, kFormNone, 0) /* Quebec tools income */ \
@@ -586,11 +583,13 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResAlbertaRoyaltyRebate, 379, kFormNone, 0) /* Alberta royalty rebate used (line 18) */ \
   ENTRY(kQueLine111Copy, 380, kFormTP1, 111) /* copy of T1 line 119 for TP-1 line 111 */ \
   ENTRY(kResEntry381, 381, kFormNone, 0) /* e-filed field 4591 */ \
+  ALIAS(kResQstEligibleExpenses, kResEntry381, kFormNone, 0) /* QST-eligible expenses */ \
   ENTRY(kResEntry382, 382, kFormNone, 0) /* employment expense component of line 229 */ \
   ENTRY(kForm15000Line20MinTax, 383, 15000, 20) /* minimum tax form 15000 line 20 */ \
   /* earned income part D (employment income counted in full) */ \
   ENTRY(kResEarnedIncomePartD, 384, kFormNone, 0) \
   ENTRY(kResEmploymentOtherSlipAmount, 385, kFormNone, 0) /* employment or other slip amount */ \
+  ALIAS(kResOtherIncomeCode19Que, kResEmploymentOtherSlipAmount, kFormNone, 0) /* sub-code 19, Quebec: RL-25 employment income */ \
   ENTRY(kQueLine147, 386, kFormTP1, 147) /* TP-1 line 147 = entry 937 */ \
   ENTRY(kQueLine205, 387, kFormTP1, 205) /* TP-1 line 205 amount (pension plan deduction) */ \
   ENTRY(kQueLine214, 388, kFormTP1, 214) /* TP-1 line 214 amount (pension deduction) */ \
@@ -1127,6 +1126,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResCopyEmploymentInsuranceRepayment, 770, kFormNone, 0) \
   ENTRY(kResCarryingChargesWithIncome, 771, kFormNone, 0) /* carrying charges plus Quebec income */ \
   ENTRY(kResEntry772, 772, kFormNone, 0) /* e-filed field 4593 part (less entry 23) */ \
+  ALIAS(kResQueQstDuesAmount, kResEntry772, kFormNone, 0) /* Quebec QST dues amount */ \
   ENTRY(kResWorldIncomeCode4, 773, kFormNone, 0) /* world income, code 4 */ \
   ENTRY(kLine427, 774, kFormT1, 427) /* T1 line 427 amount */ \
   ENTRY(kLine342DonationsClaimedKind, 775, kFormT1, 342) /* donations claimed, kind 4 */ \
@@ -2186,7 +2186,6 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kQueForm23000Line39ChildCareExpenses, 1551, 23000, 39) \
   /* Quebec investment fees codes 1 and 4 from partnership slips */ \
   ENTRY(kResQueInvestFeesCodes1, 1552, kFormNone, 0) \
-  ENTRY(kResOtherIncomeCode15Que, 1553, kFormNone, 0) /* other income sub-code 15, Quebec */ \
   ENTRY(kResQueExpenseTotalStatements, 1554, kFormNone, 0) /* Quebec expense total of statements (share) */ \
   ENTRY(kResIndianExemptIncomeCode24, 1555, kFormNone, 0) /* Indian exempt income code 24 */ \
   /* Quebec child care credit, form 23000 line 94 */ \
@@ -2212,11 +2211,9 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResQueNclLeftCodes5And6, 1572, kFormNone, 0) \
   ENTRY(kResOtherIncomeCode18Rrsp, 1573, kFormNone, 0) /* second copy of federal other income sub-code 18 */ \
   ENTRY(kResOtherIncomeCode19Fed, 1574, kFormNone, 0) /* other income sub-codes 19 and 35, federal */ \
-  ENTRY(kResOtherIncomeCode19Que, 1575, kFormNone, 0) /* other income sub-code 19, Quebec */ \
   ENTRY(kResOtherIncomeCode23Fed, 1576, kFormNone, 0) /* other income sub-code 23, federal */ \
   /* Quebec net capital loss balance carried forward, code 1 */ \
   ENTRY(kResQueNclBalanceCode1, 1577, kFormNone, 0) \
-  ENTRY(kResOtherIncomeCode23Que, 1578, kFormNone, 0) /* other income sub-code 23, Quebec */ \
   ENTRY(kResOtherIncomeCode27Fed, 1579, kFormNone, 0) /* other income sub-code 27, federal */ \
   ENTRY(kResOtherIncomeCode29Que, 1580, kFormNone, 0) /* other income sub-code 29 and lump sums, Quebec */ \
   ENTRY(kResOtherIncomeCode35Que, 1581, kFormNone, 0) /* other income sub-code 35, Quebec */ \
@@ -2253,6 +2250,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kResLossCarryBackKind5, 1605, kFormNone, 0) /* loss carry-back kind 5 rest */ \
   ENTRY(kResManitobaTaxAfterForeignTax, 1606, kFormNone, 0) /* Manitoba tax after foreign tax credit */ \
   ENTRY(kResEmploymentOtherSlipAmount1607, 1607, kFormNone, 0) /* employment or other slip amount */ \
+  ALIAS(kResOtherIncomeCode23Que, kResEmploymentOtherSlipAmount1607, kFormNone, 0) /* sub-code 23, Quebec: RL-1 box O */ \
   ENTRY(kResTeacherCredit, 1608, kFormNone, 0) /* teacher credit entry (Teacher) */ \
   ENTRY(kResOtherNonTaxableBenefits, 1609, kFormNone, 0) /* other non-taxable benefits and Other-Help */ \
   ENTRY(kResMostRefundApplySpouseBalance, 1610, kFormNone, 0) /* most of refund to apply to spouse balance */ \
@@ -2384,6 +2382,7 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ALIAS(kResMinTaxPartnershipP1, kResFedPartnershipCapCostAllowance, kFormNone, 0) \
   ENTRY(kResQueLine297Offset, 1700, kFormNone, 0) /* amount offsetting TP-1 line 297 */ \
   ENTRY(kResEmploymentOtherSlipAmount1701, 1701, kFormNone, 0) /* employment or other slip amount */ \
+  ALIAS(kResOtherIncomeCode15Que, kResEmploymentOtherSlipAmount1701, kFormNone, 0) /* sub-code 15, Quebec: RL-1 box O */ \
   ENTRY(kResNextYearRrspDeductionLimit, 1702, kFormNone, 0) /* next year's RRSP deduction limit */ \
   ENTRY(kResQueMinTaxCap150, 1703, kFormNone, 0) /* ceiling of Quebec minimum tax line 150 */ \
   ENTRY(kResCgAglPastB, 1704, kFormNone, 0) /* past annual gains limit B */ \
@@ -2564,6 +2563,10 @@ inline constexpr int32_t kFormTP1 = 20000;  // the Quebec return
   ENTRY(kForm19000Line6485, 1882, 19000, 6485) /* form 19000 line 6485 */ \
   ENTRY(kForm19000Line6487, 1883, 19000, 6487) /* form 19000 line 6487 */ \
   ENTRY(kForm19000Line6486, 1884, 19000, 6486) /* form 19000 line 6486 */ \
+  /* the rebate bases as computed; the e-file applies the user's override of the line */ \
+  ALIAS(kResGstRebateBase7, kForm19000Line6485, kFormNone, 0) /* federal rebate base at 7 % (107) */ \
+  ALIAS(kResGstRebateBase15, kForm19000Line6487, kFormNone, 0) /* federal rebate base at 15 % (115) */ \
+  ALIAS(kResGstRebateBase8, kForm19000Line6486, kFormNone, 0) /* federal rebate base at 8 % (108) */ \
   ENTRY(kResCopyrightAmount, 1885, kFormNone, 0) /* copyright amount (copy of entry 340 when not zero) */ \
   /* first QSTcomp amount (Quebec family income credit advance) */ \
   ENTRY(kResFirstQSTcompAmount, 1886, kFormNone, 0) \

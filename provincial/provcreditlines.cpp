@@ -14,6 +14,7 @@
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
+#include "investments/capgainsarea.h"
 #include "output/pagewriter.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
@@ -94,10 +95,15 @@ int64_t CalcProvAgeAmount(int32_t p, int32_t flags) {
   const double f = Proration(me);
   const int64_t max = ApplyRate(y.ProvAgeAmount[p], f);
   // Net income, less the part of the capital gains items the age amount
-  // leaves out (the capital gains module does not keep the two schedule
-  // amounts apart yet: only its other taxable gains count).
+  // leaves out: the gains of form 3000 lines 155 and 124 (each floored at
+  // 0, as the schedule keeps them) and the other taxable gains, taken as
+  // they stand.
   int64_t income = r[kLine236NetIncome];
-  const int64_t g = ApplyRate(std::max<int64_t>(r[kResCapGainsOtherTaxable], 0), y.AgeGainsRate);
+  const FedCapGainsLines& gains = me.FedCapGains;
+  const int64_t g = ApplyRate(std::max<int64_t>(gains.slotGain[kCapSlotKind19], 0) +
+                                  std::max<int64_t>(gains.slotGain[kCapSlotKind2Type11], 0) +
+                                  r[kResCapGainsOtherTaxable],
+                              y.AgeGainsRate);
   if (g > 0) income -= std::min(g, std::max<int64_t>(r[kForm3000Line199CapGainsSchedule], 0));
   const int64_t threshold = ApplyRate(y.ProvAgeThreshold[p], f);
   const int64_t excess = PositiveDiff(income, threshold);

@@ -6,6 +6,7 @@
 #include "calc/childtuition.h"
 #include "calc/rounds.h"
 #include "calc/sectionroutines.h"
+#include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "common/idtext.h"
@@ -36,7 +37,6 @@ constexpr uint32_t kStatusAlone7 = 7;
 constexpr uint32_t kStatusAlone2 = 2;
 constexpr int32_t kStatusChangeNoMarks = 11;
 constexpr int kDisplayFlagSchedules = 3;
-constexpr uint32_t kCountOverrideBase = 100000;  // a count's override, in hundredths
 
 // Spouse section (section 3): RelatedParty.
 constexpr int32_t kSectionRelatedParty = 3;
@@ -156,6 +156,11 @@ void FormPass0(int32_t p, CreditLines& L) {
   L.l5872 = CalcProvOtherDependantsMedical(p, 0);
   ov(5872, L.l5872);
   L.l5844 = CalcProvDisabilityAmount(p, 0);
+  // The applicant's claim of a dependant, marked in every member block.
+  if (me.personType == kPersonApplicant && MemberBlocks != nullptr) {
+    const uint8_t claimed = L.l5816 != 0 || L.l5820 != 0 ? 1 : 0;
+    for (uint32_t m = 0; m < DependantCount; ++m) MemberBlocks[m].MemberEligDepClaimed = claimed;
+  }
   if (p == kNewfoundland && me.MultiJurisFlag != 0 && r[kLine316Disability] != 0)
     L.l5844 = ApplyRate(y.ProvDisabilityAmount[kNewfoundland], f);
   ov(5844, L.l5844);
@@ -215,8 +220,8 @@ void FormPass0(int32_t p, CreditLines& L) {
         count += 1;
       }
     }
-    GetLineOverride(static_cast<int32_t>(kCountOverrideBase) + form, 6370, &count);
-    count = FloorAtZero(count);  // a count is never negative
+    // The user's count override is read in hundredths.
+    count = CountAfterOverride(form, 6370, static_cast<int32_t>(count));
     L.l5821 = ApplyRate(y.SaskChildAmount * count, f);
     ov(5821, L.l5821);
     L.l5822 = me.age >= kSeniorAge ? y.SaskSeniorSupplement : 0;

@@ -8,6 +8,7 @@
 #include "calc/rounds.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
+#include "clientdata/personkey.h"
 #include "person/personslots.h"
 
 namespace provstate {
@@ -40,6 +41,13 @@ inline constexpr uint8_t kResidencyMask18 = 0x18;
 inline constexpr int32_t kCountFormOffset = 100000;
 
 inline int32_t Slot() { return CurrentPerson == 1 ? 1 : 0; }
+
+// Raises a word of the person's key area by one.  The provincial tax forms
+// printed (kKeyProvTaxRaised) and the multi-jurisdiction pages S40 written
+// (kKeyProvTaxWritten) tell the federal forms list that the non-resident
+// credit limit is the provincial one.
+inline void RaiseKeyWord(PersonRecord& p, int offset) { SetKeyWord(p.keyArea, offset, KeyWord(p.keyArea, offset) + 1); }
+inline void RaiseProvTaxFormCount(PersonRecord& p) { RaiseKeyWord(p, kKeyProvTaxRaised); }
 inline PersonRecord& Cur() { return PersonSlots[Slot()]; }
 inline PersonRecord& Other() { return PersonSlots[1 - Slot()]; }
 inline int32_t Residence(const PersonRecord& p) { return static_cast<int32_t>(p.IdNumbers[kIdValueProvResidence]); }

@@ -8,12 +8,14 @@
 #include "calc/rounds.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
+#include "clientdata/personkey.h"
 #include "clientdata/personload.h"
 #include "common/idtext.h"
 #include "common/money.h"
 #include "common/numtext.h"
 #include "common/yearparams.h"
 #include "output/pagewriter.h"
+#include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/jurisdictions.h"
@@ -51,6 +53,8 @@ constexpr uint8_t kResidencyKind4Bit = 0x04;
 // Quebec return), and the federal surtax on income not earned in a province
 // as the user gives it.
 constexpr uint16_t kMultiJurisOV = 12835;
+// What a percentage of 100 may differ from 1.0 once read as a fraction.
+constexpr double kShareTolerance = 1e-9;
 constexpr uint16_t kFed48Surtax = 14133;
 
 // Form 17000 (T2203) lines.
@@ -122,6 +126,9 @@ void AllocateNonResidentIncome(PersonRecord& p, int32_t res) {
 // normalised so that they sum to one.  The shares the allocation keeps are
 // never changed: every call starts again from them, so every call of a
 // repeat gives the same shares.
+// A user's share, as a fraction: 0% to 100%.
+bool ShareInRange(double share) { return share >= 0.0 && share <= 1.0 + kShareTolerance; }
+
 bool NormaliseShares(PersonRecord& p, int32_t res) {
   bool anyOther = false;
   double shares[2][kJurisdictionSlots];
@@ -131,14 +138,20 @@ bool NormaliseShares(PersonRecord& p, int32_t res) {
        found = GetField(CurrentPerson, kMultiJurisOV, kFieldNext)) {
     const int32_t code = CurrentField.companionChoice;
     if (code < 1) continue;
-    // A value that is not a number is no value; the others count as 0% to
-    // 100%.
+    // A value that is not a number is no value.  A share outside 0% to
+    // 100% is refused, with the allocation's warning, and the record counts
+    // for nothing; the warning is raised once, however many passes read it.
     const double first = CurrentField.number;
     if (!std::isfinite(first)) continue;
     double second = CurrentField.quebecValuePresent != 0 ? CurrentField.secondNumber : first;
     if (!std::isfinite(second)) second = first;
+    if (!ShareInRange(first) || !ShareInRange(second)) {
+      int32_t& warning = p.WarningCounters[kWarnAllocationBusinessIncomeMultipleJurisdictions];
+      if (warning == 0) warning = 1;
+      continue;
+    }
     const int32_t slot = (code <= 12 || code == 18) ? code : kOutsideCode;
-    const double values[2] = {std::clamp(first, 0.0, 1.0), std::clamp(second, 0.0, 1.0)};
+    const double values[2] = {first, second};
     for (int k = 0; k < 2; ++k) {
       // The user's share replaces the allocation's; two records of one
       // jurisdiction add up.
@@ -279,6 +292,9 @@ void WriteMultiJurisdictionPages(const PersonRecord& p, int32_t res, const T2203
   const int64_t* r = CurResults;
   const bool partYear = (p.ResidencyFlags & kResidencyAnyPartYear) != 0;
   BeginPage("S40", 0, 0);
+  // The S40 count of the key area: with it the federal forms list takes the
+  // provincial credit limit of a non-resident.
+  SetKeyWord(CurPersonKey, kKeyProvTaxWritten, KeyWord(CurPersonKey, kKeyProvTaxWritten) + 1);
   PutAmountAlways(1, t.line1);
   PutAmountAlways(2, t.line2);
   PutAmountAlways(3, t.line3);

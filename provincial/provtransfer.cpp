@@ -4,6 +4,7 @@
 
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
+#include "clientdata/personkey.h"
 #include "common/dates.h"
 #include "common/idtext.h"
 #include "common/money.h"
@@ -246,6 +247,9 @@ void WriteSchedule(int32_t p, uint32_t flags, const TransferLines& L, int64_t to
   uint16_t mainGroup = 1001;
   if (page) {
     BeginPage(print ? "P31" : "SD2", 0, mark);
+    // A schedule with an amount: the federal forms list writes the federal
+    // spouse-transfer page after it.
+    if (mark == 0) SetKeyWord(me.keyArea, kKeyProvFormsMarker, 1);
     if (print) PutMarkupNumber(100, p + 200);
     PutText(200, ProvinceAbbrev(static_cast<uint32_t>(p)));
     if (columns) PutCodedValue(102, 1, static_cast<uint16_t>(p));

@@ -11,13 +11,5 @@
 #include "person/resultlines.h"
 #include "quebec/stages/quetaxable.h"
 
-// PLACEHOLDER of the Quebec dependant-sharing step (see the header).
-int32_t QueDesignatedDependant = -1;
-int32_t QueDependantCount = 0;
-// PLACEHOLDER of the Quebec dependant-sharing step (see the header).
-int32_t QueChildCount = 0;
-int32_t QueSharesGiven = 0;
-int32_t QueWorkPremiumChild = -1;
-
-// PLACEHOLDER of the Quebec attendant care amount (see the header).
+// No Quebec line sets an attendant care amount (see the header).
 int64_t QuebecAttendantCareAmount() { return 0; }

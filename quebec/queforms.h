@@ -33,30 +33,14 @@
 #include "quebec/schedules/slipshares39000.h"
 #include "quebec/schedules/quecarryback.h"
 
-// The member block made the dependant of form 21000 lines 17 and 19 (-1 for
-// none) and the count of Part-A dependants, set by the Quebec
-// dependant-sharing step at each calculation round.
-//
-// PLACEHOLDER of the Quebec dependant-sharing step: no member designated,
-// no dependant counted.
-extern int32_t QueDesignatedDependant;
-extern int32_t QueDependantCount;
-// The count of the family's children and whether any member block carries a
-// user-given share, kept by the Quebec dependant-sharing step.
-//
-// PLACEHOLDER of the Quebec dependant-sharing step: no child counted, no
-// share given.
-extern int32_t QueChildCount;
-extern int32_t QueSharesGiven;
-// The member block designated for the work premium (-1 for none), set by
-// the Quebec dependant-sharing step at each calculation round.
-//
-// PLACEHOLDER of the Quebec dependant-sharing step: no child designated.
-extern int32_t QueWorkPremiumChild;
+// The designated dependant of form 21000, the family's Quebec child counts,
+// the shares given and the work-premium child: the Quebec dependant-sharing
+// step of the calculation rounds.
+#include "calc/quedependantsharing.h"
 
-// The attendant care amount that the Quebec return's calculation leaves in
-// the person's results for the business statements' other expenses (0 when
-// none).
-//
-// PLACEHOLDER of the Quebec attendant care amount: 0.
+// The attendant care amount that the Quebec return's calculation leaves for
+// the business statements' other expenses in the Quebec pass (0 when none).
+// The Quebec lines of forms 20000 and 32000 compute no attendant care
+// amount, so the calculation leaves none and the amount is always 0: the
+// statements add nothing for it.
 int64_t QuebecAttendantCareAmount();

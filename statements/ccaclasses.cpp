@@ -238,10 +238,12 @@ void outCcaClassRecords(CcaClassList* list) {
     SortCcaClasses(list, j, 0);
     WriteClassGroup(list, w, j, true, &pageBegun, &starred);
     WriteClassGroup(list, w, j, false, &pageBegun, &starred);
-  }
-  if (starred != 0) {
-    w->BeginGroup(kStarredGroup);
-    w->EndGroup(kStarredGroup);
+    // Each jurisdiction's groups end with the empty group 1001 once a row
+    // of the call was starred; the count runs over both jurisdictions.
+    if (starred != 0) {
+      w->BeginGroup(kStarredGroup);
+      w->EndGroup(kStarredGroup);
+    }
   }
 }
 

@@ -72,8 +72,9 @@ void RaiseFormCount(cStatementSet* set, int counter) {
 }
 
 struct Heading {
-  const char* form = nullptr;  // null: no statement form
+  const char* form = nullptr;  // null: no form text, so no title
   const char* page = "";
+  bool statementForm = false;  // a statement's own form (its name line 9980)
   bool quebecFarmOrFish = false;
   bool certification = false;
   bool shareMarks = false;
@@ -82,6 +83,7 @@ struct Heading {
 Heading ChooseForm(cStatementSet* set, int32_t type, uint32_t output) {
   Heading h;
   if (output & (kOutFederalPage | kOutQuebecPage)) {
+    h.statementForm = true;
     if (!SecondValues(set)) {
       switch (type) {
         case 2: h.form = "T2032"; h.page = "S28"; break;
@@ -111,6 +113,9 @@ Heading ChooseForm(cStatementSet* set, int32_t type, uint32_t output) {
       }
     }
   } else if (output & kOutQuebecSummary) {
+    // The Quebec summary of statements: its title, but not a statement
+    // form, so no name line.
+    h.form = "TP-1.Y";
     h.page = "K05";
     h.certification = true;
     Count(set, kCountFormTp1Y);
@@ -201,7 +206,7 @@ void WriteStatementHeading(cStatementSet* set, int32_t type, const char* name, u
     writer->PutCode(9992, "WW");
     writer->PutText(9993, FormatRate(share, 1), 0);
   }
-  if (h.form) {
+  if (h.statementForm) {
     const std::string line = std::string(name) + ": " + yearEnd;
     writer->PutText(kFieldNameAndYearEnd, line.c_str(), 0);
   }

@@ -12,7 +12,8 @@ class cStatementSet;
 // pageIndex and writes the certification number where due, the title
 // (form and name within 30 characters, the year end in parentheses unless
 // it is 31 December), the Quebec farming and fishing header codes, the TP80
-// share marks of a part share and the name with the year end.  Without any
+// share marks of a part share and, on a statement form (not the summary),
+// the name with the year end.  Without any
 // of those flags internal error 504 is logged and no page begins.
 void WriteStatementHeading(cStatementSet* set, int32_t type, const char* name, uint32_t output, double share,
                            const char* yearEnd, uint8_t pageIndex);

@@ -369,6 +369,8 @@ bool SumLabourCosts(cStatementSet* set, int32_t ownershipKind, const char* name,
     w->PutInt(900, ownershipKind == 2 ? 3 : ownershipKind == 3 ? 2 : 1);
   } else if (print) {
     w->PutAmount(950, all);
+    // The person's 10-character identifier text (the signature date).
+    put(30, ctx->dateText);
     const int32_t* codes = doc->PersonIntegers();
     const int32_t printPhone = codes ? codes[kIdCodePrintPhone] : 0;
     if (printPhone == 2 || printPhone == 4)

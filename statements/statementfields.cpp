@@ -736,9 +736,9 @@ void WriteFederalStatementFields(cStatementSet* set, const StatementFigures& f) 
   }
   if (rental) c.PartnershipLines(kPartnershipExpenses, output);
 
-  // A farming statement's TP-80.2 page goes with its pages of the Quebec
-  // return (TP-80.2 is a Quebec form: the federal view prints none).
-  if (page && c.quebecView && w.farming) CalcTp802(1);
+  // A farming statement prints its TP-80.2 page with its federal pages;
+  // the Quebec pages of the other statements print theirs.
+  if (page && !c.quebecView && w.farming) CalcTp802(1);
 
   // The vehicle page of the statement form.
   if (page && !c.quebecView && !program && !rental && out.w) {

@@ -679,17 +679,18 @@ int32_t CalcStatement(cStatementSet* set, uint32_t flags, uint32_t index, uint32
   // The filing identification and the bar-code section.
   cFixedRecord* record = OpenFixedRecord;
   const bool federalFiling = (f.output & kStmtOutFederalFiling) != 0;
-  if ((f.output & (kStmtOutFederalFiling | kStmtOutQuebecFiling)) && f.scheduleOnly != 1) {
+  // A schedule-only statement is no statement group of the transmission,
+  // but the bar code carries its section all the same.
+  if ((f.output & (kStmtOutFederalFiling | kStmtOutQuebecFiling)) && f.scheduleOnly != 1)
     WriteStatementX12(set, counter, f.share, w.mainProduct, w.ownUseShare, f.incomeBeforeAdjustments,
                       f.ownershipKind);
-    if (federalFiling && record) {
-      if (s.kinds.programFarming && !record->Suspended()) {
-        record->SetSuspended(true);
-        s.disabledRecord = true;
-      }
-      record->WriteStatementRecord(doc, &f.start, &f.end, f.share);
-      s.beganRecord = !s.disabledRecord;
+  if (federalFiling && record) {
+    if (s.kinds.programFarming && !record->Suspended()) {
+      record->SetSuspended(true);
+      s.disabledRecord = true;
     }
+    record->WriteStatementRecord(doc, &f.start, &f.end, f.share);
+    s.beganRecord = !s.disabledRecord;
   }
 
   // Federal fields and pages.

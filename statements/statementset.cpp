@@ -99,7 +99,11 @@ void StatementGainTotals(int64_t* first, int64_t* second) {
 void StatementSetCounts(uint32_t counts[3]) {
   const cStatementSet* set = CurrentSet();
   counts[0] = set ? set->computedCount : 0;
-  counts[1] = 0;
+  // Each T1273 files its inventory sections as one more statement group
+  // (FileCaisStatement numbers them on from its own group): counted here,
+  // the transmission expects them, and the statements after a T1273 are
+  // not cut off.
+  counts[1] = set ? set->harmonizedCount : 0;
   counts[2] = set ? set->quebecComputedCount : 0;
 }
 

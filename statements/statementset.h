@@ -52,9 +52,10 @@ void StatementGainTotals(int64_t* first, int64_t* second);
 
 // The counts of statements the current person's statement set keeps for the
 // transmissions: counts[0] and counts[1] for the federal return (the
-// statements computed in the federal view; no second federal counter is
-// kept, so counts[1] is 0), counts[2] for the Quebec return (the statements
-// computed for the Quebec return).
+// statements computed in the federal view, and the harmonized farming
+// program statements, T1273, whose inventory sections take a statement
+// number of their own in the transmission), counts[2] for the Quebec
+// return (the statements computed for the Quebec return).
 void StatementSetCounts(uint32_t counts[3]);
 
 // Writes, through the record writer of set's context, group 2205 (field

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "calc/rounds.h"
 #include "clientdata/fieldreader.h"
@@ -11,6 +12,7 @@
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
+#include "investments/capgainsarea.h"
 #include "output/efile/tiafields.h"
 #include "output/efile/x12segment.h"
 #include "output/efile/x12state.h"
@@ -41,6 +43,7 @@ constexpr uint16_t kFieldCcaType = 13573;
 constexpr uint16_t kFieldBusPartner = 12302;
 constexpr uint16_t kFieldPartnerFirstName = 13960;
 constexpr uint16_t kFieldVehicleExpense = 14195;
+constexpr uint16_t kFieldFarmstead = 13641;  // province of the main farmstead
 constexpr uint16_t kFieldNoIncomeAnswer = 10013;          // the applicant says the spouse had no income
 constexpr uint16_t kFieldForeclosureGain = 10016;         // capital gain from foreclosures and repossessions
 constexpr uint16_t kFieldQuebecNotification = 14595;      // 2: notices by e-mail
@@ -105,37 +108,57 @@ constexpr int32_t kChildCareItemLimit = 12;
 constexpr int kPartnerTextsRead = 5;
 constexpr int32_t kInfirmTransfersAllowed = 1;  // more than one infirm dependant's transfer refuses
 constexpr int64_t kOneDollar = 100;
+constexpr int32_t kAdultDependantAge = 17;  // a dependant above this age needs a SIN
 constexpr const char kTestStreetMarker[] = "LMBLBSYAPAFKOYRFI";
 constexpr const char kNameExtras[] = "/&";
 
-// A results amount the analysis names but the calculation does not keep
-// yet: it reads 0, so its reason stays off until the entry exists.
-constexpr int kNotKeptYet = -1;
+// A results amount the analysis names but no calculation keeps apart: it
+// reads 0, the least the analysis allows, so its reason stays off.
+constexpr int kKeptByNoCalculation = -1;
 
 // The results amount each subject stands for, by return where they differ.
-constexpr int kGiftsOfStockOptionShares = kNotKeptYet;
+// Gifts of shares from a stock option: the part of the benefit the capital
+// gains set-up keeps for shares given away.
+constexpr int kGiftsOfStockOptionShares = kResOptionGiftQuarterFed;
 constexpr int kForeignBusinessIncome = kResForeignBusNetTotal;
-constexpr int kDeferredStockOptionBenefits = kNotKeptYet;
-constexpr int kDeferredStockOptionGain = kNotKeptYet;
-constexpr int kDeferredStockOptionSecond = kNotKeptYet;
-constexpr int kInternationalOrganizationIncome = kNotKeptYet;
+// The deferred stock-option benefit that became taxable (form T1212, field
+// 6521); the gain that goes with it is that of the shares on schedule 3,
+// the second amount their proceeds (see DeferredGainCounted).
+constexpr int kDeferredStockOptionBenefits = kResStockOptionDisposalFed;
+// No calculation keeps the income of an international organization apart
+// from the other deductions: it reads 0 and reason 88 stays off.
+constexpr int kInternationalOrganizationIncome = kKeptByNoCalculation;
 constexpr int kOverseasEmploymentCredit = kLine426OverseasEmploymentTax;
 constexpr int kGiftsOfCapitalPropertyGains = kLine339GiftedPropertyGains;
 constexpr int kInfirmDependantTransfers = kLine306InfirmDependants;
-constexpr int kFilmCca = kNotKeptYet;
-constexpr int kFilmIncomeA = kNotKeptYet;
-constexpr int kFilmIncomeB = kNotKeptYet;
-constexpr int kForeignBusinessTaxCredit = kNotKeptYet;
+// Film property reaches the return through partnership slips: their
+// capital cost allowance (with the carrying charges of film property), and
+// the income of the allowance group before and after that allowance.
+constexpr int kFilmCca = kResFedPartnershipCapCostAllowance;
+constexpr int kFilmIncomeA = kResMinTaxPartnershipP2;
+constexpr int kFilmIncomeB = kResFedBusinessIncomePartnershipCca;
 constexpr int kContributions = kLine308CppQppContributions;
-constexpr int kQueDeductionsCodes7To18[5] = {kNotKeptYet, kNotKeptYet, kNotKeptYet, kNotKeptYet, kNotKeptYet};
-constexpr int kQueCreditsCodes8To15[6] = {kNotKeptYet, kNotKeptYet, kNotKeptYet,
-                                          kNotKeptYet, kNotKeptYet, kNotKeptYet};
+// TP-1 line 297: the deductions whose line codes are 7 (the capped
+// GainShare-Hist deduction, the additional deduction of code 9), 11 (that
+// of code 5), 15 (entry 1409) and 18 (entry 205, the additional deductions
+// of codes 7 and 10).
+constexpr int kQueDeductionsCodes7To18[] = {kResCappedGainShareHistDeduction, kResAdditionalDeductionCode9Que,
+                                            kResPartnershipMemberDeduction,   kResDeductionAmountTp1Line1409,
+                                            kResDeductionAmountTp1Line,       kResAdditionalDeductionCode7Que,
+                                            kResAdditionalDeductionCode10Que};
+// TP-1 line 462: the credits whose line codes are 8 (repaid amounts of
+// codes 27 and 29), 13 (Oth-CreditQ code 7) and 15 (the research credit,
+// Oth-CreditQ code 9, and entry 808 outside a bankruptcy).
+constexpr int kQueCreditsCodes8To15[] = {kResRepaidAmountCode27,         kResRepaidAmountCode29,
+                                         kResIncreasedOthCreditQCode7,   kResQueResearchCredit,
+                                         kResIncreasedOthCreditQCode9};
+constexpr int kQueCreditCode15OutsideBankruptcy = kResEntry808;
 constexpr int kExemptIndianIncome[6] = {kResIndianExemptIncomeCode20, kResIndianExemptIncomeCode11,
-                                        kResIndianExemptFishing,      kNotKeptYet,
-                                        kNotKeptYet,                  kNotKeptYet};
+                                        kResIndianExemptFishing,      kKeptByNoCalculation,
+                                        kKeptByNoCalculation,                  kKeptByNoCalculation};
 constexpr int kTaxableBusinessIncome[6] = {kLine135NetBusinessIncome, kLine137NetProfessionalIncome,
                                            kLine139NetCommissionIncome, kLine141NetFarmingIncome,
-                                           kLine143NetFishingIncome, kNotKeptYet};
+                                           kLine143NetFishingIncome, kKeptByNoCalculation};
 // By return: federal, Quebec.
 constexpr int kTotalIncome[2] = {kLine150TotalIncome, kQueLine199TotalIncome};
 constexpr int kEmploymentIncome[2] = {kLine101EmploymentIncome, kQueLine101EmploymentIncome};
@@ -372,7 +395,10 @@ class ReturnAnalysis {
         p_.MultiJurisFlag != 0 &&
             (federal_ ? p_.results[kLine135NetBusinessIncome] != 0 : p_.results[kQueLine164BusinessIncomeTotal] > 0));
     if (Quebec() && AnyPositive(p_, kQueDeductionsCodes7To18)) Add(kReasonDeductionAssociatedCode711);
-    if (Quebec()) Set(kReasonCreditAssociatedCode813, AnyPositive(p_, kQueCreditsCodes8To15));
+    if (Quebec())
+      Set(kReasonCreditAssociatedCode813,
+          AnyPositive(p_, kQueCreditsCodes8To15) ||
+              (p_.IdNumbers[kIdValueBankruptcy] == 0 && Amount(p_, kQueCreditCode15OutsideBankruptcy) > 0));
     if (federal_ && Amount(p_, kDeferredStockOptionBenefits) != 0 && DeferredGainCounted() == 0)
       Add(kReasonField6521FormT1212Statement);
     if (federal_) Set(kReasonReportingIncomeInternationalOrganization, Amount(p_, kInternationalOrganizationIncome) > 0);
@@ -386,6 +412,7 @@ class ReturnAnalysis {
     if (federal_ && channel35_ && Amount(p_, kFilmCca) != 0 && Amount(p_, kFilmIncomeA) == 0 &&
         Amount(p_, kFilmIncomeB) == 0)
       Add(kReasonClaimingCcaCapitalCostAllowance);
+    if (Quebec()) Set(kReasonClaimingDependantAged18Over, AdultDependantWithoutSin());
     if (Quebec() && channel35_) {
       char home[kPhoneDigitsSize], office[kPhoneDigitsSize];
       FormatPhoneDigits(IdText(p_, kIdTextPhone), home, sizeof home, nullptr, 0);
@@ -395,7 +422,7 @@ class ReturnAnalysis {
     if (Quebec() && ChildCareRowCount > kChildCareItemLimit && p_.results[kQueLine455ChildCare] != 0)
       Add(kReasonMore12ItemsChildCare);
     if (Quebec()) EmploymentExpenses();
-    Set(kReasonClaimingForeignBusinessCredit, Amount(p_, kForeignBusinessTaxCredit) != 0);
+    Set(kReasonClaimingForeignBusinessCredit, ForeignBusinessCredit() != 0);
     Set(kReasonNoIncomeReportWishUse, NoIncome(p_));
     if (couple_) {
       bool spouseNoIncome = NoIncome(o_);
@@ -438,10 +465,39 @@ class ReturnAnalysis {
 
   // Reason 82's capital gain: one of a dollar or more counts as itself; a
   // smaller one as a dollar when the second amount is a dollar or more.
+  // The shares are those of schedule 3 (gain and proceeds of the shares'
+  // slot).
   int64_t DeferredGainCounted() const {
-    const int64_t gain = Amount(p_, kDeferredStockOptionGain);
+    const int64_t gain = p_.CapGainBySlot[kEfileFederal][kCapSlotShares];
     if (gain >= kOneDollar || gain <= -kOneDollar) return gain;
-    return Amount(p_, kDeferredStockOptionSecond) >= kOneDollar ? kOneDollar : 0;
+    return p_.CapProceedsBySlot[kEfileFederal][kCapSlotShares] >= kOneDollar ? kOneDollar : 0;
+  }
+
+  // Reason 20: the foreign business tax credit of the return, summed over
+  // the person's foreign-country blocks.
+  int64_t ForeignBusinessCredit() const {
+    int64_t sum = 0;
+    for (int32_t i = 0; i < kForeignCountryBlocks; ++i) {
+      const ForeignCountryBlock* b = ForeignBlockOf(slot_, i);
+      if (b) sum += federal_ ? b->BusCreditFed : b->BusCreditQue;
+    }
+    return sum;
+  }
+
+  // Reason 14: a dependant over 17 without a valid SIN that the person
+  // claims for the student or the adult-dependant amount of form 21000, or,
+  // failing those, whose unused Quebec credits the person takes over.
+  bool AdultDependantWithoutSin() const {
+    if (!MemberBlocks) return false;
+    for (int32_t k = 0; k < MemberCount; ++k) {
+      const MemberBlock& b = MemberBlocks[k];
+      const bool claimed = b.QueStudentTransferFlag != 0 || b.QueAdultTransferFlag != 0 ||
+                           (b.QuePersonAmount > 0 && p_.results[kResQuePersonAmount] > 0);
+      if (!claimed || b.age <= kAdultDependantAge) continue;
+      const std::string sin(b.Sin, strnlen(b.Sin, sizeof b.Sin));
+      if (!SinValid(sin.c_str())) return true;
+    }
+    return false;
   }
 
   int32_t ForeignBlocksWithAmounts() const {
@@ -452,8 +508,11 @@ class ReturnAnalysis {
   }
 
   // Reason 36: a disability amount claimed for the first time this year,
-  // the person's own or one the spouse transfers.  (The dependants' blocks
-  // do not keep their disability flag and first year yet.)
+  // the person's own, one the spouse transfers, and one per dependant whose
+  // disability amount the person takes over (federal line 318).  The
+  // dependants' blocks keep the federal claim's first year only, and the
+  // Quebec return has no line of disability amounts transferred by
+  // dependants, so the dependants count on the federal return.
   void Disability() {
     const int32_t ownYear = federal_ ? p_.FedInfirmityYear : p_.QueInfirmityYear;
     const int32_t otherYear = federal_ ? o_.FedInfirmityYear : o_.QueInfirmityYear;
@@ -463,6 +522,10 @@ class ReturnAnalysis {
       Add(kReasonClaimingDisabilityAmountFirstTime);
     if (p_.results[kSpouseTransfer[j_]] != 0 && otherFlag != 0 && otherYear == TaxYear)
       Add(kReasonClaimingDisabilityAmountFirstTime);
+    if (!federal_ || p_.results[kLine318Dependant] == 0 || !MemberBlocks) return;
+    for (int32_t k = 0; k < MemberCount; ++k)
+      if (MemberBlocks[k].FedDisabilityFlag != 0 && MemberBlocks[k].FedDisabilityYear == TaxYear)
+        Add(kReasonClaimingDisabilityAmountFirstTime);
   }
 
   // The dependants' blocks that hold a transfer from an infirm dependant to
@@ -545,9 +608,24 @@ class ReturnAnalysis {
   // The rows that count whether or not the return was already accepted.
   void Always() {
     if (federal_) Set(kReasonIneligibleNetFileSpouseMailingAddress, FieldReads(other_, kFieldForeclosureGain, 1));
+    if (federal_ && FarmsteadElsewhere()) Add(kReasonProvinceMainFarmsteadDifferentProvince);
     if (Quebec() && FieldReads(slot_, kFieldQuebecNotification, 2) && FilingChannel != 1 &&
         !FieldPresent(slot_, kFieldQuebecNotificationText))
       Add(kReasonChoseRevenuQuXE9becPlace);
+  }
+
+  // Reason 157: a farming statement whose main farmstead lies in another
+  // province than the one of residence.  (The person's farming province is
+  // the farmstead's own, so the residence is the one compared with.)
+  bool FarmsteadElsewhere() {
+    const uint32_t residence = p_.IdNumbers[kIdValueProvResidence];
+    for (int32_t m = kSectionFirst; GetSection(slot_, kSectionBusinessStatements, m); m = kSectionNext) {
+      const int32_t kind = SectionValues.integers[kSlotBusinessKind];
+      if (kind != 17 && kind != 18 && kind != 23 && kind != 24) continue;
+      if (GetField(slot_, kFieldFarmstead, kFieldRestart | kFieldInSection) == 0) continue;
+      if (static_cast<uint32_t>(CurrentField.integer) != residence) return true;
+    }
+    return false;
   }
 
   // A test client in a test run gets every reason.
@@ -584,9 +662,12 @@ void CheckQstNumber(int32_t slot) {
     if (!Empty(SectionValues.texts[kSlotQstNumber])) number = SectionValues.texts[kSlotQstNumber];
   }
   int32_t* quebec = p.EfileReasons[kEfileQuebec];
+  // The number goes to the Quebec transmission (TIA 4595) only when well
+  // formed: a malformed one refuses the Quebec return and is not kept.
   if (number) {
-    p.QstRegistrationText = number;
-    quebec[kReasonQstRebateClaimedFormatRequired] = IsQstNumber(number) ? 0 : 1;
+    const bool wellFormed = IsQstNumber(number);
+    p.QstRegistrationText = wellFormed ? number : nullptr;
+    quebec[kReasonQstRebateClaimedFormatRequired] = wellFormed ? 0 : 1;
   } else if (asked) {
     quebec[kReasonQstNumberRequiredClaimingQst] = 1;
   }

@@ -7,7 +7,7 @@
 
 // Fills the current person's EfileReasons for the federal return and, when
 // the person files in Quebec, the Quebec return, then checks the QST
-// registration number (the number found goes to the person's
+// registration number (a well-formed number found goes to the person's
 // QstRegistrationText for the Quebec transmission).  refusedA[j] is set to 1
 // when any reason of return j (0 federal, 1 Quebec) is non-zero, refusedB[j]
 // when, besides, the return was already transmitted and accepted (reason

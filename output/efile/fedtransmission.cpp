@@ -1,5 +1,6 @@
 #include "output/efile/fedtransmission.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -71,9 +72,6 @@ constexpr uint32_t kStatusCommonLaw = 7;
 constexpr int16_t kEdition51 = -51;
 constexpr uint32_t kPrintPhoneNone = 5;
 constexpr int32_t kSeniorAge = 64;
-// The identification amount IntCarCharge (carrying charges and interest
-// entered), by its position among the input amounts.
-constexpr int kIdAmountIntCarCharge = 30;
 
 // Page S38: its fields.
 constexpr uint16_t kS38LastName = 1;
@@ -327,6 +325,7 @@ void ReadAccounts(DepositAccount* first, DepositAccount* second) {
       haveSecond = true;
     }
     if (!target) continue;
+    target->kind = kind;
     const char* account = SectionValues.texts[kSlotAccountNum];
     target->account = account ? account : "";
     target->branch = SectionValues.integers[kSlotBranch];
@@ -488,7 +487,7 @@ void WriteFederalReturnOpening() {
     if (authorized) WriteTia("PPC", "1");
     WriteTia("PCM", std::to_string(IdValue(kIdValuePreAssessCode)).c_str());
     const std::string oldName = IdText(kIdTextOldName);
-    if ((!oldName.empty() && oldName[0] != '2') || p.FirstReturnFlag == 1) WriteTia("SNC", "2");
+    if ((!oldName.empty() && oldName[0] != '2') || p.FirstYearFlags[0] == 1) WriteTia("SNC", "2");
   }
   if (residence == kProvinceNewfoundland)
     WriteTia("LIL", p.NorthernFlag != 0 && IdValue(kIdValueInuit) == 1 ? "1" : "2");
@@ -510,14 +509,39 @@ FederalReturnData GatherFederalReturnData() {
                     status == 2 || status == 7 || HasSpouseStatusChange();
   d.quebecResident = residence == kProvinceQuebec;
   // CPP or QPP contributions through employment, and on self-employment.
+  // The employment contributions go under their own code when they fall
+  // short of what the slips deducted (the overpayment of line 448 is the
+  // difference).
   d.contributions = r[kLine308CppQppContributions];
+  d.contributionsCompare = r[kLine308CppQppContributions] + r[kLine448CppOverpayment];
   d.secondContributions = r[kLine310CppQppContributions];
+  // CPP on self-employment (line 421, in cents) and the self-employment
+  // earnings it is computed on (line 373), outside Quebec, where the
+  // Quebec pension plan takes them.
+  d.amount5349 = r[kLine421CppContributionsPayable];
+  d.amount5350 = r[kLine373SelfEmploymentEarnings];
   d.refundInstalment = IdValue(kIdValueRefundInstalment) == 1;
   ReadAccounts(&d.firstAccount, &d.secondAccount);
 
   // Amounts of the return the transmission alone carries.
   auto set = [&d](uint16_t code, int64_t value) { d.amounts[AmountIndex(code)] = value; };
   set(5344, Floor0(r[kResEntry1308] - r[kResEntry1448]) + r[kResPensionIncomeCutA] + r[kResPensionIncomeCutB]);
+  // The parts of line 232 the return itemises: benefits repaid and
+  // subtracted (5351), the second repaid amount of code 5 (5359), and the
+  // repaid amounts of one kind that line 232 includes (5479).
+  set(5351, r[kResOtherDeductionsComponentSubtractedBenefits] + r[kResRepaidAmountCode3]);
+  set(5359, r[kResRepaidAmountCode5Second]);
+  set(5479, r[kResMinTaxRepaidLine232]);
+  // The exempt income of a registered Indian, all kinds together.
+  set(5363, r[kResIndianExemptIncomeCode12] + r[kResIndianExemptIncomeCode9] + r[kResIndianExemptIncomeCode8] +
+                r[kResIndianExemptIncomeCode7] + r[kResIndianExemptIncomeCode3] + r[kResOtherExemptIncome] +
+                r[kResIndianExemptIncomeCleared] + r[kResIndianExemptIncomeCode17] +
+                r[kResIndianExemptIncomeCode5] + r[kResIndianExemptFishing]);
+  // The interest and carrying charges of line 221, at most the charges
+  // entered and the investment fees behind them.
+  const int64_t entered = r[kExtIntCarCharge] + r[kResFedInvestFeesCodes1] +
+                          r[kQueForm39000Line107CarryingChargesAbove] + r[kResForeignIncomeAddedTp1];
+  set(9913, std::min(r[kLine221CarryingCharges], entered));
   set(5354, r[kResPartnershipLimitedLossCode2]);
   d.any5354 = r[kLine122PartnershipIncome] != 0 || r[kLine126NetRentalIncome] != 0;
   set(5495, Floor0(-r[kResFedNetFarmingIncomeRestricted]));
@@ -527,8 +551,13 @@ FederalReturnData GatherFederalReturnData() {
   d.noIncome = IdValue(kIdValueNoIncome) == 1;
   d.mark9917 = p.age > kSeniorAge && r[kLine114CppQppBenefits] == 0;
   d.mark5522 = r[kResEntry229] != 0;
-  // The counts, the limits of 5478 and 5480 and the other amounts come from
-  // forms not computed yet: they stay 0 and nothing is written for them.
+  // No form of the calculation names the amount behind the counts 5555 and
+  // 5565, the sum 5507, the capped amount of 5478 and 5480, the amounts
+  // 5345, 5347, 5337, 5308 and 5335, 5321 and 5367, 5511, 5554, 5508, 9907
+  // to 9912, 9919 and 9920, nor the marks 5030, 9905 and 9906.  Sending a
+  // guessed amount would tell the tax service something the return does
+  // not say, so they stay 0 and are not written: the least the
+  // transmission allows.
   return d;
 }
 
@@ -678,5 +707,99 @@ bool WriteFederalTransmission(bool wanted) {
   return result;
 }
 
-// PLACEHOLDER of the statement set (see the header).
-uint32_t StatementSetKeptCount() { return 0; }
+uint32_t StatementSetKeptCount() {
+  const cStatementSet* set = CurrentRecord().statementSet;
+  // The farming program statements and the inventory groups of the T1273s
+  // among them: none takes a section record.
+  return set ? set->programFarmingCount + set->harmonizedCount : 0;
+}
+
+namespace {
+
+// The branch (5 digits), institution (3 digits) and account number of an
+// account under its three fields.
+void PrintAccount(const DepositAccount& account, uint16_t firstField) {
+  char branch[16], institution[16];
+  std::snprintf(branch, sizeof branch, "%05d", account.branch);
+  std::snprintf(institution, sizeof institution, "%03d", account.institution);
+  PutText(firstField, branch);
+  PutText(static_cast<uint16_t>(firstField + 1), institution);
+  PutText(static_cast<uint16_t>(firstField + 2), account.account.c_str());
+}
+
+// A preparer files the return: the person's PreparerCode, or the
+// applicant's, is 5 (the code that also makes the return's preparer mark).
+bool PreparerSelected() { return PreparerFlag || IdValue(kIdValuePreparerCode) == 5; }
+
+// Page S38, the information return of the electronic filing.
+void PrintInformationReturn() {
+  // The page is counted with the person's pages, as every page is.
+  BeginPage("S38", 0, 0);
+  PutText(kS38LastName, IdText(kIdTextLastName).c_str());
+  PutText(kS38FirstName, IdText(kIdTextFirstName).c_str());
+  PutSinText(kS38Sin, IdText(kIdTextSin).c_str());
+  PutAddressText(kS38Address, kAddressTextWidth, true, true);
+  PutText(kS38Province, ProvinceAbbrev(IdValue(kIdValueProvince)));
+  PutText(kS38PostCode, IdText(kIdTextPostCode).c_str());
+  if (CurResults)
+    for (const FilingPageAmount& a : kFederalFilingPageAmounts) PutAmount(a.field, CurResults[a.entry]);
+
+  DepositAccount refund, benefit;
+  ReadAccounts(&refund, &benefit);
+  if (refund.present) {
+    PutMark(kS38RefundDeposit);
+    PrintAccount(refund, kS38RefundAccount);
+    if (refund.childBenefit) PutMark(kS38ChildBenefit);
+  }
+  if (benefit.present) {
+    PutMark(kS38BenefitDeposit);
+    PrintAccount(benefit, kS38BenefitAccount);
+  }
+  // The address option goes with the transmission's TIA AAA: filed for the
+  // values that code carries (1 to 4 and above 5), not filed otherwise.
+  const uint32_t address = IdValue(kIdValueEfileAddress);
+  PutMark(address >= 1 && address != 5 ? kS38AddressOption : kS38NoAddressOption);
+  if (IdValue(kIdValueEfileAuthorize) == 1) {
+    PutMark(kS38Authorized);
+    PutText(kS38AuthorizationDate, IdText(kIdTextEfileAuthExpire).c_str());
+  }
+  PutText(kS38Date, std::string(RunDateText, strnlen(RunDateText, sizeof RunDateText)).c_str());
+  if (PreparerSelected()) {
+    PutText(kS38PreparerText, std::string(FederalInfoText, strnlen(FederalInfoText, kPreparerTextLength)).c_str());
+    PutText(kS38FilerNumber, FilerNumberText);
+  }
+  PutText(kS38FilerReference, FederalFilerReference().c_str());
+  EndPage();
+}
+
+// Page S98, the remittance voucher of a balance owing.
+void PrintRemittanceVoucher(int64_t balance) {
+  const std::string sin = IdText(kIdTextSin);
+  BeginPage("S98", 0, 0);
+  PutSinText(kS98Sin, sin.c_str());
+  PutSinText(kS98SinAgain, sin.c_str());
+  PutAmountAlways(kS98Balance, balance);
+  PutText(kS98FilerNumber, FilerNumberText);
+  PutText(kS98LastName, IdText(kIdTextLastName).c_str());
+  PutText(kS98FirstName, IdText(kIdTextFirstName).c_str());
+  PutAddressText(kS98Address, kAddressTextWidth, true, true);
+  PutSmallNumberAlways(kS98Province, static_cast<int32_t>(IdValue(kIdValueProvince)));
+  EndPage();
+}
+
+}  // namespace
+
+void PrintFilingPages() {
+  // The interchange channels print no filing pages.
+  if (EfileChannel == 3 || EfileChannel == 5) return;
+  // The pages are the federal return's: its channel gives the filer
+  // reference, whichever return was written last.
+  const auto channel = FilingChannel;
+  FilingChannel = EfileChannel;
+  PrintInformationReturn();
+  BeginPage("S50", 0, 0);
+  EndPage();
+  const int64_t balance = CurResults ? CurResults[kFederalFilingPageBalance] : 0;
+  if (balance != 0) PrintRemittanceVoucher(balance);
+  FilingChannel = channel;
+}

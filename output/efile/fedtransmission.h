@@ -124,6 +124,7 @@ void WriteFederalReturnCodes(const FederalReturnData& data);
 // The statements of the current person's statement set that never take a
 // section record of the bar code: the farming income stabilization
 // statements (types 17, 18, 23 and 24), whose section is suspended while
-// they are written.  The federal statement-group count less this count is
+// they are written, and the inventory groups of the T1273s (types 23 and
+// 24) among them.  The federal statement-group count less this count is
 // the number of section records the bar code would need.
 uint32_t StatementSetKeptCount();

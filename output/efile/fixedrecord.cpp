@@ -37,7 +37,6 @@ constexpr int kIdValueStatus = 49;
 constexpr int kIdValueInuit = 29;
 constexpr int kIdValueCurrentProv = 12;
 constexpr int kIdValueFirstNation = 32;
-constexpr int kIdTextCareOf = 8;
 constexpr int kIdTextPhoneOffice = 7;
 
 constexpr int kSectionStatements = 35;
@@ -50,6 +49,8 @@ constexpr uint32_t kCityWidth = 50;
 constexpr uint32_t kSinWidth = 9;
 constexpr uint32_t kDateWidth = 8;
 constexpr uint32_t kPostCodeWidth = 6;
+constexpr uint32_t kPinWidth = 9;
+constexpr uint32_t kTaxShelterWidth = 8;
 
 // The section record's zero-filled ranges (first and last offsets).
 constexpr struct {
@@ -575,11 +576,15 @@ void cFixedRecord::WriteSlipStatementRecord(cClientDocBase* doc, int statementTy
   PutDateText(f + 90, periodStart);
   PutDateText(f + 98, periodEnd);
   if (statementType == 5) f[kMarker124] = '2';
+  // The partnership's filer identification number and the tax shelter
+  // number as the slip's statement group takes them: a number shorter than
+  // its width is not well formed (the slip is refused for it) and leaves
+  // the zeros; a longer one gives its first characters.
   const char* pin = SectionText(doc, kSlotPinT);
-  if (withPin && pin[0]) PutPadded(f + 125, pin, 9);
+  if (withPin && strnlen(pin, kPinWidth) == kPinWidth) PutPadded(f + 125, pin, kPinWidth);
   PutShare(f + 134, share);
   const char* shelter = SectionText(doc, kSlotTaxShelterT);
-  if (shelter[0]) PutPadded(f + 138, shelter, 8);
+  if (strnlen(shelter, kTaxShelterWidth) == kTaxShelterWidth) PutPadded(f + 138, shelter, kTaxShelterWidth);
   PutPadded(f + 147, SectionText(doc, kSlotRecipId), 15);
 
   if (recordOpen_) FinishRecord();

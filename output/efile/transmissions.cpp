@@ -167,5 +167,3 @@ void ClientReferenceDigits(uint32_t clientNumber, char out[kClientReferenceDigit
   std::snprintf(out, kClientReferenceDigitsSize, "%08u", clientNumber % kClientReferenceModulus);
 }
 
-// PLACEHOLDER of the federal filing information pages (see the header).
-void PrintFilingPages() {}

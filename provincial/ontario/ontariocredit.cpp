@@ -136,9 +136,8 @@ void CalcOntarioPropertySalesCredit(bool otherEligible, int64_t* credit, int64_t
   int64_t occ = lt + r20 + pt;
   GetLineOverride(kForm, 7, &occ);
 
-  // 3. Less the senior's grant.  Results 212 keeps the difference as it
-  // is; a grant above the cost leaves no property credit, never a negative
-  // one that would eat the sales credit.
+  // 3. Less the senior's grant, not floored: a grant above the cost gives
+  // a negative property credit, which the sales credit then makes up.
   int64_t grant = senior ? r[kResSeniorPropertyTaxGrant] : 0;
   GetLineOverride(kForm, 6264, &grant);
   int64_t occ2 = occ - grant;
@@ -146,9 +145,8 @@ void CalcOntarioPropertySalesCredit(bool otherEligible, int64_t* credit, int64_t
   r[kResOntarioOccupancyCostLessGrant] = occ2;
 
   // 4. Property credit.
-  const int64_t counted = FloorAtZero(occ2);
-  const int64_t base = MinAmount(2, counted, maximum);
-  const int64_t ten = ApplyRate(counted, y.OntarioOccupancyShare);
+  const int64_t base = MinAmount(2, occ2, maximum);
+  const int64_t ten = ApplyRate(occ2, y.OntarioOccupancyShare);
   const int64_t prop = ten + base;
 
   // 5. Own sales amount.
@@ -417,6 +415,7 @@ void CalcOntarioOtherCredits(int64_t* flowThrough, int64_t* otherCredits, uint32
     BeginGroup(kGroupSlips);
     PutText(100, p.displayNames[kDisplayNameFirstLast]);
     PutSinText(101, p.IdTexts[kIdTextSin]);
+    if (HasText(p.IdTexts[kIdTextCareOf])) PutText(102, p.IdTexts[kIdTextCareOf]);
     PutText(103, p.IdTexts[kIdTextStreet]);
     PutText(104, p.IdTexts[kIdTextCity]);
     PutText(105, HasText(p.IdTexts[kIdTextCountry]) ? p.IdTexts[kIdTextCountry] : ProvinceAbbrev(p.IdNumbers[kIdValueProvince]));

@@ -85,7 +85,7 @@ void CalcOntarioTax(int64_t* result, double share, uint8_t anyOther, uint32_t fl
   // 1. Pages.
   if ((flags & kPrint) != 0) {
     BeginPage("P14", 0, 0);
-    p.ProvTaxFormCount += 1;
+    RaiseProvTaxFormCount(p);
   } else if ((flags & kLayout) != 0) {
     BeginPage("SD8", 0, 0);
   }

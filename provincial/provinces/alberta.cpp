@@ -219,7 +219,7 @@ void CalcAlbertaTax(int64_t* result, double share, uint32_t flags) {
   // 1. Page.
   if (print) {
     BeginPage("P10", 0, 0);
-    p.ProvTaxFormCount += 1;
+    RaiseProvTaxFormCount(p);
   } else if ((flags & kLayout) != 0) {
     BeginPage("SE6", 0, 0);
   }

@@ -49,7 +49,7 @@ void CalcBritishColumbiaTax(int64_t* result, double share, uint32_t flags) {
   // 1. Pages.
   if ((flags & kPrint) != 0) {
     BeginPage("P21", 0, 0);
-    p.ProvTaxFormCount += 1;
+    RaiseProvTaxFormCount(p);
   } else if ((flags & kLayout) != 0) {
     BeginPage("SE7", 0, 0);
   }

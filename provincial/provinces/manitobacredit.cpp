@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "calc/rounds.h"
+#include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
@@ -159,6 +160,12 @@ void CalcManitobaPersonalCredit(int64_t* credit, bool otherEligible, int64_t fam
 
   // 4-5. Total, the reduction by family income, the credit.
   int64_t total = y.ManitobaPersonalBasic + kids + f1538 + f898 + dep + s + age;
+  // A dependant computed again after the couple's rounds, whom the
+  // applicant claims as eligible or infirm dependant, has no credit of its
+  // own.
+  if (p.personType == kPersonFamilyMember && p.pPersDBRec != nullptr && p.pPersDBRec->rerunFlag != 0 &&
+      p.memberBlock != nullptr && p.memberBlock->MemberEligDepClaimed != 0)
+    total = 0;
   GetLineOverride(kForm, 6105, &total);
   const int64_t red = p.PrisonStatus == kInPrison ? 0 : ApplyRate(familyIncome, y.ManitobaCreditIncomeRate);
   const int64_t value =

@@ -132,7 +132,7 @@ void CalcManitobaTax(int64_t* result, double share, uint8_t anyOther, uint32_t f
   // 1. Pages.
   if ((flags & kPrint) != 0) {
     BeginPage("P08", 0, 0);
-    p.ProvTaxFormCount += 1;
+    RaiseProvTaxFormCount(p);
   } else if ((flags & kLayout) != 0) {
     BeginPage("SE0", 0, 0);
   }

@@ -305,7 +305,7 @@ void CalcNewBrunswickTax(int64_t* result, double share, uint32_t flags) {
   // 1-3. Pages; the tax of the person, and of the spouse for a couple.
   if ((flags & kPrint) != 0) {
     BeginPage("P06", 0, 0);
-    p.ProvTaxFormCount += 1;
+    RaiseProvTaxFormCount(p);
   } else if (layout) {
     BeginPage("SD6", 0, 0);
   }

@@ -111,7 +111,7 @@ void CalcNewfoundlandTax(int64_t* result, double share, uint32_t flags) {
   // 1-2. Pages, bracket tax and the non-refundable credits.
   if (print) {
     BeginPage("P03", 0, 0);
-    p.ProvTaxFormCount += 1;
+    RaiseProvTaxFormCount(p);
   } else if (layout) {
     BeginPage("SD1", 0, 0);
   }

@@ -130,7 +130,7 @@ void CalcNovaScotiaTax(int64_t* result, double share, uint32_t flags) {
   // 1-4. Pages, bracket tax and the non-refundable credits.
   if (print) {
     BeginPage("P25", 0, 0);
-    p.ProvTaxFormCount += 1;
+    RaiseProvTaxFormCount(p);
   } else if ((flags & kLayout) != 0) {
     BeginPage("SD5", 0, 0);
   }

@@ -111,8 +111,9 @@ void CalcNwtTax(int64_t* result, double share, uint32_t flags) {
   const int64_t political = p.PoliticalCredits[kNorthwestTerritories];
   const int64_t contributions = r[kExtPoliticalByJurisdiction + kNorthwestTerritories];
   r[kResNwtTaxAfterPoliticalCredit] = PositiveDiff(u, political);
+  // Contributions that gave no credit at all are flagged.
   p.OptimizationCounters[kOptNorthwestTerritoriesPoliticalContributionCredit] =
-      contributions > 0 && MinAmount(2, political, u) <= 0 ? 1 : 0;
+      contributions > 0 && political == 0 ? 1 : 0;
   const int64_t afterPolitical = r[kResNwtTaxAfterPoliticalCredit];
 
   // 8. Labour-sponsored and venture investment credits.

@@ -88,7 +88,7 @@ void CalcPeiPersonTax(int32_t person, int64_t* splitTax, int64_t* tax, uint32_t 
   // 1-2. Pages, bracket tax and the non-refundable credits.
   if ((flags & kPrint) != 0) {
     BeginPage("P04", 0, 0);
-    p.ProvTaxFormCount += 1;
+    RaiseProvTaxFormCount(p);
   } else if ((flags & kLayout) != 0) {
     BeginPage("SD3", 0, 0);
   }

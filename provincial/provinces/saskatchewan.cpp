@@ -252,7 +252,7 @@ void CalcSaskatchewanTax(int64_t* result, double share, uint32_t flags) {
   // 1-2. Pages, bracket tax and the non-refundable credits.
   if (print) {
     BeginPage("P09", 0, 0);
-    p.ProvTaxFormCount += 1;
+    RaiseProvTaxFormCount(p);
   } else if ((flags & kLayout) != 0) {
     BeginPage("SE2", 0, 0);
   }

@@ -35,7 +35,7 @@ TerritoryTaxBase CalcTerritoryTaxBase(int32_t code, int32_t formBase, const char
   // Page.
   if (print) {
     BeginPage(printPage, 0, 0);
-    p.ProvTaxFormCount += 1;
+    RaiseProvTaxFormCount(p);
   } else if ((flags & kLayout) != 0) {
     BeginPage(layoutPage, 0, 0);
   }

@@ -90,7 +90,7 @@ void CalcYukonTax(int64_t* result, double share, uint32_t flags) {
   // 1. Page.
   if (print) {
     BeginPage("P12", 0, 0);
-    p.ProvTaxFormCount += 1;
+    RaiseProvTaxFormCount(p);
   } else if ((flags & kLayout) != 0) {
     BeginPage("SE8", 0, 0);
   }

@@ -211,6 +211,10 @@ void Start(const Call& c) {
   }
   if (!c.P()) return;
   BeginPage("Q01", 0, 0);
+  // The printed flag is the count the checklist reads.  Row 42 of the
+  // e-filing reasons (amounts transferred for more than two infirm
+  // dependants) is no page count and is not raised here: it would report
+  // that reason for every printed return.
   c.p.QuebecReturnPrinted = 1;
   PutCertificationNumber(7000, 1);
   if (c.p.status != 2) return;
@@ -243,7 +247,9 @@ bool SpouseSelfEmployed(const Call& c) {
       if (Amount(other.results[entry]) != 0) return true;
   }
   if (c.p.SpouseSelfEmployedMark != 0) return true;
-  if (c.person == 0 && GetField(0, kItemSpouseSelfEmployed, kFieldRestart) != 0)
+  // The answer of the first slot's spouse lives in the spouse's own data
+  // (the other slot), as the transmission reads it.
+  if (c.person == 0 && CoupleFlag != 0 && GetField(1, kItemSpouseSelfEmployed, kFieldRestart) != 0)
     return FieldToInt(CurrentField.value, CurrentField.valueLength) == 1;
   return false;
 }

@@ -8,6 +8,7 @@
 #include "calc/codelists.h"
 #include "calc/quefamilycredit.h"
 #include "clientdata/fieldreader.h"
+#include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "output/efile/tiafields.h"
@@ -29,6 +30,10 @@ constexpr int32_t kListLine107 = 1;
 constexpr int32_t kListLine154 = 2;
 constexpr int32_t kCodeOtherIncome = 14;
 constexpr int32_t kCodeSundry = 5;
+
+// PersonRecord::statementTypeFlags: the flag of the rental statements
+// (type 7).
+constexpr int kRentalStatementFlag = 5;
 
 // Client data read here.
 constexpr uint16_t kVarOtherEmploymentIncome = 14307;  // OthEmployInc
@@ -429,10 +434,20 @@ void WriteIncomeSection(const Call& c) {
     PutAmount(5344, FloorAtZero(Amount(r[kResEntry1308]) - Amount(r[kResEntry1448])) +
                         Amount(r[kResPensionIncomeCutA]) + Amount(r[kResPensionIncomeCutB]));
   WriteRows(c, kLines130To139);
+  // TP-1 line 168 (gross rental income) and line 136 (net rental income):
+  // written when either has an amount or the person has a rental statement.
+  // Line 168 is the gross of the rental statements and partnership slips;
+  // its override is applied here, to the amount shown.
+  int64_t line168 = Amount(r[kQueLine168GrossRentalIncome]);
+  GetLineOverride(kFormTP1, 168, &line168);
   const int64_t line136 = Amount(r[kQueLine136]);
-  if (line136 != 0) {
+  if (line168 != 0 || line136 != 0 || c.p.statementTypeFlags[kRentalStatementFlag] != 0) {
+    if (c.In(kPCE)) PutAmount(168, line168);
     WriteAmount(c, 136, line136, How::kFlags, kFlagNegativeAllowed);
     if (c.E() && (r[kResBitStatementsEngine] & 1) != 0) PutAmountAlways(1363, 1);
+    // TIA 1361 and 1362 carry the two texts of line 136 that the statement
+    // summary keeps; no statement step gives the summary a text for the
+    // line, so they are empty and never written.
   }
   WriteRows(c, kLines142To154);
   if (Amount(r[kQueLine154OtherIncome]) != 0 && c.In(kPCE)) {

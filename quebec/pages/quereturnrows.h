@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "person/personslots.h"
 
@@ -90,6 +91,10 @@ void WriteDeductionSection(const Call& c);
 void WriteTaxSection(const Call& c);
 void WriteCreditSection(const Call& c);
 void WriteClosingItems(const Call& c);
+// The setup's number as field 471 shows it: at most its last 13
+// characters, in groups of five from the right separated by blanks; number
+// is read up to size characters.
+std::string GroupedSetupNumber(const char* number, size_t size);
 // TIA 451 of the slips with income tax withheld: the pension slips from
 // letter up to D, the annuity and plan slips from E to H.
 void SlipTaxItems(const Call& c, char letter);

@@ -8,6 +8,7 @@
 
 #include "calc/codelists.h"
 #include "clientdata/fieldreader.h"
+#include "clientdata/personkey.h"
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
@@ -236,6 +237,8 @@ constexpr LineRow kLines470To481[] = {
     {475, kQueLine475BalanceDue, kPC, How::kAmount, 0, {}},
     {477, kQueLine477, kPC, How::kAmount, 0, {}},
     {470, kQueLine470, kE, How::kFlags, 0x402, {}},
+};
+constexpr LineRow kLines478To481[] = {
     {478, kQueLine478Refund, kAll, How::kAmount, 0, {}},
     {480, kQueLine480AcceleratedRefund, kPCE, How::kAmount, 0, {}},
     {479, kQueLine479BalanceOwing, kAll, How::kAmount, 0, {}},
@@ -602,6 +605,23 @@ bool RepresentativeMark(const Call& c) {
   return v == 1 || v == 3 || v == 4;
 }
 
+}  // namespace
+
+// The setup's number for field 471: its last 13 characters at most, in
+// groups of five from the right separated by blanks ("123 45678 90123").
+std::string GroupedSetupNumber(const char* number, size_t size) {
+  const size_t length = strnlen(number, size);
+  const size_t start = length > 13 ? length - 13 : 0;
+  std::string out;
+  for (size_t i = start; i < length; ++i) {
+    if (i != start && (length - i) % 5 == 0) out += ' ';
+    out += number[i];
+  }
+  return out;
+}
+
+namespace {
+
 void Signature(const Call& c) {
   const uint32_t printPhone = c.Value(kIdValuePrintPhone);
   const bool office = printPhone == 2 || printPhone == 3 || printPhone == 4;
@@ -614,6 +634,7 @@ void Signature(const Call& c) {
   }
   if (!c.C()) return;
   if (RepresentativeMark(c)) PutMark(514);
+  if (KeyWord(c.p.keyArea, kKeyAA9PageCount) != 0) PutMark(1599);
   PutDateOrToday(190);
   if (office) PutText(192, c.Text(kIdTextPhoneOffice));
   if (home) PutText(191, c.Text(kIdTextPhone));
@@ -623,8 +644,10 @@ void Signature(const Call& c) {
 
 void WriteCreditSection(const Call& c) {
   if (c.P()) BeginPage("Q04", 0, 0);
-  const bool b = c.p.MultiJurisFlag != 0 &&
-                 (c.p.AllocationShares[0][kProvinceQuebec] > 0.0 || c.Value(kIdValueProvResidence) == kProvinceQuebec);
+  // The Quebec return's share for Quebec, with the user's MultiJurisOV
+  // shares as the provincial tax dispatch settled them.
+  const bool b = c.p.MultiJurisFlag != 0 && (c.p.AllocationSharesUsed[1][kProvinceQuebec] > 0.0 ||
+                                             c.Value(kIdValueProvResidence) == kProvinceQuebec);
   const int64_t line401 = R(c, kQueLine401TaxTaxableIncome);
   if (c.In(kPCE)) PutMarkByOverride(403, kFormTP1, b && line401 > 0 ? 1 : 0);
   WriteAmount(c, 401, line401, How::kAmount, 0);
@@ -681,6 +704,11 @@ void WriteCreditSection(const Call& c) {
     PutAmount(4591, R(c, kResEntry381));
     PutAmount(4592, R(c, kResBase7RebateReduction));
     PutAmount(4593, FloorAtZero(R(c, kResEntry772) - R(c, kResEntry23)));
+    // TIA 4595: the QST registration number of the rebate, which the
+    // e-filing check keeps only when it is well formed (a malformed one
+    // refuses the return, so it never reaches a segment).
+    if (const char* qst = CurrentRecord().QstRegistrationText)
+      WriteX12Segment(kSegTIA, "4595", "", qst, nullptr);
   }
   WriteRows(c, kLines459To462);
   if (c.C() && c.Value(kIdValuePreparerCode) == kPreparerDiscounter) PutText(501, "1");
@@ -698,6 +726,8 @@ void WriteCreditSection(const Call& c) {
   if (c.W()) PutAmountAlways(465, line465);
   if (c.P()) PutAmountAlways(2465, line465);
   WriteRows(c, kLines470To481);
+  if (c.C()) PutText(471, GroupedSetupNumber(FilerNumberText, sizeof FilerNumberText).c_str());
+  WriteRows(c, kLines478To481);
   if (c.In(kPW) && R(c, kQueLine478Refund) == 0 && R(c, kQueLine479BalanceOwing) == 0) PutAmountAlways(479, 0);
   Signature(c);
 }

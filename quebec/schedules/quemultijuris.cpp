@@ -18,7 +18,7 @@ constexpr uint8_t kResidencyRentalOnly = 0x04;
 constexpr uint32_t kProvinceQuebec = 1;
 constexpr int kJurisdictionQuebec = 1;
 constexpr int kJurisdictionOutside = 13;
-constexpr int kQuebecReturnShares = 1;  // AllocatedTotal / AllocationShares of the Quebec return
+constexpr int kQuebecReturnShares = 1;  // AllocatedTotal / AllocationSharesUsed of the Quebec return
 constexpr int kKeyA45PageCount = 105 * 4;
 constexpr int kKeyA43A46PageCount = 106 * 4;
 
@@ -55,8 +55,10 @@ double CalcQueMultiJurisTax(uint32_t flags) {
   // The final pass works from the Quebec return's allocated total, the
   // other passes from the federal one.
   const int64_t allocated = p.AllocatedTotal[kQuebecReturnShares];
-  const double quebecShare = p.AllocationShares[kQuebecReturnShares][kJurisdictionQuebec];
-  const double outsideShare = p.AllocationShares[kQuebecReturnShares][kJurisdictionOutside];
+  // The Quebec return's shares as the provincial tax dispatch settled them
+  // with the user's MultiJurisOV shares (their second percentages).
+  const double quebecShare = p.AllocationSharesUsed[kQuebecReturnShares][kJurisdictionQuebec];
+  const double outsideShare = p.AllocationSharesUsed[kQuebecReturnShares][kJurisdictionOutside];
   const int64_t netIncome = r[kQueLine275NetIncome];
   int64_t D = 0;
   if (partYear && quebecResident) D = PositiveDiff(netIncome, p.AllocatedTotal[finalPass ? 1 : 0]);

@@ -8,6 +8,7 @@
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
+#include "common/textbuf.h"
 #include "common/yearparams.h"
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
@@ -42,6 +43,8 @@ constexpr uint32_t kEfile = 0x8;
 constexpr uint32_t kHistory = 0x20;
 constexpr uint32_t kEfileSpouse = 0x40;
 constexpr uint16_t kCoverBase = 16000;
+constexpr uint32_t kChildNameWidth = 60;
+constexpr uint32_t kCoverNameLines = 4;
 
 // The work-income block of one person slot.
 struct WorkLines {
@@ -318,6 +321,12 @@ void outQueAB0AB1(uint32_t flags) {
   }
   if (child != nullptr) {
     const uint16_t b = print ? 0 : kCoverBase;
+    // The child's name, "last, first", flowed into lines of 60 characters
+    // (four on the cover summary); the field keeps the first line.
+    cTextLines name(kChildNameWidth, print ? 1 : kCoverNameLines);
+    name.Append(child->lastName, 0, ' ').Append(", ", 0, ' ').Append(child->firstName, 0, ' ');
+    name.TrimEnd();
+    PutText(b + 54, name.FirstLine());
     PutText(b + 55, child->Sin);
     PutAmount(b + 56, l56);
     if (print) PutAmount2Always(600, 60, l60);

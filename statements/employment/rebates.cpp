@@ -4,6 +4,7 @@
 
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
+#include "clientdata/personkey.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "output/formwriter.h"
@@ -40,6 +41,14 @@ constexpr int32_t kDuesQuebecCodeB = 3;
 // Worksheet line of the dues on page "S77" (fields 300c + 101 + line ...).
 constexpr int kDuesWorksheetLine = 10;
 
+// The person's form counters of the rebate pages.
+constexpr int kFormCountS70 = 21;
+constexpr int kFormCountA61 = 142;
+
+void RaiseFormCount(PersonRecord& p, int counter) {
+  SetKeyWord(p.keyArea, 4 * counter, KeyWord(p.keyArea, 4 * counter) + 1);
+}
+
 bool IsHstProvince(int32_t code) { return code == provstate::kNewfoundland || code == provstate::kNovaScotia || code == provstate::kNewBrunswick; }
 
 const char* IdText(int position) {
@@ -70,6 +79,7 @@ void FederalDuesPages(int64_t dues, int64_t eligible, bool hst, int64_t rebate) 
   const int64_t hstBase = hst ? eligible : 0;
   const uint8_t noRebate = rebate == 0 ? 1 : 0;
   BeginPage("S70", 0, noRebate);
+  RaiseFormCount(p, kFormCountS70);
   p.SituationFlags[kCountPageS70] += 1;
   WriteIdentity(18, 19);
   char year[16];
@@ -96,6 +106,7 @@ void FederalDuesPages(int64_t dues, int64_t eligible, bool hst, int64_t rebate) 
 void QuebecDuesPage(int64_t dues, int64_t eligible, int64_t rebate) {
   PersonRecord& p = CurrentRecord();
   BeginPage("A61", 0, eligible == 0 ? 1 : 0);
+  RaiseFormCount(p, kFormCountA61);
   p.SituationFlags[kCountPageA61] += 1;
   WriteIdentity(40, 41);
   PutText(42, IdText(kIdTextSin));
@@ -163,8 +174,12 @@ void ApplyRebateOverrides() {
       {kLineThirdBase, kResGstRebateBase8, YearParams.ThirdRebateRate},
   };
   for (const BaseLine& b : bases) {
-    const int64_t before = r[b.entry];
-    if (GetLineOverride(kFormRebate, b.line, &r[b.entry])) r[kLine457EmployeeGstHst] += RebateChange(before, r[b.entry], b.rate);
+    // The entry is the form line the electronic filing writes with the
+    // override applied to it; storing the override here as well would add
+    // an additive one twice there.
+    int64_t overridden = r[b.entry];
+    if (GetLineOverride(kFormRebate, b.line, &overridden))
+      r[kLine457EmployeeGstHst] += RebateChange(r[b.entry], overridden, b.rate);
   }
   GetLineOverride(kFormTP1, kLineQstRebate, &r[kQueLine459]);
 }
@@ -191,12 +206,12 @@ void CalcDuesRebates() {
 }
 
 int64_t CalcRebateRemainder(uint32_t flags) {
-  constexpr double kRebateIncomeRate = 0.06;
-  constexpr int64_t kRebateCeiling = 750'00;
+  // The same six-percent limit of the commissions as the employment
+  // expenses apply, and its ceiling.
   const int64_t* r = CurrentRecord().results;
   const int64_t expenses = r[kResRebateAmountCalcRebateRemainder];
-  const int64_t incomeShare = ApplyRate(r[kQueLine100], kRebateIncomeRate);
-  const int64_t least = MinAmount(3, expenses, incomeShare, kRebateCeiling);
+  const int64_t incomeShare = ApplyRate(r[kQueLine100], YearParams.EmplSixPercentRate);
+  const int64_t least = MinAmount(3, expenses, incomeShare, YearParams.EmplSixPercentCap);
   const int64_t remainder = PositiveDiff(expenses, least);
   if ((flags & 0x100) != 0) {
     BeginGroup(1007);

@@ -14,9 +14,12 @@
 void CalcDuesRebates();
 
 // Applies the user's overrides of the federal rebate bases (form 19000 lines
-// 6485 GST, 6486 third rate, 6487 HST; T1 line 457 follows a changed base)
-// and of TP-1 line 459 to the totals in the results block.  Called once
-// after the employment expenses and the dues have added their rebates.
+// 6485 GST, 6486 third rate, 6487 HST) to T1 line 457, which follows the
+// rebate of the overridden base, and the override of TP-1 line 459 to that
+// line.  The base entries keep the bases as computed: the electronic
+// filing writes each line with its override applied once to that amount.
+// Called once after the employment expenses and the dues have added their
+// rebates.
 void ApplyRebateOverrides();
 
 // The rebate remainder of the Quebec commission expenses: with A the

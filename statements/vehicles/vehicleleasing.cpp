@@ -4,6 +4,7 @@
 
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
+#include "clientdata/personkey.h"
 #include "common/jurisdictionrates.h"
 #include "common/money.h"
 #include "common/yearparams.h"
@@ -19,6 +20,7 @@ constexpr int32_t kFirstLimitedLeaseYear = 1991;
 constexpr double kListPriceShare = 0.85;  // of the larger of the list price and the taxed threshold
 constexpr double kDaysInLeaseMonth = 30.0;
 constexpr int kQuebecFactorSlot = 1;      // ProvinceCode of Quebec
+constexpr int kFormCountQuebecLeasing = 120;  // form counter of the claimed pages "A32"
 
 bool IsQuebecFormulaType(int32_t type) { return (type >= 1 && type <= 3) || type == kEmploymentStatementType; }
 
@@ -243,6 +245,9 @@ void outQuebecLeasing(cClientCtx* ctx, bool employment) {
       const QuebecLease& q = fig.quebec;
       if (fig.result != 0 || q.dailyCeiling != 0 || q.r3 != 0 || q.m3 != 0)
         WriteVehiclePages(ctx, kVehiclePageQuebecA32, values);
+      // A page that claims something counts in the person's form counters.
+      if (fig.result != 0 && ctx->keyArea)
+        SetKeyWord(ctx->keyArea, 4 * kFormCountQuebecLeasing, KeyWord(ctx->keyArea, 4 * kFormCountQuebecLeasing) + 1);
     } else if (fig.fields.thisYear[1] != 0) {
       WriteVehiclePages(ctx, kVehiclePageQuebecGroup, values);
     }

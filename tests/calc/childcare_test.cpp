@@ -181,8 +181,11 @@ TEST_F(FedChildCare, NothingIsClaimedWithoutAProviderRow) {
 // within the 21st 2005 limit (50,668): rate 0.55, line 94 = 2,750.00.
 class QueChildCare : public FedChildCare {
  protected:
-  void RunQuebec(int64_t applicant18, int64_t spouse18) {
-    testsupport::SetFamilyEntryStream(0, "");
+  // applicantItems: the applicant's record; applicantTiming: the
+  // applicant's status-change timing as its section routine left it.
+  void RunQuebec(int64_t applicant18, int64_t spouse18, const std::string& applicantItems = "",
+                 uint32_t applicantTiming = 0) {
+    testsupport::SetFamilyEntryStream(0, applicantItems);
     testsupport::SetFamilyEntryStream(1, "");
     testsupport::LoadSlotFromEntry(1, 1, kPersonSpouse);
     testsupport::LoadSlotFromEntry(0, 0, kPersonApplicant);
@@ -202,6 +205,7 @@ class QueChildCare : public FedChildCare {
       PersonSlots[slot].results[kResEntry822] = slot == 0 ? applicant18 : spouse18;
       PersonSlots[slot].results[kQueForm22000Line14FamilyIncome] = 50'000'00;
     }
+    PersonSlots[0].status = applicantTiming;
     SelectPerson(0);
     CalcQueChildCare();
   }
@@ -225,6 +229,34 @@ TEST_F(QueChildCare, TheApplicantWithTheSmallerIncomeReceivesItAsWell) {
   RunQuebec(20'000'00, 30'000'00);
   EXPECT_EQ(R(0)[kQueLine455ChildCare], 2'750'00);
   EXPECT_EQ(R(1)[kQueLine455ChildCare], 0);
+}
+
+// The applicant has the smaller line 18 (20,000.00 against 30,000.00), so
+// without a status change she receives the credit; a status change of the
+// applicant, before or during the year, gives it to the spouse.  What
+// decides is the change's timing: a status-change record that only names
+// a return type changes nothing.
+TEST_F(QueChildCare, TheReceiverFollowsTheApplicantsStatusChangeTiming) {
+  const struct {
+    const char* name;
+    std::string items;
+    uint32_t timing;
+    int64_t applicant, spouse;
+  } cases[] = {
+      {"no change", "", 0, 2'750'00, 0},
+      {"a change during the year", "", 2, 0, 2'750'00},
+      {"a change before the year", "", 1, 0, 2'750'00},
+      {"a return type without a dated change", SectionInstance(51, StreamItem(14551, "1")), 0, 2'750'00, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    count_ = 0;
+    RunQuebec(20'000'00, 30'000'00, c.items, c.timing);
+    EXPECT_EQ(R(0)[kQueLine455ChildCare], c.applicant);
+    EXPECT_EQ(R(1)[kQueLine455ChildCare], c.spouse);
+  }
 }
 
 TEST_F(QueChildCare, AnEnteredSplitGivesThatPersonAtMostItsAmount) {

@@ -317,6 +317,38 @@ TEST_F(MemberRecordTest, EligibilityFlags) {
   }
 }
 
+// A student of 20 with a kind-1 claim record keeps the Quebec student
+// transfer while its student amount is not used up by its own income, and
+// moves to the adult transfer when it is.  Two terms: 2 x 1,780.00; the
+// amount is 2,585.00 + 3,560.00 = 6,145.00 less the member's Quebec income
+// (its own form 21000 lines 17 and 19 and line-22 amount are 0).
+TEST_F(MemberRecordTest, AKindOneClaimKeepsTheStudentTransferWhileAnAmountIsLeft) {
+  const struct {
+    const char* name;
+    int64_t income;  // TP-1 line 275
+    uint8_t studentTransfer, dependant, adultTransfer;
+  } cases[] = {
+      {"no income: 6,145.00 left", 0, 1, 1, 0},
+      {"6,000.00 of income: 145.00 left", 6'000'00, 1, 1, 0},
+      {"6,145.00 of income: nothing left", 6'145'00, 0, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    PersonRecord& p = Load(SectionInstance(11, StreamItem(16001, "8")) + ClaimRecord(1, ""), "15-03-1985");
+    p.sameAddress = 1;
+    p.results[kQueLine275NetIncome] = c.income;
+    const MemberBlock& b = Record();
+    EXPECT_EQ(b.ClaimKind1Seen, 1);
+    EXPECT_EQ(b.QueStudentAmount, 2 * 1'780'00);
+    EXPECT_EQ(b.QueStudentTransferFlag, c.studentTransfer);
+    EXPECT_EQ(b.QueDependantFlag, c.dependant);
+    EXPECT_EQ(b.QueAdultTransferFlag, c.adultTransfer);
+    EXPECT_EQ(MemberCount, 0) << "the block is counted by the request loop, not here";
+    TearDown();
+  }
+}
+
 TEST_F(MemberRecordTest, TheDependantsFigures) {
   struct Case {
     const char* name;

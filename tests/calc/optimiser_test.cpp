@@ -238,6 +238,23 @@ TEST_F(OptimiserControls, ItemTenCodesAndAmounts) {
   }
 }
 
+// The Quebec medical choice (item 7) and the line 460 choice (item 10) are
+// also kept where the Quebec forms read them; without a record the line 460
+// choice stays empty.
+TEST_F(OptimiserControls, QuebecChoicesReachTheResults) {
+  Load(Record(7, 10) + Record(10, 40));
+  ReadOptimiserControls();
+  EXPECT_EQ(R(0)[kResPersonCodeOptimiser], 10);
+  EXPECT_EQ(R(0)[kResQueLine460Choice], -2);
+  // A new round: the results start over, the line 460 choice empty.
+  ResetPersonSlot(0);
+  Load(Record(7, 11));  // not a choice code
+  ResetReturnLines();
+  ReadOptimiserControls();
+  EXPECT_EQ(R(0)[kResPersonCodeOptimiser], 0);
+  EXPECT_EQ(R(0)[kResQueLine460Choice], kEmptyAmount);
+}
+
 // Item 27 names the spouse who takes every shared claim; the spouse's
 // records are read after the applicant's.
 TEST_F(OptimiserControls, OneSpouseTakesEverySharedClaim) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/rounds.h"
 #include "calc/sectionroutines.h"
 #include "common/money.h"
 #include "person/diagcounters.h"
@@ -34,6 +35,7 @@ constexpr uint16_t kNonResident = 12174, kWorldInc = 13945, kAmountNr = 13849;
 constexpr uint16_t kFirstYear = 11015, kFirstYearItem = 10011;
 constexpr uint16_t kRelatedParty = 12508, kFirstNameR = 12509, kLastNameR = 12557, kSinR = 1028;
 constexpr uint16_t kBirthDateR = 12410, kAlimonyPaid = 14220, kAlimonyRec = 14221;
+constexpr uint16_t kSpouseSelfEmpl = 14761;
 constexpr uint16_t kNiBefChange = 12655, kNetIncomeR = 13301, kTransfAge = 14604, kForeclosure = 14760;
 
 class SectionFamily : public ::testing::Test {
@@ -101,6 +103,7 @@ TEST_F(SectionFamily, StatusChangeTimingDatesAndTheNinetyDayMark) {
     EXPECT_EQ(p.StatusChange90DayMark, c.ninety);
     EXPECT_EQ(p.StatusChangeKind412Mark, c.kind412);
     EXPECT_EQ(p.StatusChangeKind6Mark, c.kind6);
+    EXPECT_EQ(p.StatusChangeFlag, 1) << "a change of status is entered";
   }
 }
 
@@ -148,7 +151,10 @@ TEST_F(SectionFamily, InfirmityYearDescriptionMarksAndEligibility) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    InfirmityFamilyFlag = 0;
     PersonRecord& p = Load(SectionInstance(14, c.items));
+    // The family byte: an infirmity text entered for a member.
+    EXPECT_EQ(InfirmityFamilyFlag, std::string(c.description).empty() ? 0 : 1);
     EXPECT_EQ(p.FedInfirmityYear, c.fedYear);
     EXPECT_EQ(p.QueInfirmityYear, c.queYear);
     EXPECT_EQ(std::string(p.InfirmityText), c.description);
@@ -246,7 +252,13 @@ TEST_F(SectionFamily, FirstYearItemsAreKept) {
   EXPECT_EQ(p.FirstYearItem, 1u);
   PersonRecord& q = Load(StreamItem(kFirstYear, "2") + StreamItem(kFirstYearItem, "0"));
   EXPECT_EQ(q.FirstYearFlags[0], 2u);
+  EXPECT_EQ(q.FirstYearFlags[1], 2u) << "no Quebec value: the federal one";
   EXPECT_EQ(q.FirstYearItem, 0u);
+  // A Quebec value of its own gives the Quebec first-return indicator.
+  province_ = "1";
+  PersonRecord& r = Load(ItemWithQuebec(kFirstYear, "2", "1"));
+  EXPECT_EQ(r.FirstYearFlags[0], 2u);
+  EXPECT_EQ(r.FirstYearFlags[1], 1u);
 }
 
 TEST_F(SectionFamily, TuitionTransferredByDependants) {
@@ -380,6 +392,22 @@ TEST_F(RelatedParty, NetIncomeBeforeTheChangeSendsTheSupportToTheSpouseEntry) {
   EXPECT_EQ(p.results[kResSpouseNetIncomeBeforeChange], 8'000'00);
   EXPECT_EQ(p.results[kResQueSpouseNetIncomeBeforeChange], 8'100'00);
   EXPECT_EQ(p.SpouseEnteredMark, 1);
+}
+
+// A spouse entered as a related party sets the dependant marker of the
+// child-care notes; a self-employed one the flag of the transmissions
+// too.  An ex-spouse sets neither.
+TEST_F(RelatedParty, TheSpouseRecordSetsTheMarkerAndTheSelfEmploymentFlag) {
+  PersonRecord& p = Run(Party("1", StreamItem(kSpouseSelfEmpl, "1")));
+  EXPECT_EQ(p.DependantMarker, 1);
+  EXPECT_EQ(p.SelfEmploymentFlag, 1);
+  EXPECT_EQ(p.SpouseSelfEmployedMark, 1);
+  PersonRecord& q = Run(Party("1", StreamItem(kSpouseSelfEmpl, "2")));
+  EXPECT_EQ(q.DependantMarker, 1);
+  EXPECT_EQ(q.SelfEmploymentFlag, 0);
+  PersonRecord& x = Run(Party("2", StreamItem(kSpouseSelfEmpl, "1")));
+  EXPECT_EQ(x.DependantMarker, 0);
+  EXPECT_EQ(x.SelfEmploymentFlag, 0);
 }
 
 TEST_F(RelatedParty, SupportSumsByCode) {

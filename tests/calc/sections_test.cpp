@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/rounds.h"
+#include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
 #include "clientdata/lineoverride.h"
 #include "common/yearparams.h"
@@ -52,6 +53,26 @@ class SectionsTest : public ::testing::Test {
     return p;
   }
 };
+
+// The person flags of the transmissions: a discounter's record (section 12)
+// makes a discounted return, the northern residents' section 44 a resident
+// of a northern zone; each flag follows its section alone.
+TEST_F(SectionsTest, DiscountedReturnAndNorthernResidentFlags) {
+  const struct {
+    int section;
+    uint8_t discounted, northern;
+  } cases[] = {{12, 1, 0}, {44, 0, 1}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    static int given;  // the section the person's data holds (0 none)
+    given = c.section;
+    PersonRecord& p = Run("", [](PersonRecord& q) {
+      if (given != 0) q.sectionCounts[given] = 1;
+    });
+    EXPECT_EQ(p.DiscountedReturnFlag, c.discounted);
+    EXPECT_EQ(p.NorthernFlag, c.northern);
+  }
+}
 
 TEST_F(SectionsTest, SpecificMedicalAmountsAreCappedByTheirLimits) {
   // Code 2 over its cap: the capped amount, the part up to the indexed limit
@@ -166,6 +187,33 @@ TEST_F(ShareIdentificationTest, ASpouseWithoutAProvinceTakesTheApplicants) {
   spouse.IdNumbers[kIdValueProvResidence] = 0;
   ShareCoupleIdentification();
   EXPECT_EQ(spouse.IdNumbers[kIdValueProvResidence], 0u);
+}
+
+// What the spouse takes of the applicant's identification also goes into
+// the spouse's client document, which the statements read: the address
+// block and the provinces.
+TEST_F(ShareIdentificationTest, TheSharedItemsReachTheSpousesDocument) {
+  PersonRecord& applicant = PersonSlots[0];
+  PersonRecord& spouse = PersonSlots[1];
+  const std::string data = StreamItem(100, "1");
+  cClientDoc document(data.data(), static_cast<uint32_t>(data.size()));
+  FamilyTable[1].document = &document;
+  spouse.pPersDBRec = &FamilyTable[1];
+  applicant.IdNumbers[kIdValueProvResidence] = 6;
+  applicant.IdNumbers[kIdValueProvince] = 6;
+  applicant.IdTexts[kIdTextStreet] = "12 rue Principale";
+  applicant.IdTexts[kIdTextCity] = "Laval";
+  applicant.IdTexts[kIdTextPostCode] = "H7N 1A1";
+  ShareCoupleIdentification();
+  FamilyTable[1].document = nullptr;
+  EXPECT_STREQ(document.PersonTexts()[kIdTextStreet], "12 rue Principale");
+  EXPECT_STREQ(document.PersonTexts()[kIdTextCity], "Laval");
+  EXPECT_STREQ(document.PersonTexts()[kIdTextPostCode], "H7N 1A1");
+  EXPECT_EQ(document.PersonIntegers()[kIdValueProvince], 6);
+  EXPECT_EQ(document.PersonIntegers()[kIdValueProvResidence], 6);
+  // The sex the spouse is given too: the applicant, who had none, took 1
+  // from the spouse's none, and the spouse then the other one, 2.
+  EXPECT_EQ(document.PersonIntegers()[kIdValueSex], 2);
 }
 
 }  // namespace

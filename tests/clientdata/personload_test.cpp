@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/yearsetup.h"
 #include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
 #include "clientdata/personload.h"
@@ -171,6 +172,38 @@ TEST_F(PersonLoad, DependantInheritsTheHousehold) {
   EXPECT_EQ(s.sameAddress, 0);
 }
 
+TEST_F(PersonLoad, ADependantWithItsOwnAddressMayLiveAtTheFamilyAddress) {
+  // The applicant's household; three children who enter an address of their
+  // own: the family's street (written in other letters), another street, and
+  // another street with Address-Fam 1 (the family's address is theirs).
+  SetMember(0, Block("A", 0, {{"102", "Tremblay"}, {"703", "1"}}) +
+                   Block("B", 73, {{"1016", "4820 rue Saint-Denis"}, {"1017", "Montreal"}, {"7001", "1"}}));
+  SetMember(2, Block("A", 0, {{"705", "3 1"}}) +
+                   Block("B", 73, {{"1016", "4820 RUE SAINT-DENIS"}, {"1017", "Montreal"}}));
+  SetMember(3, Block("A", 0, {{"705", "4 1"}}) + Block("B", 73, {{"1016", "1 Campus Rd"}, {"1017", "Sherbrooke"}}));
+  SetMember(4, Block("A", 0, {{"705", "4 1"}, {"14219", "1"}}) +
+                   Block("B", 73, {{"1016", "1 Campus Rd"}, {"1017", "Sherbrooke"}}));
+  SnapshotHousehold();
+  const struct {
+    int entry;
+    const char* street;
+    const char* city;
+    uint8_t same;
+  } cases[] = {
+      {2, "4820 RUE SAINT-DENIS", "Montreal", 1},
+      {3, "1 Campus Rd", "Sherbrooke", 0},
+      {4, "4820 rue Saint-Denis", "Montreal", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    PersonRecord& d = Load(0, c.entry, kPersonFamilyMember);
+    EXPECT_STREQ(d.IdTexts[kIdTextStreet], c.street);
+    EXPECT_STREQ(d.IdTexts[kIdTextCity], c.city);
+    EXPECT_EQ(d.sameAddress, c.same);
+    ResetPersonSlot(0);
+  }
+}
+
 TEST_F(PersonLoad, IdentityChecks) {
   SetMember(0, Block("A", 0, {{"703", "1"}, {"705", "15"}}) + Block("B", 15, {{"12574", "7"}}) +
                    Block("C", 73, {{"14622", "4"}, {"1016", "Main St"}}));
@@ -184,7 +217,8 @@ TEST_F(PersonLoad, IdentityChecks) {
 TEST_F(PersonLoad, TheBankruptcyDateIsKeptInThePersonRecord) {
   // The BankruptDate, else the Proposal-Date, at most ten characters, with
   // the mark of a BankruptDate companion code of 4; nothing while the setup
-  // leaves bankruptcies out.
+  // leaves bankruptcies out.  The loading leaves the date to the person's
+  // year setup of the round, which follows it.
   struct Case {
     const char* name;
     std::vector<Field> fields;
@@ -209,6 +243,7 @@ TEST_F(PersonLoad, TheBankruptcyDateIsKeptInThePersonRecord) {
     SetupFlags = c.setupFlags;
     SetMember(0, Block("A", 0, {kOntario}) + Block("B", 15, c.fields));
     PersonRecord& p = Load(0, 0, kPersonApplicant);
+    SetupMaritalStatus();
     EXPECT_STREQ(p.bankruptDateText, c.date);
     EXPECT_EQ(p.bankruptDateCode4, c.code4);
   }

@@ -11,8 +11,10 @@
 #include "clientdata/personstate.h"
 #include "clientdata/recitem.h"
 #include "common/memfile.h"
+#include "common/money.h"
 #include "investments/history.h"
 #include "person/personslots.h"
+#include "person/resultlines.h"
 #include "tests/support/stream_builder.h"
 
 namespace {
@@ -67,9 +69,13 @@ TEST_F(PreBankrupt, ReturnBeforeBankruptcyWritesTheAmountsForTheReturnAfter) {
   Load(StreamItem(100, "1") + StreamItem(9998, "15") + StreamItem(14435, "01-05-2005") + StreamItem(13401, "1200.00 1") +
            StreamItem(9999, ""),
        1);
-  // The date the loading kept (here a proposal's: there is no BankruptDate).
+  // The date the person setup kept (here a proposal's: there is no
+  // BankruptDate), and the estimate it took from choice 1: the item's
+  // amount, which is its Quebec amount too.
   std::strcpy(PersonSlots[0].bankruptDateText, "15-06-2005");
   PersonSlots[0].bankruptDateCode4 = 1;
+  PersonSlots[0].results[kResPreBankruptcyNetIncome] = 1'200'00;
+  PersonSlots[0].results[kResBankruptcySplitFirstSecond] = 1'200'00;
   PersonSlots[0].IdTexts[4] = "T-77";  // Trustee-Num
   int64_t a = 50000;
   EXPECT_EQ(PreBankruptAmount(0, 1, 13, 18, &a, 1), 50000);
@@ -114,6 +120,21 @@ TEST_F(PreBankrupt, TheHeaderTakesTheDateThePersonRecordKept) {
     PreBankruptAmount(0, 0, -1, 0, &a, 1);
     EXPECT_EQ(History(2), std::string(c.header) + "9999:<end>|12212:Post-bankruptcy return");
   }
+}
+
+TEST_F(PreBankrupt, TheEstimatesAreTheAmountsThePersonSetupKept) {
+  // Choice 1 still empty (nothing written for it), choice 2 with its Quebec
+  // amount; the stream's own estimate is not read again.
+  Load(StreamItem(100, "1") + StreamItem(9998, "15") + StreamItem(13401, "9.00 1") + StreamItem(9999, ""), 1);
+  PersonRecord& p = PersonSlots[0];
+  p.QuebecReturn = 1;
+  p.results[kResPreBankruptcyNetIncome] = kEmptyAmount;
+  p.results[kResBankruptcySplitFirstSecond] = kEmptyAmount;
+  p.results[kResBankruptcySplitSecondFirst] = 40'000'00;
+  p.results[kResBankruptcySplitSecondSecond] = 38'000'00;
+  int64_t a = 0;
+  PreBankruptAmount(0, 0, -1, 0, &a, 1);
+  EXPECT_EQ(History(2), "9998:15|12574:2|13401:40000.00^ 2|9951:38000.00^|9999:<end>|12212:Post-bankruptcy return");
 }
 
 TEST_F(PreBankrupt, ClosingWithoutAmountsStillWritesTheRecord) {

@@ -666,15 +666,14 @@ TEST_F(QuebecEfileRunTest, SevenAdultDependantsAndChildCare) {
     // = 1,780.00, a studies amount of 3,560.00 (code 18), so each student
     // is worth 2,585.00 + 3,560.00 - income 0 = 6,145.00.  Anne turned 18
     // in July: her 7 months as a child at 215.41 (the monthly figure of the
-    // form), 1,507.87 (code 21), come off: 4,637.13.  One student carries
-    // lines 17 (2,805.00 - 2,585.00 = 220.00) and 19 (single parent,
-    // 1,400.00): the one giving the family the largest total, the last met
-    // on equal totals, Luc (Anne carrying them would lose more of her
-    // months): 7,765.00.  Line 27 = 5 x 6,145.00 + 7,765.00 + 4,637.13 =
-    // 43,127.13, all the parent's (share 1, code 25 each).
+    // form), 1,507.87 (code 21), come off: 4,637.13.  The son of 4 is a
+    // child of the Quebec child assistance, so no student takes the
+    // first-child amount of line 17 or the single-parent amount of line
+    // 19.  Line 27 = 6 x 6,145.00 + 4,637.13 = 41,507.13, all the parent's
+    // (share 1, code 25 each).
     std::vector<std::string> rows;
     for (const auto& seg : qx.segments) rows.push_back(Join(seg));
-    EXPECT_NE(std::find(rows.begin(), rows.end(), "TIA*A27*4312713"), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "TIA*A27*4150713"), rows.end());
     const struct {
       const char* firstName;
       const char* birth;
@@ -686,7 +685,7 @@ TEST_F(QuebecEfileRunTest, SevenAdultDependantsAndChildCare) {
         {"Sophie", "19830315", "315278101", {"TIA*A18*356000", "TIA*A25*614500"}},
         {"Jean", "19840415", "342916103", {"TIA*A18*356000", "TIA*A25*614500"}},
         {"Claire", "19850515", "356129106", {"TIA*A18*356000", "TIA*A25*614500"}},
-        {"Luc", "19860615", "378452106", {"TIA*A18*356000", "TIA*A25*776500"}},
+        {"Luc", "19860615", "378452106", {"TIA*A18*356000", "TIA*A25*614500"}},
         {"Anne", "19870715", "412587107", {"TIA*A18*356000", "TIA*A21*150787", "TIA*A25*463713"}},
     };
     auto at = rows.begin();

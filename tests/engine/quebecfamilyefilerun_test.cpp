@@ -72,8 +72,8 @@ class QuebecFamilyEfileRunTest : public testmoderun::TestModeRun {
 //     2,200.00, her amounts are 11,530.00; credit 20% = 2,306.00, no tax (83
 //     left out), 5 x 2,306.00 = 11,530.00, at most 2,200.00 (87);
 //   the couple's work premium (form 36000): work income 21,000.00 above
-//     3,600.00 with a child, so the sharing step designates a child, whose
-//     END group follows; neither child has income, so it holds TIA NIL.
+//     3,600.00 with a child, so a child is designated for it, whose END
+//     group follows; neither child has income, so it holds TIA NIL.
 TEST_F(QuebecFamilyEfileRunTest, CoupleWithChildrenCarriesItsFamilyGroups) {
   WriteQuebecSetup();
   LoadMembers("quebecfamilyefile", 4);
@@ -90,8 +90,6 @@ TEST_F(QuebecFamilyEfileRunTest, CoupleWithChildrenCarriesItsFamilyGroups) {
             (Rows{"TFS*T2*DEF", "REF*49*1", "DTM*222*19950403", "N1*03**34*527318646", "IN2*05*Gagnon",
                   "IN2*02*Lea", "FGS*DEF", "TIA*A77*933000", "TIA*A87*220000"}));
 
-  GTEST_SKIP() << "the Quebec dependant-sharing step does not designate the work-premium child yet "
-                  "(QueWorkPremiumChild stays -1), so the END group is not written";
   const Rows end = Group(rows, "END");
   ASSERT_EQ(end.size(), 8u) << "the END group of the designated child";
   const bool lea = end[2] == "DTM*222*19950403" && end[5] == "IN2*02*Lea";

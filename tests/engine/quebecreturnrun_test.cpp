@@ -117,7 +117,8 @@ TEST_F(QuebecReturnRunTest, PrintedReturnAndCoverOfA48000Employee) {
 
   // The cover carries the same return in summary form: small numbers for
   // the language, sex and status, no line of the print pages only (350,
-  // 395, 406, 413, 430, 432, 465).
+  // 395, 406, 413, 430, 432, 465), and the setup's number ("00123") in
+  // field 471.
   const Lines cover = Pages(2, {"K01"});
   const Lines expected = {"page K01", "number 503 2", identification[0], identification[1], identification[2],
                           "text 1939 \"1\"", "number 1008 1", "number 1010 1", identification[3],
@@ -126,8 +127,8 @@ TEST_F(QuebecReturnRunTest, PrintedReturnAndCoverOfA48000Employee) {
                           "amount 275 48000.00", "amount 299 48000.00", "amount 351 1861.20", "amount 352 760.50",
                           "amount 356 2965.00", "amount 355 2621.70", "amount 357 9330.00", "amount 359 9330.00",
                           "amount 399 1866.00", "amount 401 8478.80", "amount 447 507.50", "amount 450 7120.30",
-                          "amount 451 7500.00", "amount 470 -379.70", "amount 474 379.70", "amount 478 379.70",
-                          "text 45 \"i2005.1\""};
+                          "amount 451 7500.00", "amount 470 -379.70", "amount 474 379.70", "text 471 \"00123\"",
+                          "amount 478 379.70", "text 45 \"i2005.1\""};
   ASSERT_GE(cover.size(), expected.size());
   EXPECT_EQ(Lines(cover.begin(), cover.begin() + static_cast<long>(expected.size())), expected);
 

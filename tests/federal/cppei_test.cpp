@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/rounds.h"
 #include "clientdata/family.h"
 #include "clientdata/lineoverride.h"
 #include "common/yearparams.h"
@@ -250,6 +251,114 @@ TEST_F(CppEi, WorksheetAmountsGivenByTheUserReplaceTheComputedOnes) {
   CalcCppEiContributions(0);
   EXPECT_EQ(R(kLine448CppOverpayment), 138'80);
   EXPECT_EQ(R(kLine308CppQppContributions), 1'861'20);
+}
+
+// A return that covers part of the year (the status change's return kind
+// and date).  Employment earnings of 50,000.00 with the full-year maximum
+// of 1,861.20 deducted on the slips meet the ceiling; earnings of
+// 10,000.00 show the exemption (contributory earnings 10,000 - exemption).
+//   kind 2, changed in June: January to June count, f = 6/12; exemption
+//     3,500 x 6/12 = 1,750.00, ceiling 37,600 x 6/12 = 18,800.00; owed
+//     18,800 x 4.95% = 930.60, so 1,861.20 - 930.60 = 930.60 comes back on
+//     line 448 and 930.60 stays on line 308; on 10,000.00, 8,250.00.
+//   kind 1: no month counts, f = 0: nothing owed, all 1,861.20 back.
+//   a change dated in another year, or a date that cannot be read: a
+//     full-year return, 41,100 - 3,500 = 37,600 x 4.95% = 1,861.20 owed;
+//     on 10,000.00, 6,500.00.
+// The self-employment fraction never leaves out the months after a change.
+TEST_F(CppEi, APartYearReturnCountsTheMonthsUpToTheChange) {
+  using testsupport::StreamItem;
+  struct Case {
+    const char* name;
+    int32_t kind;
+    const char* date;
+    double f;
+    int64_t contributory, line308, line448, contributorySmall;
+  };
+  const Case cases[] = {
+      {"kind 2 in June", 2, "15-06-2005", 6.0 / 12.0, 18'800'00, 930'60, 930'60, 8'250'00},
+      {"kind 2 in December", 2, "31-12-2005", 1.0, 37'600'00, 1'861'20, 0, 6'500'00},
+      {"kind 1", 1, "15-06-2005", 0.0, 0, 0, 1'861'20, 0},
+      {"kind 2 dated the year before", 2, "15-06-2004", 1.0, 37'600'00, 1'861'20, 0, 6'500'00},
+      {"kind 2 with an unreadable date", 2, "June 2005", 1.0, 37'600'00, 1'861'20, 0, 6'500'00},
+      {"no part-year kind", 0, "15-06-2005", 1.0, 37'600'00, 1'861'20, 0, 6'500'00},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const std::string change = StreamItem(9998, "51") + StreamItem(12100, "4") + StreamItem(12101, c.date) +
+                               StreamItem(14551, std::to_string(c.kind)) + StreamItem(9999, "");
+    GiveOverrides(StreamItem(100, "1") + change);
+    PersonRecord& p = PersonSlots[0];
+    p.sectionCounts[51] = 1;
+    p.StatusChangeReturnKind = c.kind;  // as the section loader leaves it
+    double f = -1.0, s = -1.0;
+    CalcPensionableMonths(&f, &s);
+    EXPECT_DOUBLE_EQ(f, c.f);
+    EXPECT_DOUBLE_EQ(s, 1.0);
+    CurResults[kResPensionableEmploymentEarnings] = 50'000'00;
+    CurResults[kResT4FCompanionCodes34] = 1'861'20;
+    CalcCppEiContributions(0);
+    EXPECT_EQ(R(kResContributoryEarnings), c.contributory);
+    EXPECT_EQ(R(kLine308CppQppContributions), c.line308);
+    EXPECT_EQ(R(kLine448CppOverpayment), c.line448);
+    CurResults[kResPensionableEmploymentEarnings] = 10'000'00;
+    CurResults[kResT4FCompanionCodes34] = 0;
+    CalcCppEiContributions(0);
+    EXPECT_EQ(R(kResContributoryEarnings), c.contributorySmall);
+  }
+}
+
+// A Quebec resident's self-employment earnings are the total the business
+// statements left in the previous round (the base of the Quebec plan too),
+// not this round's self-employment lines: 20,000.00 carried, 5,000.00 on
+// the lines.  Line 371 = 20,000.00; (20,000 - 3,500) x 9.9% = 1,633.50,
+// half of it 816.75 on lines 222 and 310.
+TEST_F(CppEi, AQuebecResidentsSelfEmploymentIsTheCarriedTotal) {
+  PersonSlots[0].IdNumbers[kIdValueProvResidence] = 1;
+  RoundCarryTable[0][kCarryStatementBalance][kCarryPrevious] = 20'000'00;
+  CurResults[kResSelfEmploymentIncome] = 5'000'00;
+  CalcCppEiContributions(0);
+  RoundCarryTable[0][kCarryStatementBalance][kCarryPrevious] = 0;
+  EXPECT_EQ(R(kLine371SelfEmploymentEarnings), 20'000'00);
+  EXPECT_EQ(R(kLine222CppQppContributions), 816'75);
+}
+
+// The mark of a person who contributes to the other province's plan while
+// 70 or older: a Quebec resident whose slips make him a CPP contributor is
+// marked 1, unless his self-employment statements show no loss on lines
+// 135 to 143 (a loss of 0.99 or less is none).
+TEST_F(CppEi, TheOtherPlansMarkLeavesOutSelfEmploymentWithoutALoss) {
+  using testsupport::StreamItem;
+  struct Case {
+    const char* name;
+    bool statement;
+    int64_t line135;
+    int64_t mark;
+  };
+  const Case cases[] = {
+      {"no statement", false, 0, 1},
+      {"a business with income", true, 5'000'00, 0},
+      {"a business losing 0.99", true, -99, 0},
+      {"a business losing 1.00", true, -1'00, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    // One slip employed in Ontario: a CPP contributor though he resides in
+    // Quebec.
+    GiveOverrides(StreamItem(100, "1") + StreamItem(9998, "1") + StreamItem(15079, "20000.00 Employer") +
+                  StreamItem(12469, "6") + StreamItem(9999, ""));
+    PersonRecord& p = PersonSlots[0];
+    p.sectionCounts[1] = 1;
+    p.IdNumbers[kIdValueProvResidence] = 1;
+    p.age = 72;
+    p.statementTypeFlags[0] = c.statement ? 1 : 0;
+    CurResults[kLine135NetBusinessIncome] = c.line135;
+    double f = 0.0, s = 0.0;
+    CalcPensionableMonths(&f, &s);
+    EXPECT_EQ(R(kResSelfEmploymentProrationFractions), c.mark);
+  }
 }
 
 }  // namespace

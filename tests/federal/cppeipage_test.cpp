@@ -53,6 +53,27 @@ TEST_F(CppEiPageTest, OverpaymentsOfTwoSlipsAtTheMaximum) {
   EXPECT_EQ(s24.at(16), 760'50);    // R
   EXPECT_EQ(s24.at(17), 760'50);    // V
   EXPECT_EQ(s24.at(18), 760'50);    // EI overpayment
+  // An S08 without self-employment is not a self-employment page; the S24
+  // counts.
+  EXPECT_EQ(PersonSlots[0].CppSelfEmploymentPageCount, 0u);
+  EXPECT_EQ(PersonSlots[0].OverpaymentPageCount, 1u);
+}
+
+// Self-employment earnings of 20,000.00 only: 20,000 - 3,500 = 16,500 x
+// 9.9% = 1,633.50 on page S08 (field 10), which counts as a self-employment
+// contribution page; no overpayment, so no S24.
+TEST_F(CppEiPageTest, ASelfEmploymentPageCounts) {
+  PersonSlots[0].IdNumbers[kIdValueProvResidence] = 6;
+  PersonSlots[0].age = 40;
+  SelectPerson(0);
+  ASSERT_GE(OpenQueue(), 0);
+  CurResults[kResSelfEmploymentIncome] = 20'000'00;
+  const auto pages = Pages(Written([] { CalcCppEiContributions(kCppEiPrint); }));
+  ASSERT_EQ(pages.count("S08"), 1u);
+  EXPECT_EQ(pages.at("S08").at(10), 1'633'50);
+  EXPECT_EQ(pages.count("S24"), 0u);
+  EXPECT_EQ(PersonSlots[0].CppSelfEmploymentPageCount, 1u);
+  EXPECT_EQ(PersonSlots[0].OverpaymentPageCount, 0u);
 }
 
 }  // namespace

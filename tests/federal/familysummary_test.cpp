@@ -200,6 +200,23 @@ TEST_F(FamilySummaryTest, SinglePersonOutsideQuebecGroupsAndRows) {
   EXPECT_EQ(ReturnJurisdiction, 0);
 }
 
+// The marginal rate of E01 takes the provincial surtax of an Ontario
+// resident: a basic federal tax of 13,000.00 shared to Ontario is 13,000 x
+// 0.385 = 5,005.00 of Ontario tax, over both 2005 thresholds (3,929.00 and
+// 4,957.00): (1 + 0.2 x 0.385 + 0.36 x 0.385 + 0.385) x 22% = 0.352132,
+// shown raised by 0.0004999: "35.3%" (without the surtax it would be 1.385
+// x 22% = "30.5%").
+TEST_F(FamilySummaryTest, TheMarginalRateTakesTheOntarioSurtax) {
+  PersonRecord& p = PersonSlots[0];
+  Name(0, "Ann Lee");
+  p.IdNumbers[kIdValueProvResidence] = 6;
+  R(0)[kResFedBracketRatePercent] = 22;
+  p.FederalTaxShares[6] = 13'000'00;
+  Current(0);
+  const Group fed = GroupOf(Run(), 3000);
+  EXPECT_EQ(fed.Text(13), "35.3%");
+}
+
 // With a Quebec return the budget is 7: the empty groups after the contact
 // rows, before group 5000 and before group 2000 follow from the rows
 // written.

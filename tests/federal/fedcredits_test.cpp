@@ -268,6 +268,36 @@ TEST_F(FedNetTax, TheChainToNetFederalTax) {
   EXPECT_EQ(R(kResBasicTaxLessCredits), 3'542'80);
 }
 
+// An RRSP deduction claimed while the credits take all the tax: with a tax
+// of 1,000.00 on taxable income and credits of 8,648.00 x 15% = 1,297.20
+// (result 103), 1,000.00 < 0 + 1,297.20, so the last pass notes it.  With
+// the tax of 5,000.00 the credits leave tax, and without line 208 or
+// before the last pass there is nothing to note.
+TEST_F(FedNetTax, AnRrspDeductionWithNoTaxLeftIsNoted) {
+  const struct {
+    const char* what;
+    int32_t lastPass;
+    int64_t line208, tax;
+    int32_t noted;
+  } cases[] = {
+      {"no tax left", 1, 2'000'00, 1'000'00, 1},
+      {"tax left", 1, 2'000'00, 5'000'00, 0},
+      {"no RRSP deduction", 1, 0, 1'000'00, 0},
+      {"not the last pass", 0, 2'000'00, 1'000'00, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clear();
+    SetUp();
+    LastPass = c.lastPass;
+    R(kLine208) = c.line208;
+    R(kResTaxOnTaxableIncome) = c.tax;
+    CalcFedNetTax();
+    EXPECT_EQ(R(kResFedCreditDeductedTaxLeft), 1'297'20);
+    EXPECT_EQ(PersonSlots[0].NoteCounters[kNoteRrspDeductionClaimingFederalExceeds], c.noted);
+  }
+}
+
 // No investment tax credit and an added 100.00 on line 412: line 412 =
 // 100.00 once (the credit's step adds it; the net tax step must not add it
 // again), and a replacing 300.00 gives 300.00.

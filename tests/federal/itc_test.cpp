@@ -60,13 +60,14 @@ TEST_F(Itc, OverriddenExpenditureClaimRefundAndBalance) {
 
 // Total 1,500.00 (result 662), limit 500.00, minimum-tax amount 200.00.
 // Federal tax 5,000.00 less 200.00 exceeds the total: no rest, the claim is
-// the smaller of limit and total, 500.00.  With the person's flag: rest =
+// the smaller of limit and total, 500.00.  With the minimum tax applying
+// to the person (its credit flag): rest =
 // 500.00 - 200.00 = 300.00 and the claim is the least of the three.
 TEST_F(Itc, ClaimWithinTheLimitAndTheRest) {
   for (uint8_t flag : {0, 1}) {
     SCOPED_TRACE(flag);
     SetUp();
-    PersonSlots[0].ItcFlag = flag;
+    PersonSlots[0].MinTaxMarker = flag;
     R(kResItcCreditKind13) = 1'500'00;
     R(kLine406BasicTax) = 500'00;
     R(kLine429BasicFederalTax) = 5'000'00;

@@ -20,6 +20,7 @@
 #include "output/pagewriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "specialforms/foreignblocks.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/printrecord_decoder.h"
 #include "tests/support/stream_builder.h"
@@ -213,6 +214,19 @@ TEST_F(LineDetailsTest, DuesAndTaxDeductedGroupsReadTheClientData) {
                                       "amount 322 4000", "amount 325 22500", "end", "group 437",
                                       "text 351 Foreign %d tax", "amount 352 2000", "code 351 TP", "amount 352 3000",
                                       "coded 350 33/4", "code 351 F0", "amount 352 5000", "end"}));
+
+  // Dues paid abroad, as a foreign-country block keeps them (70.00), are
+  // the person's own: 125.00 + 70.00 = 195.00; total 60.00 + 195.00 +
+  // 40.00 = 295.00.
+  int32_t block = -1;
+  GetForeignCountryBlock(&block, 3, "France");
+  ASSERT_NE(ForeignBlockOf(0, block), nullptr);
+  ForeignBlockOf(0, block)->EmplExp3 = 70'00;
+  // (The person's page is still S45.)
+  EXPECT_EQ(Print([] { outFedLine212Details(); }),
+            (std::vector<std::string>{"group 212", "amount 320 6000", "amount 321 19500",
+                                      "amount 322 4000", "amount 325 29500", "end"}));
+  FreeForeignCountryBlocks(0, true);
 }
 
 // ---- The page of one person ----
@@ -283,7 +297,7 @@ TEST_F(LineDetailsTest, OnePersonPageHoldsEveryGroupInDispatchOrder) {
       "group 1001", "code 180 DX", "text 9980 256", "code 121 10", "amount 130 30000", "coded 121 209/1",
       "amount 130 15000", "amount 160 45000", "end",
       // line 324
-      "group 324", "text 300 Paul", "text 301 Tremblay", "text 303 Son", "amount 304 200000", "amount 305 80000",
+      "group 324", "text 300 Paul", "text 301 Tremblay", "text 302 Paul Tremblay", "text 303 Son", "amount 304 200000", "amount 305 80000",
       "amount 306 280000", "amount 313 150000", "amount 324 150000", "end",
       // line 305
       "group 305", "amount 10 321000", "amount 111 700000", "end",

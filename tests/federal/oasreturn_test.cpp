@@ -9,6 +9,7 @@
 #include <string>
 
 #include "clientdata/family.h"
+#include "federal/fedforms.h"
 #include "federal/oasreturn.h"
 #include "output/pagewriter.h"
 #include "person/diagcounters.h"
@@ -228,6 +229,29 @@ TEST_F(OasReturn, WorldIncomeCountsOnceForOneReturn) {
   EXPECT_EQ(At(pages, 121), 300'00);
   EXPECT_EQ(At(pages, 150), 1'300'00);
   EXPECT_EQ(P().results[kResCountPagesS86], 1);
+}
+
+// The spouse's name in field 38 is the spouse's last name, on the OAS
+// return as on page 1 of the T1.
+TEST_F(OasReturn, TheSpousesLastNameOnBothReturns) {
+  Give(NonResident("1", "1") + OasRecord("0.00"));
+  P().IdNumbers[49] = 2;  // married
+  P().IdNumbers[kIdValueProvResidence] = 6;
+  CoupleFlag = 1;
+  PersonSlots[1].IdTexts[kIdTextFirstName] = "Marie";
+  PersonSlots[1].IdTexts[kIdTextLastName] = "Gagnon";
+  PersonSlots[1].IdTexts[kIdTextSin] = "123-456-782";
+  auto field38 = [](const std::string& bytes, const std::string& page) {
+    std::string error, current, text = "<none>";
+    for (const auto& r : testsupport::DecodeRecords(bytes, &error)) {
+      if (r.tag == kTagPageStart) current = r.page;
+      if (current == page && r.tag == kTagText && r.field == 38) text = r.text;
+    }
+    EXPECT_EQ(error, "");
+    return text;
+  };
+  EXPECT_EQ(field38(Written([] { outOasReturn(1); }), "S85"), "Gagnon");
+  EXPECT_EQ(field38(Written([] { outT1General(1); }), "F11"), "Gagnon");
 }
 
 }  // namespace

@@ -257,6 +257,34 @@ TEST_F(PlanSummaryTest, FederalCreditPageRowsAndRateTexts) {
   EXPECT_EQ(pages[1].Text(1319), "100.0%");
 }
 
+// An Ontario resident's marginal rate takes the provincial surtax from the
+// basic federal tax the provincial tax shared to Ontario (2005: factor
+// 0.385, surtax 20% over 3,929.00 and 36% over 4,957.00), with the federal
+// bracket rate of 22%:
+//   13,000.00 x 0.385 = 5,005.00, over both thresholds: (1 + 0.2 x 0.385 +
+//     0.36 x 0.385 + 0.385) x 0.22 = 1.6006 x 0.22 = 0.352132, shown raised
+//     by 0.0004999: "35.3%";
+//   11,000.00 x 0.385 = 4,235.00, over the first only: 1.462 x 0.22 =
+//     0.32164: "32.2%";
+//   10,000.00 x 0.385 = 3,850.00, under both: 1.385 x 0.22 = 0.3047:
+//     "30.5%".
+TEST_F(PlanSummaryTest, AnOntarioResidentsRateTakesTheSurtax) {
+  const struct {
+    int64_t share;
+    const char* rate;
+  } cases[] = {{13'000'00, "35.3%"}, {11'000'00, "32.2%"}, {10'000'00, "30.5%"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rate);
+    PersonSlots[0].IdNumbers[kIdValueProvResidence] = 6;
+    R(0)[kResFedBracketRatePercent] = 22;
+    PersonSlots[0].FederalTaxShares[6] = c.share;
+    Current(0);
+    const std::vector<Page> pages = Run();
+    ASSERT_EQ(Codes(pages), (std::vector<std::string>{"E03", "E09"}));
+    EXPECT_EQ(pages[1].Text(1319), c.rate);
+  }
+}
+
 TEST_F(PlanSummaryTest, OnlyTheSpouseFilesInQuebec) {
   CoupleFlag = 1;
   PersonSlots[1].QuebecReturn = 1;

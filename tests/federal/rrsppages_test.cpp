@@ -218,8 +218,15 @@ TEST_F(RrspPages, HomeBuyersPlanWithdrawalOfTheYear) {
 TEST_F(RrspPages, HomeBuyersPlanRepaymentSchedules) {
   const std::string data =
       Limit(Room("10000.00")) + OwnPlan(Contrib("3000.00", 3)) + Hbp(13, StreamItem(12689, "15000.00"));
-  Load(data, 1);
+  PersonRecord& p = Load(data, 1);
+  CalcRrspDeduction(0, 0);  // a calculation call counts nothing
   auto pages = Output();
+  // The form statistics: pages N03, S09 and A53 and the one contribution
+  // item, once for the output call.
+  EXPECT_EQ(p.RrspWorkPageCount, 1u);
+  EXPECT_EQ(p.RrspSchedulePageCount, 1u);
+  EXPECT_EQ(p.QuePlanRepaymentPageCount, 1u);
+  EXPECT_EQ(p.RrspContributionItemCount, 1u);
   EXPECT_EQ(Fields(pages.at("N03"), 1400),
             (FieldMap{{80, 2003}, {81, 15'000'00}, {89, 15'000'00}, {90, 15}, {82, 1'000'00}, {83, 1'000'00},
                       {85, 14'000'00}, {86, 14}, {87, 1'000'00}}));

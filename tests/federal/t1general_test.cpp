@@ -253,6 +253,7 @@ TEST_F(T1GeneralTest, IdentificationFields) {
   CoupleFlag = 1;
   PersonSlots[1].IdTexts[kIdTextSin] = "123-456-782";
   PersonSlots[1].IdTexts[kIdTextFirstName] = "Marie";
+  PersonSlots[1].IdTexts[kIdTextLastName] = "Gagnon";
   const auto pages = Print();
   ASSERT_EQ(pages.size(), 4u);
   const Page& f11 = pages[0];
@@ -276,7 +277,7 @@ TEST_F(T1GeneralTest, IdentificationFields) {
   EXPECT_EQ(residence->list, 1);
   EXPECT_EQ(residence->code, 6);
   EXPECT_EQ(f11.Text(37), "123-456-782");
-  EXPECT_EQ(f11.Text(38), "Marie");
+  EXPECT_EQ(f11.Text(38), "Gagnon");  // the spouse's last name
   EXPECT_TRUE(f11.Mark(51));  // elections
   EXPECT_TRUE(f11.Mark(43));  // applies for the GST/HST credit
   EXPECT_FALSE(f11.Mark(44));
@@ -348,6 +349,82 @@ TEST_F(T1GeneralTest, SelfEmploymentPairsInPrint) {
   EXPECT_TRUE(income.Mark(2662));  // no foreign property
 }
 
+// A person of a residency kind names the province of December 31 by where
+// the jurisdiction split put the income; field 30 names the province of
+// self-employment the business income went to.
+TEST_F(T1GeneralTest, ResidenceByTheJurisdictionSplit) {
+  PersonRecord& p = PersonSlots[0];
+  const struct Case {
+    const char* name;
+    uint8_t residency;
+    std::vector<int> shares;  // jurisdictions with a share of the income
+    const char* text29;
+    const char* code29;
+  } cases[] = {
+      {"Quebec alone", 0x01, {1}, "QC", "<none>"},
+      {"two provinces", 0x01, {3, 6}, "MULTI", "<none>"},
+      {"Quebec and Ontario", 0x01, {1, 6}, "MULTI", "<none>"},
+      {"the province of residence", 0x01, {6}, "ON", "<none>"},
+      {"deemed resident", 0x08, {1}, "<none>", "98"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.ResidencyFlags = c.residency;
+    for (double& share : p.IncomeShares) share = 0.0;
+    for (int j : c.shares) p.IncomeShares[j] = 1.0 / static_cast<double>(c.shares.size());
+    const Page page1 = Print()[0];
+    EXPECT_EQ(page1.Text(29), c.text29);
+    EXPECT_EQ(page1.Code(29), c.code29);
+  }
+  p.ResidencyFlags = 0;
+  const struct Field30 {
+    uint8_t jurisdiction;
+    const char* text;
+    int code;  // -1 when no coded value
+  } field30[] = {{0, "<none>", -1}, {'c', "MULTI", -1}, {3, "<none>", 3}};
+  for (const Field30& c : field30) {
+    SCOPED_TRACE(static_cast<int>(c.jurisdiction));
+    p.AllocationJurisdiction = c.jurisdiction;
+    const Page page1 = Print()[0];
+    EXPECT_EQ(page1.Text(30), c.text);
+    const DecodedRecord* coded = page1.Find(kTagCoded, 30);
+    ASSERT_EQ(coded != nullptr, c.code >= 0);
+    if (coded) {
+      EXPECT_EQ(coded->list, 1);
+      EXPECT_EQ(coded->code, c.code);
+    }
+  }
+}
+
+// Foreign property over the limit (kind-2 records of section 125) counts
+// in result 1456 on every call; the form statistics count the return and a
+// printed positive line 235.
+TEST_F(T1GeneralTest, ForeignPropertyAndTheFormStatistics) {
+  SetStream(StreamItem(9998, "125") + StreamItem(13552, "2") + StreamItem(9999, "") + StreamItem(9998, "125") +
+            StreamItem(13552, "1") + StreamItem(9999, "") + StreamItem(9998, "125") + StreamItem(13552, "2") +
+            StreamItem(9999, ""));
+  PersonRecord& p = PersonSlots[0];
+  p.sectionCounts[125] = 3;
+  R(kResCppSpecialMethodCount) = 1;  // a count the pension step raised
+  R(kLine235SocialBenefitsRepayment) = 400'00;
+  const auto pages = Print();
+  EXPECT_TRUE(pages[1].Mark(2661));
+  EXPECT_EQ(R(kResCppSpecialMethodCount), 3);
+  EXPECT_EQ(p.T1ReturnCount, 1u);
+  EXPECT_EQ(p.T1RentalOnlyReturnCount, 0u);
+  EXPECT_EQ(p.T1Line235Count, 1u);
+  // The e-filing elements count again, but line 235 counts in print only.
+  Written([] { outT1General(8); });
+  EXPECT_EQ(R(kResCppSpecialMethodCount), 5);
+  EXPECT_EQ(p.T1ReturnCount, 2u);
+  EXPECT_EQ(p.T1Line235Count, 1u);
+  // The rental-only page counts apart.
+  p.ResidencyFlags = 0x04;
+  Print();
+  EXPECT_EQ(p.T1RentalOnlyReturnCount, 1u);
+  EXPECT_EQ(p.T1ReturnCount, 2u);
+}
+
 TEST_F(T1GeneralTest, WebResultsStoreTheLinesAndTheirLinks) {
   auto store = std::make_unique<CWebRes>();
   store->Clear();
@@ -363,6 +440,7 @@ TEST_F(T1GeneralTest, WebResultsStoreTheLinesAndTheirLinks) {
   p.NoteCounters[kNoteRrspDeductionClaimingFederalExceeds] = 1;
   p.NoteCounters[kNoteFedChildCareOther] = 1;
   p.OptimizationCounters[kOptManitobaEducationPropertyCreditSpouse] = 1;
+  p.CapitalPropertyAmounts[0] = 3'000'00;  // line 228: printed and e-filed only
   OutputMode = kModeWebFirst;
   const std::string bytes = Written([] { outT1General(2); });
   OutputMode = kModePrint;
@@ -379,6 +457,7 @@ TEST_F(T1GeneralTest, WebResultsStoreTheLinesAndTheirLinks) {
   EXPECT_EQ(entries[435].amount[0], 0);
   EXPECT_EQ(entries.count(482), 1u);
   EXPECT_EQ(entries.count(233), 0u);  // a print line
+  EXPECT_EQ(entries.count(228), 0u);
   // Linked lines: the counter's table flag and row.
   EXPECT_EQ(entries[208].flags[0], kWebFlagNote);
   EXPECT_EQ(entries[208].index[0], static_cast<uint32_t>(kNoteRrspDeductionClaimingFederalExceeds));

@@ -8,6 +8,7 @@
 
 #include "common/money.h"
 #include "common/yearparams.h"
+#include "engine/memberblock.h"
 #include "federal/tuition.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
@@ -185,6 +186,48 @@ TEST_F(Tuition, ADependantTransfersOnlyWhenItsRelationAllows) {
     EXPECT_EQ(R(kLine323TuitionEducationAmounts), 0);
     EXPECT_EQ(R(kResDependantTuitionTransfer), c.transfer);
     EXPECT_EQ(R(kResTuitionEducationAmountCarriedForward), c.carriedForward);
+  }
+}
+
+// The same child computed again after the couple's rounds: its member block
+// now holds what the parents' transfer took of its amount, and that is the
+// transfer.  Of 8,200.00, 5,000.00 was transferable; a parent who could use
+// only 1,000.00 leaves 8,200.00 - 1,000.00 = 7,200.00 carried forward; one
+// who could use none leaves 8,200.00.  On the first computation the block
+// is fresh (no member recorded yet) and the transfer is min(X, 443) =
+// 5,000.00.  Page S20 counts in the form statistics when it is printed.
+TEST_F(Tuition, ADependantComputedAgainTransfersWhatItsBlockDesignates) {
+  const struct {
+    const char* what;
+    uint32_t recorded;  // the block's member id (0: fresh)
+    int64_t allocated;
+    int64_t transfer, carriedForward;
+  } cases[] = {
+      {"first computation", 0, 0, 5'000'00, 3'200'00},
+      {"computed again, 1,000.00 used", 77, 1'000'00, 1'000'00, 7'200'00},
+      {"computed again, nothing used", 77, 0, 0, 8'200'00},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clear();
+    SetUp();
+    MemberBlock block{};
+    block.memberId = c.recorded;
+    block.TuitionAllocated[0] = c.allocated;
+    GiveSchool(School(Fees("5000.00") + Months("8 1")));
+    PersonRecord& p = PersonSlots[0];
+    p.personType = kPersonFamilyMember;
+    p.clientNumber = 77;
+    p.memberBlock = &block;
+    p.IdNumbers[kIdValueRelation] = 3;
+    R(kResFedTuitionTransferLimit) = 5'000'00;
+    CalcTuitionAmounts(2, 0);
+    EXPECT_EQ(R(kResDependantTuitionTransfer), c.transfer);
+    EXPECT_EQ(R(kResTuitionEducationAmountCarriedForward), c.carriedForward);
+    EXPECT_EQ(p.TuitionPageCount, 0u);
+    CalcTuitionAmounts(2, 1);
+    EXPECT_EQ(p.TuitionPageCount, 1u);
+    p.memberBlock = nullptr;
   }
 }
 

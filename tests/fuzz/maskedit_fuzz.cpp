@@ -1,7 +1,8 @@
 // Drives each masked edit control with random messages, keys, pastes, texts
 // set from outside and calls from the application, all read from the input,
 // and checks after every step that the control's input data matches its
-// mask, that the window shows what the control holds and that the
+// mask, that the window shows what the control holds (for the field edit,
+// once a text set from outside has entered the value) and that the
 // clipboard is closed.  A template validator gets random texts and
 // templates.
 #include <cstdint>
@@ -116,10 +117,18 @@ void CheckCharacter(ZkCharacterMaskedEdit& e) {
   Check(data.find(e.GetPromptSymbol()) == std::string::npos);
 }
 
-void CheckField(ZkFieldMaskedEdit& e) {
+// The field edit takes a text set from outside into its window as it comes
+// (outsideText set): until an edit takes it into the value, the window may
+// show it unchecked.  The value always keeps to the field's class.
+void CheckField(ZkFieldMaskedEdit& e, bool& outsideText) {
+  const std::string value = e.ShowMask();
+  for (char c : value) Check(e.GetFieldKind().Accepts(c) && e.GetFieldKind().Transform(c) == c);
   const std::string data = e.GetInputData(false);
-  for (char c : data) Check(e.GetFieldKind().Accepts(c) && e.GetFieldKind().Transform(c) == c);
-  Check(data == e.ShowMask() || !e.GetSafeHwnd());
+  if (data == value || !e.GetSafeHwnd()) {
+    outsideText = false;
+    return;
+  }
+  Check(outsideText);
 }
 
 void CheckNumber(ZkNumberMaskedEdit& e, uint32_t kind) {
@@ -145,6 +154,7 @@ void Drive(Reader& r, ZkMaskedEdit& edit, Kind kind, uint32_t& numberKind, CDial
   auto* character = dynamic_cast<ZkCharacterMaskedEdit*>(&edit);
   auto* field = dynamic_cast<ZkFieldMaskedEdit*>(&edit);
   auto* number = dynamic_cast<ZkNumberMaskedEdit*>(&edit);
+  bool outsideText = false;
   for (int step = 0; step < 120 && r.More(); ++step) {
     switch (r.Byte() % 24) {
       case 0:
@@ -187,6 +197,7 @@ void Drive(Reader& r, ZkMaskedEdit& edit, Kind kind, uint32_t& numberKind, CDial
         break;
       case 9:
         edit.SetWindowText(r.Text(80).c_str());
+        outsideText = true;
         break;
       case 10:
         edit.SetText(r.Text(80));
@@ -277,7 +288,7 @@ void Drive(Reader& r, ZkMaskedEdit& edit, Kind kind, uint32_t& numberKind, CDial
     }
     Check(!zkui::IsClipboardOpen());
     if (kind == kCharacter) CheckCharacter(*character);
-    if (kind == kField) CheckField(*field);
+    if (kind == kField) CheckField(*field, outsideText);
     if (kind == kNumber) CheckNumber(*number, numberKind);
   }
 }

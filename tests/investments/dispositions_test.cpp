@@ -252,6 +252,21 @@ TEST_F(CapGainsLoad, GiftOfSharesSplitsTheGain) {
   EXPECT_EQ(p.CapProceedsBySlot[0][kCapSlotShares], 0);
 }
 
+// Shares whose cost base carries a stock-option benefit set the person's
+// stock-option flag; given away (mark 4), a quarter of the benefit is kept
+// for the gift: 2,000.00 x 25% = 500.00.  Shares without the benefit set
+// nothing.
+TEST_F(CapGainsLoad, StockOptionSharesSetTheFlag) {
+  PersonRecord& p = Load(Disposition(Kind(3) + Gift(4) + Amt(dispfield::kProceeds, "10000.00") +
+                                     Amt(dispfield::kAcb, "6000.00") + Amt(dispfield::kStockOptBen, "2000.00")));
+  EXPECT_EQ(p.StockOptionFlag, 1);
+  EXPECT_EQ(R(kResOptionGiftQuarterFed), 500'00);
+  testsupport::ReleaseSectionLoad();
+  testsupport::ResetForSectionLoad();
+  PersonRecord& q = Load(Disposition(Kind(3) + Amt(dispfield::kProceeds, "10000.00") + Amt(dispfield::kAcb, "6000.00")));
+  EXPECT_EQ(q.StockOptionFlag, 0);
+}
+
 TEST_F(CapGainsLoad, GiftOfSharesAtALossStaysOnTheSchedule) {
   // 10,000 - 11,000 = -1,000: the loss and the proceeds in slot 3, no
   // gifted part.

@@ -20,6 +20,7 @@
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "quebec/stages/queincome.h"
 #include "tests/investments/slip_fixture.h"
 #include "tests/support/stream_builder.h"
 
@@ -67,6 +68,31 @@ TEST_F(SlipRulesTest, TransfersAgainstTheIncomeOfAT4rsp) {
   EXPECT_EQ(R(0, kResRrspTransferFed), 4'000'00);
   EXPECT_EQ(R(0, kResRrspTransferQue), 7'000'00);
   EXPECT_EQ(R(0, kResTransferred65Que), 3'000'00);
+}
+
+// The Quebec employment amounts of the slips' other income reach TP-1 line
+// 107 of a Quebec resident: a T4A with RL-1 box O amounts of sub-codes 15
+// (600.00) and 23 (300.00), and a T4PS with an RL-25 amount of sub-code 19
+// (100.00): line 107 = 600.00 + 300.00 + 100.00 = 1,000.00; line 101 takes
+// none of them.
+TEST_F(SlipRulesTest, EmploymentAmountsOfTheQuebecSlipsReachLine107) {
+  Person quebecer;
+  quebecer.residence = 1;
+  Load(Slip(7, Amounts(kSlipOtherIncome, "650.00 15", "600.00") + Amounts(kSlipOtherIncome, "300.00 23", "300.00")) +
+           Slip(2, Amounts(kSlipOtherIncome, "100.00 19", "100.00")),
+       quebecer);
+  for (int32_t mode : {kSectionFirst, kSectionNext}) {
+    ASSERT_TRUE(GetSection(0, kIncomeSlipSection, mode));
+    SlipIncome(0, 1.0);
+  }
+  EXPECT_EQ(R(0, kResEmploymentOtherSlipAmount1701), 600'00);
+  EXPECT_EQ(R(0, kResEmploymentOtherSlipAmount1607), 300'00);
+  EXPECT_EQ(R(0, kResEmploymentOtherSlipAmount), 100'00);
+  ReturnJurisdiction = 1;
+  CalcQueEmploymentIncome();
+  ReturnJurisdiction = 0;
+  EXPECT_EQ(R(0, kQueLine107OtherEmploymentIncome), 1'000'00);
+  EXPECT_EQ(R(0, kQueLine101EmploymentIncome), 0);
 }
 
 TEST_F(SlipRulesTest, AnOverrideAddedToLine263IsAppliedOnce) {

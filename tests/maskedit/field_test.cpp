@@ -32,12 +32,12 @@ const KeyCase kKeyCases[] = {
     {"typing over a selection", "#", "12345{SEL 1 4}{MARK}9", "195", "195", nullptr, 2, 0, "3/3"},
     {"cut takes the selection out", "#", "12345{SEL 1 3}{MARK}{CUT}", "145", "145", nullptr, 1, 0, "1/1"},
     {"clear takes the selection out", "#", "12345{SEL 1 3}{MARK}{CLEAR}", "145", "145", nullptr, 1, 0, "1/1"},
-    {"a text set from outside goes through the class, EN_UPDATE only", "#", "{MARK}{SETTEXT 12ab34}", "1234", "1234",
-     nullptr, -1, 0, "1/0"},
-    {"an outside text is not lost by the next overwrite", "#", "{SETTEXT 987}{INS}{HOME}{MARK}1", "187", "187",
-     nullptr, 1, 0, "1/1"},
+    {"an outside text enters the value at the next overwrite, in its class", "#", "{SETTEXT 9a87}{INS}{HOME}{MARK}1",
+     "187", "187", nullptr, 1, 0, "1/1"},
+    {"an outside text enters the value at the next insertion", "#", "{SETTEXT 987}{END}{MARK}6", "9876", "9876",
+     nullptr, 4, 0, "2/2"},
     {"SetText filters and notifies", ">", "{MARK}{TEXT ab1c}", "ABC", "ABC", nullptr, -1, 0, "1/1"},
-    {"EmptyData empties the field for good", "#", "123{MARK}{EMPTY 1}", "", "", nullptr, 0, 0, "2/1"},
+    {"EmptyData empties the field for good", "#", "123{MARK}{EMPTY 1}", "", "", nullptr, 0, 0, "1/1"},
     {"& takes Latin-1 letters and refuses the tilde", "&", "{MARK}\xE9~\xFF", "\xE9\xFF", "\xE9\xFF", nullptr, 2, 1,
      nullptr},
     {"a read-only field takes no keys", "#", "12{READONLY}{CLIP 3}{SEL 0 1}{MARK}5{DEL}{BS}{PASTE}{CUT}{CLEAR}", "12",
@@ -50,6 +50,24 @@ TEST_F(FieldEdit, KeySequences) {
     Place(edit, c.mask);
     Expect(c, Run(edit, c.script));
   }
+}
+
+// A text set from outside takes the edit control's own processing: the
+// window shows it as it came, wrong-class characters too, and the parent
+// hears nothing; the value takes it at the next edit, in the field's class.
+TEST_F(FieldEdit, AnOutsideTextIsTakenAsItComes) {
+  ZkFieldMaskedEdit edit;
+  Place(edit, "#");
+  Run(edit, "12");
+  dialog.ClearNotifications();
+  edit.SetWindowText("12ab34");
+  EXPECT_EQ(edit.GetWindowText(), "12ab34");
+  EXPECT_EQ(edit.GetInputData(false), "12ab34");
+  EXPECT_EQ(edit.ShowMask(), "12");
+  EXPECT_TRUE(dialog.Notifications().empty());
+  // Overwriting the first character brings the outside text in.
+  EXPECT_EQ(edit.SetAt(0, '9'), 0);
+  EXPECT_EQ(edit.ShowMask(), "9234");
 }
 
 TEST_F(FieldEdit, MaskLetters) {

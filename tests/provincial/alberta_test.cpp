@@ -5,6 +5,7 @@
 // federal minimum tax amounts; royalty rebate 10%.
 #include <gtest/gtest.h>
 
+#include "clientdata/personkey.h"
 #include "common/yearparams.h"
 #include "provincial/provinces/alberta.h"
 #include "tests/provincial/provincial_fixture.h"
@@ -42,7 +43,7 @@ TEST_F(AlbertaTax, FlatRateLessCreditsOnThePrintedForm) {
   EXPECT_EQ(p10.at(133), 1'452'30);
   EXPECT_EQ(p10.at(134), 3'547'70);
   EXPECT_EQ(pages.at("P37").amounts.at(46), 3'547'70);
-  EXPECT_EQ(CurrentRecord().ProvTaxFormCount, 1u);
+  EXPECT_EQ(KeyWord(CurrentRecord().keyArea, kKeyProvTaxRaised), 1);
 }
 
 // Additional tax for minimum tax purposes: 35% of (form 15000 line 108 -

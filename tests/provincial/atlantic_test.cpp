@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calc/rounds.h"
+#include "clientdata/personkey.h"
 #include "common/yearparams.h"
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
@@ -160,7 +161,7 @@ TEST_F(Atlantic, PeiSurtaxAboveItsThreshold) {
   ASSERT_EQ(pages.count("P34"), 1u);
   EXPECT_EQ(pages.at("P34").amounts.at(48), 112'36);
   EXPECT_EQ(pages.at("P34").amounts.at(32), 6'435'93);
-  EXPECT_EQ(CurrentRecord().ProvTaxFormCount, 1u);
+  EXPECT_EQ(KeyWord(CurrentRecord().keyArea, kKeyProvTaxRaised), 1);
 }
 
 TEST_F(Atlantic, PeiFormNotRunForAnotherProvince) {

@@ -112,6 +112,32 @@ TEST_F(ManitobaCredit, PersonalCreditOfAConfinedPerson) {
   }
 }
 
+// A dependant with no income: 190.00.  Computed again after the couple's
+// rounds while the applicant claims it as eligible dependant, it has none;
+// its first computation, or a re-run without the applicant's claim, keeps
+// the 190.00.
+TEST_F(ManitobaCredit, ADependantTheApplicantClaimsHasNoPersonalCredit) {
+  MemberBlock block{};
+  PersonRecord& p = CurrentRecord();
+  p.personType = kPersonFamilyMember;
+  p.memberBlock = &block;
+  p.pPersDBRec = &FamilyTable[2];
+  struct Case {
+    uint8_t rerun, claimed;
+    int64_t credit;
+  };
+  for (const Case& c : {Case{0, 1, 190'00}, Case{1, 0, 190'00}, Case{1, 1, 0}}) {
+    FamilyTable[2].rerunFlag = c.rerun;
+    block.MemberEligDepClaimed = c.claimed;
+    int64_t credit = -1;
+    CalcManitobaPersonalCredit(&credit, false, 0, 0);
+    EXPECT_EQ(credit, c.credit) << int(c.rerun) << " " << int(c.claimed);
+  }
+  FamilyTable[2].rerunFlag = 0;
+  p.memberBlock = nullptr;
+  p.pPersDBRec = nullptr;
+}
+
 // A couple aged 60 and 50 with no claimant choice, equal net incomes,
 // school taxes of 100.00 each (200.00 together, above 160.00) and family
 // income 20,000.00: only the person of 60 (slot 1) is 55 or over, so that

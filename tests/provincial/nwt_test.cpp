@@ -100,8 +100,12 @@ TEST_F(NwtTax, PoliticalCreditThenInvestmentCreditsAndCarryBacks) {
   EXPECT_EQ(CurResults[kResNwtInvestCreditsCarryBacks], 3'650'00);
   EXPECT_EQ(CurrentRecord().OptimizationCounters[kOptNorthwestTerritoriesPoliticalContributionCredit], 0);
 
-  // Without tax the contributions give nothing, and that is flagged.
+  // Without tax the credit is not flagged: it is there, only unused.
   CurResults[kForm15000Line129] = 0;
+  CalcNwtTax(&tax, 1.0, 0);
+  EXPECT_EQ(CurrentRecord().OptimizationCounters[kOptNorthwestTerritoriesPoliticalContributionCredit], 0);
+  // Contributions that give no credit are.
+  CurrentRecord().PoliticalCredits[12] = 0;
   CalcNwtTax(&tax, 1.0, 0);
   EXPECT_EQ(CurrentRecord().OptimizationCounters[kOptNorthwestTerritoriesPoliticalContributionCredit], 1);
 }

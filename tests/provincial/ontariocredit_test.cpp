@@ -23,18 +23,25 @@ class OntarioCredit : public ProvincialTest {};
 
 // A senior living alone: property tax 500.00 and a senior's grant of
 // 700.00.  The occupancy cost less the grant is -200.00 (kept in results
-// 212), which gives no property credit rather than a negative one: the own
-// sales amount of 100.00 stays, family income 10,000.00 is under 22,000.00,
-// so line 479 is 100.00.
-TEST_F(OntarioCredit, AGrantAboveTheCostLeavesTheSalesCredit) {
-  CurrentRecord().age = 70;
-  CurResults[kResPropertyTax] = 500'00;
-  CurResults[kResSeniorPropertyTaxGrant] = 700'00;
-  CurResults[kResOwnSpouseTestIncome] = 10'000'00;
-  CalcOntarioCreditForm(0);
-  EXPECT_EQ(CurResults[kResOntarioOccupancyCostLessGrant], -200'00);
-  EXPECT_EQ(CurResults[kResMemberOwnSalesCredit], 100'00);
-  EXPECT_EQ(CurResults[kResProvCreditForLine479], 100'00);
+// 212) and is not floored: base min(-200.00, 625.00) = -200.00, 10% =
+// -20.00, property credit -220.00; with the own sales amount of 100.00 the
+// total is -120.00, so nothing is left after the reduction (family income
+// 10,000.00 is under 22,000.00): line 479 is 0.  With a grant of 100.00 the
+// cost is 400.00: 400.00 + 40.00 + 100.00 = 540.00.
+TEST_F(OntarioCredit, AGrantAboveTheCostEatsTheSalesCredit) {
+  struct Case {
+    int64_t grant, occ2, credit;
+  };
+  for (const Case& c : {Case{700'00, -200'00, 0}, Case{100'00, 400'00, 540'00}}) {
+    CurrentRecord().age = 70;
+    CurResults[kResPropertyTax] = 500'00;
+    CurResults[kResSeniorPropertyTaxGrant] = c.grant;
+    CurResults[kResOwnSpouseTestIncome] = 10'000'00;
+    CalcOntarioCreditForm(0);
+    EXPECT_EQ(CurResults[kResOntarioOccupancyCostLessGrant], c.occ2) << c.grant;
+    EXPECT_EQ(CurResults[kResMemberOwnSalesCredit], 100'00) << c.grant;
+    EXPECT_EQ(CurResults[kResProvCreditForLine479], c.credit) << c.grant;
+  }
 }
 
 // Rent of 6,000.00 for a person under 65 with family income 20,000.00:
@@ -159,6 +166,30 @@ TEST_F(OntarioCredit, BusinessNumberCheckedAndWritten) {
       EXPECT_EQ(f.amounts.at(6327), 12345678'00);
     }
   EXPECT_EQ(filed, 1);
+}
+
+// The list of flow-through slips: one slip with Ontario resource expenses
+// of 1,000.00 gives results 367 = 1,000.00 and the focused flow-through
+// credit 5% = 50.00; page P42 names the person with the care-of line.
+// Without a care-of text field 102 is not written.
+TEST_F(OntarioCredit, FlowThroughListCarriesTheCareOfLine) {
+  for (const char* careOf : {"c/o M. Roy", ""}) {
+    Give(0, Section(92, StreamItem(14399, "FT-1") + StreamItem(14397, "1000.00 6")), {{92, 1}});
+    CurrentRecord().IdTexts[kIdTextCareOf] = careOf;
+    CalcOntarioCreditForm(0);
+    EXPECT_EQ(CurResults[kResOntarioFlowThroughExpensesSlips], 1'000'00);
+    EXPECT_EQ(CurResults[kResProvCreditAmountTrackedConvergence], 50'00);
+    const auto pages = PagesOf([] { CalcOntarioCreditForm(kPrint); });
+    ASSERT_EQ(pages.count("P42"), 1u);
+    const auto& p42 = pages.at("P42");
+    EXPECT_EQ(p42.texts.at(200), "FT-1");
+    EXPECT_EQ(p42.amounts.at(203), 1'000'00);
+    if (careOf[0] != '\0') {
+      EXPECT_EQ(p42.texts.at(102), careOf);
+    } else {
+      EXPECT_EQ(p42.texts.count(102), 0u);
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // less the tax; minimum tax share 40.33%; health premium bands of 2005.
 #include <gtest/gtest.h>
 
+#include "clientdata/personkey.h"
 #include "common/yearparams.h"
 #include "provincial/ontario/ontariotax.h"
 #include "provincial/provworksheet.h"
@@ -106,7 +107,7 @@ TEST_F(OntarioTax, TwoTierSurtaxOnTheTaxBeforeSurtax) {
   EXPECT_EQ(a.at(51), 5'229'68);
   EXPECT_EQ(a.at(70), 5'229'68);
   EXPECT_EQ(a.count(599), 0u);
-  EXPECT_EQ(CurrentRecord().ProvTaxFormCount, 1u);
+  EXPECT_EQ(KeyWord(CurrentRecord().keyArea, kKeyProvTaxRaised), 1);
 }
 
 // Tax after credits of 200.00: taxable income 11,501.82 x 6.05% = 695.86

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "clientdata/personkey.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
@@ -113,11 +114,15 @@ TEST_F(ProvCreditPages, SpouseTransferFilesLine5912OfZeroAsOneDollar) {
   EXPECT_TRUE(efile.pages.empty());
   EXPECT_EQ(efile.fields.at("-").at(5902), 4'000'00);
   EXPECT_EQ(efile.fields.at("-").at(5912), 1'00);
-  // Printed, line 5912 shows as it is.
+  // The e-file lines alone leave the key area's marker as it was.
+  EXPECT_EQ(KeyWord(CurrentRecord().keyArea, kKeyProvFormsMarker), 0);
+  // Printed, line 5912 shows as it is; the schedule with an amount sets the
+  // marker that brings the federal spouse-transfer page.
   const PagesWritten print = Read(Written([] { CalcProvSpouseTransfer(kOntario, 0x001); }));
   ASSERT_EQ(print.pages, std::vector<std::string>{"P31"});
   EXPECT_EQ(print.fields.at("P31").at(5912), 0);
   EXPECT_EQ(print.fields.at("P31").at(9), 4'000'00);
+  EXPECT_EQ(KeyWord(CurrentRecord().keyArea, kKeyProvFormsMarker), 1);
 }
 
 TEST_F(ProvCreditPages, CoupleSchedulePageWithoutTransferDependsOnTheMargin) {
@@ -139,6 +144,8 @@ TEST_F(ProvCreditPages, CoupleSchedulePageWithoutTransferDependsOnTheMargin) {
     const PagesWritten w = Read(Written([] { CalcProvSpouseTransfer(kOntario, 0x001); }));
     EXPECT_EQ(!w.pages.empty(), c.page) << c.taxable;
     EXPECT_EQ(CurrentPerson, 0);
+    // A page with nothing transferred (mark 1) does not set the marker.
+    EXPECT_EQ(KeyWord(CurrentRecord().keyArea, kKeyProvFormsMarker), 0) << c.taxable;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
+#include "investments/capgainsarea.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
@@ -253,22 +254,103 @@ TEST_F(ProvCredits, SpousePensionDisagreementCountsOutsideOntario) {
 
 // ---- Credit lines ----
 
+// Ontario 2005: age amount 4,002.00 less 15% of net income above 29,793.00.
+// Net income leaves out half of the capital gains of form 3000 lines 155
+// and 124 (each floored at 0) and of the other taxable gains (results 168,
+// as they stand), at most line 199.
 TEST_F(ProvCredits, AgeAmount) {
   struct {
     int32_t age;
-    int64_t netIncome, amount;
+    int64_t netIncome, line155, line124, other168, line199, amount;
   } const cases[] = {
-      {64, 10'000'00, 0},
+      {64, 10'000'00, 0, 0, 0, 0, 0},
       // At the threshold: the whole 4,002.
-      {65, 29'793'00, 4'002'00},
+      {65, 29'793'00, 0, 0, 0, 0, 4'002'00},
       // 1,000 above it: 4,002 - 15% x 1,000 = 3,852.
-      {65, 30'793'00, 3'852'00},
+      {65, 30'793'00, 0, 0, 0, 0, 3'852'00},
+      // 70, net income 40,000.00 with a gain of 10,000.00 on line 155 (line
+      // 199 5,000.00): 35,000.00 counts, 15% x 5,207.00 = 781.05 off 4,002.00.
+      {70, 40'000'00, 10'000'00, 0, 0, 5'000'00, 3'220'95},
+      // A loss on line 155 counts as 0; line 124 4,000.00 and results 168
+      // -500.00: half of 3,500.00 = 1,750.00 off, 15% x 8,457.00 = 1,268.55.
+      {70, 40'000'00, -1'000'00, 4'000'00, -500'00, 5'000'00, 2'733'45},
+      // Never more than line 199: 40,000.00 - 1,000.00, 15% x 9,207.00.
+      {70, 40'000'00, 10'000'00, 0, 0, 1'000'00, 2'620'95},
   };
   for (const auto& c : cases) {
     PersonSlots[0].age = c.age;
     R(0)[kLine236NetIncome] = c.netIncome;
-    EXPECT_EQ(CalcProvAgeAmount(kOntario, 0), c.amount) << c.age << " " << c.netIncome;
+    PersonSlots[0].FedCapGains.slotGain[kCapSlotKind19] = c.line155;
+    PersonSlots[0].FedCapGains.slotGain[kCapSlotKind2Type11] = c.line124;
+    R(0)[kResCapGainsOtherTaxable] = c.other168;
+    R(0)[kForm3000Line199CapGainsSchedule] = c.line199;
+    EXPECT_EQ(CalcProvAgeAmount(kOntario, 0), c.amount) << c.age << " " << c.netIncome << " " << c.line155;
   }
+}
+
+// The applicant's claim of the eligible dependant is marked in every member
+// block: Ontario line 5816 = min(6,960.00, 6,960.00 + 696.00 - 0) for the
+// member at the eligible dependant index, not 0.  Without it (no eligible
+// dependant, no infirm dependants) every block is cleared; a spouse's
+// credits leave the marks alone.
+TEST_F(ProvCredits, TheApplicantsDependantClaimIsMarkedInEveryBlock) {
+  static MemberBlock blocks[2];
+  blocks[0] = blocks[1] = MemberBlock{};
+  blocks[0].ResidenceFactor = blocks[1].ResidenceFactor = 1.0;  // resident all year
+  MemberBlocks = blocks;
+  MemberCount = 2;
+  const uint32_t savedDependants = DependantCount;
+  const int32_t savedIndex = EligibleDependantIndex;
+  DependantCount = 2;
+  HasFamilyMembers = 1;
+  struct {
+    int32_t slot, eligibleIndex;
+    uint8_t before, marks;
+  } const cases[] = {{0, 0, 0, 1}, {0, -1, 1, 0}, {1, 0, 1, 1}, {1, -1, 0, 0}};
+  for (const auto& c : cases) {
+    blocks[0].MemberEligDepClaimed = blocks[1].MemberEligDepClaimed = c.before;
+    EligibleDependantIndex = c.eligibleIndex;
+    SelectPerson(c.slot);
+    int64_t credits = 0;
+    CalcProvCredits(kOntario, &credits, 0);
+    EXPECT_EQ(blocks[0].MemberEligDepClaimed, c.marks) << c.slot << " " << c.eligibleIndex;
+    EXPECT_EQ(blocks[1].MemberEligDepClaimed, c.marks) << c.slot << " " << c.eligibleIndex;
+  }
+  SelectPerson(0);
+  DependantCount = savedDependants;
+  EligibleDependantIndex = savedIndex;
+}
+
+// Saskatchewan child amount: two children of 18 or less, and the user's
+// additive count override of 1 (taken in hundredths): 3 children, line 5821
+// = 3 x 2,626.00 = 7,878.00.
+TEST_F(ProvCredits, SaskatchewanChildCountTakesAnAddedCount) {
+  static MemberBlock blocks[2];
+  blocks[0] = blocks[1] = MemberBlock{};
+  for (MemberBlock& b : blocks) {
+    b.ChildFlag = 1;
+    b.AgeYears = 10;
+  }
+  MemberBlocks = blocks;
+  MemberCount = 2;
+  HasFamilyMembers = 1;
+  const int32_t savedIndex = EligibleDependantIndex;
+  EligibleDependantIndex = -1;
+  PersonSlots[0].IdNumbers[kIdValueProvResidence] = 8;
+  struct {
+    const char* overrides;
+    int64_t count, line5821;
+  } const cases[] = {{"", 2, 5'252'00}, {"1.00 -55370", 3, 7'878'00}, {"1.00 55370", 1, 2'626'00}};
+  for (const auto& c : cases) {
+    Give(0, c.overrides[0] != '\0' ? StreamItem(kVarOverride, c.overrides) : "");
+    int64_t credits = 0;
+    CalcProvCredits(8, &credits, 0);
+    EXPECT_EQ(R(0)[kProvForm155000Line6370SaskatchewanChildCount], c.count) << c.overrides;
+    EXPECT_EQ(R(0)[kResBaseProvCredits] - ApplyRate(YearParams.ProvBasicAmount[8], 1.0), c.line5821)
+        << c.overrides;
+    testsupport::ReleasePersonData(0);
+  }
+  EligibleDependantIndex = savedIndex;
 }
 
 TEST_F(ProvCredits, DisabilityTransferIsProratedOnce) {

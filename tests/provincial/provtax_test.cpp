@@ -178,27 +178,34 @@ TEST_F(Dispatch, IncomeOutsideEveryProvinceBearsTheFederalSurtax) {
   }
 }
 
-TEST_F(Dispatch, SharesFromTheUsersRecordsAreClampedAndCleaned) {
+// A share outside 0% to 100% is refused with the allocation's warning (the
+// record counts for nothing, the residence keeps the income), raised once
+// over three passes; a share of exactly 100% is taken.
+TEST_F(Dispatch, SharesFromTheUsersRecordsAreCheckedAndCleaned) {
   struct Case {
     const char* name;
     std::string items;
     double alberta, ontario;
+    int32_t warning;
   };
   // Line 2 = net income = 10,000.00, so the income shares are the
   // normalised allocation shares.
   const Case cases[] = {
-      {"negative counts as 0%", MultiJuris("-50", kAlberta), 0.0, 1.0},
-      {"above 100% counts as 100%", MultiJuris("150", kAlberta), 1.0, 0.0},
-      {"two records of one jurisdiction add", MultiJuris("20", kAlberta) + MultiJuris("15", kAlberta), 0.35, 0.65},
-      {"a code below 1 is skipped", MultiJuris("40", 0), 0.0, 1.0},
+      {"a negative share is refused", MultiJuris("-50", kAlberta), 0.0, 1.0, 1},
+      {"a share above 100% is refused", MultiJuris("150", kAlberta), 0.0, 1.0, 1},
+      {"a refused record leaves the others", MultiJuris("150", kAlberta) + MultiJuris("30", kManitoba), 0.0, 0.7, 1},
+      {"100% is taken", MultiJuris("100", kAlberta), 1.0, 0.0, 0},
+      {"two records of one jurisdiction add", MultiJuris("20", kAlberta) + MultiJuris("15", kAlberta), 0.35, 0.65, 0},
+      {"a code below 1 is skipped", MultiJuris("40", 0), 0.0, 1.0, 0},
   };
   for (const Case& c : cases) {
     Resident(kOntario, c.items);
     AllocateToJurisdictions(0, 10'000'00, 0, 0, 0, nullptr);
     R(kLine236NetIncome) = 10'000'00;
-    CalcProvTax(0);
+    for (int call = 0; call < 3; ++call) CalcProvTax(0);
     EXPECT_NEAR(P().IncomeShares[kAlberta], c.alberta, 1e-9) << c.name;
     EXPECT_NEAR(P().IncomeShares[kOntario], c.ontario, 1e-9) << c.name;
+    EXPECT_EQ(P().WarningCounters[kWarnAllocationBusinessIncomeMultipleJurisdictions], c.warning) << c.name;
   }
 }
 

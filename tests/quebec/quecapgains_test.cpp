@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "investments/capgains.h"
 #include "investments/capgainsarea.h"
 #include "quebec/schedules/quecapgains.h"
 #include "tests/quebec/quecapgains_fixture.h"
@@ -162,6 +163,29 @@ TEST_F(QueCapGains, DispositionGainsEnterTheLinesOfTheirSlots) {
     EXPECT_EQ(Line27000(s.line), amount + (s.line == 10 ? 5'00 : 0)) << "line " << s.line;
     amount += 100'00;
   }
+}
+
+// What the input loading leaves for the form: the Quebec gains net of
+// their reserve routed to line 58 (kinds 1 and 2: 20,000.00 and 10,000.00)
+// and the gains kept for the deduction (slip amount f, 5,000.00).
+//   Lines 58, 60, 68 and 84 = 30,000.00; line 86 = 5,000.00; line 96 =
+//   30,000.00, line 98 = 15,000.00; small business shares (815) =
+//   20,000.00 / 2 = 10,000.00; farm property (790) = 10,000.00 / 2 +
+//   5,000.00 = 10,000.00.
+TEST_F(QueCapGains, Line58PartsAndSlipAmountFFromTheInputLoading) {
+  CapGainsArea& a = P().CapArea;
+  a.QueNetOfReserveType12 = 30'000'00;
+  a.QueNetOfReserveKind1 = 20'000'00;
+  a.QueNetOfReserveKind2 = 10'000'00;
+  a.Kind21Gain[kCapGainsQuebec] = 5'000'00;
+  a.Kind21Gain[kCapGainsFederal] = 7'000'00;  // the federal side enters nothing
+  SetCapGainFormInputs();
+  CalcQueTaxableCapGains();
+  for (int line : {58, 60, 68, 84}) EXPECT_EQ(Line27000(line), 30'000'00) << "line " << line;
+  EXPECT_EQ(Line27000(86), 5'000'00);
+  EXPECT_EQ(R(kQueForm27000Line98), 15'000'00);
+  EXPECT_EQ(R(kResTaxableGainsPropertyType1), 10'000'00);
+  EXPECT_EQ(R(kResTaxableGainsPropertyType2), 10'000'00);
 }
 
 TEST_F(QueCapGains, HalfOfLine96AndTheOverrides) {

@@ -5,11 +5,14 @@
 // the provinces, P the other provinces' part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "calc/rounds.h"
+#include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "provincial/provtax.h"
 #include "quebec/schedules/quemultijuris.h"
 #include "tests/federal/fedpage_fixture.h"
 
@@ -31,6 +34,10 @@ class QueMultiJuris : public fedpage::FedPageTest {
     P().AllocatedTotal[1] = allocated;
     P().AllocationShares[1][1] = quebec;
     P().AllocationShares[1][kOutside] = outside;
+    // The shares the provincial tax dispatch settles: without MultiJurisOV
+    // records, the allocation's own.
+    std::copy(&P().AllocationShares[0][0], &P().AllocationShares[0][0] + 2 * kJurisdictionSlots,
+              &P().AllocationSharesUsed[0][0]);
     R(kQueLine275NetIncome) = netIncome;
   }
 };
@@ -166,6 +173,46 @@ TEST_F(QueMultiJuris, QuebecResidentPages) {
   EXPECT_EQ(a84->At(22), 70'000'00);
   EXPECT_EQ(a84->At(43), 12'600'00 - 600'00);
   EXPECT_EQ(R(kResQueTaxPersonResidentQue), 12'000'00);
+}
+
+// The user's MultiJurisOV record gives Ontario 60% of the business income
+// on the federal return and, by its second percentage, 30% on the Quebec
+// return.  A Quebec resident (kind 0) whose 100,000.00 were allocated to
+// Quebec: the dispatch leaves Quebec 70% of the Quebec return, so T
+// 100,000, Q 70,000, P 30,000; taxable income 100,000 (no deduction) is
+// not below T: Quebec taxable income 100,000 - 30,000 = 70,000, ratio 0.7.
+// Without the second percentage the Quebec return would keep all of it.
+TEST_F(QueMultiJuris, TheUsersSecondPercentageSplitsTheQuebecReturn) {
+  Person(testsupport::StreamItem(12835, "60 6") + testsupport::StreamItem(9951, "30"));
+  P().IdNumbers[kIdValueProvResidence] = kQuebec;
+  for (int k = 0; k < 2; ++k) {
+    P().AllocatedTotal[k] = 100'000'00;
+    P().AllocationShares[k][kQuebec] = 1.0;
+  }
+  R(kLine236NetIncome) = 100'000'00;
+  R(kQueLine275NetIncome) = 100'000'00;
+  CalcProvTax(1);
+  EXPECT_DOUBLE_EQ(P().AllocationSharesUsed[0][kOntario], 0.6);
+  EXPECT_DOUBLE_EQ(P().AllocationSharesUsed[1][kOntario], 0.3);
+  EXPECT_EQ(P().MultiJurisFlag, 1);
+  EXPECT_DOUBLE_EQ(CalcQueMultiJurisTax(0), 0.7);
+  EXPECT_EQ(R(kResTaxableIncome), 100'000'00);
+  EXPECT_EQ(R(kResTaxableIncomeAttributableQue), 70'000'00);
+
+  // A second percentage of 130 is refused with the allocation warning: the
+  // record counts for neither return, and Quebec keeps the whole of both.
+  Person(testsupport::StreamItem(12835, "60 6") + testsupport::StreamItem(9951, "130"));
+  P().IdNumbers[kIdValueProvResidence] = kQuebec;
+  for (int k = 0; k < 2; ++k) {
+    P().AllocatedTotal[k] = 100'000'00;
+    P().AllocationShares[k][kQuebec] = 1.0;
+  }
+  R(kLine236NetIncome) = 100'000'00;
+  R(kQueLine275NetIncome) = 100'000'00;
+  CalcProvTax(1);
+  EXPECT_GT(P().WarningCounters[kWarnAllocationBusinessIncomeMultipleJurisdictions], 0);
+  EXPECT_DOUBLE_EQ(P().AllocationSharesUsed[0][kOntario], 0.0);
+  EXPECT_DOUBLE_EQ(P().AllocationSharesUsed[1][kQuebec], 1.0);
 }
 
 // A return for rental income only (bit 0x04) without allocated income

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/codelists.h"
+#include "clientdata/personkey.h"
 #include "common/yearparams.h"
 #include "engine/settings.h"
 #include "output/idfields.h"
@@ -19,6 +21,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/pages/quereturn.h"
+#include "quebec/pages/quereturnrows.h"
 #include "tests/output/efile/efile_fixture.h"
 #include "tests/support/printrecord_decoder.h"
 #include "tests/support/section_load.h"
@@ -308,6 +311,81 @@ TEST_F(QueReturnTest, DividendAndInterestItems) {
     EXPECT_TRUE(Has(tia, e)) << e;
   EXPECT_EQ(Find(tia, "TIA*128C"), "");
   EXPECT_FALSE(Has(tia, "TIA*130E*500")) << "the fifth interest slip";
+}
+
+// The rental lines and the cover's own fields by mode: line 168 (gross
+// rental income) beside line 136 in P, C and E; field 471, the setup's
+// number cut to its last 13 characters in groups of five from the right,
+// and mark 1599 (page AA9 written) on the cover only; TIA 4595 never, since
+// no setup text for line 459 is recorded.
+TEST_F(QueReturnTest, RentalLineAndCoverFieldsByMode) {
+  char savedNumber[sizeof FilerNumberText];
+  std::memcpy(savedNumber, FilerNumberText, sizeof FilerNumberText);
+  std::strcpy(FilerNumberText, "XY1234567890123");
+  struct Case {
+    uint32_t mode;
+    Strings present, absent;
+  } cases[] = {
+      {1, {"amount 168 12000.00", "amount 136 3000.00"}, {"text 471", "mark 1599"}},
+      {4, {"amount 168 12000.00", "text 471 \"123 45678 90123\"", "mark 1599"}, {}},
+      {8, {"TIA*168*1200000", "TIA*136*300000"}, {"TIA*471", "TIA*1599", "TIA*4595"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Data("", {});
+    R(kQueLine168GrossRentalIncome) = 12'000'00;
+    R(kQueLine136) = 3'000'00;
+    R(kQueLine459) = 100'00;
+    SetKeyWord(PersonSlots[0].keyArea, kKeyAA9PageCount, 1);
+    const Strings out = c.mode == 8 ? Efiled() : Printed(c.mode);
+    for (const auto& e : c.present) EXPECT_TRUE(Has(out, e)) << e;
+    for (const auto& a : c.absent) EXPECT_EQ(Find(out, a), "") << a;
+  }
+  // A short number keeps its groups from the right.
+  EXPECT_EQ(quereturn::GroupedSetupNumber("33333", 6), "33333");
+  EXPECT_EQ(quereturn::GroupedSetupNumber("1234567", 8), "12 34567");
+  std::memcpy(FilerNumberText, savedNumber, sizeof FilerNumberText);
+}
+
+// Line 168 and line 136 of a person whose rental statement nets nothing
+// still carry line 168; a person without rental amounts or statements gets
+// neither.
+TEST_F(QueReturnTest, RentalLinesNeedAnAmountOrAStatement) {
+  Data("", {});
+  EXPECT_EQ(Find(Printed(1), "amount 168"), "");
+  Data("", {});
+  R(kQueLine168GrossRentalIncome) = 500'00;
+  PersonSlots[0].statementTypeFlags[5] = 1;  // a rental statement
+  EXPECT_TRUE(Has(Printed(1), "amount 168 500.00"));
+}
+
+// Mark 1210 (spouse self-employed) follows the answer in the spouse's own
+// data, as the transmission does: an answer in the first person's data
+// does not count for the spouse.
+TEST_F(QueReturnTest, SpouseSelfEmployedAnswerIsTheSpouses) {
+  const struct {
+    const char* own;
+    const char* spouse;
+    bool mark;
+  } cases[] = {
+      {"", "1", true},
+      {"1", "", false},
+      {"", "2", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.own) + "/" + c.spouse);
+    Data(*c.own ? StreamItem(10008, c.own) : "", {});
+    FamilyTable[1].stream = nullptr;
+    testsupport::SetEntryStream(FamilyTable[1], StreamItem(100, "8") + (*c.spouse ? StreamItem(10008, c.spouse) : ""));
+    PersonSlots[1].pPersDBRec = &FamilyTable[1];
+    CoupleFlag = 1;
+    PersonSlots[0].coupleCategory = 2;  // living as a couple
+    EXPECT_EQ(Has(Printed(1), "mark 1210"), c.mark);
+    EXPECT_EQ(Has(Printed(4), "mark 1210"), c.mark);
+    std::free(FamilyTable[1].stream);
+    FamilyTable[1].stream = nullptr;
+    CoupleFlag = 0;
+  }
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 // of family income above that maximum; nothing in 2004.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "common/yearparams.h"
+#include "engine/memberblock.h"
+#include "engine/requestloop.h"
 #include "person/resultlines.h"
+#include "quebec/queforms.h"
 #include "quebec/schedules/workpremium.h"
 #include "tests/provincial/provincial_fixture.h"
 
@@ -126,6 +130,65 @@ TEST_F(WorkPremium, PagesMarkedBlankWithoutPremium) {
     if (r.tag == kTagPageStart) pages.push_back(r.page + std::to_string(r.instance2));
   EXPECT_EQ(pages, (std::vector<std::string>{"AB01", "AB11"}));
   EXPECT_TRUE(Written([] { outQueAB0AB1(8); }).empty());
+}
+
+// A single parent whose child is designated for the premium: the rate is
+// 30%, and the child's net income above the Quebec basic amount (6,365.00)
+// joins the family income (form 36000 lines 56, 60 and 62).
+//   child without income: (9,000 - 2,400) x 30% = 1,980.00, no reduction;
+//   child with 8,000.00: line 60 = 1,635.00, line 62 = 10,635.00, reduced
+//   by (10,635 - 9,700) x 10% = 93.50: 1,886.50.
+// Page AB0 names the child ("last, first") in field 54, its SIN in 55 and
+// its income in 56; the cover summary the same at 16054 to 16056.
+TEST_F(WorkPremium, DesignatedChildRatesAndName) {
+  MemberBlock child[1];
+  std::memset(child, 0, sizeof child);
+  std::strcpy(child[0].lastName, "Tremblay");
+  std::strcpy(child[0].firstName, "Zoe");
+  std::strcpy(child[0].Sin, "046 454 286");
+  MemberBlock* blocks = MemberBlocks;
+  const int32_t count = MemberCount;
+  const int32_t premiumChild = QueWorkPremiumChild;
+  MemberBlocks = child;
+  MemberCount = 1;
+  QueWorkPremiumChild = 0;
+  struct Case {
+    const char* what;
+    int64_t childIncome, premium;
+  } cases[] = {
+      {"child without income", 0, 1'980'00},
+      {"child with 8,000.00", 8'000'00, 1'886'50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    child[0].QueNetIncome = c.childIncome;
+    Person(0, 9'000'00, 9'000'00);
+    outQueAB0AB1(0);
+    EXPECT_EQ(Premium(), c.premium);
+  }
+  if (CurrentRecord().printQueueSlot < 0) OpenQueue();
+  const auto page = provtest::Pages(Written([] { outQueAB0AB1(1); })).at("AB0");
+  EXPECT_EQ(page.texts.at(54), "Tremblay, Zoe");
+  EXPECT_EQ(page.amounts.at(56), 8'000'00);
+  EXPECT_EQ(page.amounts.at(60), 1'635'00);
+  const auto cover = Written([] {
+    BeginPage("Q01", 0, 0);
+    outQueAB0AB1(4);
+    EndPage();
+  });
+  const auto summary = provtest::Pages(cover).at("Q01");
+  EXPECT_EQ(summary.texts.at(16054), "Tremblay, Zoe");
+  EXPECT_EQ(summary.amounts.at(16056), 8'000'00);
+
+  // A designation outside the member blocks is no child: the rate is 7%.
+  QueWorkPremiumChild = 1;
+  Person(0, 9'000'00, 9'000'00);
+  outQueAB0AB1(0);
+  EXPECT_EQ(Premium(), 462'00);
+
+  MemberBlocks = blocks;
+  MemberCount = count;
+  QueWorkPremiumChild = premiumChild;
 }
 
 }  // namespace

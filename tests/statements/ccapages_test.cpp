@@ -63,8 +63,9 @@ class CcaPagesTest : public ::testing::Test {
 // Sorted by class code, the grouped entries come first in each
 // jurisdiction; the federal group shows class 8, the Quebec group "12";
 // the closing UCC adds the restriction share (10,000.00 + 250.00); the
-// pre-1972 farm property class writes no row; one row was starred, so the
-// empty group 1001 ends the page.
+// pre-1972 farm property class writes no row; a federal row was starred,
+// so the empty group 1001 ends the federal groups and, the count running
+// over the call, the Quebec groups too.
 TEST_F(CcaPagesTest, ClassPageOfAQuebecFilerWithAQuebecClass12) {
   CcaClassEntry van = Ordinary(8, 1, "Van body", 5'000'00, 4'000'00, 4'500'00);
   van.quebecClass12 = 1;
@@ -84,6 +85,7 @@ TEST_F(CcaPagesTest, ClassPageOfAQuebecFilerWithAQuebecClass12) {
             "G1000 C100=14 C101=D6 T11=* K4=141:2 T2=10 A5=0 A6=1025000 T4=<7F> E1000 "
             // federal, the others: description, label, UCC, coded type, end
             "G1000 C100=14 C101=D7 T4=Van body T2=8 A5=500000 A6=400000 K4=141:1 T4=<7F> E1000 "
+            "G1001 E1001 "
             // Quebec: no restriction share, and class 12 for the van
             "G1000 C100=34 C101=D6 K4=141:2 T2=10 A5=0 A6=1000000 T4=<7F> E1000 "
             "G1000 C100=34 C101=D7 T4=Van body T2=12 A5=500000 A6=450000 K4=141:1 T4=<7F> E1000 "
@@ -91,6 +93,19 @@ TEST_F(CcaPagesTest, ClassPageOfAQuebecFilerWithAQuebecClass12) {
   // The list is left sorted by class code.
   EXPECT_EQ(list_.entries[0].classCode, 1);
   EXPECT_EQ(list_.entries[2].classCode, 10);
+}
+
+// A restriction share on the Quebec side only: the federal groups end
+// without group 1001, the Quebec groups with it.
+TEST_F(CcaPagesTest, ClassPageStarredOnTheQuebecSideOnly) {
+  CcaClassEntry car = Ordinary(10, 2, "", 0, 10'000'00, 10'000'00);
+  car.restrictionShare[1] = 100'00;
+  Give({car});
+  ctx_.quebecReturn = 1;
+  outCcaClassRecords(&list_);
+  EXPECT_EQ(writer_->Render(),
+            "PN31/0/0 G1000 C100=14 C101=D7 K4=141:2 T2=10 A5=0 A6=1000000 T4=<7F> E1000 "
+            "G1000 C100=34 C101=D7 T11=* K4=141:2 T2=10 A5=0 A6=1010000 T4=<7F> E1000 G1001 E1001");
 }
 
 TEST_F(CcaPagesTest, ClassPageWritesNothingWithoutOrdinaryClasses) {

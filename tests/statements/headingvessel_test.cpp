@@ -149,16 +149,18 @@ TEST_F(HeadingVesselTest, FormAndPageByTypeAndView) {
     const char* page;
     const char* form;  // the title's first word; "" for no title
     int situation;     // the situations row counted, or -1
+    bool nameLine;     // a statement form: the name and year end on 9980
   };
   const Case cases[] = {
-      {1, 0, 0x02, "S26", "T2124", -1},     {3, 0, 0x02, "S26", "T2124", -1},
-      {2, 0, 0x02, "S28", "T2032", -1},     {4, 0, 0x02, "S55", "T2121", -1},
-      {5, 0, 0x08, "S66", "T2042", -1},     {8, 0, 0x02, "S66", "T2042", -1},
-      {7, 0, 0x02, "S23", "T776", -1},      {17, 0, 0x02, "SN7", "T1175", -1},
-      {3, 1, 0x08, "A95", "TP80", 54},      {1, 1, 0x02, "A95", "TP80", 54},
-      {4, 1, 0x08, "A82", "T2121(Q)", -1},  {5, 1, 0x08, "A83", "T2042(Q)", -1},
-      {24, 1, 0x08, "A83", "T2042(Q)", -1}, {7, 1, 0x08, "A94", "TP-128", 47},
-      {3, 0, 0x40, "K05", "", 59},          {3, 1, 0x40, "K05", "", 59},
+      {1, 0, 0x02, "S26", "T2124", -1, true},     {3, 0, 0x02, "S26", "T2124", -1, true},
+      {2, 0, 0x02, "S28", "T2032", -1, true},     {4, 0, 0x02, "S55", "T2121", -1, true},
+      {5, 0, 0x08, "S66", "T2042", -1, true},     {8, 0, 0x02, "S66", "T2042", -1, true},
+      {7, 0, 0x02, "S23", "T776", -1, true},      {17, 0, 0x02, "SN7", "T1175", -1, true},
+      {3, 1, 0x08, "A95", "TP80", 54, true},      {1, 1, 0x02, "A95", "TP80", 54, true},
+      {4, 1, 0x08, "A82", "T2121(Q)", -1, true},  {5, 1, 0x08, "A83", "T2042(Q)", -1, true},
+      {24, 1, 0x08, "A83", "T2042(Q)", -1, true}, {7, 1, 0x08, "A94", "TP-128", 47, true},
+      // The Quebec summary of statements: its title, no name line.
+      {3, 0, 0x40, "K05", "TP-1.Y", 59, false},   {3, 1, 0x40, "K05", "TP-1.Y", 59, false},
   };
   for (const Case& c : cases) {
     Load("", c.view);
@@ -166,13 +168,8 @@ TEST_F(HeadingVesselTest, FormAndPageByTypeAndView) {
     const std::string what = std::to_string(c.type) + " view " + std::to_string(c.view);
     EXPECT_EQ(writer_->PageCode(), c.page) << what;
     EXPECT_EQ(writer_->puts.front().field, 3) << what;  // the page index
-    if (c.form[0]) {
-      EXPECT_EQ(writer_->Text(65001), std::string(c.form) + " Shop") << what;
-      EXPECT_EQ(writer_->Text(9980), "Shop: 31/12/2005") << what;
-    } else {
-      EXPECT_EQ(writer_->Text(65001), "(none)") << what;
-      EXPECT_EQ(writer_->Text(9980), "(none)") << what;
-    }
+    EXPECT_EQ(writer_->Text(65001), std::string(c.form) + " Shop") << what;
+    EXPECT_EQ(writer_->Text(9980), c.nameLine ? "Shop: 31/12/2005" : "(none)") << what;
     for (int row : {47, 54, 59}) EXPECT_EQ(counters_[row], row == c.situation ? 1 : 0) << what << " row " << row;
   }
 }

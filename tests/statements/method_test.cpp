@@ -427,12 +427,30 @@ TEST_F(MethodFilingTest, FilesTheGroupAndItsOwnBarcodeSection) {
   record.Release();
 }
 
+// A schedule-only statement files no statement group, but the bar code
+// carries its section all the same.
+TEST_F(MethodFilingTest, AScheduleOnlyStatementGetsItsBarcodeSectionAlone) {
+  LoadStatement(Statement(1, {{kBusinessId, "Shop"}, {13624, "1"}}));
+  cFixedRecord record(barcode_, 1);
+  record.WriteIdentRecord();
+  record.Close();
+  const uint32_t start = OutputSlots[barcode_].writePosition;
+  uint32_t counter = 0;
+  File(&counter);
+  EXPECT_EQ(counter, 0u) << "no statement group";
+  EXPECT_EQ(record.SectionCount(), 1u);
+  const std::string section = Barcode(start);
+  ASSERT_GE(section.size(), 9u);
+  EXPECT_EQ(section.substr(4, 4), "0301");
+  EXPECT_EQ(section.substr(section.size() - 3), "EOD");
+  record.Release();
+}
+
 // A statement that writes no bar-code section leaves a section record that
-// someone else began open; a program farming statement keeps the record
+// someone else began open: a program farming statement keeps the record
 // suspended for its time and enables it again.
 TEST_F(MethodFilingTest, LeavesOtherBarcodeSectionsAlone) {
-  for (const std::string& stream :
-       {Statement(1, {{kBusinessId, "Shop"}, {13624, "1"}}), Statement(17, {{kBusinessId, "Farm"}})}) {
+  for (const std::string& stream : {Statement(17, {{kBusinessId, "Farm"}})}) {
     LoadStatement(stream);
     cFixedRecord record(barcode_, 1);
     record.WriteIdentRecord();

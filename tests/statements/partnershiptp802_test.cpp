@@ -386,6 +386,7 @@ TEST_F(PartnershipTp802Test, LabourCostsTotalsAndPersonalPart) {
   // type-2 worker (500) is only printed and in the sum 950 (2,400.00).
   Load(1, Worker("1000.00", "1", "75") + Worker("500.00", "2", nullptr) + Worker("400.00", "1", nullptr) +
               Worker("200.00", "1", "150") + Worker("300.00", "1", "-50"));
+  ctx_->dateText = "28-04-2006";
   EXPECT_TRUE(SumLabourCosts(set_.get(), 1, "Shop", kStmtOutFederalPage, &total, &personal, 3, "01-01-2005",
                              "31-12-2005", false));
   EXPECT_EQ(total, 190000);
@@ -394,6 +395,8 @@ TEST_F(PartnershipTp802Test, LabourCostsTotalsAndPersonalPart) {
   EXPECT_EQ(writer_.Of('P', 3).size(), 1u);  // page index
   EXPECT_EQ(writer_.Of('A', 921), (std::vector<int64_t>{100000, 50000, 40000, 20000, 30000}));
   EXPECT_EQ(writer_.Of('A', 950), std::vector<int64_t>{240000});
+  // The person's identifier text closes the page, beside the total.
+  EXPECT_EQ(writer_.Texts('T', 30), std::vector<std::string>{"28-04-2006"});
   EXPECT_EQ(fed_[kReasonClaimingLabourCostsRespectFarming], 0);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "clientdata/lineoverride.h"
+#include "clientdata/personkey.h"
 #include "common/yearparams.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
@@ -83,13 +84,30 @@ TEST_F(DuesRebates, FederalRebateByProvinceAndEligibleAmount) {
 }
 
 // Two instances add up; the additive override of the GST base (line 6485,
-// +100.00) is applied once to the total: (300.00 + 200.00 + 100.00) = 600.00,
-// rebate 300 x 7/107 = 19.63 + 200 x 7/107 = 13.08, plus the change of the
-// base 600 x 7/107 = 39.25 less 500 x 7/107 = 32.71: 32.71 + 6.54 = 39.25.
+// +100.00) is applied once to the rebate of the total: the overridden base
+// (300.00 + 200.00 + 100.00) = 600.00, rebate 300 x 7/107 = 19.63 + 200 x
+// 7/107 = 13.08, plus the change of the base 600 x 7/107 = 39.25 less 500 x
+// 7/107 = 32.71: 32.71 + 6.54 = 39.25.  The base entry (form 19000 line
+// 6485) keeps the computed 500.00: the electronic filing adds the override
+// to it once when it writes the line.
 TEST_F(DuesRebates, BaseOverrideAppliedOnceAfterEveryInstance) {
   const int64_t* r = Run(6, StreamItem(14208, "100.00 -19485") + Dues("300.00 1", "1") + Dues("200.00 1", "1"));
-  EXPECT_EQ(r[kResGstRebateBase7], 600'00);
+  EXPECT_EQ(r[kForm19000Line6485], 500'00);
   EXPECT_EQ(r[kLine457EmployeeGstHst], 39'25);
+}
+
+// Each claimed dues instance prints the rebate application "S70" and, in
+// Quebec, page "A61"; each page counts in the person's form counters 21
+// and 142.  A Quebec resident with two instances that claim both rebates
+// and one that claims neither: two of each.
+TEST_F(DuesRebates, DuesPagesCountInTheFormCounters) {
+  const std::string claimed =
+      SectionInstance(kDuesSection, StreamItem(13102, "500.00 1") + StreamItem(14325, "1") + StreamItem(14327, "1"));
+  const std::string unclaimed = SectionInstance(kDuesSection, StreamItem(13102, "500.00 1"));
+  Run(1, claimed + unclaimed + claimed, true);
+  const uint8_t* key = CurrentRecord().keyArea;
+  EXPECT_EQ(KeyWord(key, 4 * 21), 2);
+  EXPECT_EQ(KeyWord(key, 4 * 142), 2);
 }
 
 // A Quebec resident filing in Quebec: dues of 500.00 with the Quebec amount

@@ -6,6 +6,7 @@
 // per-statement method with the real income and expense steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -225,6 +226,20 @@ TEST_F(StatementFieldsTest, FederalGroupsAndVehiclePageByType) {
         if (g == m) groups.push_back(g);
     EXPECT_EQ(groups, r.groups);
     EXPECT_EQ(writer_->Pages(), r.pages);
+  }
+}
+
+// A farming statement with a TP-80.2 averaging group prints page "A37"
+// right after its federal pages; a business statement with the same group
+// prints none there (its TP-80.2 goes with its Quebec pages).
+TEST_F(StatementFieldsTest, FarmingTp802PageWithTheFederalPages) {
+  const Items averaging = {{14183, "1"}, {9988, "140"}, {14185, "1000.00 18"}, {9989, ""}};
+  for (const auto& [type, a37] : {std::pair{5, true}, std::pair{1, false}}) {
+    SCOPED_TRACE(type);
+    Load(Statement(type, averaging));
+    Run(kStmtPrint);
+    const std::vector<std::string> pages = writer_->Pages();
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), "A37"), a37 ? 1 : 0);
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
+#include "clientdata/personkey.h"
 #include "common/yearparams.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
@@ -128,7 +129,8 @@ class VehiclePagesTest : public ::testing::Test {
 // First vehicle: no kilometres, all business: deductible and claimed
 // 9,743.26.  Second vehicle: 15,000 of 20,000 km (75 %), deductible
 // 9,743.26 x 0.75 = 7,307.445, 7,307.45; its Leasing-OV of 0.00 claims
-// nothing, so its page's second byte is 1 and field 24 stays empty.
+// nothing, so its page's second byte is 1 and field 24 stays empty; only
+// the first page counts in form counter 120.
 TEST_F(VehiclePagesTest, QuebecLeasingPageOfEachEmploymentVehicle) {
   Load(Statement(141, {}, kVarVehicleExpEmployment,
                  {{"10", Lease2005()},
@@ -136,7 +138,11 @@ TEST_F(VehiclePagesTest, QuebecLeasingPageOfEachEmploymentVehicle) {
                                     {kVarKilometres, "20000 2", ""},
                                     {kVarLeasingOv, "0.00", ""}})}}),
        141);
+  uint8_t key[4 * 200] = {};
+  ctx_->keyArea = key;
   outQuebecLeasing(ctx_.get(), true);
+  EXPECT_EQ(KeyWord(key, 4 * 120), 1);
+  ctx_->keyArea = nullptr;
   const std::string rows =
       "A1=3068 I2=365 A3=1119820 A5=1119820 A7=1119820 A9=1119820 A10=1200000 A11=5000000 A12=24 A13=4059692 "
       "A14=974326 A15=974326 A17=974326 A19=974326 A20=974326 ";

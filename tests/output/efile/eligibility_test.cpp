@@ -4,12 +4,17 @@
 // QST registration number.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "calc/rounds.h"
+#include "engine/memberblock.h"
+#include "engine/requestloop.h"
+#include "investments/capgainsarea.h"
+#include "specialforms/foreignblocks.h"
 #include "output/efile/eligibility.h"
 #include "person/diagcounters.h"
 #include "tests/output/output_fixture.h"
@@ -301,6 +306,168 @@ TEST_F(EligibilityTest, EachRuleOnAnEligiblePerson) {
   SetUp();
 }
 
+// The reasons that read amounts and flags of the calculation, the
+// dependants' blocks and the statements: one row per reason, with the
+// situation next to it that does not count.
+TEST_F(EligibilityTest, ReasonsOfTheCalculation) {
+  static MemberBlock blocks[2];
+  const auto dependant = [](int32_t age, const char* sin) {
+    MemberBlock& b = blocks[MemberCount++];
+    b = MemberBlock{};
+    b.age = age;
+    std::snprintf(b.Sin, sizeof b.Sin, "%s", sin);
+    MemberBlocks = blocks;
+    return &b;
+  };
+  const auto foreignBlock = [] {
+    int32_t index = -1;
+    GetForeignCountryBlock(&index, 1, "France");
+    return ForeignBlockOf(0, index);
+  };
+  const Case cases[] = {
+      // 9: TP-1 line 297 deductions of codes 7, 11, 15 and 18 (the
+      // additional deduction of code 5 is line code 11).
+      {"line 297 code 11", [](auto&, auto& p, auto&) { p.results[kResPartnershipMemberDeduction] = 100'00; }, {},
+       {{kReasonDeductionAssociatedCode711, 1}}},
+      {"line 297 code 6", [](auto&, auto& p, auto&) { p.results[kResDeductionAmountTp1Line300] = 100'00; }, {}, {}},
+      // 107: TP-1 line 462 credits of codes 8, 13 and 15; entry 808 counts
+      // outside a bankruptcy only (the bankrupt gets reason 2 instead).
+      {"line 462 code 8", [](auto&, auto& p, auto&) { p.results[kResRepaidAmountCode27] = 50'00; }, {},
+       {{kReasonCreditAssociatedCode813, 1}}},
+      {"line 462 code 15 of entry 808", [](auto&, auto& p, auto&) { p.results[kResEntry808] = 50'00; }, {},
+       {{kReasonCreditAssociatedCode813, 1}}},
+      {"entry 808 of a bankrupt",
+       [](auto&, auto& p, auto&) {
+         p.results[kResEntry808] = 50'00;
+         p.IdNumbers[kIdValueBankruptcy] = 1;
+       },
+       {{kReasonBankrupt, 1}}, {{kReasonBankrupt, 1}}},
+      // 20: the foreign business tax credit of each return's own blocks.
+      {"federal foreign business credit", [=](auto&, auto&, auto&) { foreignBlock()->BusCreditFed = 40'00; },
+       {{kReasonClaimingForeignBusinessCredit, 1}}, {}},
+      {"Quebec foreign business credit", [=](auto&, auto&, auto&) { foreignBlock()->BusCreditQue = 40'00; }, {},
+       {{kReasonClaimingForeignBusinessCredit, 1}}},
+      // 82: a deferred benefit taxed this year (field 6521) while the shares'
+      // gain counts as 0: a gain under a dollar counts as a dollar only when
+      // the proceeds reach a dollar.
+      {"deferred benefit without a gain",
+       [](auto&, auto& p, auto&) { p.results[kResStockOptionDisposalFed] = 3'000'00; },
+       {{kReasonField6521FormT1212Statement, 1}}, {}},
+      {"deferred benefit, 50 cents of gain on $5.00",
+       [](auto&, auto& p, auto&) {
+         p.results[kResStockOptionDisposalFed] = 3'000'00;
+         p.CapGainBySlot[0][kCapSlotShares] = 50;
+         p.CapProceedsBySlot[0][kCapSlotShares] = 5'00;
+       },
+       {}, {}},
+      {"deferred benefit, 50 cents of gain, no proceeds",
+       [](auto&, auto& p, auto&) {
+         p.results[kResStockOptionDisposalFed] = 3'000'00;
+         p.CapGainBySlot[0][kCapSlotShares] = 50;
+       },
+       {{kReasonField6521FormT1212Statement, 1}}, {}},
+      // 83: stock-option shares given away.
+      {"gift of stock-option shares",
+       [](auto&, auto& p, auto&) {
+         p.StockOptionFlag = 1;
+         p.results[kResOptionGiftQuarterFed] = 250'00;
+       },
+       {{kReasonMakingGiftSharesAcquiredUnder, 1}}, {}},
+      {"gift amount without stock-option shares",
+       [](auto&, auto& p, auto&) { p.results[kResOptionGiftQuarterFed] = 250'00; }, {}, {}},
+      // 75: a discounted return with the alternative address (1 to 4).
+      {"discounted return, address option 2",
+       [](auto&, auto& p, auto&) {
+         p.DiscountedReturnFlag = 1;
+         p.IdNumbers[kIdValueEfileAddress] = 2;
+       },
+       {{kReasonAlternativeAddressOptionNotAvailable, 1}}, {}},
+      {"discounted return, address option 5",
+       [](auto&, auto& p, auto&) {
+         p.DiscountedReturnFlag = 1;
+         p.IdNumbers[kIdValueEfileAddress] = 5;
+       },
+       {}, {}},
+      // 67: capital cost allowance on film property without its income, on
+      // channel 3 only.
+      {"film allowance on channel 3",
+       [](auto&, auto& p, auto&) {
+         p.results[kResFedPartnershipCapCostAllowance] = 1'000'00;
+         EfileChannel = 3;
+       },
+       {{kReasonClaimingCcaCapitalCostAllowance, 1}}, {}},
+      {"film allowance with its income on channel 3",
+       [](auto&, auto& p, auto&) {
+         p.results[kResFedPartnershipCapCostAllowance] = 1'000'00;
+         p.results[kResMinTaxPartnershipP2] = 4'000'00;
+         EfileChannel = 3;
+       },
+       {}, {}},
+      {"film allowance on channel 1",
+       [](auto&, auto& p, auto&) { p.results[kResFedPartnershipCapCostAllowance] = 1'000'00; }, {}, {}},
+      // 36: one count per dependant whose disability amount is transferred
+      // for the first time this year (federal line 318).
+      {"dependants' disability transfers",
+       [=](auto&, auto& p, auto&) {
+         p.results[kLine318Dependant] = 6'000'00;
+         MemberBlock* first = dependant(12, kValidSin);
+         first->FedDisabilityFlag = 1;
+         first->FedDisabilityYear = TaxYear;
+         MemberBlock* older = dependant(14, kValidSin);
+         older->FedDisabilityFlag = 1;
+         older->FedDisabilityYear = TaxYear - 2;
+       },
+       {{kReasonClaimingDisabilityAmountFirstTime, 1}}, {}},
+      {"first-year disability without a transfer",
+       [=](auto&, auto&, auto&) {
+         MemberBlock* first = dependant(12, kValidSin);
+         first->FedDisabilityFlag = 1;
+         first->FedDisabilityYear = TaxYear;
+       },
+       {}, {}},
+      // 14: a dependant above 17 claimed for a Quebec amount without a SIN.
+      {"adult student without a SIN", [=](auto&, auto&, auto&) { dependant(19, "")->QueStudentTransferFlag = 1; },
+       {}, {{kReasonClaimingDependantAged18Over, 1}}},
+      {"adult dependant with a SIN", [=](auto&, auto&, auto&) { dependant(19, kValidSin)->QueAdultTransferFlag = 1; },
+       {}, {}},
+      {"student of 17 without a SIN", [=](auto&, auto&, auto&) { dependant(17, "")->QueStudentTransferFlag = 1; }, {},
+       {}},
+      {"unused credits taken over from an adult without a SIN",
+       [=](auto&, auto& p, auto&) {
+         dependant(20, "")->QuePersonAmount = 1'000'00;
+         p.results[kResQuePersonAmount] = 1'000'00;
+       },
+       {}, {{kReasonClaimingDependantAged18Over, 1}}},
+      {"adult without a SIN not claimed", [=](auto&, auto&, auto&) { dependant(20, ""); }, {}, {}},
+      // 157: a farming statement whose main farmstead is in another
+      // province (the person lives in Quebec, province 1).
+      {"farmstead in Ontario",
+       [](auto& t, auto&, auto&) { t.Give(Section(35, StreamItem(12002, "17") + StreamItem(13641, "6")), {35}); },
+       {{kReasonProvinceMainFarmsteadDifferentProvince, 1}}, {}},
+      {"farmstead in Quebec",
+       [](auto& t, auto&, auto&) { t.Give(Section(35, StreamItem(12002, "17") + StreamItem(13641, "1")), {35}); },
+       {}, {}},
+      {"farmstead elsewhere, not a farming statement",
+       [](auto& t, auto&, auto&) { t.Give(Section(35, StreamItem(12002, "1") + StreamItem(13641, "6")), {35}); },
+       {}, {}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    MemberBlocks = nullptr;
+    MemberCount = 0;
+    c.given(*this, PersonSlots[0], PersonSlots[1]);
+    SelectPerson(0);
+    uint8_t refusedA[2] = {0, 0}, refusedB[2] = {0, 0};
+    CheckEfileEligibility(refusedA, refusedB);
+    EXPECT_EQ(NonZero(0), c.federal) << c.name;
+    EXPECT_EQ(NonZero(1), c.quebec) << c.name;
+    MemberBlocks = nullptr;
+    MemberCount = 0;
+    TearDown();
+  }
+  SetUp();
+}
+
 // A return already transmitted and accepted (a Progress entry with code 8
 // federal, 20 Quebec) counts reason 15 and skips the rows behind it; the
 // rows of every case still count.
@@ -359,7 +526,7 @@ TEST_F(EligibilityTest, QstRegistrationNumber) {
       {"rebate with a good number", Section(141, StreamItem(14212, "1") + StreamItem(14213, good)), {141}, {},
        "1234567890TQ0001"},
       {"rebate with a malformed number", Section(141, StreamItem(14212, "1") + StreamItem(14213, "1234567890TQ001")),
-       {141}, {{kReasonQstRebateClaimedFormatRequired, 1}}, "1234567890TQ001"},
+       {141}, {{kReasonQstRebateClaimedFormatRequired, 1}}, nullptr},
       {"rebate without a number", Section(141, StreamItem(14212, "1")), {141}, {{kReasonQstNumberRequiredClaimingQst, 1}},
        nullptr},
       // The employment expenses have no number: the GST/QST credit's is used.

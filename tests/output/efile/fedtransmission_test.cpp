@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/fedpass.h"
 #include "calc/rounds.h"
+#include "clientdata/clientctx.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/personstate.h"
 #include "common/idtext.h"
@@ -21,6 +24,7 @@
 #include "output/efile/fedtransmission.h"
 #include "output/efile/fixedrecord.h"
 #include "output/efile/x12state.h"
+#include "output/outputmode.h"
 #include "output/outputphase.h"
 #include "person/resultlines.h"
 #include "tests/output/efile/efile_fixture.h"
@@ -287,7 +291,7 @@ TEST_F(FedTransmissionTest, OptionalOpeningSegments) {
   // An old name beginning with "2" writes SNC only for a first return.
   p.IdTexts[kIdTextOldName] = "2";
   EXPECT_EQ(Find(Opening(), "TIA*SNC"), "");
-  p.FirstReturnFlag = 1;
+  p.FirstYearFlags[0] = 1;
   EXPECT_EQ(Find(Opening(), "TIA*SNC"), "TIA*SNC**2");
   // Efile-Address 5 is written as 00; Print-Phone 5 gives no telephone.
   p.IdNumbers[kIdValueEfileAddress] = 5;
@@ -632,6 +636,163 @@ TEST_F(FedTransmissionOntarioTest, SingleEmployee) {
   EXPECT_EQ(Find(segs, "TIA*435*"), "TIA*435*857676");
   EXPECT_EQ(Find(segs, "TIA*485*"), "TIA*485*857676");
   EXPECT_EQ(Find(segs, "TIA*484*"), "");
+}
+
+
+// The codes of the return data as the calculation leaves their amounts:
+// one row per code (or pair of codes that go together), the results and
+// identification values it sets on the fixture's Ontario resident (net
+// income 45,000.99, status 1), and every segment the codes then give.
+// Amounts are in whole dollars (truncated) unless the code goes in cents.
+TEST_F(FedTransmissionTest, ReturnDataCodesFromTheResults) {
+  struct Row {
+    const char* what;
+    std::vector<std::pair<int, int64_t>> results;
+    std::vector<std::pair<int, uint32_t>> ids;
+    Strings expected;
+  } rows[] = {
+      {"9918: a spouse and no net income", {{kLine236NetIncome, 0}}, {{kIdValueStatus, 2}}, {"TIA*9918**7"}},
+      {"308: the employment contributions in cents", {{kLine308CppQppContributions, 1'861'20}}, {},
+       {"TIA*308*186120"}},
+      // 1,000.00 contributed, 861.20 more deducted on the slips (line 448).
+      {"5031: below what the slips deducted",
+       {{kLine308CppQppContributions, 1'000'00}, {kLine448CppOverpayment, 861'20}}, {}, {"TIA*5031*100000"}},
+      {"5031, 5032: a resident of Quebec",
+       {{kLine308CppQppContributions, 1'000'00}, {kLine310CppQppContributions, 200'50}},
+       {{kIdValueProvResidence, 1}}, {"TIA*5031*100000", "TIA*5032*20050"}},
+      // (30,000.00 - 3,500.00) x 9.9% = 2,623.50 on 26,500.00 of earnings;
+      // half of it, 1,311.75, on line 310.
+      {"310, 5349, 5350: CPP on self-employment",
+       {{kLine310CppQppContributions, 1'311'75}, {kLine421CppContributionsPayable, 2'623'50},
+        {kLine373SelfEmploymentEarnings, 26'500'00}},
+       {}, {"TIA*310*131175", "TIA*5349*262350", "TIA*5350*26500"}},
+      {"5032 alone in Quebec",
+       {{kLine310CppQppContributions, 1'311'75}, {kLine421CppContributionsPayable, 2'623'50},
+        {kLine373SelfEmploymentEarnings, 26'500'00}},
+       {{kIdValueProvResidence, 1}}, {"TIA*5032*131175"}},
+      // 300.00 + 200.00 = 500.00 subtracted and repaid.
+      {"5479, 5351, 5359: the parts of line 232",
+       {{kResMinTaxRepaidLine232, 1'200'00}, {kResOtherDeductionsComponentSubtractedBenefits, 300'00},
+        {kResRepaidAmountCode3, 200'00}, {kResRepaidAmountCode5Second, 75'50}},
+       {}, {"TIA*5479*1200", "TIA*5351*500", "TIA*5359*75"}},
+      {"5363: exempt income of every kind",
+       {{kResIndianExemptIncomeCode5, 10'000'00}, {kResIndianExemptFishing, 500'00}}, {}, {"TIA*5363*10500"}},
+      // 300.00 entered + 200.00 of fees = 500.00, below line 221.
+      {"9913: the charges entered",
+       {{kLine221CarryingCharges, 800'00}, {kExtIntCarCharge, 300'00}, {kResFedInvestFeesCodes1, 200'00}}, {},
+       {"TIA*9913*500"}},
+      {"9913: at most line 221",
+       {{kLine221CarryingCharges, 400'00}, {kExtIntCarCharge, 300'00}, {kResFedInvestFeesCodes1, 200'00}}, {},
+       {"TIA*9913*400"}},
+      // (1,000.00 - 400.00) + 100.00 + 50.00 = 750.00.
+      {"5344: pension income",
+       {{kResEntry1308, 1'000'00}, {kResEntry1448, 400'00}, {kResPensionIncomeCutA, 100'00},
+        {kResPensionIncomeCutB, 50'00}},
+       {}, {"TIA*5344*750"}},
+      {"5354: only with partnership or rental income",
+       {{kResPartnershipLimitedLossCode2, 300'00}, {kLine122PartnershipIncome, 1'000'00}}, {},
+       {"TIA*5354*300"}},
+      {"5354 left out", {{kResPartnershipLimitedLossCode2, 300'00}}, {}, {}},
+      // 500.00 - 200.00 = 300.00 and 200.00, in cents.
+      {"5033, 5034: fishing slips",
+       {{kResT4FCompanionCodes34, 500'00}, {kResT4FCompanionCode3Amounts, 200'00}}, {},
+       {"TIA*5033*30000", "TIA*5034*20000"}},
+      {"9915: no income", {}, {{kIdValueNoIncome, 1}}, {"TIA*9915**7"}},
+  };
+  PersonRecord& p = PersonSlots[0];
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::fill(std::begin(p.results), std::end(p.results), 0);
+    SetPerson(p);
+    SelectPerson(0);
+    for (const auto& [entry, amount] : row.results) p.results[entry] = amount;
+    for (const auto& [slot, value] : row.ids) p.IdNumbers[slot] = value;
+    EXPECT_EQ(SegmentsOf([] { WriteFederalReturnCodes(GatherFederalReturnData()); }), row.expected);
+    for (const auto& [slot, value] : row.ids) p.IdNumbers[slot] = 0;
+  }
+}
+
+// The farming income stabilization statements never take a section of the
+// bar code: the statement set's count of them is what the suspension test
+// leaves out.
+TEST_F(FedTransmissionTest, StatementSetKeptCountIsTheProgramFarmingCount) {
+  LoadClientData(StreamItem(9998, "0") + StreamItem(9999, ""), {});
+  ASSERT_NE(PersonSlots[0].statementSet, nullptr);
+  EXPECT_EQ(StatementSetKeptCount(), 0u);
+  PersonSlots[0].statementSet->programFarmingCount = 2;
+  EXPECT_EQ(StatementSetKeptCount(), 2u);
+  cStatementSet* set = PersonSlots[0].statementSet;
+  PersonSlots[0].statementSet = nullptr;
+  EXPECT_EQ(StatementSetKeptCount(), 0u);
+  PersonSlots[0].statementSet = set;
+}
+
+// The filing information pages in print mode: S38 with the person's names,
+// SIN, address, the five amounts, the address and authorization marks, the
+// date and the filer reference; S50; and S98 for the balance owing.  The
+// SIN 046454286 gives the filer reference FILER70778181 (channel 1).
+TEST_F(FedTransmissionTest, FilingPagesInPrintMode) {
+  PersonRecord& p = PersonSlots[0];
+  p.results[kLine150TotalIncome] = 45'000'00;
+  p.results[kLine260TaxableIncome] = 45'000'00;
+  p.results[kLine485BalanceOwing] = 1'576'76;
+  FilingChannel = 5;  // the Quebec mode the output phase may leave behind
+  SetOutputMode(kModePrint);
+  const size_t before = Listing().size();
+  PrintFilingPages();
+  const Strings all = Listing();
+  const Strings pages(all.begin() + static_cast<long>(before), all.end());
+  const std::string address = "text 4 \"12-100 Main St., Toronto, ON\"";
+  const Strings expected = {
+      "page S38 0 0", "text 1 \"Smith\"", "text 2 \"Anne\"", "text 3 \"046-454-286\"", address, "text 5 \"ON\"",
+      "text 6 \"M5V 2T6\"", "amount 10 45000.00", "amount 11 45000.99", "amount 12 45000.00",
+      "amount 14 1576.76", "mark 201", "mark 301", "text 302 \"31-12-2006\"",
+      "text 20 \"" + std::string(RunDateText) + "\"", "text 40 \"FILER70778181\"", "page end",
+      "page S50 0 0", "page end",
+      "page S98 0 0", "text 1 \"046-454-286\"", "text 2 \"046-454-286\"", "amount 3 1576.76", "text 4 \"33333\"",
+      "text 5 \"Smith\"", "text 6 \"Anne\"", "text 7 \"12-100 Main St., Toronto, ON\"", "number 8 6",
+      "page end"};
+  EXPECT_EQ(pages, expected);
+  EXPECT_EQ(FilingChannel, 5) << "the channel of the last return is left as it was";
+}
+
+// The accounts of section 17 with their marks, the preparer's text and
+// filer number, no address option; no balance, so no S98.  Channels 3 and
+// 5 print nothing.
+TEST_F(FedTransmissionTest, FilingPagesAccountsPreparerAndChannels) {
+  testsupport::StreamBuilder b;
+  b.Item(9998, "17").Item(12593, "1").Item(12572, "123").Item(12571, "4").Item(12573, "9876543");
+  b.Item(14290, "1").Item(9999, "");
+  b.Item(9998, "17").Item(12593, "5").Item(12572, "22222").Item(12571, "333").Item(12573, "55").Item(9999, "");
+  LoadClientData(b.Bytes(), {17, 17});
+  PersonRecord& p = PersonSlots[0];
+  SetPerson(p);
+  p.IdNumbers[kIdValueEfileAddress] = 5;
+  p.IdNumbers[kIdValueEfileAuthorize] = 0;
+  p.IdNumbers[kIdValuePreparerCode] = 5;
+  std::strcpy(FederalInfoText, "Prairie Tax Services");
+  SetOutputMode(kModePrint);
+  const size_t before = Listing().size();
+  PrintFilingPages();
+  const Strings all = Listing();
+  const Strings pages(all.begin() + static_cast<long>(before), all.end());
+  auto has = [&pages](const std::string& line) {
+    return std::find(pages.begin(), pages.end(), line) != pages.end();
+  };
+  for (const char* line :
+       {"mark 101", "text 104 \"00123\"", "text 105 \"004\"", "text 106 \"9876543\"", "mark 103", "mark 102",
+        "text 107 \"22222\"", "text 108 \"333\"", "text 109 \"55\"", "mark 202", "text 30 \"Prairie Tax Services\"",
+        "text 31 \"33333\"", "page S50 0 0"})
+    EXPECT_TRUE(has(line)) << line;
+  for (const char* line : {"mark 201", "mark 301", "page S98 0 0"}) EXPECT_FALSE(has(line)) << line;
+  FederalInfoText[0] = 0;
+
+  for (uint8_t channel : {3, 5}) {
+    EfileChannel = channel;
+    const size_t count = Listing().size();
+    PrintFilingPages();
+    EXPECT_EQ(Listing().size(), count) << "channel " << int{channel};
+  }
 }
 
 }  // namespace

@@ -527,8 +527,8 @@ TEST_F(FixedRecordTest, SlipStatementRecord) {
                                  .Item(9998, "92")
                                  .Item(14357, "111110")
                                  .Item(12458, "Partners LLP")
-                                 .Item(12478, "PIN77")
-                                 .Item(13254, "TS9")
+                                 .Item(12478, "PIN770001")
+                                 .Item(13254, "TS900001")
                                  .Item(14763, "RZ0001")
                                  .Item(9999, "")
                                  .Bytes();
@@ -548,7 +548,7 @@ TEST_F(FixedRecordTest, SlipStatementRecord) {
   std::string expected(387, ' ');
   expected.replace(0, 54, "0390" "03" "01" "5" "111110" "046454286" "Partners LLP                  ");
   expected.replace(90, 34, "20050101" "20051231" + std::string(18, '0'));
-  expected.replace(124, 38, "2" "PIN77    " "5000" "TS9     " "0" "RZ0001         ");
+  expected.replace(124, 38, "2" "PIN770001" "5000" "TS900001" "0" "RZ0001         ");
   for (auto [first, last] : {std::pair{222, 236}, {297, 311}, {372, 386}}) {
     expected.replace(first, last - first + 1, last - first + 1, '0');
   }
@@ -556,6 +556,46 @@ TEST_F(FixedRecordTest, SlipStatementRecord) {
   const std::string& second = d.records[2];
   EXPECT_EQ(second.substr(6, 3), "020");  // type 6 gives code 0
   EXPECT_EQ(second.substr(90, 48), std::string(34, '0') + "1" + std::string(9, '0') + "0000");  // no PIN asked
+}
+
+// The partnership's filer identification number and the tax shelter number
+// go into the slip's section only when well formed: one shorter than its 9
+// or 8 characters (which refuses the slip's filing) leaves the zeros, a
+// longer one gives its first characters.
+TEST_F(FixedRecordTest, SlipIdentificationNumbersMustBeWellFormed) {
+  Text(kIdTextSin, "046 454 286");
+  struct Case {
+    const char* pin;
+    const char* shelter;
+    const char* expected;  // offsets 125 to 145
+  } cases[] = {
+      {"PIN77", "TS9", "000000000" "0000" "00000000"},
+      {"12345678", "1234567", "000000000" "0000" "00000000"},
+      {"123456789012", "TS9000012", "123456789" "0000" "TS900001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pin);
+    start_ = OutputSlots[barcode_].writePosition;
+    const std::string stream = StreamBuilder()
+                                   .Item(9998, "92")
+                                   .Item(12458, "Partners LLP")
+                                   .Item(12478, c.pin)
+                                   .Item(13254, c.shelter)
+                                   .Item(9999, "")
+                                   .Bytes();
+    cClientDoc doc(stream.c_str(), static_cast<uint32_t>(stream.size()));
+    ASSERT_TRUE(doc.FindSection(92, kFindSectionFirst));
+    cFixedRecord r(barcode_, 1);
+    r.WriteIdentRecord();
+    r.Close();
+    r.WriteSlipStatementRecord(&doc, 1, true, "01-01-2005", "31-12-2005", 1.0);
+    r.EndRecord();
+    r.Release();
+    const Decoded d = Decode(Data());
+    ASSERT_EQ(d.error, "");
+    ASSERT_EQ(d.records.size(), 2u);
+    EXPECT_EQ(d.records[1].substr(125, 21), c.expected);
+  }
 }
 
 // A record that outgrows four length digits drops the person's bar code:

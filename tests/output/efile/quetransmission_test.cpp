@@ -18,6 +18,7 @@
 #include "engine/memberblock.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
+#include "output/efile/eligibility.h"
 #include "output/efile/quetransmission.h"
 #include "output/efile/transmissions.h"
 #include "output/efile/x12state.h"
@@ -895,6 +896,35 @@ TEST_F(QueTransmissionTest, FilingPageCarriesTheReturnsFigures) {
     if (line.rfind("amount ", 0) == 0) amounts.push_back(line);
   EXPECT_EQ(amounts, (Strings{"amount 10 48000.00", "amount 11 47000.00", "amount 12 46500.00", "amount 13 7120.30",
                               "amount 14 7500.00", "amount 16 379.70", "amount 18 379.70"}));
+}
+
+// The QST registration number of the rebate (TP-1 line 459) goes out as
+// TIA 4595 once the eligibility check has found it well formed; a
+// malformed number refuses the return (reason 145) and is never sent, and
+// no rebate sends no number.
+TEST_F(QueTransmissionTest, TheRebatesQstNumberGoesWithLine459) {
+  const struct {
+    const char* number;
+    int64_t rebate;
+    const char* tia;
+  } cases[] = {
+      {"1234567890TQ0001", 70'00, "TIA*4595**1234567890TQ0001"},
+      {"1234567890TQ001", 70'00, ""},
+      {"1234567890TQ0001", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.number) + " " + std::to_string(c.rebate));
+    LoadClientData(Section(141, StreamItem(14212, "1") + StreamItem(14213, c.number)), {141}, kQuebecEfile);
+    SetPerson(PersonSlots[0]);
+    PersonSlots[0].QuebecReturn = 1;
+    SelectPerson(0);
+    uint8_t refusedA[2] = {0, 0}, refusedB[2] = {0, 0};
+    CheckEfileEligibility(refusedA, refusedB);
+    PersonSlots[0].results[kQueLine459] = c.rebate;
+    const Strings segs = SegmentsOf([] { WriteQuebecReturnData(); });
+    EXPECT_EQ(Find(segs, "TIA*4595"), c.tia);
+    EXPECT_EQ(Count(segs, "TIA*4595"), c.tia[0] ? 1 : 0);
+  }
 }
 
 }  // namespace

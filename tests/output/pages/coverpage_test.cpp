@@ -577,6 +577,7 @@ TEST_F(CoverPageTest, NotesAndGroupsByCondition) {
          t.P().status = 2;
          t.P().sectionCounts[51] = 1;
          t.GiveStream(Section(51, StreamItem(14551, "1")));
+         t.P().StatusChangeReturnKind = 1;  // kept by the section routine
        },
        "group 6360", true},
       {"entry 985, status 2, return type 2",
@@ -585,6 +586,7 @@ TEST_F(CoverPageTest, NotesAndGroupsByCondition) {
          t.P().status = 2;
          t.P().sectionCounts[51] = 1;
          t.GiveStream(Section(51, StreamItem(14551, "2")));
+         t.P().StatusChangeReturnKind = 2;  // kept by the section routine
        },
        "group 6360", false},
       {"entry 801", R(kQueLine456MemberCleared, 1), "group 6362", true},

@@ -386,6 +386,7 @@ TEST_F(QueTax, SeveralJurisdictionsKeepLine430UnlessNegative) {
   p.MultiJurisFlag = 1;
   p.AllocatedTotal[0] = p.AllocatedTotal[1] = 20'000'00;
   p.AllocationShares[1][1] = 1.0;
+  p.AllocationSharesUsed[1][1] = 1.0;  // as the provincial tax dispatch settles it
   R(kQueLine275NetIncome) = 20'000'00;
   R(kQueLine299TaxableIncome) = 20'000'00;
   R(kQueLine430) = 70'00;
