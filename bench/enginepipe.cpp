@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/flatdata/flatdata_admin.h"
@@ -72,7 +73,13 @@ RunResult RunEngine(const std::string& work, const std::string& setup, int reque
   if (oneBatch) {
     std::string bytes = testsupport::BatchBytes(static_cast<int16_t>(3 * requests));
     for (int i = 0; i < requests; ++i) bytes += FamilyRequest();
-    if (!engine.Send(bytes) || !AwaitBatchEnds(engine, 1)) return r;
+    // The engine answers while the batch is still coming: the batch is sent
+    // from a thread of its own, so that neither side waits on a full pipe.
+    bool sent = false;
+    std::thread sender([&] { sent = engine.Send(bytes); });
+    const bool ended = AwaitBatchEnds(engine, 1);
+    sender.join();
+    if (!sent || !ended) return r;
   } else {
     for (int i = 0; i < requests; ++i) {
       if (!engine.Send(testsupport::BatchBytes(3) + FamilyRequest()) || !AwaitBatchEnds(engine, 1)) return r;
