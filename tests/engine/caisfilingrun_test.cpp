@@ -55,20 +55,6 @@ class CaisFilingRunTest : public testmoderun::TestModeRun {
     }
     return out;
   }
-
-  // The texts of page code of member's printed return, by field.
-  std::map<uint16_t, std::string> PageTexts(uint32_t member, const std::string& code) {
-    familystore::Store store(dir_.path());
-    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, plan_);
-    EXPECT_TRUE(q.ok()) << q.Error();
-    std::map<uint16_t, std::string> texts;
-    bool inPage = false;
-    for (const auto& r : q.records) {
-      if (!r.page.empty()) inPage = r.page == code;
-      else if (inPage && r.field != 0 && !r.text.empty()) texts[r.field] = r.text;
-    }
-    return texts;
-  }
 };
 
 TEST_F(CaisFilingRunTest, SaskatchewanFarmerFilesHisCropInventory) {

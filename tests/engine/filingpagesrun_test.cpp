@@ -42,20 +42,6 @@ class FilingPagesRunTest : public testmoderun::TestModeRun {
     return pages;
   }
 
-  // The texts of page code of member's print queue, by field.
-  std::map<uint16_t, std::string> PageTexts(uint32_t member, const std::string& code) {
-    familystore::Store store(dir_.path());
-    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, plan_);
-    EXPECT_TRUE(q.ok()) << q.Error();
-    std::map<uint16_t, std::string> texts;
-    bool inPage = false;
-    for (const auto& r : q.records) {
-      if (!r.page.empty()) inPage = r.page == code;
-      else if (inPage && r.field != 0 && !r.text.empty()) texts[r.field] = r.text;
-    }
-    return texts;
-  }
-
   static int Count(const std::vector<std::string>& pages, const std::string& code) {
     int n = 0;
     for (const auto& p : pages) n += p == code ? 1 : 0;

@@ -42,19 +42,6 @@ class HeadingsRunTest : public testmoderun::TestModeRun {
     WriteSetup();
     LoadMembers("headings", 4);
   }
-  // The texts of page code of member's printed return, by field.
-  std::map<uint16_t, std::string> PageTexts(uint32_t member, const std::string& code) {
-    familystore::Store store(dir_.path());  // the store the queue is read from
-    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, plan_);
-    EXPECT_TRUE(q.ok()) << q.Error();
-    std::map<uint16_t, std::string> texts;
-    bool inPage = false;
-    for (const auto& rec : q.records) {
-      if (!rec.page.empty()) inPage = rec.page == code;
-      else if (inPage && rec.field != 0 && !rec.text.empty()) texts[rec.field] = rec.text;
-    }
-    return texts;
-  }
   static int64_t Line(const std::map<int, int64_t>& results, int entry) {
     return results.count(entry) ? results.at(entry) : 0;
   }

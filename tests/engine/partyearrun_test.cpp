@@ -36,19 +36,6 @@ class PartYearRunTest : public testmoderun::TestModeRun {
   static int64_t Line(const std::map<int, int64_t>& results, int entry) {
     return results.count(entry) ? results.at(entry) : 0;
   }
-  // The texts of page code of member's printed return, by field.
-  std::map<uint16_t, std::string> PageTexts(uint32_t member, const std::string& code) {
-    familystore::Store store(dir_.path());
-    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, plan_);
-    EXPECT_TRUE(q.ok()) << q.Error();
-    std::map<uint16_t, std::string> texts;
-    bool inPage = false;
-    for (const auto& r : q.records) {
-      if (!r.page.empty()) inPage = r.page == code;
-      else if (inPage && r.tag == kTagText && r.field != 0) texts[r.field] = r.text;
-    }
-    return texts;
-  }
 };
 
 TEST_F(PartYearRunTest, AFinalReturnCountsThePensionMonthsUpToTheDeath) {

@@ -23,17 +23,6 @@ using Rows = std::vector<std::string>;
 
 class QuebecFamilyEfileRunTest : public testmoderun::TestModeRun {
  protected:
-  // Test transmissions of both returns on channel 1.
-  void WriteQuebecSetup() {
-    setupblock::Builder b = testsupport::ServerSetup(dir_.path());
-    testmoderun::SetFederalEfiling(b, "129", 1);
-    ASSERT_TRUE(b.Set("QuebecEfileSetUp", "1"));
-    ASSERT_TRUE(b.Set("DefaultQuebecFiling", "1"));
-    ASSERT_TRUE(b.Set("QuebecSenderId", "QS0004"));
-    ASSERT_TRUE(b.Set("SecondQuebecId", "QC0005"));
-    ASSERT_TRUE(b.WriteFile(dir_.File("ZK#SETUP")));
-  }
-
   // The segments of member's Quebec transmission, each joined by "*".
   Rows QuebecSegments(uint32_t member) {
     Rows rows;

@@ -21,17 +21,6 @@ using Lines = std::vector<std::string>;
 
 class QuebecReturnRunTest : public testmoderun::TestModeRun {
  protected:
-  // Test transmissions of both returns on channel 1.
-  void WriteQuebecSetup() {
-    setupblock::Builder b = testsupport::ServerSetup(dir_.path());
-    testmoderun::SetFederalEfiling(b, "129", 1);
-    ASSERT_TRUE(b.Set("QuebecEfileSetUp", "1"));
-    ASSERT_TRUE(b.Set("DefaultQuebecFiling", "1"));
-    ASSERT_TRUE(b.Set("QuebecSenderId", "QS0004"));
-    ASSERT_TRUE(b.Set("SecondQuebecId", "QC0005"));
-    ASSERT_TRUE(b.WriteFile(dir_.File("ZK#SETUP")));
-  }
-
   // The records of member's pages of code, as decoder lines, each page
   // opened by "page X".
   Lines Pages(uint32_t member, const std::vector<std::string>& codes) {

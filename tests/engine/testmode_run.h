@@ -76,6 +76,17 @@ class TestModeRun : public ::testing::Test {
     ASSERT_TRUE(b.WriteFile(dir_.File("ZK#SETUP")));
   }
 
+  // Test transmissions of both returns on channel 1.
+  void WriteQuebecSetup() {
+    setupblock::Builder b = testsupport::ServerSetup(dir_.path());
+    SetFederalEfiling(b, "129", 1);  // e-filing offered, Quebec filing too
+    ASSERT_TRUE(b.Set("QuebecEfileSetUp", "1"));
+    ASSERT_TRUE(b.Set("DefaultQuebecFiling", "1"));
+    ASSERT_TRUE(b.Set("QuebecSenderId", "QS0004"));
+    ASSERT_TRUE(b.Set("SecondQuebecId", "QC0005"));
+    ASSERT_TRUE(b.WriteFile(dir_.File("ZK#SETUP")));
+  }
+
   // Members 1 to members of tests/fixtures/<folder>, stored under their
   // member numbers.
   void LoadMembers(const std::string& folder, int members) {
@@ -123,6 +134,20 @@ class TestModeRun : public ::testing::Test {
       lines[code] = value;
     }
     return lines;
+  }
+
+  // The texts of page code of member's printed return, by field.
+  std::map<uint16_t, std::string> PageTexts(uint32_t member, const std::string& code) {
+    familystore::Store store(dir_.path());
+    const testsupport::DecodedQueue q = testsupport::DecodeStoredPrintQueue(member, plan_);
+    EXPECT_TRUE(q.ok()) << q.Error();
+    std::map<uint16_t, std::string> texts;
+    bool inPage = false;
+    for (const auto& r : q.records) {
+      if (!r.page.empty()) inPage = r.page == code;
+      else if (inPage && r.field != 0 && !r.text.empty()) texts[r.field] = r.text;
+    }
+    return texts;
   }
 
   // The amounts of page code of member's printed return, by field.
