@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "calc/calchooks.h"
 #include "calc/sectionroutines.h"
-#include "calc/testing.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "common/dates.h"
@@ -19,8 +19,8 @@ int32_t DiagnosticMode = 0;
 
 namespace {
 
-// The stand-in refuses a client with the first error row.
-constexpr int kErrorRefusedByTestSettings = kErrRelationshipFamilyHeadMissing;
+// A member the refusal hook names is refused with the first error row.
+constexpr int kErrorRefusedByHook = kErrRelationshipFamilyHeadMissing;
 
 // The diagnostic modes by their word, in the order they are looked for.
 constexpr struct {
@@ -504,11 +504,9 @@ int32_t CheckInput(int32_t slot) {
     if (n > 0) Counter(p, check.table, check.row) += n;
   }
 
-  const CalcTestKnobs& knobs = CalcKnobs();
   const bool rerun = p.pPersDBRec && p.pPersDBRec->rerunFlag != 0;
-  if (knobs.refuseClient != 0 && p.clientNumber == knobs.refuseClient && PlanNumber == knobs.refusePlan &&
-      (!knobs.refuseRerunOnly || rerun))
-    p.ErrorCounters[kErrorRefusedByTestSettings] += 1;
+  if (CalcHooks.refuseMember && CalcHooks.refuseMember(p.clientNumber, PlanNumber, rerun))
+    p.ErrorCounters[kErrorRefusedByHook] += 1;
 
   if (ErrorsMayPass()) return 1;
   for (int32_t count : p.ErrorCounters)

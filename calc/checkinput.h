@@ -34,6 +34,6 @@ inline constexpr uint16_t kItemMemberGstQuestion = 10014;  // a member is asked 
 // mark and the language, and raises the error, warning and form-note
 // counters of the input problems it finds.  A person with an error counter
 // above 0 (those raised while the input was loaded included) is refused,
-// unless either spouse's federal or Quebec filing option is 6.  The test
-// settings (calc/testing.h) can refuse a member too.
+// unless either spouse's federal or Quebec filing option is 6.  The refusal
+// hook (calc/calchooks.h), when set, can refuse a member too.
 int32_t CheckInput(int32_t slot);

@@ -8,8 +8,8 @@
 #include <new>
 
 #include "calc/calcforms.h"
+#include "calc/calchooks.h"
 #include "calc/familyclaims.h"
-#include "calc/testing.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "common/dates.h"
@@ -717,5 +717,5 @@ void RecordDependantMember(int32_t member) {
   SetMedicalTransfers(b, p);
   if (b.MedicalTransferPair[0] != 0 || b.MedicalTransferPair[1] != 0) WriteDependantMedicalRecord(member);
 
-  ApplyTestMemberBlock(b, p.clientNumber);
+  if (CalcHooks.memberBlockBuilt) CalcHooks.memberBlockBuilt(b, p.clientNumber);
 }

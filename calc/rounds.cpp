@@ -5,11 +5,11 @@
 #include <new>
 
 #include "calc/calcforms.h"  // DependantsPresent
+#include "calc/calchooks.h"
 #include "calc/checkinput.h"
 #include "calc/fedpass.h"
 #include "calc/memberrecord.h"
 #include "calc/roundsteps.h"
-#include "calc/testing.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/personstate.h"
@@ -231,7 +231,7 @@ bool CalcRound(int32_t* roundCount, int32_t rerun) {
     Call(RoundStepTable.completeRoundPersons);
     Call(RoundStepTable.calcInstalments);
     again = CheckRounds(roundCount);
-    if (!again && TestSettingsHoldRound(*roundCount)) again = true;
+    if (!again && CalcHooks.holdRound && CalcHooks.holdRound(*roundCount)) again = true;
     if (!again) RunOutputPhase();
     ReleaseRoundStorage();
   }
@@ -256,7 +256,7 @@ bool CalcRound(int32_t* roundCount, int32_t rerun) {
     if (p.printQueueSlot >= 0 && CloseOutputSlot(p.printQueueSlot, 1) == 0) p.printQueueSlot = -1;
   }
   SelectPerson(0);
-  TestSettingsAfterRound();
+  if (CalcHooks.roundEnded) CalcHooks.roundEnded();
   DependantsPresent = 0;
   return again;
 }

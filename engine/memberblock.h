@@ -36,7 +36,7 @@ struct MemberBlock {
   // With a Manitoba dependant's own credit (amountB), asks for the re-run
   // in which a dependant claimed by the applicant loses that credit.  No
   // computation sets it: it stays 0 and that re-run comes only from the
-  // other reasons (or the calculation's test settings).
+  // other reasons (or from the member-block hook of calc/calchooks.h).
   uint8_t flagC;
   cMemFile* MemberMedicalFile;  // owned; released at the end of the request
   PersDBRec* familyEntry;       // the dependant's family entry

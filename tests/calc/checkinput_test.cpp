@@ -12,11 +12,11 @@
 
 #include "calc/checkinput.h"
 #include "calc/rounds.h"
-#include "calc/testing.h"
 #include "clientdata/personload.h"
 #include "engine/settings.h"
 #include "output/efile/x12state.h"
 #include "person/personslots.h"
+#include "tests/calcknobs/calcknobs.h"
 #include "tests/support/section_load.h"
 
 namespace {
@@ -373,14 +373,14 @@ TEST_F(CheckInputTest, TheApplicantsLastNameMarksATestRun) {
   EXPECT_EQ(DiagnosticMode, 0);
 }
 
-TEST_F(CheckInputTest, TheTestSettingsRefuseOneMemberOfOnePlan) {
+TEST_F(CheckInputTest, TheRefusalHookRefusesOneMemberOfOnePlan) {
   // A complete applicant passes; an error counter raised before the checks
   // (while the input was loaded) refuses the person all the same.
   EXPECT_EQ(CheckSingle(Stream(CompleteSingle())), 1);
   PersonSlots[1].ErrorCounters[63] = 1;
   EXPECT_EQ(CheckInput(1), 0);
   EXPECT_EQ(CheckInput(0), 1);
-  // The test settings refuse the applicant of one plan only.
+  // The knobs' refusal hook refuses the applicant of one plan only.
   SetCalcKnobs("refuse=2:7");
   PersonSlots[0].clientNumber = 7;
   PlanNumber = 1;

@@ -12,7 +12,6 @@
 
 #include "calc/calcforms.h"
 #include "calc/rounds.h"
-#include "calc/testing.h"
 #include "clientdata/personstate.h"
 #include "common/yearparams.h"
 #include "engine/memberblock.h"
@@ -20,6 +19,7 @@
 #include "engine/settings.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "tests/calcknobs/calcknobs.h"
 #include "tests/support/person_data.h"
 
 namespace {

@@ -26,13 +26,13 @@
 #include <vector>
 
 #include "calc/checkinput.h"
-#include "calc/testing.h"
 #include "clientdata/flataccess.h"
 #include "common/yearparams.h"
 #include "engine/enginefile.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "output/efile/x12state.h"
+#include "tests/calcknobs/calcknobs.h"
 #include "tests/engine/family_store.h"
 #include "tests/output/efile/x12_checker.h"
 #include "tests/output/web/page_checker.h"

@@ -12,8 +12,9 @@
 // A dependant claimed as eligible dependant, computed again after the
 // couple's rounds, has no Manitoba personal credit of its own: 0.  The
 // re-run of a Manitoba dependant with its own credit needs flag C of its
-// member block, which the test settings of the calculation give it here;
-// without them the daughter is computed once and keeps her 190.00.
+// member block, which no input sets: the calculation knobs give it here
+// (tests/calcknobs/calcknobs.h); without them the daughter is computed once
+// and keeps her 190.00.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +27,7 @@ namespace {
 
 class ManitobaFamilyRunTest : public testmoderun::TestModeRun {
  protected:
-  // Runs the engine on the family with the calculation's test settings.
+  // Runs the engine on the family with the calculation knobs calcSettings.
   int RunWith(const std::vector<std::string>& members, const std::string& calcSettings) {
     testsupport::EngineProcess engine(work_.path());
     std::vector<std::string> args = {"TEST", dir_.path()};

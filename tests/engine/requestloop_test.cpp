@@ -1,7 +1,8 @@
 // The request loop seen from the web server: families computed member by
 // member, the reply frames, re-runs of dependants, refused requests and
-// the watchdog's quit request, with the stand-in calculation steered by
-// CALCENGINE_TEST_CALC.
+// the watchdog's quit request, with the rounds, the refusals, the quit
+// request and the member blocks steered by the calculation knobs
+// (tests/calcknobs/calcknobs.h) of the test build of the engine.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,6 +31,7 @@ using Frames = std::vector<std::string>;
 constexpr int kProvResidence = 703;
 constexpr int kRelation = 705;
 constexpr int kMaritalStatus = 701;  // 2 married
+constexpr int kNoIncome = 12921;     // 2 had income; 0 no answer
 
 class RequestLoopTest : public ::testing::Test {
  protected:
@@ -45,9 +47,10 @@ class RequestLoopTest : public ::testing::Test {
     store.PutMember(2, plan, familystore::Markup("Julie", "Roy", {{kProvResidence, "6"}, {kMaritalStatus, "2"}}));
   }
 
+  // calcSettings empty: the shipped engine, without knobs.
   bool Start(EngineProcess& engine, const std::string& calcSettings) {
     EngineProcess::ServerOptions options;
-    options.env.emplace_back("CALCENGINE_TEST_CALC", calcSettings);
+    if (!calcSettings.empty()) options.env.emplace_back("CALCENGINE_TEST_CALC", calcSettings);
 #if defined(__SANITIZE_ADDRESS__)
     // The engine checks for leaks when it ends, whatever this test process
     // was told (the engine inherits this process's environment).
@@ -167,6 +170,10 @@ TEST_F(RequestLoopTest, ARefusedRequestEmptiesEveryMembersOutputsAndEndsTheBatch
       PutCouple(store, plan);
       store.PutMember(3, plan, familystore::Markup("Lea", "Tremblay", {{kRelation, "4"}}));
     }
+    // The applicant of plan 1 leaves the income question unanswered: the
+    // input checks refuse him.
+    store.PutMember(1, 1,
+                    familystore::Markup("Marc", "Tremblay", {{kProvResidence, "6"}, {kMaritalStatus, "2"}, {kNoIncome, "0"}}));
     // Outputs of an earlier run of a large family in plan 1, and one of
     // plan 3 that the refusal must not touch.
     for (uint32_t key = 1; key <= 32; ++key) {
@@ -177,7 +184,7 @@ TEST_F(RequestLoopTest, ARefusedRequestEmptiesEveryMembersOutputsAndEndsTheBatch
     store.Put(kPrintQueueFile, 1, 3, stale);
   }
   EngineProcess engine(work_.path());
-  ASSERT_TRUE(Start(engine, "refuse=1:1"));
+  ASSERT_TRUE(Start(engine, ""));
   const Records family = {{'D', 3}, {'S', 2}, {'A', 1}};
   // Three requests in one batch; the applicant of the second (plan 1) is
   // refused and the third is drained unread.

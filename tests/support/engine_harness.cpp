@@ -188,7 +188,11 @@ bool EngineProcess::Launch(const std::vector<std::string>& args, const EnvList& 
   std::vector<char*> envp;
   for (auto& s : envText) envp.push_back(s.data());
   envp.push_back(nullptr);
-  std::string program = CALCENGINE_PATH;
+  // Knobs for the calculation need the test build of the engine program;
+  // the shipped one does not read them.
+  bool knobs = false;
+  for (const auto& kv : env) knobs = knobs || kv.first == "CALCENGINE_TEST_CALC";
+  std::string program = knobs ? CALCENGINE_KNOBS_PATH : CALCENGINE_PATH;
   std::vector<std::string> argText;
   argText.push_back(program);
   argText.insert(argText.end(), args.begin(), args.end());

@@ -69,6 +69,9 @@ class EventLogSandbox {
   std::string logDir_;
 };
 
+// Starts the engine program; with CALCENGINE_TEST_CALC among the variables
+// given, the test build of it that reads the calculation knobs
+// (tests/calcknobs/calcknobs.h).
 class EngineProcess {
  public:
   // workDir: the engine's current folder; "log" is made in it.

@@ -1,10 +1,9 @@
-#include "calc/testing.h"
+#include "tests/calcknobs/calcknobs.h"
 
 #include <charconv>
-#include <cstdlib>
-#include <cstring>
 #include <string_view>
 
+#include "calc/calchooks.h"
 #include "calc/rounds.h"
 #include "engine/memberblock.h"
 #include "engine/settings.h"
@@ -12,7 +11,6 @@
 namespace {
 
 CalcTestKnobs g_knobs;
-bool g_loaded = false;
 int32_t g_roundsRun = 0;
 
 // Reads the ':'-separated integers of text into out; true when there are
@@ -58,12 +56,42 @@ void Apply(std::string_view setting, CalcTestKnobs& k) {
   }
 }
 
+bool HoldRound(int32_t roundCount) { return roundCount < g_knobs.rounds && roundCount < kMaxRounds; }
+
+// Counts a round and raises the quit request the settings ask for.
+void RoundEnded() {
+  ++g_roundsRun;
+  if (g_knobs.quitAfterRound > 0 && g_roundsRun == g_knobs.quitAfterRound) QuitFlag.store(1);
+}
+
+bool RefuseMember(uint32_t client, int32_t plan, bool rerun) {
+  return g_knobs.refuseClient != 0 && client == g_knobs.refuseClient && plan == g_knobs.refusePlan &&
+         (!g_knobs.refuseRerunOnly || rerun);
+}
+
+// Puts the amounts and flags the settings give for client into block.
+void MemberBlockBuilt(MemberBlock& block, uint32_t client) {
+  for (int32_t i = 0; i < g_knobs.blockCount; ++i) {
+    const CalcTestKnobs::BlockValues& v = g_knobs.blocks[i];
+    if (v.client != client) continue;
+    block.amountA = v.amountA;
+    block.amountB = v.amountB;
+    block.amountC = v.amountC;
+    block.quebecFlagA = v.quebecFlagA;
+    block.quebecFlagB = v.quebecFlagB;
+    block.flagC = v.flagC;
+  }
+}
+
 }  // namespace
 
 void SetCalcKnobs(const char* text) {
   g_knobs = CalcTestKnobs();
-  g_loaded = true;
   g_roundsRun = 0;
+  CalcHooks.holdRound = HoldRound;
+  CalcHooks.roundEnded = RoundEnded;
+  CalcHooks.refuseMember = RefuseMember;
+  CalcHooks.memberBlockBuilt = MemberBlockBuilt;
   if (!text) return;
   std::string_view rest(text);
   while (!rest.empty()) {
@@ -74,33 +102,6 @@ void SetCalcKnobs(const char* text) {
   }
 }
 
-CalcTestKnobs& CalcKnobs() {
-  if (!g_loaded) SetCalcKnobs(std::getenv("CALCENGINE_TEST_CALC"));
-  return g_knobs;
-}
+CalcTestKnobs& CalcKnobs() { return g_knobs; }
 
 int32_t CalcRoundsRun() { return g_roundsRun; }
-
-bool TestSettingsHoldRound(int32_t roundCount) {
-  return roundCount < CalcKnobs().rounds && roundCount < kMaxRounds;
-}
-
-void TestSettingsAfterRound() {
-  ++g_roundsRun;
-  const int32_t quitAfter = CalcKnobs().quitAfterRound;
-  if (quitAfter > 0 && g_roundsRun == quitAfter) QuitFlag.store(1);
-}
-
-void ApplyTestMemberBlock(MemberBlock& block, uint32_t client) {
-  const CalcTestKnobs& knobs = CalcKnobs();
-  for (int32_t i = 0; i < knobs.blockCount; ++i) {
-    const CalcTestKnobs::BlockValues& v = knobs.blocks[i];
-    if (v.client != client) continue;
-    block.amountA = v.amountA;
-    block.amountB = v.amountB;
-    block.amountC = v.amountC;
-    block.quebecFlagA = v.quebecFlagA;
-    block.quebecFlagB = v.quebecFlagB;
-    block.flagC = v.flagC;
-  }
-}

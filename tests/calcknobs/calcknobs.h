@@ -1,10 +1,12 @@
-// Settings of the stand-in calculation, for tests only.
+// Knobs that steer the engine's calculation in tests, through the hooks of
+// calc/calchooks.h.
 //
-// Until the passes and the input checks compute real figures, tests of the
-// request loop steer the rounds through these settings: in-process with
-// CalcKnobs(), and for an engine started as the web server would start it
-// through the environment variable CALCENGINE_TEST_CALC, which is read once,
-// at the first use, and nothing else reads.
+// In-process tests set them with SetCalcKnobs().  The test build of the
+// engine program (calcengine_knobs, main plus knobs_from_env.cpp) sets them
+// once, at start-up, from the environment variable CALCENGINE_TEST_CALC;
+// the harness starts that program whenever a test gives the variable.  The
+// shipped engine reads neither.
+//
 // The text is a list of settings separated by ';':
 //   rounds=N                 every computation runs at least N rounds (1..11)
 //   refuse=PLAN:CLIENT       the input checks refuse that member of that plan
@@ -36,22 +38,13 @@ struct CalcTestKnobs {
   int32_t blockCount = 0;
 };
 
-// The settings in use (read from the environment on first use).
+// The settings in use.
 CalcTestKnobs& CalcKnobs();
 
-// Replaces the settings by those of text (null: the defaults) and restarts
-// the round count of the quit setting.
+// Replaces the settings by those of text (null: the defaults), restarts the
+// round count of the quit setting and sets the calculation's hooks to
+// follow them.
 void SetCalcKnobs(const char* text);
 
 // Rounds run since the settings were last set.
 int32_t CalcRoundsRun();
-
-struct MemberBlock;
-
-// Used by the rounds only.
-// True when the settings ask for another round after roundCount rounds.
-bool TestSettingsHoldRound(int32_t roundCount);
-// Counts a round and raises the quit request the settings ask for.
-void TestSettingsAfterRound();
-// Puts the amounts and flags the settings give for client into block.
-void ApplyTestMemberBlock(MemberBlock& block, uint32_t client);

@@ -1,0 +1,3 @@
+#include "calc/calchooks.h"
+
+CalcHookTable CalcHooks = {};
