@@ -21,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -185,25 +184,9 @@ void Summary(uint64_t key, uint64_t plan, const Collector& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return toolterm::UsageError(kUsage, "DIR, KEY and PLAN are missing");
-  if (argc < 3) return toolterm::UsageError(kUsage, "KEY and PLAN are missing");
-  if (argc < 4) return toolterm::UsageError(kUsage, "PLAN is missing");
-  if (argc > 4) return toolterm::UsageError(kUsage, toolterm::OneTooMany(argv[4]));
-  const std::string dir = argv[1];
-  uint64_t key, plan;
-  if (!toolterm::ParseUnsigned(argv[2], UINT32_MAX, &key))
-    return toolterm::UsageError(kUsage, toolterm::WrongKey(argv[2]));
-  if (!toolterm::ParseUnsigned(argv[3], 6, &plan)) return toolterm::UsageError(kUsage, toolterm::WrongPlan(argv[3]));
-  std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::path(dir) / RYLFLAT_DatabaseName, ec))
-    return toolterm::NoStore("returnsummary", argv[1], "give the folder the engine ran on");
-
-  RYLFLAT_Init_t init;
-  const int rc = RylFlatInitRecord(dir, &init) ? RYLFLAT_Init(&init) : RYLFLAT_BADINIT;
-  if (rc != RYLFLAT_OK) {
-    std::fprintf(stderr, "returnsummary: %s\n", RylFlatCodeName(rc));
-    return 1;
-  }
+  uint32_t key = 0;
+  int32_t plan = 0;
+  if (const int exit = toolterm::OpenMemberStore("returnsummary", kUsage, argc, argv, &key, &plan); exit >= 0) return exit;
 
   std::vector<std::vector<uint8_t>> chunks;
   int status = 0;

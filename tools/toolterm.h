@@ -5,7 +5,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "platform/flatdata/flatdata_admin.h"
+#include "platform/flatdata/rylflat.h"
 
 namespace toolterm {
 
@@ -82,5 +86,33 @@ inline std::string WrongKey(const char* text) {
 }
 inline std::string WrongPlan(const char* text) { return "PLAN is wrong: " + Quoted(text) + " (plans are 0 to 6)"; }
 inline std::string OneTooMany(const char* text) { return Quoted(text) + " is one argument too many"; }
+
+// The command line DIR KEY PLAN of a tool that shows one member's stored
+// records, checked, and the store of DIR opened: -1 when done (*key and
+// *plan set), else the exit code the tool ends with, its usage line or the
+// store's failure written.
+inline int OpenMemberStore(const char* tool, const std::string& usage, int argc, char** argv, uint32_t* key,
+                           int32_t* plan) {
+  if (argc < 2) return UsageError(usage, "DIR, KEY and PLAN are missing");
+  if (argc < 3) return UsageError(usage, "KEY and PLAN are missing");
+  if (argc < 4) return UsageError(usage, "PLAN is missing");
+  if (argc > 4) return UsageError(usage, OneTooMany(argv[4]));
+  uint64_t k, n;
+  if (!ParseUnsigned(argv[2], UINT32_MAX, &k)) return UsageError(usage, WrongKey(argv[2]));
+  if (!ParseUnsigned(argv[3], 6, &n)) return UsageError(usage, WrongPlan(argv[3]));
+  const std::string dir = argv[1];
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::path(dir) / RYLFLAT_DatabaseName, ec))
+    return NoStore(tool, argv[1], "give the folder the engine ran on");
+  RYLFLAT_Init_t init;
+  const int rc = RylFlatInitRecord(dir, &init) ? RYLFLAT_Init(&init) : RYLFLAT_BADINIT;
+  if (rc != RYLFLAT_OK) {
+    std::fprintf(stderr, "%s: %s\n", tool, RylFlatCodeName(rc));
+    return 1;
+  }
+  *key = static_cast<uint32_t>(k);
+  *plan = static_cast<int32_t>(n);
+  return -1;
+}
 
 }  // namespace toolterm
