@@ -92,6 +92,14 @@ KindRows RowsOfKind(int32_t kind) {
   return rows;
 }
 
+// True when no row of the kind before row books the same key (field and
+// sub-code): the rows of a kind stand together, from the kind's first row.
+bool FirstOfKey(const KindRows& rows, const SlipBoxRow* row) {
+  for (const SlipBoxRow* earlier = rows.begin; earlier != row; ++earlier)
+    if (earlier->field == row->field && earlier->subCode == row->subCode) return false;
+  return true;
+}
+
 // The row shows its two-letter code rather than the choice text of its value.
 bool ShowsCode(const SlipBoxRow& row) { return row.choiceList == 0 || row.mark == 1; }
 
@@ -417,7 +425,7 @@ void ListLineSlips(int32_t line, int32_t jurisdiction) {
       const KindRows rows = RowsOfKind(s.kind);
       for (const SlipBoxRow* row = rows.begin; row != rows.end; ++row) {
         // A key listed twice is booked by its first row only.
-        if (FindSlipBoxRow(row->field, row->kind, row->subCode) != row) continue;
+        if (!FirstOfKey(rows, row)) continue;
         const int32_t d = jurisdiction == kQuebec ? row->quebec : row->federal;
         for (int32_t mode = kFieldRestart | kFieldInSection; GetField(owner, row->field, mode);
              mode = kFieldNext | kFieldInSection) {
