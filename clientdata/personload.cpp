@@ -304,19 +304,24 @@ const HouseholdRecord* RecordOf(int32_t parentIndicator) {
 // lives at the family address, which compares the street it ends up with to
 // the record's.  Both wait until the whole stream is read, the dependant's
 // own address included.
+// The household's address texts into the person's.
+void TakeHouseholdAddress(PersonRecord& p, const HouseholdRecord& r) {
+  SetText(p, kIdTextStreet, r.street);
+  SetText(p, kIdTextPoBox, r.poBox);
+  SetText(p, kIdTextApartment, r.apartment);
+  SetText(p, kIdTextCity, r.city);
+  SetText(p, kIdTextPostCode, r.postCode);
+  SetText(p, kIdTextPhone, r.phone);
+  SetText(p, kIdTextFax, r.fax);
+}
+
 void SettleHouseholdAddress(PersonRecord& p) {
   const HouseholdRecord* r = RecordOf(p.ParentIndicator);
   if (!r) return;
   const uint32_t addressFam = p.IdNumbers[kIdValueAddressFam];
   if (addressFam == 1 || addressFam == 3) {
     p.IdNumbers[kIdValueProvince] = r->province;
-    SetText(p, kIdTextStreet, r->street);
-    SetText(p, kIdTextPoBox, r->poBox);
-    SetText(p, kIdTextApartment, r->apartment);
-    SetText(p, kIdTextCity, r->city);
-    SetText(p, kIdTextPostCode, r->postCode);
-    SetText(p, kIdTextPhone, r->phone);
-    SetText(p, kIdTextFax, r->fax);
+    TakeHouseholdAddress(p, *r);
   }
   p.sameAddress = SameText(p.IdTexts[kIdTextStreet] ? p.IdTexts[kIdTextStreet] : "", r->street) ? 1 : 0;
 }
@@ -475,13 +480,7 @@ void InheritHouseholdId() {
   if (p.IdNumbers[kIdValueLanguage] == 0) p.IdNumbers[kIdValueLanguage] = r->language;
 
   if (!HasOwnSection(p, kAddressSection) || sharesAddress) {
-    SetText(p, kIdTextStreet, r->street);
-    SetText(p, kIdTextPoBox, r->poBox);
-    SetText(p, kIdTextApartment, r->apartment);
-    SetText(p, kIdTextCity, r->city);
-    SetText(p, kIdTextPostCode, r->postCode);
-    SetText(p, kIdTextPhone, r->phone);
-    SetText(p, kIdTextFax, r->fax);
+    TakeHouseholdAddress(p, *r);
   }
   if (p.IdNumbers[kIdValueProvResidence] == kQuebec) p.QuebecReturn = 1;
 }

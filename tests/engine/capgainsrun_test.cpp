@@ -27,9 +27,6 @@ class CapGainsRunTest : public testmoderun::TestModeRun {
     EXPECT_EQ(Run({"1"}), 0);
     return ResultsPage(1);
   }
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    return results.count(entry) ? results.at(entry) : 0;
-  }
 };
 
 // Both fixtures: an Ontario employee, single, one T4 of 45,000.00 with CPP

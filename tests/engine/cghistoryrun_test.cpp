@@ -34,9 +34,6 @@ class CapGainsHistoryRunTest : public testmoderun::TestModeRun {
     EXPECT_EQ(Run({"1"}), 0);
     return ResultsPage(1);
   }
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    return results.count(entry) ? results.at(entry) : 0;
-  }
   // The instances of section 132 in the stored next-year record.
   std::vector<std::string> HistoryRecords() {
     return testsupport::HistorySections(Stored(kFileHistory, 1), 132);

@@ -22,9 +22,7 @@ class ForeignWiringRunTest : public testmoderun::TestModeRun {
     LoadMembers(folder, 1);
     ASSERT_EQ(Run({"1"}), 0);
   }
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    return results.count(entry) ? results.at(entry) : 0;
-  }
+  using TestModeRun::At;
   static int64_t At(const std::map<uint16_t, int64_t>& page, uint16_t field) {
     return page.count(field) ? page.at(field) : 0;
   }

@@ -19,9 +19,7 @@ namespace {
 
 class NextYearFeedersRunTest : public testmoderun::TestModeRun {
  protected:
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    return results.count(entry) ? results.at(entry) : 0;
-  }
+  using TestModeRun::At;
   static int64_t At(const std::map<uint16_t, int64_t>& page, uint16_t field) {
     return page.count(field) ? page.at(field) : 0;
   }

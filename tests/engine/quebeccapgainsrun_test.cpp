@@ -12,13 +12,7 @@
 
 namespace {
 
-class QuebecCapGainsRunTest : public testmoderun::TestModeRun {
- protected:
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    const auto it = results.find(entry);
-    return it == results.end() ? 0 : it->second;
-  }
-};
+class QuebecCapGainsRunTest : public testmoderun::TestModeRun {};
 
 // From the 2005 Quebec figures: brackets 16% to 28,030.00 and 20% to
 // 56,070.00 (tax 4,484.80 at 28,030.00); credits at 20%; line 399 =

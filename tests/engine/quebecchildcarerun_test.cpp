@@ -19,11 +19,6 @@ namespace {
 
 class QuebecChildCareRunTest : public testmoderun::TestModeRun {
  protected:
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    const auto it = results.find(entry);
-    return it == results.end() ? 0 : it->second;
-  }
-
   // The fields of group of member's print queue: amounts, and small
   // numbers (counts, weeks) by their field; found false when the group was
   // not written.

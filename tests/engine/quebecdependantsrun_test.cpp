@@ -22,10 +22,6 @@ namespace {
 
 class QuebecDependantsRunTest : public testmoderun::TestModeRun {
  protected:
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    const auto it = results.find(entry);
-    return it == results.end() ? 0 : it->second;
-  }
   static int64_t Field(const std::map<uint16_t, int64_t>& page, uint16_t field) {
     const auto it = page.find(field);
     return it == page.end() ? 0 : it->second;

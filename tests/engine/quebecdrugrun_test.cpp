@@ -12,13 +12,7 @@
 
 namespace {
 
-class QuebecDrugRunTest : public testmoderun::TestModeRun {
- protected:
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    const auto it = results.find(entry);
-    return it == results.end() ? 0 : it->second;
-  }
-};
+class QuebecDrugRunTest : public testmoderun::TestModeRun {};
 
 // Family income for the premium = TP-1 line 275 = 48,000.00 (no spouse,
 // no child).  Line 48 = 48,000.00 - 12,490.00 (exemption threshold of a

@@ -16,13 +16,7 @@
 
 namespace {
 
-class QuebecPremiumRunTest : public testmoderun::TestModeRun {
- protected:
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    const auto it = results.find(entry);
-    return it == results.end() ? 0 : it->second;
-  }
-};
+class QuebecPremiumRunTest : public testmoderun::TestModeRun {};
 
 // The 2005 work premium of a person alone without a child: 7% of work
 // income above 2,400.00, the work income taken up to 9,700.00 (at most

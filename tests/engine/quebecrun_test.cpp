@@ -15,13 +15,7 @@
 
 namespace {
 
-class QuebecRunTest : public testmoderun::TestModeRun {
- protected:
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    const auto it = results.find(entry);
-    return it == results.end() ? 0 : it->second;
-  }
-};
+class QuebecRunTest : public testmoderun::TestModeRun {};
 
 // Members 1 to 3 of tests/fixtures/quebecalone (born 1975, 1968, 1962):
 //   income    QPP (box 17)                         EI (box 18)                  FIT        PIT

@@ -13,13 +13,7 @@
 
 namespace {
 
-class QuebecSched1Run : public testmoderun::TestModeRun {
- protected:
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    const auto it = results.find(entry);
-    return it == results.end() ? 0 : it->second;
-  }
-};
+class QuebecSched1Run : public testmoderun::TestModeRun {};
 
 // The deduction, from the 2005 figures: 7.50 a day in zone A and 7.50 a
 // day of additional days, 365 days of each: 2,737.50 + 2,737.50 =

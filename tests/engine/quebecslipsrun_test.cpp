@@ -15,10 +15,6 @@ namespace {
 
 class QuebecSlipsRunTest : public testmoderun::TestModeRun {
  protected:
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    const auto it = results.find(entry);
-    return it == results.end() ? 0 : it->second;
-  }
   template <typename Map>
   static int64_t Field(const Map& page, uint16_t field) {
     const auto it = page.find(field);

@@ -20,13 +20,7 @@
 
 namespace {
 
-class QuebecStudentRunTest : public testmoderun::TestModeRun {
- protected:
-  static int64_t At(const std::map<int, int64_t>& results, int entry) {
-    const auto it = results.find(entry);
-    return it == results.end() ? 0 : it->second;
-  }
-};
+class QuebecStudentRunTest : public testmoderun::TestModeRun {};
 
 // Form 21000 and TP-1 line 367 of the mother, by hand from the 2005 Quebec
 // figures: a student of 18 or more living with his parent counts for the

@@ -164,6 +164,13 @@ class TestModeRun : public ::testing::Test {
     return amounts;
   }
 
+  // The amount of entry in a results page read by ResultsPage (0 when the
+  // page does not list it).
+  static int64_t At(const std::map<int, int64_t>& results, int entry) {
+    const auto it = results.find(entry);
+    return it == results.end() ? 0 : it->second;
+  }
+
   // The results block of member as page "T99" lists it: entry and amount.
   std::map<int, int64_t> ResultsPage(uint32_t member) {
     familystore::Store store(dir_.path());
