@@ -7,16 +7,20 @@
 // against its storage floor.  Last, the time of one family in test mode,
 // the engine started for each family as a developer runs it.
 //
-// Usage: bench_enginepipe [requests]   (1,000 by default)
+// Usage: bench_enginepipe [requests [only]]   (1,000 requests by default;
+// only = "batch" or "single" runs just that way of sending, for a profile)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/flatdata/flatdata_admin.h"
 #include "platform/flatdata/rylflat.h"
@@ -36,6 +40,25 @@ std::string ReadFile(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// The processor time (user and system) that process pid has used, in
+// seconds (0 when unknown).
+double CpuSeconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which is in parentheses and may
+  // hold blanks: state is field 3, utime 14 and stime 15.
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  unsigned long long utime = 0, stime = 0;
+  for (int n = 3; n <= 15 && fields >> field; ++n) {
+    if (n == 14) utime = std::stoull(field);
+    if (n == 15) stime = std::stoull(field);
+  }
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // The peak resident size of process pid, in kB (0 when unknown).
@@ -62,6 +85,7 @@ bool AwaitBatchEnds(testsupport::EngineProcess& engine, int count) {
 struct RunResult {
   double seconds = 0;
   long peakKb = 0;
+  double cpuSeconds = 0;  // the engine's processor time over the run
   bool ok = false;
 };
 
@@ -69,6 +93,7 @@ RunResult RunEngine(const std::string& work, const std::string& setup, int reque
   RunResult r;
   testsupport::EngineProcess engine(work);
   if (!engine.StartServer(setup)) return r;
+  const double cpuBefore = CpuSeconds(engine.pid());
   const auto start = Clock::now();
   if (oneBatch) {
     std::string bytes = testsupport::BatchBytes(static_cast<int16_t>(3 * requests));
@@ -87,6 +112,7 @@ RunResult RunEngine(const std::string& work, const std::string& setup, int reque
   }
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   r.peakKb = PeakKb(engine.pid());
+  r.cpuSeconds = CpuSeconds(engine.pid()) - cpuBefore;
   engine.Send(testsupport::HeaderBytes(0));
   r.ok = engine.WaitExit(60000) == 0;
   return r;
@@ -134,6 +160,7 @@ double StoreAlone(const std::string& dir, int families) {
 
 int main(int argc, char** argv) {
   const int requests = argc > 1 ? std::atoi(argv[1]) : 1000;
+  const std::string only = argc > 2 ? argv[2] : "";
   if (requests < 1 || 3 * requests > 32767) {
     std::fprintf(stderr, "requests: 1 to 10922\n");
     return 2;
@@ -152,13 +179,15 @@ int main(int argc, char** argv) {
   std::printf("sample family 1 (3 members), %d requests\n", requests);
   double engineSeconds[2] = {0, 0};
   for (bool oneBatch : {true, false}) {
+    if ((only == "batch" && !oneBatch) || (only == "single" && oneBatch)) continue;
     const RunResult r = RunEngine(work.path(), setup, requests, oneBatch);
     if (!r.ok) {
       std::fprintf(stderr, "the engine run failed\n");
       return 1;
     }
-    std::printf("%-22s %8.1f families/s  %8.3f s  peak memory %ld kB\n",
-                oneBatch ? "one batch:" : "one request a batch:", requests / r.seconds, r.seconds, r.peakKb);
+    std::printf("%-22s %8.1f families/s  %8.3f s  peak memory %ld kB  engine processor time %.3f s\n",
+                oneBatch ? "one batch:" : "one request a batch:", requests / r.seconds, r.seconds, r.peakKb,
+                r.cpuSeconds);
     engineSeconds[oneBatch ? 0 : 1] = r.seconds;
   }
   const double alone = StoreAlone(store.path(), requests);
@@ -172,6 +201,7 @@ int main(int argc, char** argv) {
               engineSeconds[1] / alone);
 
   constexpr int kTestModeRuns = 20;
+  if (!only.empty()) return 0;  // a profile of one way of sending wants nothing more
   if (!testsupport::ServerSetup(store.path()).WriteFile(store.File("ZK#SETUP"))) return 1;
   const double oneFamily = TestModeRun(store.path(), work.path(), kTestModeRuns);
   if (oneFamily < 0) {

@@ -17,38 +17,39 @@ bool IsPlainMarker(uint32_t code) {
   return code == 9951 || code == 9989 || code == 9990 || code == 9999;
 }
 
+// One past the highest code of the table.
+constexpr uint32_t kDictCodeLimit = 17039;
+
+// The place of each code in the table (-1: none), made once: a lookup is
+// then one step instead of a search by halving over the table.
+struct TablePlaces {
+  int16_t of[kDictCodeLimit];
+  TablePlaces() {
+    for (int16_t& place : of) place = -1;
+    for (int i = 0; i < kClientDictSize; ++i)
+      if (ClientDictTable[i].code < kDictCodeLimit) of[ClientDictTable[i].code] = static_cast<int16_t>(i);
+  }
+};
+
 }  // namespace
 
 bool cDictCache::Load(uint32_t code) {
   code &= 0xFFFF;
   ++loads_;
-  std::memset(&entry_, 0, sizeof entry_);
-  entry_.slot = -1;
   cachedCode_ = code;
   cacheValid_ = true;
 
-  if (IsIntegerMarker(code)) {
-    entry_.typeLetter = 'I';
-    return false;
-  }
-  if (IsPlainMarker(code)) return false;
-
-  // Search by halving over the sorted table.
-  int lo = 0;
-  int hi = kClientDictSize - 1;
-  while (lo <= hi) {
-    const int mid = lo + (hi - lo) / 2;
-    const uint32_t midCode = ClientDictTable[mid].code;
-    if (midCode == code) {
-      entry_ = ClientDictTable[mid];
+  if (!IsIntegerMarker(code) && !IsPlainMarker(code) && code < kDictCodeLimit) {
+    static const TablePlaces places;
+    const int16_t place = places.of[code];
+    if (place >= 0) {
+      entry_ = ClientDictTable[place];
       return true;
     }
-    if (midCode < code) {
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-    }
   }
+  std::memset(&entry_, 0, sizeof entry_);
+  entry_.slot = -1;
+  if (IsIntegerMarker(code)) entry_.typeLetter = 'I';
   return false;
 }
 

@@ -279,10 +279,28 @@ int ConvertAccentChar(int c, int mode) {
 
 int ConvertAccentChar2(int c, int mode) { return ConvertAccentChar(c, mode); }
 
+namespace {
+
+// ConvertAccentChar of every byte, by mode, made once: a text is converted
+// a byte at a time through it rather than by searching the accent table for
+// each byte.
+struct ConvertedBytes {
+  unsigned char byMode[3][256];
+  ConvertedBytes() {
+    for (int mode = 0; mode < 3; ++mode)
+      for (int b = 0; b < 256; ++b)
+        byMode[mode][b] =
+            static_cast<unsigned char>(ConvertAccentChar(static_cast<signed char>(static_cast<unsigned char>(b)), mode) & 0xFF);
+  }
+};
+
+}  // namespace
+
 char* ConvertText(char* text, int mode) {
-  if (!text) return text;
-  for (char* p = text; *p != '\0'; ++p)
-    *p = static_cast<char>(ConvertAccentChar(static_cast<signed char>(*p), mode) & 0xFF);
+  if (!text || mode < 0 || mode > 2) return text;
+  static const ConvertedBytes converted;
+  const unsigned char* table = converted.byMode[mode];
+  for (char* p = text; *p != '\0'; ++p) *p = static_cast<char>(table[static_cast<unsigned char>(*p)]);
   return text;
 }
 

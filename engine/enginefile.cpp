@@ -97,6 +97,11 @@ int32_t AccessEngineFile(int32_t id, int32_t op, int32_t offset, void* buf, uint
   return op == kFileErrorTotal ? file->errorTotal : result;
 }
 
+long PeekSetupStream(int32_t offset, void* buf, uint32_t size) {
+  if (g_setup.handle == -1 || offset < 0 || !buf || !os::CanSeek(g_setup.handle)) return -1;
+  return os::ReadAt(g_setup.handle, offset, buf, size);
+}
+
 void ResetEngineFilesForTesting() {
   CloseListFile();
   g_setup = EngineFile{};

@@ -33,5 +33,13 @@ inline constexpr int32_t kFileShortRead = 6;
 // never closed; its error total grows over the life of the process.
 int32_t AccessEngineFile(int32_t id, int32_t op, int32_t offset, void* buf, uint32_t size);
 
+// Reads up to size bytes of the setup stream at offset in one go, without
+// moving it or adding to its error total; the number of bytes read, or -1
+// when the stream is not open, cannot seek or cannot be read there.  The
+// setup reader takes its fields from these bytes and reads through
+// AccessEngineFile only the fields that lie beyond them, so that its error
+// total stays what reading each field would give.
+long PeekSetupStream(int32_t offset, void* buf, uint32_t size);
+
 // For tests: forgets both files (closing the list file) and their totals.
 void ResetEngineFilesForTesting();

@@ -86,7 +86,8 @@ bool LoadFamDB() {
       break;
     }
     e.reserved1 = 0;
-    std::memset(work, 0, kMarkupBufferSize);
+    // The read fills the first got bytes, and nothing past them is looked
+    // at: the buffer needs no clearing for each member.
     uint32_t got = kMarkupBufferSize - 1;
     bool read = AccessDB3(kFlatRead, kFileClientInput, work, &got, e.clientNumber, PlanNumber);
     uint32_t length = 0;

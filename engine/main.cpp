@@ -59,6 +59,7 @@ void OpenTestSetup(const char* dir) {
 int main(int argc, char** argv) {
   // 1. Initial values, the settings of the engine and the run clock.
   os::IgnoreBrokenPipes();
+  os::KeepFreedMemory();
   EngineLanguage = 'E';
   InputPipe = -1;
   OutputPipe = -1;

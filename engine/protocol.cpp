@@ -1,6 +1,7 @@
 #include "engine/protocol.h"
 
 #include <cstring>
+#include <vector>
 
 #include "clientdata/family.h"
 #include "common/eventlog.h"
@@ -12,6 +13,46 @@
 #include "platform/os/os.h"
 
 namespace {
+
+// The frames sent since the last flush.  A request's frames go out in one
+// write when it ends (and before the engine waits for input), so that the
+// web server wakes once a request rather than once a frame.  Past this
+// size the frames go out at once, so the buffer never grows with a long
+// request.
+std::vector<unsigned char> g_pendingFrames;
+constexpr size_t kFrameFlushSize = 16384;
+
+// The bytes read from the input pipe and not yet taken.  The requests are
+// read a few bytes at a time; the pipe is read a buffer at a time, which
+// may take in part of the next request (or the next batch) too.
+struct InputBuffer {
+  unsigned char bytes[4096];
+  size_t at = 0;
+  size_t end = 0;
+};
+InputBuffer g_input;
+
+// Takes n bytes of the input pipe; false when it ends or fails first.
+// The frames sent so far go out before the engine waits for input.
+bool ReadInput(void* buf, size_t n) {
+  auto* out = static_cast<unsigned char*>(buf);
+  while (n > 0) {
+    if (g_input.at == g_input.end) {
+      if (InputPipe < 0) return false;
+      FlushFrames();
+      const long got = os::ReadSome(InputPipe, g_input.bytes, sizeof g_input.bytes);
+      if (got <= 0) return false;
+      g_input.at = 0;
+      g_input.end = static_cast<size_t>(got);
+    }
+    const size_t take = n < g_input.end - g_input.at ? n : g_input.end - g_input.at;
+    std::memcpy(out, g_input.bytes + g_input.at, take);
+    g_input.at += take;
+    out += take;
+    n -= take;
+  }
+  return true;
+}
 
 uint32_t GetU32(const unsigned char* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
@@ -55,9 +96,7 @@ void EnterMember(char letter, uint32_t clientNumber) {
 // The input pipe of the web server.
 class PipeInput : public RequestInput {
  public:
-  bool Read(void* buf, size_t n) override {
-    return InputPipe >= 0 && os::ReadExact(InputPipe, buf, n) == static_cast<long>(n);
-  }
+  bool Read(void* buf, size_t n) override { return ReadInput(buf, n); }
   void Hello() override { SendHelloFrames(); }
   void BatchHeader() override { ReadSetup(); }
 };
@@ -174,12 +213,20 @@ int32_t ReadRequest() {
 void SendFrame(uint16_t code, const void* payload, uint32_t size) {
   if (OutputPipe == -1) return;
   if (size > kMaxFramePayload) size = kMaxFramePayload;
-  unsigned char frame[4 + kMaxFramePayload];
-  PutU16(frame, static_cast<uint16_t>(size + 2));
-  PutU16(frame + 2, code);
-  if (size > 0 && payload) std::memcpy(frame + 4, payload, size);
-  else size = 0;
-  os::WriteAll(OutputPipe, frame, 4 + size);
+  if (size == 0 || !payload) size = 0;
+  unsigned char head[4];
+  PutU16(head, static_cast<uint16_t>(size + 2));
+  PutU16(head + 2, code);
+  g_pendingFrames.insert(g_pendingFrames.end(), head, head + 4);
+  const auto* bytes = static_cast<const unsigned char*>(payload);
+  if (size > 0) g_pendingFrames.insert(g_pendingFrames.end(), bytes, bytes + size);
+  if (g_pendingFrames.size() >= kFrameFlushSize) FlushFrames();
+}
+
+void FlushFrames() {
+  if (g_pendingFrames.empty()) return;
+  if (OutputPipe != -1) os::WriteAll(OutputPipe, g_pendingFrames.data(), g_pendingFrames.size());
+  g_pendingFrames.clear();
 }
 
 namespace {
@@ -212,11 +259,14 @@ void SendHelloFrames() {
     PutU32(payload, kValues[i]);
     SendFrame(static_cast<uint16_t>(kFrameHelloFirst + i), payload, sizeof payload);
   }
+  FlushFrames();
 }
 
 void SendEndOfRequest(bool refused) {
   if (RunMode == 1) return;
   if (refused) {
+    // What was read ahead of the refused request goes with the rest.
+    g_input.at = g_input.end = 0;
     unsigned char buf[kMaxFramePayload];
     for (;;) {
       long available = InputPipe >= 0 ? os::BytesAvailable(InputPipe) : -1;
@@ -227,7 +277,9 @@ void SendEndOfRequest(bool refused) {
     PendingRecords = 0;
     ClearOutputSlots();
     SendFrame(kFrameRefused, nullptr, 0);
+    FlushFrames();
     return;
   }
   if (PendingRecords <= 0) SendFrame(kFrameEndOfRequest, nullptr, 0);
+  FlushFrames();
 }

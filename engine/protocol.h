@@ -55,9 +55,16 @@ enum class RequestEnd { kRequest, kStopHeader, kInputGone };
 // counted records (0 unless *end is kRequest).
 int32_t ReadServerRequest(RequestInput& in, RequestEnd* end);
 
-// Writes one frame when OutputPipe is open; payloads beyond 1024 bytes are
-// cut.  The result of the write is not checked.
+// Adds one frame to those waiting for the output pipe when OutputPipe is
+// open; payloads beyond 1024 bytes are cut.  The frames go out at
+// FlushFrames, which the end of a request, the hello frames and every wait
+// for input call, and whenever 16 kB of them wait.
 void SendFrame(uint16_t code, const void* payload, uint32_t size);
+
+// Writes the waiting frames on the output pipe in one write, in the order
+// they were sent, and forgets them.  The result of the write is not
+// checked: a web server that is gone shows at the next read.
+void FlushFrames();
 
 // Frame 2 when show is set, text is not empty, the engine runs in server
 // mode and SummaryMode is off.
@@ -75,4 +82,5 @@ void SendHelloFrames();
 // Nothing in test mode.  Refused: drains what the web server already wrote
 // of the batch, forgets the batch, clears the output slots and sends frame
 // 99.  Otherwise frame 98 when no member records of the batch are pending.
+// Then the request's frames go out.
 void SendEndOfRequest(bool refused);

@@ -12,9 +12,22 @@ namespace {
 char g_testDirectory[kDirectorySize] = {0};
 bool g_hasTestDirectory = false;
 
+// The setup stream's bytes up to the end of its last field, read once for
+// each setup read: got of them (0 when the stream could not be read so).
+constexpr int32_t kSetupImageSize = 8344;  // the filer number ends there
+struct SetupImage {
+  unsigned char bytes[kSetupImageSize];
+  long got = 0;
+};
+SetupImage g_image;
+
 // Reads size bytes at offset into target; on any failure target keeps its
-// value.
+// value.  A field inside the bytes read at the start comes from them.
 bool ReadBytes(int32_t offset, void* target, uint32_t size) {
+  if (offset >= 0 && static_cast<long>(offset) + static_cast<long>(size) <= g_image.got) {
+    std::memcpy(target, g_image.bytes + offset, size);
+    return true;
+  }
   unsigned char buf[kFederalInfoTextSize];
   if (size > sizeof buf) return false;
   if (AccessEngineFile(kSetupFileId, kFileRead, offset, buf, size) != kFileDone) return false;
@@ -99,6 +112,8 @@ bool SetTestDirectory(const char* dir) {
 }
 
 int32_t ReadSetup() {
+  g_image.got = PeekSetupStream(0, g_image.bytes, sizeof g_image.bytes);
+  if (g_image.got < 0) g_image.got = 0;
   ReadText(5764, SecondFederalId);
   ReadText(7954, SecondQuebecId);
   ReadText(5756, FederalTransmitterId);

@@ -14,6 +14,7 @@
 #include "engine/enginefile.h"
 #include "engine/familyload.h"
 #include "engine/requestloop.h"
+#include "engine/protocol.h"
 #include "engine/settings.h"
 #include "engine/setup.h"
 #include "output/efile/x12state.h"
@@ -207,6 +208,8 @@ void ExitEngine(int32_t code) {
   ResetPersonSlot(0);
   ResetPersonSlot(1);
   if (RunMode == 0) {
+    // Frames a request sent before the end still reach the web server.
+    FlushFrames();
     os::CloseDescriptor(InputPipe);
     InputPipe = -1;
     os::CloseDescriptor(OutputPipe);

@@ -6,6 +6,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -48,6 +51,14 @@ long ReadExact(int fd, void* buf, size_t n) {
     }
   }
   return static_cast<long>(got);
+}
+
+long ReadSome(int fd, void* buf, size_t n) {
+  for (;;) {
+    ssize_t r = read(fd, buf, n);
+    if (r >= 0) return static_cast<long>(r);
+    if (errno != EINTR) return -1;
+  }
 }
 
 bool WriteAll(int fd, const void* buf, size_t n) {
@@ -165,6 +176,15 @@ bool ProcessRunning(uint32_t pid) {
 }
 
 void IgnoreBrokenPipes() { signal(SIGPIPE, SIG_IGN); }
+
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+  // Blocks up to 32 MB come from the heap rather than from a mapping of
+  // their own, and up to 64 MB of free heap stay with the process.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}
 
 bool StartThread(void (*fn)(void*), void* arg) {
   try {

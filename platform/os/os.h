@@ -26,6 +26,11 @@ void CloseDescriptor(int fd);
 // (less than n at end of stream), or -1 on an error before any byte came.
 long ReadExact(int fd, void* buf, size_t n);
 
+// Reads what one read gives, at most n bytes, waiting only while nothing
+// is there; survives interrupted calls.  Returns the number of bytes read,
+// 0 at end of stream, or -1 on an error.
+long ReadSome(int fd, void* buf, size_t n);
+
 // Writes all n bytes, surviving interrupted calls and partial transfers.
 // False when the write failed (a closed pipe among others).
 bool WriteAll(int fd, const void* buf, size_t n);
@@ -64,6 +69,12 @@ bool ProcessRunning(uint32_t pid);
 
 // A write to a closed pipe returns an error instead of ending the process.
 void IgnoreBrokenPipes();
+
+// Keeps the memory the process frees for its next use instead of handing
+// it back to the system at once: a long-running process that allocates and
+// frees the same large blocks for every request then stops paying for
+// fresh pages each time.  The peak stays what one request needs.
+void KeepFreedMemory();
 
 // Starts a detached thread running fn(arg).  False when it cannot start.
 bool StartThread(void (*fn)(void*), void* arg);

@@ -15,6 +15,7 @@
 #include "clientdata/personstate.h"
 #include "common/yearparams.h"
 #include "engine/memberblock.h"
+#include "engine/protocol.h"
 #include "engine/requestloop.h"
 #include "engine/settings.h"
 #include "person/personslots.h"
@@ -88,6 +89,7 @@ class RoundTest : public ::testing::Test {
 
   // The texts of the summary frames sent so far.
   std::string Frames() {
+    FlushFrames();  // the frames wait for the end of the request
     std::string bytes;
     char buf[1024];
     for (ssize_t n; (n = read(readEnd_, buf, sizeof buf)) > 0;) bytes.append(buf, static_cast<size_t>(n));

@@ -229,8 +229,10 @@ TEST_F(ProtocolTest, ProgressAndSummaryTextsGoOutOnlyWhenTheirModeAsks) {
     RunMode = c.runMode;
     SummaryMode = c.summary;
     SendProgressText(c.show, 0, c.text);
+    FlushFrames();
     EXPECT_EQ(Drain(out), c.progress) << (c.text ? c.text : "null");
     SendSummaryText(c.show, 0, c.text);
+    FlushFrames();
     EXPECT_EQ(Drain(out), c.summaryFrame) << (c.text ? c.text : "null");
   }
   // A text is cut to the 1024 bytes a frame carries.
@@ -238,9 +240,34 @@ TEST_F(ProtocolTest, ProgressAndSummaryTextsGoOutOnlyWhenTheirModeAsks) {
   SummaryMode = false;
   std::string longText(2000, 'n');
   SendProgressText(true, 0, longText.c_str());
+  FlushFrames();
   std::string frame = Drain(out);
   ASSERT_EQ(frame.size(), 1028u);
   EXPECT_EQ(frame.substr(0, 4), std::string("\x02\x04\x02\x00", 4));
+  close(out);
+}
+
+TEST_F(ProtocolTest, ARequestsFramesWaitForItsEndAndGoOutInOneWrite) {
+  int out = OpenOutput();
+  RunMode = 0;
+  SummaryMode = false;
+  SendProgressText(true, 0, "Ann Lee");
+  SendReturnDoneFrame(7);
+  EXPECT_EQ(Drain(out), "");  // nothing yet: the request goes on
+  PendingRecords = 2;          // more requests in the batch: no frame 98
+  SendEndOfRequest(false);
+  const std::string frames = std::string("\x09\x00\x02\x00", 4) + "Ann Lee" +
+                             std::string("\x06\x00\x03\x00\x07\x00\x00\x00", 8);
+  char buf[256];
+  // One read takes the request's frames whole: they went out in one write.
+  EXPECT_EQ(read(out, buf, sizeof buf), static_cast<ssize_t>(frames.size()));
+  EXPECT_EQ(std::string(buf, frames.size()), frames);
+
+  // A long request does not hold its frames without bound: past 16 kB
+  // they go out before its end.
+  std::string text(1000, 'p');
+  for (int i = 0; i < 17; ++i) SendProgressText(true, 0, text.c_str());
+  EXPECT_EQ(Drain(out).size(), 17u * 1004u);
   close(out);
 }
 
@@ -284,6 +311,40 @@ TEST_F(ProtocolTest, ARefusedRequestDrainsTheInputAndEndsWithFrame99) {
   SendEndOfRequest(true);
   SendEndOfRequest(false);
   EXPECT_EQ(Drain(out), "");
+  close(in[1]);
+  close(out);
+}
+
+TEST_F(ProtocolTest, TheInputPipeIsReadAheadAndARefusalDropsWhatWasReadAhead) {
+  int in[2];
+  ASSERT_EQ(pipe(in), 0);
+  InputPipe = in[0];
+  const int out = OpenOutput();
+  // Two requests of a batch in one write: the first read takes both in,
+  // and each request still comes whole.
+  PendingRecords = 3;
+  const std::string two = RequestBytes(' ', {{'A', 11}}) + RequestBytes('B', {{'S', 22}, {'A', 21}});
+  ASSERT_TRUE(os::WriteAll(in[1], two.data(), two.size()));
+  EXPECT_EQ(ReadRequest(), 1);
+  EXPECT_EQ(FamilyTable[0].clientNumber, 11u);
+  EXPECT_EQ(os::BytesAvailable(InputPipe), 0);
+  EXPECT_EQ(ReadRequest(), 2);
+  EXPECT_EQ(FamilyTable[0].clientNumber, 21u);
+  EXPECT_EQ(FamilyTable[1].clientNumber, 22u);
+  EXPECT_EQ(PlanLetter, 'B');
+
+  // A refused request drops the rest of its batch, the part read ahead too.
+  PendingRecords = 2;
+  const std::string batch = RequestBytes(' ', {{'A', 31}}) + RequestBytes(' ', {{'A', 32}});
+  ASSERT_TRUE(os::WriteAll(in[1], batch.data(), batch.size()));
+  EXPECT_EQ(ReadRequest(), 1);
+  EXPECT_EQ(FamilyTable[0].clientNumber, 31u);
+  SendEndOfRequest(true);
+  PendingRecords = 1;
+  const std::string next = RequestBytes(' ', {{'A', 33}});
+  ASSERT_TRUE(os::WriteAll(in[1], next.data(), next.size()));
+  EXPECT_EQ(ReadRequest(), 1);
+  EXPECT_EQ(FamilyTable[0].clientNumber, 33u);
   close(in[1]);
   close(out);
 }
