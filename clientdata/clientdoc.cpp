@@ -122,12 +122,15 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
     occurrence_ = 0;
   }
   if (code != 0) {
-    if (inGroup)
-      Index().SkipToCandidate(&f.cursor, code, {kItemGroupEnd, kItemSectionEnd});
-    else if (inSection)
-      Index().SkipToCandidate(&f.cursor, code, {kItemSectionEnd});
-    else
-      Index().SkipToCandidate(&f.cursor, code, {});
+    const bool follows = inGroup     ? Index().SkipToCandidate(&f.cursor, code, {kItemGroupEnd, kItemSectionEnd})
+                         : inSection ? Index().SkipToCandidate(&f.cursor, code, {kItemSectionEnd})
+                                     : Index().SkipToCandidate(&f.cursor, code, {});
+    if (!follows) {
+      // Where reading every item to the end would leave the search.
+      f.cursor = length_;
+      ClearFieldValue(current_);
+      return false;
+    }
   }
 
   while (f.cursor < length_) {

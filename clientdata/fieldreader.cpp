@@ -429,12 +429,15 @@ uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
   }
   // Over the items the scan below would read and drop.
   if (const cStreamIndex* index = code != 0 ? IndexOf(s) : nullptr) {
-    if (inGroup)
-      index->SkipToCandidate(&cursor, code, {kItemGroupEnd, kItemSectionEnd});
-    else if (inSection)
-      index->SkipToCandidate(&cursor, code, {kItemSectionEnd});
-    else
-      index->SkipToCandidate(&cursor, code, {});
+    const bool follows = inGroup     ? index->SkipToCandidate(&cursor, code, {kItemGroupEnd, kItemSectionEnd})
+                         : inSection ? index->SkipToCandidate(&cursor, code, {kItemSectionEnd})
+                                     : index->SkipToCandidate(&cursor, code, {});
+    if (!follows) {
+      // Where reading every item to the end would leave the search.
+      cursor = s.length;
+      ClearFieldValue(CurrentField);
+      return 0;
+    }
   }
 
   bool taken = false;

@@ -44,9 +44,10 @@ uint32_t cStreamIndex::FirstOfAtOrAfter(std::initializer_list<uint16_t> codes, u
   return first;
 }
 
-void cStreamIndex::SkipToCandidate(uint32_t* cursor, uint16_t code, std::initializer_list<uint16_t> stops) const {
-  if (!IsItemStart(*cursor)) return;
-  uint32_t target = std::min(FirstAtOrAfter(code, *cursor), FirstOfAtOrAfter(stops, *cursor));
-  if (target == kNone) target = LastItemStart();
-  if (target != kNone && target > *cursor) *cursor = target;
+bool cStreamIndex::SkipToCandidate(uint32_t* cursor, uint16_t code, std::initializer_list<uint16_t> stops) const {
+  if (!IsItemStart(*cursor)) return true;
+  const uint32_t target = std::min(FirstAtOrAfter(code, *cursor), FirstOfAtOrAfter(stops, *cursor));
+  if (target == kNone) return false;
+  if (target > *cursor) *cursor = target;
+  return true;
 }

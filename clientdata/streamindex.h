@@ -40,10 +40,12 @@ class cStreamIndex {
   // take(start) is true; kNone when there is none.
   // Moves *cursor, an item start, over the items a search for code would
   // read and drop: to the first item of code or of one of the stops (the
-  // items that end the search) at or after it, or to the last item when
-  // none follows, so that the search reads its last item and ends there.  A
-  // cursor that is no item start is left alone.
-  void SkipToCandidate(uint32_t* cursor, uint16_t code, std::initializer_list<uint16_t> stops) const;
+  // items that end the search) at or after it.  False when none follows: a
+  // search from there reads every item to the end of the stream and finds
+  // nothing, which its caller may end at once (the cursor at the end of the
+  // stream, the current item cleared).  A cursor that is no item start is
+  // left alone (true: the search reads on from it).
+  bool SkipToCandidate(uint32_t* cursor, uint16_t code, std::initializer_list<uint16_t> stops) const;
   // The same for a search of an item of code for which take(start) is true.
   template <typename Take>
   void SkipToTaken(uint32_t* cursor, uint16_t code, Take take) const {

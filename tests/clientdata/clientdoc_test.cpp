@@ -97,6 +97,30 @@ TEST_F(ClientDocTest, FindFieldModesNumberOccurrences) {
   EXPECT_EQ(doc_.LastItemPosition(), 0u);
 }
 
+TEST_F(ClientDocTest, ASearchThatFindsNothingEndsAtTheEndOfTheStream) {
+  // As if every item to the end had been read: the cursor at the end, the
+  // current item cleared, the item found last still the one found last.
+  struct Case {
+    const char* name;
+    uint16_t code;
+    int32_t mode;
+  } cases[] = {
+      {"a code the stream lacks", 555, kFindRestart},
+      {"a code found only before the cursor", 102, kFindNext},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(doc_.FindSection(73, kFindSectionFirst)) << c.name;
+    ASSERT_TRUE(doc_.FindField(1016, kFindRestart | kFindInSection)) << c.name;
+    const uint32_t found = doc_.LastItemPosition();
+    EXPECT_FALSE(doc_.FindField(c.code, c.mode)) << c.name;
+    EXPECT_EQ(doc_.Cursor(), stream_.size()) << c.name;
+    EXPECT_EQ(doc_.CurrentItem()->code, 0) << c.name;
+    EXPECT_EQ(doc_.CurrentItem()->valueLength, 0u) << c.name;
+    EXPECT_EQ(doc_.LastItemPosition(), found) << c.name;
+    EXPECT_FALSE(doc_.FindField(0, kFindNext)) << c.name;  // nothing is left to read
+  }
+}
+
 TEST_F(ClientDocTest, OccurrenceCounterIsSharedByDocuments) {
   cClientDoc other(stream_.c_str(), static_cast<uint32_t>(stream_.size()));
   ASSERT_TRUE(doc_.FindField(12818, kFindRestart));
