@@ -50,6 +50,11 @@ const cStreamIndex* cClientDoc::IndexOf(const char* data, uint32_t length) {
   return &Index();
 }
 
+std::vector<cClientDoc::SectionRead>* cClientDoc::SectionReadsOf(const char* data, uint32_t length) {
+  if (!HasData() || data != data_ || length != length_) return nullptr;
+  return &sectionReads_;
+}
+
 namespace {
 
 // The section number of the section start item at position.

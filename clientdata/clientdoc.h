@@ -158,6 +158,30 @@ class cClientDoc : public cClientDocBase {
   // reader, which reads the same stream, may use it too).
   const cStreamIndex* IndexOf(const char* data, uint32_t length);
 
+  // What a search of the person's field reader for a section instance
+  // (GetSection) found on this document's stream, kept by where and how it
+  // started: the search depends on nothing else (the stream never changes
+  // under its document), so a search made again takes its outcome from here.
+  struct SectionRead {
+    // Where and how the search started.
+    uint32_t start;
+    int32_t section;
+    int32_t residence;  // the person's province of residence as the reader takes it
+    bool current;       // the current instance again
+    bool quebec;        // the Quebec return is read
+    // What it left.
+    bool found;
+    bool startKept;        // it set the reader's section start, to sectionStart
+    int32_t sectionStart;
+    uint32_t cursor;
+    SectionArea values;
+    FieldValue item;
+  };
+  // The searches kept, null unless the document reads exactly length bytes
+  // at data.  At most kSectionReadsKept are kept.
+  std::vector<SectionRead>* SectionReadsOf(const char* data, uint32_t length);
+  static constexpr size_t kSectionReadsKept = 64;
+
   // For tests: the top frame's cursor, section start and group mark, and the
   // number of frames.
   uint32_t Cursor() const { return top_->cursor; }
@@ -198,6 +222,7 @@ class cClientDoc : public cClientDocBase {
   FieldValue current_;
   bool quebecMode_ = false;
   cStreamIndex index_;
+  std::vector<SectionRead> sectionReads_;
 
   static uint32_t occurrence_;
 };

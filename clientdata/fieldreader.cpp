@@ -512,6 +512,29 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   // The input loading counts each section's instances; a section without
   // any is not looked for.
   if (section < 0 || section >= kSectionNumbers || PersonSlots[person].sectionCounts[section] == 0) return found;
+
+  // The same search made before on this stream leaves what it left then.
+  const bool current = m == kSectionCurrent;
+  const int32_t residence = ResidenceOf(person);
+  const bool quebec = ReturnJurisdiction == 1;
+  std::vector<cClientDoc::SectionRead>* reads =
+      s.rec->document ? s.rec->document->SectionReadsOf(s.data, s.length) : nullptr;
+  if (reads) {
+    for (const cClientDoc::SectionRead& r : *reads) {
+      if (r.start != cursor || r.section != section || r.residence != residence || r.current != current ||
+          r.quebec != quebec)
+        continue;
+      cursor = r.cursor;
+      if (r.startKept) ReaderSectionStart[person] = r.sectionStart;
+      SectionValues = r.values;
+      CurrentField = r.item;
+      DictCache.GetType(CurrentField.code);  // the dictionary entry the search looked up last
+      return r.found;
+    }
+  }
+  const uint32_t start = cursor;
+  bool startKept = false;
+
   // Straight to the next start of the section: the items before it are read
   // and dropped.
   const cStreamIndex* index = found ? nullptr : IndexOf(s);
@@ -533,10 +556,15 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
       found = true;
       ClearSectionValues();
       ReaderSectionStart[person] = static_cast<int32_t>(cursor);
+      startKept = true;
     } else if (found) {
       if (c == kItemSectionEnd) break;
       StoreSectionItem(person, 1, c);
     }
+  }
+  if (reads && reads->size() < cClientDoc::kSectionReadsKept) {
+    reads->push_back(cClientDoc::SectionRead{start, section, residence, current, quebec, found, startKept,
+                                             ReaderSectionStart[person], cursor, SectionValues, CurrentField});
   }
   return found;
 }

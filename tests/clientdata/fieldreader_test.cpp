@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/recitem.h"
@@ -207,6 +209,58 @@ TEST_F(FieldReaderTest, SectionInstancesSumsAndCounts) {
   // Bit 0x10 changes nothing: 0x11 is the first instance.
   ASSERT_TRUE(GetSection(0, 35, 0x11));
   EXPECT_EQ(SectionValues.integers[2], 3);
+}
+
+TEST_F(FieldReaderTest, ASectionSearchMadeAgainLeavesWhatItLeftTheFirstTime) {
+  // The same searches over the stream alone, then twice over a document of
+  // it (which keeps each search's outcome and gives it back when the search
+  // is made again): every outcome alike, byte for byte, for an Ontario and
+  // for a Quebec reading.
+  struct Step {
+    int32_t section;
+    int32_t mode;
+  };
+  const Step steps[] = {{35, kSectionFirst}, {35, kSectionNext},  {35, kSectionCurrent}, {35, kSectionNext},
+                        {73, kSectionFirst}, {35, kSectionFirst}, {35, kSectionCurrent}, {73, kSectionNext}};
+  struct Outcome {
+    bool found;
+    uint32_t cursor;
+    int32_t sectionStart;
+    SectionArea values;
+    FieldValue item;
+  };
+  auto run = [&] {
+    std::vector<Outcome> out;
+    ReaderSectionStart[0] = 0;
+    Cursor() = 0;
+    for (const Step& step : steps) {
+      const bool found = GetSection(0, step.section, step.mode);
+      out.push_back({found, Cursor(), ReaderSectionStart[0], SectionValues, CurrentField});
+    }
+    return out;
+  };
+  for (uint32_t jurisdiction : {0u, 1u}) {
+    Load(MemberStream(), 0, jurisdiction == 1 ? 11 : 6);
+    ReturnJurisdiction = jurisdiction;
+    const std::vector<Outcome> plain = run();
+    cClientDoc doc(rec_[0].stream, rec_[0].streamSize - 1);
+    rec_[0].document = &doc;
+    const std::vector<Outcome> first = run();
+    const std::vector<Outcome> again = run();
+    rec_[0].document = nullptr;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+      for (const std::vector<Outcome>* kept : {&first, &again}) {
+        const Outcome& a = plain[i];
+        const Outcome& b = (*kept)[i];
+        EXPECT_EQ(a.found, b.found) << jurisdiction << " step " << i;
+        EXPECT_EQ(a.cursor, b.cursor) << jurisdiction << " step " << i;
+        EXPECT_EQ(a.sectionStart, b.sectionStart) << jurisdiction << " step " << i;
+        EXPECT_EQ(std::memcmp(&a.values, &b.values, sizeof a.values), 0) << jurisdiction << " step " << i;
+        EXPECT_EQ(std::memcmp(&a.item, &b.item, sizeof a.item), 0) << jurisdiction << " step " << i;
+      }
+    }
+    EXPECT_TRUE(plain[0].found && plain[4].found);  // the searches do find something
+  }
 }
 
 TEST_F(FieldReaderTest, CountsStopAt255) {
