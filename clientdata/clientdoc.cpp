@@ -127,12 +127,14 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
     occurrence_ = 0;
   }
   if (code != 0) {
-    const bool follows = inGroup     ? Index().SkipToCandidate(&f.cursor, code, {kItemGroupEnd, kItemSectionEnd})
-                         : inSection ? Index().SkipToCandidate(&f.cursor, code, {kItemSectionEnd})
-                                     : Index().SkipToCandidate(&f.cursor, code, {});
-    if (!follows) {
-      // Where reading every item to the end would leave the search.
-      f.cursor = length_;
+    const cStreamIndex::SearchAhead ahead =
+        inGroup     ? Index().SkipToCandidate(&f.cursor, code, {kItemGroupEnd, kItemSectionEnd})
+        : inSection ? Index().SkipToCandidate(&f.cursor, code, {kItemSectionEnd})
+                    : Index().SkipToCandidate(&f.cursor, code, {});
+    if (ahead != cStreamIndex::SearchAhead::kReadOn) {
+      // Where reading on would leave the search: past the stop that ends
+      // it, or at the end of the stream.
+      if (ahead == cStreamIndex::SearchAhead::kRunsOut) f.cursor = length_;
       ClearFieldValue(current_);
       return false;
     }

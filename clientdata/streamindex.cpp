@@ -10,6 +10,7 @@ void cStreamIndex::Build(const char* data, uint32_t length) {
   built_ = true;
   starts_.clear();
   byCode_.clear();
+  afterLast_ = 0;
   if (!data || length == 0) return;
   FieldValue item;
   uint32_t position = 0;
@@ -22,6 +23,7 @@ void cStreamIndex::Build(const char* data, uint32_t length) {
     byCode_.emplace_back(code, start);
     if (position <= start) break;  // the reader always moves on; never loop
   }
+  afterLast_ = position;
   std::sort(byCode_.begin(), byCode_.end());
 }
 
@@ -44,10 +46,22 @@ uint32_t cStreamIndex::FirstOfAtOrAfter(std::initializer_list<uint16_t> codes, u
   return first;
 }
 
-bool cStreamIndex::SkipToCandidate(uint32_t* cursor, uint16_t code, std::initializer_list<uint16_t> stops) const {
-  if (!IsItemStart(*cursor)) return true;
-  const uint32_t target = std::min(FirstAtOrAfter(code, *cursor), FirstOfAtOrAfter(stops, *cursor));
-  if (target == kNone) return false;
-  if (target > *cursor) *cursor = target;
-  return true;
+uint32_t cStreamIndex::After(uint32_t start) const {
+  const auto it = std::upper_bound(starts_.begin(), starts_.end(), start);
+  return it != starts_.end() ? *it : afterLast_;
+}
+
+cStreamIndex::SearchAhead cStreamIndex::SkipToCandidate(uint32_t* cursor, uint16_t code,
+                                                        std::initializer_list<uint16_t> stops) const {
+  if (!IsItemStart(*cursor)) return SearchAhead::kReadOn;
+  const uint32_t item = FirstAtOrAfter(code, *cursor);
+  const uint32_t stop = FirstOfAtOrAfter(stops, *cursor);
+  // The search tests an item for the stops before it tests its code.
+  if (stop != kNone && stop <= item) {
+    *cursor = After(stop);
+    return SearchAhead::kStops;
+  }
+  if (item == kNone) return SearchAhead::kRunsOut;
+  *cursor = item;
+  return SearchAhead::kReadOn;
 }

@@ -38,14 +38,20 @@ class cStreamIndex {
   uint32_t LastItemStart() const { return starts_.empty() ? kNone : starts_.back(); }
   // The start of the first item of code at or after position for which
   // take(start) is true; kNone when there is none.
-  // Moves *cursor, an item start, over the items a search for code would
-  // read and drop: to the first item of code or of one of the stops (the
-  // items that end the search) at or after it.  False when none follows: a
-  // search from there reads every item to the end of the stream and finds
-  // nothing, which its caller may end at once (the cursor at the end of the
-  // stream, the current item cleared).  A cursor that is no item start is
-  // left alone (true: the search reads on from it).
-  bool SkipToCandidate(uint32_t* cursor, uint16_t code, std::initializer_list<uint16_t> stops) const;
+  // How a search for an item of code that ends at any of the stops (the
+  // items that end it) goes on from an item start, as far as the index can
+  // tell without reading.
+  enum class SearchAhead {
+    kReadOn,   // read on from the cursor: an item of code is next (or the cursor is no item start)
+    kRunsOut,  // neither follows: the search reads every item to the end and finds nothing
+    kStops,    // a stop comes first (or the item of code is a stop too): the search ends there
+  };
+  // Moves *cursor, an item start, over the items the search would read and
+  // drop: to the first item of code at or after it when that comes before
+  // any stop.  kStops sets *cursor to where the search leaves it, just after
+  // the stop; kRunsOut leaves it alone (the search would end at the end of
+  // the stream).  A cursor that is no item start is left alone (kReadOn).
+  SearchAhead SkipToCandidate(uint32_t* cursor, uint16_t code, std::initializer_list<uint16_t> stops) const;
   // The same for a search of an item of code for which take(start) is true.
   template <typename Take>
   void SkipToTaken(uint32_t* cursor, uint16_t code, Take take) const {
@@ -69,6 +75,11 @@ class cStreamIndex {
   const char* data_ = nullptr;
   uint32_t length_ = 0;
   bool built_ = false;
+  // Where the reader stands after the item at start (which is one of the
+  // stream's items).
+  uint32_t After(uint32_t start) const;
+
   std::vector<uint32_t> starts_;  // every item start, ascending
+  uint32_t afterLast_ = 0;        // where the reader stands after the last item
   std::vector<Entry> byCode_;     // (code, start) of every item, by code and then by start
 };

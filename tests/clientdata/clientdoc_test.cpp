@@ -119,6 +119,17 @@ TEST_F(ClientDocTest, ASearchThatFindsNothingEndsAtTheEndOfTheStream) {
     EXPECT_EQ(doc_.LastItemPosition(), found) << c.name;
     EXPECT_FALSE(doc_.FindField(0, kFindNext)) << c.name;  // nothing is left to read
   }
+
+  // In a section the end of the instance stops the search, also when the
+  // code searched is that end: the cursor stands just after it.
+  for (uint16_t code : {uint16_t{1016}, uint16_t{9999}}) {
+    ASSERT_TRUE(doc_.FindSection(35, kFindSectionFirst));
+    EXPECT_FALSE(doc_.FindField(code, kFindRestart | kFindInSection)) << code;
+    EXPECT_EQ(doc_.CurrentItem()->code, 0) << code;
+    ASSERT_TRUE(doc_.FindField(0, kFindNext)) << code;
+    EXPECT_EQ(doc_.CurrentItem()->code, 9998) << code;  // the next instance's start
+    EXPECT_EQ(doc_.LastItemPosition(), stream_.rfind(std::string("\x0E\x27" "35", 4))) << code;
+  }
 }
 
 TEST_F(ClientDocTest, OccurrenceCounterIsSharedByDocuments) {
