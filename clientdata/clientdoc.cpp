@@ -50,9 +50,16 @@ const cStreamIndex* cClientDoc::IndexOf(const char* data, uint32_t length) {
   return &Index();
 }
 
-std::vector<cClientDoc::SectionRead>* cClientDoc::SectionReadsOf(const char* data, uint32_t length) {
-  if (!HasData() || data != data_ || length != length_) return nullptr;
-  return &sectionReads_;
+const cClientDoc::SectionFound* cClientDoc::FoundBefore(const SectionSearch& search) const {
+  for (size_t i = 0; i < searches_.size(); ++i)
+    if (searches_[i] == search) return &found_[i];
+  return nullptr;
+}
+
+void cClientDoc::KeepFound(const SectionSearch& search, const SectionFound& found) {
+  if (searches_.size() >= kSectionSearchesKept) return;
+  searches_.push_back(search);
+  found_.push_back(found);
 }
 
 namespace {

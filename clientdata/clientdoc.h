@@ -162,25 +162,27 @@ class cClientDoc : public cClientDocBase {
   // (GetSection) found on this document's stream, kept by where and how it
   // started: the search depends on nothing else (the stream never changes
   // under its document), so a search made again takes its outcome from here.
-  struct SectionRead {
-    // Where and how the search started.
+  struct SectionSearch {
     uint32_t start;
     int32_t section;
     int32_t residence;  // the person's province of residence as the reader takes it
     bool current;       // the current instance again
     bool quebec;        // the Quebec return is read
-    // What it left.
+    bool operator==(const SectionSearch&) const = default;
+  };
+  struct SectionFound {
     bool found;
-    bool startKept;        // it set the reader's section start, to sectionStart
+    bool startKept;  // it set the reader's section start, to sectionStart
     int32_t sectionStart;
     uint32_t cursor;
     SectionArea values;
     FieldValue item;
   };
-  // The searches kept, null unless the document reads exactly length bytes
-  // at data.  At most kSectionReadsKept are kept.
-  std::vector<SectionRead>* SectionReadsOf(const char* data, uint32_t length);
-  static constexpr size_t kSectionReadsKept = 64;
+  // The outcome kept for search, or null.
+  const SectionFound* FoundBefore(const SectionSearch& search) const;
+  // Keeps the outcome of search (at most kSectionSearchesKept are kept).
+  void KeepFound(const SectionSearch& search, const SectionFound& found);
+  static constexpr size_t kSectionSearchesKept = 64;
 
   // For tests: the top frame's cursor, section start and group mark, and the
   // number of frames.
@@ -222,7 +224,8 @@ class cClientDoc : public cClientDocBase {
   FieldValue current_;
   bool quebecMode_ = false;
   cStreamIndex index_;
-  std::vector<SectionRead> sectionReads_;
+  std::vector<SectionSearch> searches_;  // apart from their outcomes, so that a look-up reads little
+  std::vector<SectionFound> found_;
 
   static uint32_t occurrence_;
 };

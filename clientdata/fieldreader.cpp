@@ -516,25 +516,17 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   if (section < 0 || section >= kSectionNumbers || PersonSlots[person].sectionCounts[section] == 0) return found;
 
   // The same search made before on this stream leaves what it left then.
-  const bool current = m == kSectionCurrent;
-  const int32_t residence = ResidenceOf(person);
-  const bool quebec = ReturnJurisdiction == 1;
-  std::vector<cClientDoc::SectionRead>* reads =
-      s.rec->document ? s.rec->document->SectionReadsOf(s.data, s.length) : nullptr;
-  if (reads) {
-    for (const cClientDoc::SectionRead& r : *reads) {
-      if (r.start != cursor || r.section != section || r.residence != residence || r.current != current ||
-          r.quebec != quebec)
-        continue;
-      cursor = r.cursor;
-      if (r.startKept) ReaderSectionStart[person] = r.sectionStart;
-      SectionValues = r.values;
-      CurrentField = r.item;
-      DictCache.GetType(CurrentField.code);  // the dictionary entry the search looked up last
-      return r.found;
-    }
+  cClientDoc* document = s.rec->document && s.rec->document->IndexOf(s.data, s.length) ? s.rec->document : nullptr;
+  const cClientDoc::SectionSearch search{cursor, section, ResidenceOf(person), m == kSectionCurrent,
+                                         ReturnJurisdiction == 1};
+  if (const cClientDoc::SectionFound* before = document ? document->FoundBefore(search) : nullptr) {
+    cursor = before->cursor;
+    if (before->startKept) ReaderSectionStart[person] = before->sectionStart;
+    SectionValues = before->values;
+    CurrentField = before->item;
+    DictCache.GetType(CurrentField.code);  // the dictionary entry the search looked up last
+    return before->found;
   }
-  const uint32_t start = cursor;
   bool startKept = false;
 
   // Straight to the next start of the section: the items before it are read
@@ -564,10 +556,9 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
       StoreSectionItem(person, 1, c);
     }
   }
-  if (reads && reads->size() < cClientDoc::kSectionReadsKept) {
-    reads->push_back(cClientDoc::SectionRead{start, section, residence, current, quebec, found, startKept,
-                                             ReaderSectionStart[person], cursor, SectionValues, CurrentField});
-  }
+  if (document)
+    document->KeepFound(search, cClientDoc::SectionFound{found, startKept, ReaderSectionStart[person], cursor,
+                                                         SectionValues, CurrentField});
   return found;
 }
 

@@ -1,6 +1,7 @@
 #include "investments/sliplistings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -79,7 +80,9 @@ struct KindRows {
   size_t size() const { return static_cast<size_t>(end - begin); }
 };
 
-KindRows RowsOfKind(int32_t kind) {
+// The rows of kind, from the first row of the kind to the first row of
+// another kind after it.
+KindRows FindRowsOfKind(int32_t kind) {
   KindRows rows;
   const SlipBoxRow* const last = SlipBoxTable + kSlipBoxRows;
   for (const SlipBoxRow* row = SlipBoxTable; row != last; ++row) {
@@ -90,6 +93,17 @@ KindRows RowsOfKind(int32_t kind) {
     break;
   }
   return rows;
+}
+
+// The same, found once for every kind: the listings ask for the rows of
+// each slip kind for every return.
+KindRows RowsOfKind(int32_t kind) {
+  static const auto byKind = [] {
+    std::array<KindRows, 256> rows{};
+    for (int32_t k = 0; k < 256; ++k) rows[static_cast<size_t>(k)] = FindRowsOfKind(k);
+    return rows;
+  }();
+  return kind >= 0 && kind < 256 ? byKind[static_cast<size_t>(kind)] : KindRows{};
 }
 
 // True when no row of the kind before row books the same key (field and
