@@ -1,5 +1,6 @@
 #include "output/efile/tiafields.h"
 
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -49,11 +50,20 @@ class PrefixRestore {
 void FormatTiaCode(char* out, size_t size, const char* prefix, uint32_t number, int32_t digits) {
   if (!out || size == 0) return;
   if (!prefix) prefix = "";
-  if (digits >= 1 && digits <= 4) {
-    std::snprintf(out, size, "%s%0*u", prefix, static_cast<int>(digits), static_cast<unsigned>(number));
-  } else {
-    std::snprintf(out, size, "%s%u", prefix, static_cast<unsigned>(number));
-  }
+  // The prefix, then the number's digits, zero-padded to digits (1 to 4)
+  // when it has fewer; cut, like any text, to the room of out.
+  char number10[10];
+  const auto [end, ec] = std::to_chars(number10, number10 + sizeof number10, number);
+  const size_t count = ec == std::errc() ? static_cast<size_t>(end - number10) : 0;
+  const size_t zeros = digits >= 1 && digits <= 4 && count < static_cast<size_t>(digits) ? digits - count : 0;
+  size_t n = 0;
+  auto put = [&](char c) {
+    if (n + 1 < size) out[n++] = c;
+  };
+  for (const char* p = prefix; *p; ++p) put(*p);
+  for (size_t i = 0; i < zeros; ++i) put('0');
+  for (size_t i = 0; i < count; ++i) put(number10[i]);
+  out[n] = '\0';
 }
 
 const char* MakeTiaCode(uint32_t number, int32_t digits) {
@@ -146,7 +156,7 @@ int32_t PutTiaText(uint16_t field, const char* text, uint32_t flags) {
 int64_t WriteTiaNumber(const char* code, int64_t value, const char* extra) {
   const std::string tia01 = std::string(Prefix()) + (code ? code : "");
   char number[24] = "";
-  if (value != 0) std::snprintf(number, sizeof number, "%" PRId64, value);
+  if (value != 0) *std::to_chars(number, number + sizeof number - 1, value).ptr = '\0';
   WriteX12Segment(kSegTIA, tia01.c_str(), number, extra ? extra : "", nullptr);
   return value;
 }

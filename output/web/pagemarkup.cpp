@@ -1,5 +1,6 @@
 #include "output/web/pagemarkup.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -28,8 +29,7 @@ std::string FillText(std::string_view format, std::initializer_list<std::string_
 
 std::string NumberText(int64_t n) {
   char text[24];
-  std::snprintf(text, sizeof text, "%lld", static_cast<long long>(n));
-  return text;
+  return std::string(text, std::to_chars(text, text + sizeof text, n).ptr);
 }
 
 std::string EscapedName(const char* clientText) {

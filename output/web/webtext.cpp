@@ -1,6 +1,7 @@
 #include "output/web/webtext.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -385,7 +386,7 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
   // The integer digits, a separator before every group of three counted
   // from the decimal mark.
   char digits[24];
-  const int digitCount = std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(value));
+  const int digitCount = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
   char text[128];
   size_t n = 0;
   auto add = [&](const char* s) {
