@@ -90,6 +90,11 @@ TEST_F(TiaFieldsTest, PrefixesOfTheCodes) {
     EXPECT_STREQ(MakeTiaCode(45, 1), "P45");
     EXPECT_STREQ(MakeTiaCode(45, 4), "P0045");
     EXPECT_STREQ(MakeTiaCode(45, 5), "P45");
+    EXPECT_STREQ(MakeTiaCode(4294967295u, 4), "P4294967295");
+    // A code longer than its room is cut to it, and always ended.
+    char small[4] = {'x', 'x', 'x', 'x'};
+    FormatTiaCode(small, sizeof small, "P", 45, 4);
+    EXPECT_STREQ(small, "P00");
     // The federal transmission drops the prefix while no channel is set.
     FilingChannel = 0;
     EXPECT_STREQ(MakeTiaCode(45, 3), "045");
