@@ -10,8 +10,8 @@
 #include "clientdata/fieldreader.h"
 #include "common/dates.h"
 #include "common/idtext.h"
+#include "common/settings.h"
 #include "common/textbuf.h"
-#include "engine/settings.h"
 #include "output/efile/x12state.h"
 #include "person/personslots.h"
 

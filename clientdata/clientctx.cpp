@@ -6,7 +6,7 @@
 
 #include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/formwriter.h"
 #include "output/valuelist.h"
 #include "person/personslots.h"

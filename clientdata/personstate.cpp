@@ -5,17 +5,17 @@
 #include <cstring>
 
 #include "calc/familyclaims.h"
-#include "calc/rounds.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/personload.h"
 #include "common/dates.h"
 #include "common/memfile.h"
-#include "engine/requestloop.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "investments/history.h"
+#include "person/familystate.h"
 #include "person/resultlines.h"
+#include "person/roundstate.h"
 #include "specialforms/foreignblocks.h"
 #include "statements/cca/ccaclasslist.h"
 

@@ -5,8 +5,8 @@
 
 #include "calc/calcforms.h"
 #include "calc/codelists.h"
-#include "calc/resources.h"
 #include "calc/moving.h"
+#include "calc/resources.h"
 #include "calc/rounds.h"
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
@@ -14,7 +14,7 @@
 #include "clientdata/personkey.h"
 #include "common/dates.h"
 #include "common/idtext.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "federal/businessinvloss.h"
 #include "federal/capgainsded.h"
 #include "federal/familysummary.h"

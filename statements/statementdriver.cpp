@@ -4,7 +4,7 @@
 #include "clientdata/clientdoc.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/personkey.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "federal/linesources.h"
 #include "output/formwriter.h"
 #include "person/personslots.h"

@@ -4,21 +4,21 @@
 #include <cstring>
 #include <string>
 
-#include "calc/rounds.h"
 #include "clientdata/fieldreader.h"
 #include "common/dates.h"
 #include "common/idtext.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
-#include "engine/settings.h"
 #include "investments/capgainsarea.h"
 #include "output/efile/tiafields.h"
 #include "output/efile/x12segment.h"
 #include "output/efile/x12state.h"
 #include "person/diagcounters.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "person/roundstate.h"
 #include "specialforms/foreignblocks.h"
 
 namespace {

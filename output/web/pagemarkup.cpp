@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "calc/checkinput.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/web/webtext.h"
 
 const BilingualText kSpouseText = {{"&lt; spouse &gt;", "&lt; conjoint &gt;"}};

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "clientdata/lineoverride.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "federal/efileitems.h"
 #include "output/efile/fedtransmission.h"
 #include "output/outputmode.h"

@@ -14,7 +14,7 @@
 
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/formwriter.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "calc/rounds.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "investments/capgainsarea.h"
-#include "specialforms/foreignblocks.h"
 #include "output/efile/eligibility.h"
 #include "person/diagcounters.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
+#include "specialforms/foreignblocks.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/stream_builder.h"
 

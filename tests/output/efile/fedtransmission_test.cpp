@@ -20,7 +20,7 @@
 #include "clientdata/lineoverride.h"
 #include "clientdata/personstate.h"
 #include "common/idtext.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/efile/fedtransmission.h"
 #include "output/efile/fixedrecord.h"
 #include "output/efile/x12state.h"

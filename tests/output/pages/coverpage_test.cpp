@@ -12,10 +12,10 @@
 
 #include "calc/calcforms.h"
 #include "calc/rounds.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "output/pages/coverpage.h"
 #include "person/diagcounters.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/resultlines.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/stream_builder.h"

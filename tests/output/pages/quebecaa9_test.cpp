@@ -11,7 +11,7 @@
 
 #include "clientdata/personkey.h"
 #include "common/memfile.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "investments/history.h"
 #include "output/efile/eligibility.h"
 #include "output/efile/fedtransmission.h"

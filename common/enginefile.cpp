@@ -1,4 +1,4 @@
-#include "engine/enginefile.h"
+#include "common/enginefile.h"
 
 #include <cstring>
 

@@ -43,6 +43,8 @@ extern int32_t PlanNumber;
 extern os::LocalTime RunClock;
 extern char RunDateText[11];
 extern char RunTimeText[9];
+// Reads the clock into RunClock, RunDateText and RunTimeText.
+void SetRunDateTime();
 // "2005.<VersionNumber - 1000>".
 extern char VersionText[16];
 

@@ -1,5 +1,6 @@
-#include "engine/settings.h"
+#include "common/settings.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -107,4 +108,13 @@ bool MatchesLaunchPassword(const char* text) {
   for (size_t i = 0; i < n; ++i)
     if (AsciiUpper(text[i]) != AsciiUpper(g_launchPassword[i])) return false;
   return true;
+}
+
+void SetRunDateTime() {
+  RunClock = os::Now();
+  auto part = [](int value, unsigned limit) { return static_cast<unsigned>(value) % limit; };
+  std::snprintf(RunDateText, sizeof RunDateText, "%02u-%02u-%04u", part(RunClock.day, 100), part(RunClock.month, 100),
+                part(RunClock.year, 10000));
+  std::snprintf(RunTimeText, sizeof RunTimeText, "%02u:%02u:%02u", part(RunClock.hour, 100),
+                part(RunClock.minute, 100), part(RunClock.second, 100));
 }
