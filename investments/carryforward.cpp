@@ -12,8 +12,8 @@
 #include "common/money.h"
 #include "common/settings.h"  // TaxYear
 #include "investments/capamounts.h"
-#include "investments/capgainsarea.h"
 #include "investments/history.h"
+#include "person/capgaintotals.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/schedules/quea39.h"

@@ -18,11 +18,11 @@
 
 #include "common/jurisdictionrates.h"
 #include "common/money.h"
-#include "investments/capgainsarea.h"
 #include "person/capgainsarea.h"
+#include "person/capgaintotals.h"
+#include "person/ccaclassentries.h"
 #include "person/diagcounters.h"
 #include "person/resultlines.h"
-#include "statements/cca/ccaclasslist.h"
 
 class cClientCtx;
 class cStatementSet;

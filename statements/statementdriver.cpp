@@ -9,7 +9,7 @@
 #include "output/formwriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 #include "statements/statementset.h"
 #include "statements/statementtypes.h"
 

@@ -14,7 +14,7 @@
 #include "statements/docentries.h"
 #include "statements/farmprogram/caispages.h"
 #include "statements/farmprogram/caissections.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 bool CaisIntegersAsText = false;
 

@@ -16,7 +16,7 @@
 #include "clientdata/lineoverride.h"
 #include "common/settings.h"
 #include "common/yearparams.h"
-#include "investments/capgainsarea.h"
+#include "person/capgaintotals.h"
 #include "person/diagcounters.h"
 #include "person/familystate.h"
 #include "person/memberblock.h"

@@ -21,7 +21,7 @@
 #include "statements/farmprogram/caiscodes.h"
 #include "statements/farmprogram/caissections.h"
 #include "statements/farmprogram/caisstatements.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 #include "tests/output/efile/efile_fixture.h"
 #include "tests/support/stream_builder.h"
 

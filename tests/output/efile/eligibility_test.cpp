@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "calc/rounds.h"
-#include "investments/capgainsarea.h"
 #include "output/efile/eligibility.h"
+#include "person/capgaintotals.h"
 #include "person/diagcounters.h"
 #include "person/familystate.h"
 #include "person/memberblock.h"

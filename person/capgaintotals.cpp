@@ -1,4 +1,4 @@
-#include "investments/capgainsarea.h"
+#include "person/capgaintotals.h"
 
 #include "person/personslots.h"
 

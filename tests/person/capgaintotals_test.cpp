@@ -7,7 +7,7 @@
 
 #include "clientdata/personstate.h"
 #include "common/yearparams.h"
-#include "investments/capgainsarea.h"
+#include "person/capgaintotals.h"
 #include "person/personslots.h"
 
 namespace {
