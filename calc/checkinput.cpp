@@ -15,8 +15,6 @@
 #include "output/efile/x12state.h"
 #include "person/personslots.h"
 
-int32_t DiagnosticMode = 0;
-
 namespace {
 
 // A member the refusal hook names is refused with the first error row.

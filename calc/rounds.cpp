@@ -9,6 +9,7 @@
 #include "calc/checkinput.h"
 #include "calc/fedpass.h"
 #include "calc/memberrecord.h"
+#include "calc/outputphasehooks.h"
 #include "calc/roundsteps.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
@@ -21,7 +22,6 @@
 #include "investments/history.h"
 #include "investments/yearend.h"
 #include "output/identification.h"
-#include "output/outputphase.h"
 #include "output/outputslots.h"
 #include "output/pages/checklist.h"
 #include "person/familystate.h"
@@ -81,7 +81,7 @@ void WriteRoundOutputs() {
   }
   for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
     SelectPerson(slot);
-    OutputPersonReturns();
+    CallHook(OutputPhaseHooks.outputPersonReturns);
   }
   for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
     SelectPerson(slot);

@@ -10,19 +10,12 @@
 #pragma once
 
 #include <cstdint>
-#include <type_traits>
+
+#include "common/callhook.h"
 
 class cFormWriter;
 class cValueList;
 struct CcaClassList;
-
-// Calls hook with args when it is set; else does nothing and gives a zero
-// value of the hook's result.
-template <typename R, typename... Params, typename... Args>
-R CallHook(R (*hook)(Params...), Args&&... args) {
-  if (hook) return hook(static_cast<Args&&>(args)...);
-  if constexpr (!std::is_void_v<R>) return R{};
-}
 
 struct CalcLoadHookTable {
   // The routine of a section instance, called at the instance's end in the

@@ -9,6 +9,7 @@ int32_t RunMode = 0;
 bool SummaryMode = false;
 std::atomic<int32_t> QuitFlag{0};
 bool ErrorsFlag = false;
+int32_t DiagnosticMode = 0;
 
 int EventHandle = -1;
 int InputPipe = -1;

@@ -25,6 +25,10 @@ extern bool SummaryMode;
 extern std::atomic<int32_t> QuitFlag;
 // Set by the errors and warnings page; turns an orderly exit code 0 into 1.
 extern bool ErrorsFlag;
+// A test mode of the diagnostic pages, chosen by the input checks from a
+// word beside the test-run marker in the applicant's name; 0 in ordinary
+// runs.
+extern int32_t DiagnosticMode;
 
 // Descriptors inherited from the web server; -1 when absent or closed.
 extern int EventHandle;

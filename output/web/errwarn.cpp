@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/checkinput.h"
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
 #include "common/eventlog.h"

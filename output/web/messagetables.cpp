@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/checkinput.h"
 #include "common/eventlog.h"
 #include "common/settings.h"
 #include "person/personslots.h"

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/checkinput.h"
 #include "common/settings.h"
 #include "output/web/webtext.h"
 

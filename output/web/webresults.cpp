@@ -5,7 +5,6 @@
 #include <new>
 #include <string>
 
-#include "calc/checkinput.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/flataccess.h"
 #include "common/eventlog.h"

@@ -1,4 +1,4 @@
-#include "output/efile/transmissions.h"
+#include "outputphase/efile/transmissions.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,13 +8,13 @@
 #include "common/idtext.h"
 #include "common/settings.h"
 #include "common/yearparams.h"
-#include "output/efile/eligibility.h"
 #include "output/efile/envelope.h"
-#include "output/efile/fedtransmission.h"
-#include "output/efile/quetransmission.h"
 #include "output/efile/x12state.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
+#include "outputphase/efile/eligibility.h"
+#include "outputphase/efile/fedtransmission.h"
+#include "outputphase/efile/quetransmission.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "statements/statementset.h"

@@ -1,4 +1,4 @@
-#include "output/efile/eligibility.h"
+#include "outputphase/efile/eligibility.h"
 
 #include <cctype>
 #include <cstring>

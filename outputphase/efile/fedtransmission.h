@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "output/efile/transmissions.h"
+#include "outputphase/efile/transmissions.h"
 
 class cFixedRecord;
 

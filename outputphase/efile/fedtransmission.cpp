@@ -1,4 +1,4 @@
-#include "output/efile/fedtransmission.h"
+#include "outputphase/efile/fedtransmission.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -18,13 +18,13 @@
 #include "output/efile/fixedrecord.h"
 #include "output/efile/statementx12.h"
 #include "output/efile/tiafields.h"
-#include "output/efile/transmissions.h"
 #include "output/efile/x12segment.h"
 #include "output/efile/x12state.h"
 #include "output/identification.h"
 #include "output/outputmode.h"
-#include "output/outputphase.h"
 #include "output/pagewriter.h"
+#include "outputphase/efile/transmissions.h"
+#include "outputphase/outputphase.h"
 #include "person/familystate.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"

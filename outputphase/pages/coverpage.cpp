@@ -1,4 +1,4 @@
-#include "output/pages/coverpage.h"
+#include "outputphase/pages/coverpage.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "clientdata/flataccess.h"
-#include "output/efile/eligibility.h"
-#include "output/efile/fedtransmission.h"
-#include "output/efile/quetransmission.h"
-#include "output/efile/transmissions.h"
+#include "outputphase/efile/eligibility.h"
+#include "outputphase/efile/fedtransmission.h"
+#include "outputphase/efile/quetransmission.h"
+#include "outputphase/efile/transmissions.h"
 #include "person/diagcounters.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/stream_builder.h"

@@ -12,7 +12,7 @@
 
 #include "calc/calcforms.h"
 #include "calc/rounds.h"
-#include "output/pages/coverpage.h"
+#include "outputphase/pages/coverpage.h"
 #include "person/diagcounters.h"
 #include "person/familystate.h"
 #include "person/memberblock.h"

@@ -1,4 +1,4 @@
-#include "output/efile/quetransmission.h"
+#include "outputphase/efile/quetransmission.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,22 +22,22 @@
 #include "common/settings.h"
 #include "common/yearparams.h"
 #include "output/efile/envelope.h"
-#include "output/efile/fedtransmission.h"
 #include "output/efile/tiafields.h"
-#include "output/efile/transmissions.h"
 #include "output/efile/x12segment.h"
 #include "output/efile/x12state.h"
 #include "output/identification.h"
 #include "output/outputmode.h"
-#include "output/outputphase.h"
 #include "output/outputslots.h"
-#include "output/pages/quebecaa9.h"
 #include "output/pagewriter.h"
+#include "outputphase/efile/fedtransmission.h"
+#include "outputphase/efile/transmissions.h"
+#include "outputphase/outputphase.h"
 #include "person/diagcounters.h"
 #include "person/familystate.h"
 #include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "quebec/pages/quebecaa9.h"
 #include "quebec/queforms.h"
 #include "statements/statementset.h"
 

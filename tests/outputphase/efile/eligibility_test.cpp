@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/rounds.h"
-#include "output/efile/eligibility.h"
+#include "outputphase/efile/eligibility.h"
 #include "person/capgaintotals.h"
 #include "person/diagcounters.h"
 #include "person/familystate.h"

@@ -1,4 +1,4 @@
-#include "output/pages/quebecaa9.h"
+#include "quebec/pages/quebecaa9.h"
 
 #include <string>
 #include <vector>

@@ -13,7 +13,7 @@
 #include "calc/rounds.h"
 #include "clientdata/flataccess.h"
 #include "common/idtext.h"
-#include "output/outputphase.h"
+#include "outputphase/outputphase.h"
 #include "output/web/messagetables.h"
 #include "person/diagcounters.h"
 #include "person/resultlines.h"
