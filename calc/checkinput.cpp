@@ -10,12 +10,10 @@
 #include "clientdata/fieldreader.h"
 #include "common/dates.h"
 #include "common/idtext.h"
+#include "common/settings.h"
 #include "common/textbuf.h"
-#include "engine/settings.h"
 #include "output/efile/x12state.h"
 #include "person/personslots.h"
-
-int32_t DiagnosticMode = 0;
 
 namespace {
 

@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "common/settings.h"  // DiagnosticMode
+
 // The marker that makes a run a test run when the applicant's last name
 // contains it, in any case.
 inline constexpr const char* kTestRunMarker = "TUHGPZPAJMKY";
 
-// A test mode of the diagnostic pages, chosen by a word beside the marker;
-// 0 in ordinary runs.
-extern int32_t DiagnosticMode;
+// DiagnosticMode, the test mode of the diagnostic pages that CheckInput
+// chooses, is declared in common/settings.h with the other process state.
 
 // Items of the client data that the dictionary does not describe; each is
 // read by its first value.

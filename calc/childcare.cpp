@@ -14,11 +14,11 @@
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "federal/fedforms.h"
 #include "federal/fedincome.h"
 #include "output/pagewriter.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/pages/quelinepages.h"  // BeginQueLinePage

@@ -8,8 +8,8 @@
 #include "clientdata/lineoverride.h"
 #include "clientdata/personload.h"  // ResidencyFlags bits
 #include "common/money.h"
+#include "common/settings.h"  // TaxYear
 #include "common/yearparams.h"
-#include "engine/settings.h"  // TaxYear
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"

@@ -11,9 +11,9 @@
 #include "common/dates.h"
 #include "common/money.h"
 #include "common/yearparams.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"  // MemberBlocks, MemberCount
 #include "federal/creditcalcs.h"  // CalcMedicalSupplement
+#include "person/familystate.h"  // MemberBlocks, MemberCount
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 

@@ -5,8 +5,8 @@
 #include "calc/familyclaims.h"
 #include "common/money.h"
 #include "common/yearparams.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 
 int64_t& ChildrenUnder7Count = FamilyRoundValues[kRoundChildrenUnder7];

@@ -14,7 +14,7 @@
 #include "clientdata/lineoverride.h"
 #include "common/dates.h"
 #include "common/money.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "federal/linesources.h"
 #include "investments/history.h"
 #include "person/diagcounters.h"

@@ -1,7 +1,7 @@
 #include "calc/quechildcarerate.h"
 
 #include "common/eventlog.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 
 namespace {
 

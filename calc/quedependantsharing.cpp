@@ -4,8 +4,8 @@
 #include "calc/quedependantsharing.h"
 
 #include "calc/familyclaims.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 
 int32_t QueDesignatedDependant = -1;
 int32_t QueDependantCount = 0;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "calc/outputphasehooks.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "common/dates.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
-#include "output/efile/quetransmission.h"
 #include "output/efile/x12state.h"
 #include "output/identification.h"
 #include "output/pagewriter.h"
@@ -234,8 +234,8 @@ void CalcQueDependants(uint32_t flags) {
     if (efileGroups) {
       const bool child = sp.relationship == 16 || sp.relationship == 17 || sp.relationship == 21 ||
                          sp.relationship == 22;
-      WriteTaxpayerSegments("PAR", sp.birthDate.c_str(), sp.lastName.c_str(), sp.firstName.c_str(), sp.sin.c_str(),
-                            nullptr, nullptr, nullptr, child ? "4" : "3", true);
+      CallHook(OutputPhaseHooks.writeTaxpayerSegments, "PAR", sp.birthDate.c_str(), sp.lastName.c_str(),
+               sp.firstName.c_str(), sp.sin.c_str(), nullptr, nullptr, nullptr, child ? "4" : "3", true);
       PutSmallNumber(24, std::min(before.days, kFullPeriodDays));
       PutSmallNumber(26, std::min(inYear.days, kFullPeriodDays));
       PutSmallNumber(28, std::min(after.days, kFullPeriodDays));

@@ -9,43 +9,29 @@
 #include "calc/checkinput.h"
 #include "calc/fedpass.h"
 #include "calc/memberrecord.h"
+#include "calc/outputphasehooks.h"
 #include "calc/roundsteps.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/personstate.h"
+#include "common/engineprocess.h"
 #include "common/memfile.h"
-#include "engine/memberblock.h"
-#include "engine/protocol.h"
-#include "engine/requestloop.h"
-#include "engine/settings.h"
-#include "engine/start.h"
+#include "common/settings.h"
 #include "federal/returntotals.h"
 #include "federal/roundforms.h"
-#include "investments/yearend.h"
 #include "investments/history.h"
+#include "investments/yearend.h"
 #include "output/identification.h"
-#include "output/outputphase.h"
 #include "output/outputslots.h"
 #include "output/pages/checklist.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/quepass.h"
 #include "specialforms/foreignblocks.h"
 #include "specialforms/sectionforms.h"
 #include "statements/statementset.h"
-
-int64_t RoundCarryTable[2][kRoundCarryEntries][2];
-int64_t FamilyRoundValues[kFamilyRoundValues];
-int32_t FamilyIndexValues[kFamilyIndexValues] = {-1, -1, -1};
-int32_t& EligibleDependantIndex = FamilyIndexValues[kFamilyIndexEligibleDependant];
-int64_t FamilyFurtherValues[kFamilyFurtherValues];
-int64_t FamilyChildCareTable[kChildCareRows][kChildCareColumns];
-int32_t ChildCareRowCount = 0;
-int32_t LastPass = 0;
-int32_t QualifyingDependantCount = 0;
-uint8_t HasFamilyMembers = 0;
-uint8_t InfirmityFamilyFlag = 0;
-int32_t SetupOption3Value = 0;
 
 RoundSteps RoundStepTable = {FedPass, QuePass, CompleteRoundPersons, CalcInstalments};
 
@@ -95,7 +81,7 @@ void WriteRoundOutputs() {
   }
   for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
     SelectPerson(slot);
-    OutputPersonReturns();
+    CallHook(OutputPhaseHooks.outputPersonReturns);
   }
   for (int32_t slot = 0; slot <= LastSlot(); ++slot) {
     SelectPerson(slot);

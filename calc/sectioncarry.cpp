@@ -9,8 +9,8 @@
 #include "calc/sectionroutines.h"
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 

@@ -16,11 +16,11 @@
 #include "common/dates.h"
 #include "common/money.h"
 #include "common/numtext.h"
+#include "common/settings.h"
 #include "common/textbuf.h"
 #include "common/yearparams.h"
-#include "engine/requestloop.h"
-#include "engine/settings.h"
 #include "person/diagcounters.h"
+#include "person/familystate.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 

@@ -10,10 +10,10 @@
 #include "clientdata/lineoverride.h"
 #include "common/dates.h"
 #include "common/money.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/requestloop.h"
-#include "engine/settings.h"
 #include "federal/fedforms.h"
+#include "person/familystate.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 

@@ -6,18 +6,17 @@
 
 #include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
-#include "engine/settings.h"
-#include "output/formwriter.h"
-#include "output/valuelist.h"
+#include "clientdata/loadhooks.h"
+#include "common/settings.h"
 #include "person/personslots.h"
 
 namespace {
 
-// The context owns its writers and value lists.  A context's value lists
-// keep nothing while the request's plan is not 0 (keep-for-plans 0).
-void DeleteFormWriter(cFormWriter* writer) { delete writer; }
-void DeleteValueList(cValueList* list) { delete list; }
-cValueList* NewValueList() { return new (std::nothrow) cValueList(0); }
+// The context owns its writers and value lists; the output writers make
+// and delete them (output/loadhooks.cpp).
+void DeleteFormWriter(cFormWriter* writer) { CallHook(OutputLoadHooks.deleteFormWriter, writer); }
+void DeleteValueList(cValueList* list) { CallHook(OutputLoadHooks.deleteValueList, list); }
+cValueList* NewValueList() { return CallHook(OutputLoadHooks.newValueList); }
 
 constexpr size_t kSignDateLength = 10;
 constexpr uint8_t kResidencyBit = 0x04;

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "common/dates.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 struct PersonRecord;
 class cClientDoc;

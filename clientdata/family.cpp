@@ -2,8 +2,4 @@
 
 #include "clientdata/clientdoc.h"
 
-PersDBRec FamilyTable[kFamilyEntries];
-uint32_t DependantCount = 0;
-char PlanLetter = 0;
-
 void DeleteClientDocument(cClientDoc* document) { delete document; }

@@ -1,33 +1,9 @@
-// The family of one request: up to 32 entries (0 applicant, 1 spouse, 2 to
-// 31 dependants), each with its client number, its record stream and its
-// client document.  Filled by the request reader, loaded by the family load,
-// released at the end of every request.
+// The family of one request: the family table and its entries are the
+// per-person state of person/familystate.h; the client document of an entry
+// belongs to the client data.
 #pragma once
 
-#include <cstdint>
-
-class cClientDoc;
-
-inline constexpr int kFamilyEntries = 32;
-inline constexpr int kMaxDependants = 30;
-
-struct PersDBRec {
-  cClientDoc* document;   // owned; made by the request loop
-  uint32_t clientNumber;  // key of the member's records; 0 for an empty entry
-  uint32_t state;         // 3 for a dependant, 0 otherwise
-  char* stream;           // owned record stream, NUL-terminated
-  uint32_t streamSize;    // stream length + 1 (the NUL)
-  uint32_t cursor;        // position of the record stream reader
-  uint32_t reserved1;
-  uint32_t loadedLength;  // stream length when the library read succeeded, else 0
-  uint32_t reserved2;
-  int32_t rerunState;     // 2 when selected for a re-run
-  uint8_t rerunFlag;
-};
-
-extern PersDBRec FamilyTable[kFamilyEntries];
+#include "person/familystate.h"
 
 // Deletes a member's client document (none is ignored).
 void DeleteClientDocument(cClientDoc* document);
-extern uint32_t DependantCount;
-extern char PlanLetter;

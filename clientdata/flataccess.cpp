@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/enginefile.h"
 #include "common/eventlog.h"
-#include "engine/enginefile.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "platform/flatdata/flatdata_admin.h"
 
 namespace {

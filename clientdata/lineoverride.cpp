@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "clientdata/fieldreader.h"
+#include "clientdata/loadhooks.h"
 #include "clientdata/recitem.h"
 #include "common/eventlog.h"
 #include "common/money.h"
-#include "investments/history.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 
@@ -213,7 +213,7 @@ void CopySectionItem(int32_t person, uint16_t code) {
   uint32_t n = CurrentField.valueTextLength < sizeof text - 1 ? CurrentField.valueTextLength : sizeof text - 1;
   std::memcpy(text, CurrentField.value, n);
   text[n] = 0;
-  AddHistRecord(person, code, text);
+  CallHook(CalcLoadHooks.addHistRecord, person, code, text);
 }
 
 // The amounts the person's year setup took from the estimates of a choice
@@ -229,24 +229,24 @@ void EstimateAmounts(const PersonRecord& p, int32_t choice, int64_t* amount, int
 }
 
 void WriteHeader(int32_t person, PersonRecord& p) {
-  AddHistGroup(person, kBankruptcySection);
-  AddHistInt(person, kVarBankruptcy, kAfterBankruptcy);
+  CallHook(CalcLoadHooks.addHistGroup, person, kBankruptcySection);
+  CallHook(CalcLoadHooks.addHistInt, person, kVarBankruptcy, kAfterBankruptcy);
   // The date the loading kept: the BankruptDate, or a proposal's date when
   // there is none.
   if (p.bankruptDateText[0] != 0) {
     char text[32];
     std::snprintf(text, sizeof text, "%.10s %d", p.bankruptDateText, p.bankruptDateCode4 != 0 ? 4 : 5);
-    AddHistRecord(person, kVarBankruptDate, text);
+    CallHook(CalcLoadHooks.addHistRecord, person, kVarBankruptDate, text);
   }
-  AddHistRecord(person, kVarTrusteeNum, p.IdTexts[kIdTextTrusteeNum]);
-  AddHistRecord(person, kVarReleaseDate, p.IdTexts[kIdTextReleaseDate]);
-  AddHistRecord(person, kVarEstateNumber, p.IdTexts[kIdTextEstateNumber]);
+  CallHook(CalcLoadHooks.addHistRecord, person, kVarTrusteeNum, p.IdTexts[kIdTextTrusteeNum]);
+  CallHook(CalcLoadHooks.addHistRecord, person, kVarReleaseDate, p.IdTexts[kIdTextReleaseDate]);
+  CallHook(CalcLoadHooks.addHistRecord, person, kVarEstateNumber, p.IdTexts[kIdTextEstateNumber]);
   CopySectionItem(person, kVarProposalDate);
   CopySectionItem(person, kVarTrusteeInt);
   for (int32_t choice : {kEstimatesBefore, kEstimatesAfter}) {
     int64_t amount, quebec;
     EstimateAmounts(p, choice, &amount, &quebec);
-    AddHistAmountInt(person, kVarEstimates, amount, kItemFirstJurisdiction, quebec, choice);
+    CallHook(CalcLoadHooks.addHistAmountInt, person, kVarEstimates, amount, kItemFirstJurisdiction, quebec, choice);
   }
   p.preBankruptMark = kMarkHeaderWritten;
 }
@@ -268,27 +268,27 @@ int64_t PreBankruptAmount(int32_t mode, int32_t operation, int32_t information, 
   }
   if (bankruptcy != kBeforeBankruptcy) return *amount;
 
-  SelectHistBuffer(kHistoryBufferPrebank);
+  CallHook(CalcLoadHooks.selectHistBuffer, kHistoryBufferPrebank);
   int64_t result = *amount;
   if (write != 0) {
     if (p.preBankruptMark == 0) WriteHeader(person, p);
     if (information == -1) {
-      if (p.preBankruptMark != kMarkHeaderWritten) AddHistSubGroup(person, -1);
-      AddHistGroup(person, -1);
-      AddHistRecord(person, kVarPlanTitle,
-                    p.IdNumbers[kIdValueLanguage] == 1 ? "Post-bankruptcy return" : "D\xE9" "claration post-faillite");
+      if (p.preBankruptMark != kMarkHeaderWritten) CallHook(CalcLoadHooks.addHistSubGroup, person, -1);
+      CallHook(CalcLoadHooks.addHistGroup, person, -1);
+      CallHook(CalcLoadHooks.addHistRecord, person, kVarPlanTitle,
+               p.IdNumbers[kIdValueLanguage] == 1 ? "Post-bankruptcy return" : "D\xE9" "claration post-faillite");
       p.preBankruptMark = kMarkHeaderWritten;
       result = 0;
     } else if (*amount != 0) {
       if (static_cast<uint8_t>(information) != p.preBankruptMark) {
-        if (p.preBankruptMark != kMarkHeaderWritten) AddHistSubGroup(person, -1);
-        AddHistInt(person, kVarPrebankInfo, information);
+        if (p.preBankruptMark != kMarkHeaderWritten) CallHook(CalcLoadHooks.addHistSubGroup, person, -1);
+        CallHook(CalcLoadHooks.addHistInt, person, kVarPrebankInfo, information);
         p.preBankruptMark = static_cast<uint8_t>(information);
-        AddHistSubGroup(person, kPrebankGroup);
+        CallHook(CalcLoadHooks.addHistSubGroup, person, kPrebankGroup);
       }
-      AddHistAmountInt(person, kVarAmountPre, *amount, 0, 0, line);
+      CallHook(CalcLoadHooks.addHistAmountInt, person, kVarAmountPre, *amount, 0, 0, line);
     }
   }
-  SelectHistBuffer(0);
+  CallHook(CalcLoadHooks.selectHistBuffer, 0);
   return result;
 }

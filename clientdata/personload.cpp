@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/rounds.h"
-#include "calc/sectionroutines.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
 #include "clientdata/dictionary.h"
@@ -12,17 +10,14 @@
 #include "clientdata/fieldreader.h"
 #include "clientdata/flataccess.h"
 #include "clientdata/lineoverride.h"
+#include "clientdata/loadhooks.h"
 #include "clientdata/personstate.h"
 #include "clientdata/recitem.h"
 #include "common/dates.h"
 #include "common/eventlog.h"
 #include "common/numtext.h"
-#include "engine/familyload.h"
-#include "engine/settings.h"
-#include "investments/capgains.h"
-#include "output/outputslots.h"
+#include "common/settings.h"
 #include "person/personslots.h"
-#include "specialforms/foreigncredit.h"
 
 HouseholdRecord HouseholdRecords[2];
 
@@ -69,7 +64,6 @@ constexpr uint32_t kOntario = 6;
 constexpr uint32_t kNonResidentCode = 13;
 constexpr uint32_t kHighestProvinceCode = 18;
 constexpr int32_t kBankruptcySection = 15;
-constexpr int32_t kChildCareSection = 23;
 constexpr int32_t kAddressSection = 73;
 constexpr const char* kBlankSin = "           ";  // eleven blanks
 
@@ -177,37 +171,8 @@ void SetQuebecReturn(int32_t person, PersonRecord& p) {
   if (p.ResidencyFlags & kResidencyNoQuebec) p.QuebecReturn = 0;
 }
 
-void CallSectionRoutine(int32_t section, bool first) {
-  switch (section) {
-    case 11: LoadTuitionTransferSect(); break;
-    case 14: LoadInfirmitySect(); break;
-    case kChildCareSection:
-      if (first) LoadChildCareSect();
-      break;
-    case 25: SetupCapGains(); break;
-    case 28: LoadRentPropTaxSect(); break;
-    case 36: LoadCapGainDedSect(); break;
-    case 40: StoreCapGainSummary(); break;
-    case 46: LoadNonCapLossSect(); break;
-    case 51: LoadStatusChangeSect(); break;
-    case 52: LoadItcSect(); break;
-    case 53: LoadItcCarryBackSect(); break;
-    case 58: LoadItcCarryFwdSect(); break;
-    case 66: LoadLossCarryBackSect(); break;
-    case 76: LoadCreditCarryFwdSect(); break;
-    case 78: LoadInstalmentsSect(); break;
-    case 79: LoadNonResidentSect(); break;
-    case 88: LoadSaskPensionSect(); break;
-    case 99: LoadCustomSchedule(); break;
-    case 133: LoadNetCapLossSect(); break;
-    case 134: LoadForeignBusCreditCF(); break;
-    case 142: LoadAddDeductionSect(); break;
-    case 148: LoadClaimTransferSect(); break;
-    case 149: LoadOptimiserSect(); break;
-    case 186: LoadCopyrightAveragingSect(); break;
-    default: break;
-  }
-}
+// The section routines are the calculation's (calc/loadhooks.cpp).
+void CallSectionRoutine(int32_t section, bool first) { CallHook(CalcLoadHooks.sectionRoutine, section, first); }
 
 bool IsLoadedIdentification(uint16_t code) {
   return code == kVarBirthDate || code == kVarProvResidence || code == kVarFirstName || code == kVarLastName ||
@@ -218,10 +183,10 @@ bool IsLoadedIdentification(uint16_t code) {
 // their own.
 void HandleFieldItem(PersonRecord& p, uint16_t code) {
   switch (code) {
-    case kVarRepaidAmount: LoadRepaidAmount(); break;
-    case kVarIndianExempt: LoadIndianExemptIncome(); break;
+    case kVarRepaidAmount: CallHook(CalcLoadHooks.repaidAmount); break;
+    case kVarIndianExempt: CallHook(CalcLoadHooks.indianExemptIncome); break;
     case kVarFirstYear:
-    case kItemFirstYear: LoadFirstYearField(); break;
+    case kItemFirstYear: CallHook(CalcLoadHooks.firstYearField); break;
     case kItemFamilyClaims: p.extraText = CurrentField.value; break;
     case kItemQuebecEfileText: SetText(p, kIdTextQuebecEfile, CurrentField.value); break;
     default: break;
@@ -363,7 +328,8 @@ void LoadPersDB(bool first) {
   if (residence < 1 || residence > kHighestProvinceCode) residence = kOntario;
   SetDisplayNames();
 
-  p.printQueueSlot = OpenOutputSlot(p.clientNumber, 0, kFilePrintQueue);
+  p.printQueueSlot =
+      OutputLoadHooks.openOutputSlot ? OutputLoadHooks.openOutputSlot(p.clientNumber, 0, kFilePrintQueue) : -1;
   if (p.printQueueSlot < 0) EventLog("Cannot setup print buffers");
 
   SetResidencyFlags(person, p);
@@ -435,13 +401,13 @@ void SnapshotHousehold() {
   for (int32_t slot = 0; slot <= (spouse ? 1 : 0); ++slot) {
     SelectPerson(slot);
     PersonSlots[slot].clientNumber = FamilyTable[slot].clientNumber;
-    ReadDB(slot, FamilyTable[slot].clientNumber);
+    CallHook(EngineLoadHooks.readDB, slot, FamilyTable[slot].clientNumber);
     LoadHouseholdIdFields();
     FreePersonContexts(&PersonSlots[slot]);
   }
   uint32_t& language = PersonSlots[0].IdNumbers[kIdValueLanguage];
   if (language != 1 && language != 2) language = EngineLanguage == 'F' ? 2 : 1;
-  ShareCoupleIdentification();
+  CallHook(CalcLoadHooks.shareCoupleIdentification);
   for (int32_t slot = 0; slot <= (spouse ? 1 : 0); ++slot) {
     const PersonRecord& p = PersonSlots[slot];
     HouseholdRecord& r = HouseholdRecords[slot];

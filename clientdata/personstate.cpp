@@ -4,20 +4,17 @@
 
 #include <cstring>
 
-#include "calc/familyclaims.h"
-#include "calc/rounds.h"
 #include "clientdata/clientctx.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
+#include "clientdata/loadhooks.h"
 #include "clientdata/personload.h"
 #include "common/dates.h"
 #include "common/memfile.h"
-#include "engine/requestloop.h"
-#include "engine/settings.h"
-#include "investments/history.h"
+#include "common/settings.h"
+#include "person/familystate.h"
 #include "person/resultlines.h"
-#include "specialforms/foreignblocks.h"
-#include "statements/cca/ccaclasslist.h"
+#include "person/roundstate.h"
 
 namespace {
 
@@ -71,8 +68,8 @@ void ResetPersonSlot(int32_t slot) {
   // A slot reset in the middle of a computation (a refused round, the next
   // round of a dependant) must not lose its context and statement set.
   FreePersonContexts(&p);
-  FreeForeignCountryBlocks(slot, true);
-  FreeCcaClasses(&p.ccaClasses);
+  CallHook(CalcLoadHooks.freeForeignCountryBlocks, slot, true);
+  CallHook(CalcLoadHooks.freeCcaClasses, &p.ccaClasses);
   SetupLineOV(slot, 0);
   std::memset(&p, 0, sizeof p);
   for (const char*& text : p.IdTexts) text = "";
@@ -80,7 +77,7 @@ void ResetPersonSlot(int32_t slot) {
   p.ProrationFactor2 = 1.0;
   p.printQueueSlot = -1;
   for (double& fraction : p.capitalGainsInclusion) fraction = YearInclusionFraction();
-  SelectHistBuffer(0);
+  CallHook(CalcLoadHooks.selectHistBuffer, 0);
 }
 
 void ResetFamilyState(bool full) {
@@ -100,7 +97,7 @@ void ResetFamilyState(bool full) {
   std::memset(PersonSlots[0].keyArea, 0, sizeof PersonSlots[0].keyArea);
   std::memset(PersonSlots[1].keyArea, 0, sizeof PersonSlots[1].keyArea);
   std::memset(FamilyFurtherValues, 0, sizeof FamilyFurtherValues);
-  ResetFamilyMemberValues();
+  CallHook(CalcLoadHooks.resetFamilyMemberValues);
 }
 
 void ResetReturnLines() {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "common/numtext.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "platform/os/os.h"
 
 namespace {

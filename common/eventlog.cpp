@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "platform/os/os.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "common/dates.h"
 #include "common/eventlog.h"
 #include "common/money.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 
 namespace {
 

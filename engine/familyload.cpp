@@ -11,7 +11,7 @@
 #include "clientdata/flataccess.h"
 #include "clientdata/translator.h"
 #include "common/eventlog.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "engine/start.h"
 #include "output/outputslots.h"
 #include "output/web/errwarn.h"

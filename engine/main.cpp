@@ -19,10 +19,10 @@
 #include <cstring>
 #include <string>
 
+#include "common/enginefile.h"
 #include "common/eventlog.h"
-#include "engine/enginefile.h"
+#include "common/settings.h"
 #include "engine/requestloop.h"
-#include "engine/settings.h"
 #include "engine/setup.h"
 #include "engine/start.h"
 #include "engine/watchdog.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "clientdata/family.h"
+#include "common/enginefile.h"
 #include "common/eventlog.h"
-#include "engine/enginefile.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "engine/setup.h"
 #include "engine/start.h"
 #include "output/outputslots.h"

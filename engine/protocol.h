@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/engineprocess.h"
+
 inline constexpr uint16_t kFrameProgress = 2;
 inline constexpr uint16_t kFrameReturnDone = 3;
 inline constexpr uint16_t kFrameSummary = 4;
@@ -70,8 +72,8 @@ void FlushFrames();
 // mode and SummaryMode is off.
 void SendProgressText(bool show, int32_t unused, const char* text);
 
-// Frame 4 under the same conditions, but only with SummaryMode on.
-void SendSummaryText(bool show, int32_t unused, const char* text);
+// SendSummaryText, frame 4 under the same conditions but only with
+// SummaryMode on, is declared in common/engineprocess.h for the rounds.
 
 // Frame 3 with the client number of a computed return.
 void SendReturnDoneFrame(uint32_t clientNumber);

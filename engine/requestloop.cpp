@@ -15,22 +15,17 @@
 #include "clientdata/reconcile.h"
 #include "common/eventlog.h"
 #include "common/memfile.h"
+#include "common/settings.h"
 #include "engine/familyload.h"
-#include "engine/memberblock.h"
 #include "engine/protocol.h"
-#include "engine/settings.h"
 #include "engine/start.h"
 #include "output/efile/x12state.h"
 #include "output/outputslots.h"
 #include "output/web/errwarn.h"
 #include "output/web/resultvars.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
-
-MemberBlock* MemberBlocks = nullptr;
-int32_t MemberCount = 0;
-uint8_t SingleWithDependants = 0;
-bool PreparerFlag = false;
 
 namespace {
 

@@ -14,18 +14,7 @@
 
 #include <cstdint>
 
-struct MemberBlock;
-
-// The member blocks of the dependants of the current request (none between
-// requests) and the number of them filled by the dependants' first pass.
-extern MemberBlock* MemberBlocks;
-extern int32_t MemberCount;
-
-// 1 while a single applicant with computed dependants is computed.
-extern uint8_t SingleWithDependants;
-
-// Set when the applicant's PreparerCode is 5.
-extern bool PreparerFlag;
+#include "person/familystate.h"
 
 // Runs requests until one is refused or a request read fails, then returns.
 // Ends the process with -1 when a family cannot be loaded or its member

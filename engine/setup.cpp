@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "clientdata/flataccess.h"
+#include "common/enginefile.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/enginefile.h"
-#include "engine/settings.h"
 
 namespace {
 

@@ -10,16 +10,16 @@
 #include "clientdata/flataccess.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/personstate.h"
+#include "common/enginefile.h"
 #include "common/eventlog.h"
-#include "engine/enginefile.h"
+#include "common/settings.h"
 #include "engine/familyload.h"
-#include "engine/requestloop.h"
 #include "engine/protocol.h"
-#include "engine/settings.h"
 #include "engine/setup.h"
 #include "output/efile/x12state.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
+#include "person/familystate.h"
 #include "person/personslots.h"
 #include "platform/os/os.h"
 #include "specialforms/foreignblocks.h"
@@ -122,15 +122,6 @@ bool IsClientNumberArgument(const char* text) { return text && ArgumentNumber(te
 char TestPlanLetter(const char* firstArgument) {
   if (!firstArgument || std::strlen(firstArgument) <= 4) return ' ';
   return AsciiUpper(firstArgument[4]);
-}
-
-void SetRunDateTime() {
-  RunClock = os::Now();
-  auto part = [](int value, unsigned limit) { return static_cast<unsigned>(value) % limit; };
-  std::snprintf(RunDateText, sizeof RunDateText, "%02u-%02u-%04u", part(RunClock.day, 100), part(RunClock.month, 100),
-                part(RunClock.year, 10000));
-  std::snprintf(RunTimeText, sizeof RunTimeText, "%02u:%02u:%02u", part(RunClock.hour, 100),
-                part(RunClock.minute, 100), part(RunClock.second, 100));
 }
 
 void WriteListFile(int argc, char** argv) {

@@ -4,23 +4,14 @@
 
 #include <cstdint>
 
-// Exit codes as the engine gives them; a POSIX parent sees -1 as 255 and
-// -2 as 254.
-inline constexpr int32_t kExitDone = 0;
-inline constexpr int32_t kExitErrorsListed = 1;
-inline constexpr int32_t kExitFailure = -1;
-inline constexpr int32_t kExitQuit = -2;
+#include "common/engineprocess.h"
 
 // Start-up of the engine state: person slots, output mode, setup stream,
 // output slots, the list file's count in test mode, the version text.
 int32_t InitSession();
 
-// The one exit path: closes the flat-data library, frees the family and both
-// person slots, closes the pipes and resets the event, then ends the process
-// through the standard exit.  Code 0 becomes 1 while ErrorsFlag is set.  In
-// test mode an end with another code than 0 first says why on standard
-// error, in one line, unless RefuseAndExit already did.
-[[noreturn]] void ExitEngine(int32_t code);
+// ExitEngine, the one exit path, is declared with the exit codes in
+// common/engineprocess.h.
 
 // Writes "calcengine: " and text as one line on standard error, for a person
 // at a terminal; control characters are shown as '?'.  Callers never pass the
@@ -39,9 +30,6 @@ void WriteListFile(int argc, char** argv);
 // True when a test-mode member argument reads, as the list file reads it, as
 // a client number of 1 or more.
 bool IsClientNumberArgument(const char* text);
-
-// Reads the clock into RunClock, RunDateText and RunTimeText.
-void SetRunDateTime();
 
 // The plan letter of a test-mode first argument: the upper-cased fifth
 // character when there is one, else a blank.

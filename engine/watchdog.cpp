@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "engine/start.h"
 
 os::CriticalSection QuitLock;

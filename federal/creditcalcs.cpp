@@ -6,11 +6,11 @@
 #include "clientdata/personload.h"
 #include "common/money.h"
 #include "common/yearparams.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "federal/fedforms.h"
 #include "federal/linedetails.h"
 #include "output/pagewriter.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 

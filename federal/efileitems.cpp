@@ -6,7 +6,7 @@
 #include "calc/splitincome.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "federal/fedforms.h"
 #include "federal/tuition.h"
 #include "investments/invpages.h"

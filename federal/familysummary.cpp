@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "common/numtext.h"
+#include "common/settings.h"
 #include "common/textbuf.h"
-#include "engine/settings.h"
 #include "federal/plansummary.h"
 #include "output/idfields.h"
 #include "output/pagewriter.h"

@@ -5,10 +5,10 @@
 #include "clientdata/personload.h"
 #include "common/money.h"
 #include "common/yearparams.h"
-#include "engine/memberblock.h"
 #include "federal/fedforms.h"
 #include "output/pagewriter.h"
 #include "person/diagcounters.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 

@@ -4,13 +4,13 @@
 
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
-#include "investments/capgainsarea.h"
 #include "investments/caphistory.h"
 #include "investments/dispositions.h"
 #include "investments/history.h"
 #include "output/identification.h"
 #include "output/pagewriter.h"
 #include "person/capgainsarea.h"
+#include "person/capgaintotals.h"
 #include "person/personslots.h"
 
 namespace {

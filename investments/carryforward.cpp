@@ -10,10 +10,10 @@
 #include "common/dates.h"
 #include "common/idtext.h"  // ProvinceSubCode
 #include "common/money.h"
-#include "engine/settings.h"  // TaxYear
+#include "common/settings.h"  // TaxYear
 #include "investments/capamounts.h"
-#include "investments/capgainsarea.h"
 #include "investments/history.h"
+#include "person/capgaintotals.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/schedules/quea39.h"

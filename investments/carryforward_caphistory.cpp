@@ -6,8 +6,8 @@
 
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
+#include "common/settings.h"  // TaxYear
 #include "common/yearparams.h"
-#include "engine/settings.h"  // TaxYear
 #include "investments/carryforward.h"
 #include "investments/history.h"
 #include "person/capgainsarea.h"

@@ -6,7 +6,7 @@
 
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
-#include "engine/settings.h"  // TaxYear
+#include "common/settings.h"  // TaxYear
 #include "investments/capamounts.h"
 #include "investments/carryforward.h"
 #include "investments/history.h"

@@ -11,15 +11,15 @@
 #include "clientdata/lineoverride.h"  // PreBankruptAmount
 #include "common/memfile.h"
 #include "common/money.h"
-#include "engine/settings.h"  // TaxYear
+#include "common/settings.h"  // TaxYear
 #include "investments/carryforward.h"
 #include "investments/history.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/lsvc.h"
-#include "provincial/provstate.h"
 #include "provincial/provinces/britishcolumbia.h"
 #include "provincial/provinces/manitoba.h"
+#include "provincial/provstate.h"
 #include "quebec/schedules/workpremium.h"
 #include "specialforms/foreignlisting.h"
 

@@ -7,7 +7,7 @@
 #include "clientdata/fieldreader.h"
 #include "clientdata/recitem.h"
 #include "common/money.h"
-#include "engine/settings.h"  // TaxYear
+#include "common/settings.h"  // TaxYear
 #include "investments/carryforward.h"
 #include "investments/history.h"
 #include "output/pagewriter.h"

@@ -10,7 +10,7 @@
 
 #include "clientdata/recitem.h"
 #include "common/memfile.h"
-#include "engine/settings.h"  // PlanNumber
+#include "common/settings.h"  // PlanNumber
 #include "person/personslots.h"
 
 int32_t CurrentHistBuffer = 0;

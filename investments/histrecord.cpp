@@ -14,7 +14,7 @@
 #include "common/memfile.h"
 #include "common/money.h"
 #include "common/numtext.h"
-#include "engine/settings.h"  // PlanNumber
+#include "common/settings.h"  // PlanNumber
 #include "investments/history.h"
 #include "person/personslots.h"
 

@@ -5,8 +5,8 @@
 
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
+#include "common/settings.h"  // TaxYear
 #include "common/yearparams.h"
-#include "engine/settings.h"  // TaxYear
 #include "federal/linedetails.h"  // BeginFedLinePage
 #include "investments/history.h"
 #include "output/pagewriter.h"

@@ -8,8 +8,8 @@
 #include "clientdata/fieldreader.h"
 #include "common/dates.h"
 #include "common/money.h"
+#include "common/settings.h"  // TaxYear
 #include "common/yearparams.h"
-#include "engine/settings.h"  // TaxYear
 #include "investments/dispositions.h"
 #include "output/identification.h"
 #include "output/pagewriter.h"

@@ -1,6 +1,6 @@
 #include "output/identification.h"
 
-#include "calc/rounds.h"
+#include "person/roundstate.h"
 
 #include "clientdata/fieldreader.h"
 
@@ -9,8 +9,8 @@
 
 #include "common/idtext.h"
 #include "common/money.h"
+#include "common/settings.h"
 #include "common/textbuf.h"
-#include "engine/settings.h"
 #include "output/idfields.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/engineprocess.h"
 #include "common/eventlog.h"
+#include "common/settings.h"
 #include "common/textbuf.h"
-#include "engine/settings.h"
-#include "engine/start.h"
 #include "output/efile/tiafields.h"
 #include "output/idfields.h"
 #include "output/outputmode.h"

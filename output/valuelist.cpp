@@ -7,7 +7,7 @@
 
 #include "common/memfile.h"
 #include "common/numtext.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 
 #include "common/jurisdictionrates.h"
 #include "common/money.h"
-#include "investments/capgainsarea.h"
 #include "person/capgainsarea.h"
+#include "person/capgaintotals.h"
+#include "person/ccaclassentries.h"
 #include "person/diagcounters.h"
 #include "person/resultlines.h"
-#include "statements/cca/ccaclasslist.h"
 
 class cClientCtx;
 class cStatementSet;
@@ -682,7 +682,7 @@ struct PersonRecord {
   // Pages "S36" written for the person.
   uint32_t StockOptionPageCount;
   // ---- Kept by the capital gains set-up and the slip walker: the rest of
-  // the capital gains area (investments/capgainsarea.h), only added to ----
+  // the capital gains area (person/capgaintotals.h), only added to ----
   CapGainsArea CapArea;
   // ---- Kept by the slip box rules ----
   // Set when a T4A slip carries commission.

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "clientdata/fieldreader.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "output/identification.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"

@@ -8,8 +8,8 @@
 #include "calc/donations.h"  // FoldDonationKind, GetDonationKindInOrder
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
+#include "common/settings.h"  // TaxYear
 #include "common/yearparams.h"
-#include "engine/settings.h"  // TaxYear
 #include "investments/capamounts.h"
 #include "investments/history.h"
 #include "output/pagewriter.h"

@@ -13,7 +13,7 @@
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
 #include "clientdata/fieldreader.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/efile/tiafields.h"
 #include "output/efile/x12segment.h"
 #include "output/efile/x12state.h"

@@ -9,8 +9,8 @@
 #include "clientdata/personload.h"  // ResidencyFlags bits
 #include "common/dates.h"
 #include "common/money.h"
+#include "common/settings.h"  // TaxYear
 #include "common/yearparams.h"
-#include "engine/settings.h"  // TaxYear
 #include "output/pagewriter.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"

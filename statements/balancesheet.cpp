@@ -6,7 +6,7 @@
 #include "clientdata/clientdoc.h"
 #include "common/money.h"
 #include "statements/docentries.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "output/formwriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 namespace {
 

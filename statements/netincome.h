@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 class cClientDocBase;
 class cStatementSet;

@@ -12,7 +12,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "statements/docentries.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 #include "statements/statementtypes.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 class cStatementSet;
 

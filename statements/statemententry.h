@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 class cStatementSet;
 

@@ -2,7 +2,7 @@
 // statement forms.
 #pragma once
 
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 class cStatementSet;
 

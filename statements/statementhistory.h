@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 class cStatementSet;
 

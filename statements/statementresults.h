@@ -1,7 +1,7 @@
 // The results lines a computed statement adds to the person's results.
 #pragma once
 
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 class cStatementSet;
 

@@ -39,8 +39,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The folders of the engine's own code.
-const char* const kEngineFolders[] = {"common",  "person",  "clientdata", "engine",     "output",      "calc",
-                                      "federal", "quebec",  "provincial", "statements", "investments", "specialforms"};
+const char* const kEngineFolders[] = {"common", "person",     "clientdata", "engine",      "output",      "outputphase",
+                                      "calc",   "federal",    "quebec",     "provincial",  "statements",  "investments",
+                                      "specialforms"};
 
 struct Token {
   std::string text;

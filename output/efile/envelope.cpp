@@ -4,15 +4,15 @@
 #include <string>
 
 #include "clientdata/fieldreader.h"
-#include "person/personslots.h"
 #include "common/dates.h"
 #include "common/idtext.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/efile/x12segment.h"
 #include "output/efile/x12state.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
 #include "output/pagewriter.h"
+#include "person/personslots.h"
 
 namespace {
 

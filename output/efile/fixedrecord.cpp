@@ -12,16 +12,15 @@
 #include "common/eventlog.h"
 #include "common/idtext.h"
 #include "common/numtext.h"
+#include "common/settings.h"
 #include "common/textbuf.h"
-#include "engine/settings.h"
+#include "output/efile/efilehooks.h"
 #include "output/efile/x12state.h"
 #include "output/identification.h"
 #include "output/idfields.h"
 #include "output/outputslots.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
-#include "provincial/jurisdictions.h"
-#include "statements/statementset.h"
 
 cFixedRecord* OpenFixedRecord = nullptr;
 
@@ -395,7 +394,8 @@ void cFixedRecord::WriteIdentRecord() {
   std::memset(f + 27, '0', kDateWidth);
   PutDateText(f + 27, text(kIdTextBirthDate));
   PutProvince(f + 35, residence);
-  const int32_t allocated = AllocatedIncomeJurisdiction();
+  const int32_t allocated =
+      EfileFormHooks.allocatedIncomeJurisdiction ? EfileFormHooks.allocatedIncomeJurisdiction() : -1;
   PutProvince(f + 37, allocated >= 0 ? static_cast<uint32_t>(allocated) : residence);
   f[39] = MaritalStatusChar(numbers[kIdValueStatus]);
   const bool spouse = CoupleFlag != 0 || person.SpouseEnteredMark != 0;
@@ -529,7 +529,7 @@ void cFixedRecord::WriteStatementRecord(cClientDocBase* doc, const DateValue* pe
   }
   PutSin(f + 15, text(kIdTextSin));
   cTextLines name(kNameWidth, 1);
-  outFishingVessel(doc, type, name, ' ');
+  CallHook(EfileFormHooks.statementNameLine, doc, type, name, ' ');
   PutPadded(f + 24, name.FirstLine(), kNameWidth);
 
   std::string address = JoinAddress(SectionItemText(doc, kVarApartmentBus), SectionItemText(doc, kVarStreetBus));

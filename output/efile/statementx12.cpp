@@ -15,8 +15,9 @@
 #include "common/idtext.h"
 #include "common/money.h"
 #include "common/numtext.h"
+#include "common/settings.h"
 #include "common/textbuf.h"
-#include "engine/settings.h"
+#include "output/efile/efilehooks.h"
 #include "output/efile/fixedrecord.h"
 #include "output/efile/tiafields.h"
 #include "output/efile/x12segment.h"
@@ -24,7 +25,6 @@
 #include "output/identification.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
-#include "statements/statementset.h"
 
 uint32_t EnvelopeStatementNumber = 0;
 
@@ -368,7 +368,7 @@ StatementValues ReadStatement(cClientDocBase* doc) {
   ReadAddress(doc, v);
 
   cTextLines name(kNameWidth, 1);
-  outFishingVessel(doc, v.type, name, kDel[0]);
+  CallHook(EfileFormHooks.statementNameLine, doc, v.type, name, kDel[0]);
   name.TrimEnd();
   v.name = name.FirstLine();
   if (v.name.empty()) v.name = CurrentRecord().displayNames[kDisplayNameFirstLast];

@@ -1,7 +1,7 @@
 #include "output/pages/checklist.h"
 
 #include "common/idtext.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/linespage.h"
 #include "output/outputslots.h"
 #include "output/pagewriter.h"

@@ -10,8 +10,8 @@
 #include "clientdata/recitem.h"
 #include "common/eventlog.h"
 #include "common/numtext.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
 

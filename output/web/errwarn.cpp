@@ -4,21 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "calc/checkinput.h"
-#include "person/resultlines.h"
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
-#include "person/personslots.h"
 #include "common/eventlog.h"
 #include "common/money.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
 #include "output/web/messagetables.h"
 #include "output/web/pagemarkup.h"
 #include "output/web/webtext.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
+#include "person/personslots.h"
+#include "person/resultlines.h"
 
 namespace {
 

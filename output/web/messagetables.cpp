@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/checkinput.h"
-#include "person/personslots.h"
 #include "common/eventlog.h"
-#include "engine/settings.h"
+#include "common/settings.h"
+#include "person/personslots.h"
 
 // Each counter table has one counter per message row and one for the end
 // row; the seven tables of a person lie one after the other, in the order

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calc/checkinput.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/web/webtext.h"
 
 const BilingualText kSpouseText = {{"&lt; spouse &gt;", "&lt; conjoint &gt;"}};

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "person/resultlines.h"
 #include "clientdata/family.h"
+#include "common/settings.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
-#include "engine/settings.h"
+#include "person/resultlines.h"
 #include "platform/flatdata/rylflat.h"
 
 namespace {

@@ -5,18 +5,17 @@
 #include <new>
 #include <string>
 
-#include "calc/checkinput.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/flataccess.h"
-#include "person/personslots.h"
 #include "common/eventlog.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
 #include "output/pagewriter.h"
 #include "output/web/messagetables.h"
 #include "output/web/pagemarkup.h"
 #include "output/web/webtext.h"
+#include "person/personslots.h"
 
 CWebRes* CurWebRes = nullptr;
 WebSummaryRoutines WebSummaryPages = {nullptr, nullptr, nullptr};

@@ -7,11 +7,11 @@
 #include <memory>
 #include <new>
 
-#include "person/personslots.h"
 #include "common/eventlog.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
+#include "person/personslots.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "clientdata/fieldreader.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "output/efile/tiafields.h"
 #include "output/efile/x12segment.h"
 #include "output/identification.h"
 #include "output/pagewriter.h"
 #include "person/diagcounters.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/schedules/queformcount.h"

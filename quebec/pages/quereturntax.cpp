@@ -8,11 +8,11 @@
 
 #include "calc/codelists.h"
 #include "clientdata/fieldreader.h"
-#include "clientdata/personkey.h"
 #include "clientdata/lineoverride.h"
+#include "clientdata/personkey.h"
 #include "common/money.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "investments/carryforward.h"
 #include "output/efile/tiafields.h"
 #include "output/efile/x12segment.h"

@@ -6,8 +6,8 @@
 #include "clientdata/lineoverride.h"
 #include "common/money.h"
 #include "common/yearparams.h"
-#include "investments/capgainsarea.h"
 #include "person/capgainsarea.h"
+#include "person/capgaintotals.h"
 #include "person/resultlines.h"
 
 double QueYear2000InclusionRate(const PersonRecord& p) {

@@ -7,8 +7,8 @@
 #include "clientdata/lineoverride.h"
 #include "common/dates.h"
 #include "common/money.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "statements/cca/ccaclasstable.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 struct CcaClassList;  // the person slot's class list
 

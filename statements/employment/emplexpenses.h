@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 #include "statements/workspace/emplworkspace.h"
 
 inline constexpr int kEmplCategoryCount = 38;   // expense categories 0..37

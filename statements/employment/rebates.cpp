@@ -6,6 +6,7 @@
 #include "clientdata/lineoverride.h"
 #include "clientdata/personkey.h"
 #include "common/money.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
 #include "output/formwriter.h"
 #include "person/diagcounters.h"
@@ -13,7 +14,6 @@
 #include "person/resultlines.h"
 #include "provincial/jurisdictions.h"
 #include "provincial/provstate.h"
-#include "engine/settings.h"
 
 namespace {
 

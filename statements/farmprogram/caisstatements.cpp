@@ -7,14 +7,14 @@
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
 #include "common/eventlog.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/formwriter.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "statements/docentries.h"
 #include "statements/farmprogram/caispages.h"
 #include "statements/farmprogram/caissections.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 bool CaisIntegersAsText = false;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/dates.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 class cClientCtx;
 struct CcaClassList;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 
 class cStatementSet;
 

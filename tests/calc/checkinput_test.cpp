@@ -13,7 +13,7 @@
 #include "calc/checkinput.h"
 #include "calc/rounds.h"
 #include "clientdata/personload.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/efile/x12state.h"
 #include "person/personslots.h"
 #include "tests/calcknobs/calcknobs.h"

@@ -9,12 +9,12 @@
 
 #include "calc/calcforms.h"
 #include "calc/childcare.h"
-#include "federal/fedforms.h"
 #include "calc/familyclaims.h"
 #include "calc/memberorder.h"
 #include "calc/rounds.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
+#include "federal/fedforms.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/resultlines.h"
 #include "tests/support/section_load.h"
 

@@ -16,8 +16,8 @@
 #include "clientdata/personstate.h"
 #include "clientdata/recitem.h"
 #include "common/yearparams.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 

@@ -11,10 +11,10 @@
 #include "calc/memberorder.h"
 #include "calc/rounds.h"
 #include "clientdata/personstate.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
-#include "engine/settings.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 
 namespace {

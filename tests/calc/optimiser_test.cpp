@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "calc/brackettax.h"
-#include "calc/fedpass.h"
 #include "calc/familyclaims.h"
+#include "calc/fedpass.h"
 #include "calc/optimiser.h"
 #include "calc/rounds.h"
 #include "clientdata/family.h"
@@ -22,8 +22,8 @@
 #include "clientdata/personstate.h"
 #include "common/money.h"
 #include "common/yearparams.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "tests/support/section_load.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/quechildcarerate.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "tests/support/engine_harness.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "calc/quesupported.h"
 #include "clientdata/personstate.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "output/efile/x12state.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"

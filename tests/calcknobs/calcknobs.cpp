@@ -5,8 +5,8 @@
 
 #include "calc/calchooks.h"
 #include "calc/rounds.h"
-#include "engine/memberblock.h"
-#include "engine/settings.h"
+#include "common/settings.h"
+#include "person/memberblock.h"
 
 namespace {
 

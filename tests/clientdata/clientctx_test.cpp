@@ -10,7 +10,7 @@
 #include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
 #include "clientdata/personstate.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "person/personslots.h"
 
 namespace {

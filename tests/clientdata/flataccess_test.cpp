@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "clientdata/flataccess.h"
-#include "engine/enginefile.h"
-#include "engine/settings.h"
+#include "common/enginefile.h"
+#include "common/settings.h"
 #include "platform/flatdata/flatdata_admin.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/test_support.h"

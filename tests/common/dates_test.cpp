@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "platform/os/os.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/eventlog.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "person/personslots.h"
 #include "platform/os/os.h"
 #include "tests/support/engine_harness.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/eventlog.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "tests/support/test_support.h"
 
 namespace {

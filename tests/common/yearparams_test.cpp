@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/money.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "person/personslots.h"
 #include "person/taxrates.h"
 #include "tests/support/engine_harness.h"

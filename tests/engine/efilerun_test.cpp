@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "clientdata/flataccess.h"
-#include "output/pages/coverpage.h"
 #include "output/printrecord_reader.h"
+#include "outputphase/pages/coverpage.h"
 #include "person/diagcounters.h"
 #include "tests/engine/family_store.h"
 #include "tests/engine/testmode_run.h"
 #include "tests/output/efile/x12_checker.h"
 #include "tests/output/web/page_checker.h"
-#include "tests/support/printrecord_decoder.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/printrecord_decoder.h"
 #include "tests/support/test_support.h"
 
 using testsupport::EngineProcess;

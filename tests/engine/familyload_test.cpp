@@ -5,8 +5,8 @@
 
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
+#include "common/settings.h"
 #include "engine/familyload.h"
-#include "engine/settings.h"
 #include "person/personslots.h"
 #include "tests/support/stream_builder.h"
 #include "tests/support/test_support.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "clientdata/family.h"
-#include "engine/enginefile.h"
+#include "common/enginefile.h"
+#include "common/settings.h"
 #include "engine/protocol.h"
-#include "engine/settings.h"
 #include "output/outputslots.h"
 #include "platform/os/os.h"
 #include "tests/support/engine_harness.h"

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "clientdata/flataccess.h"
+#include "common/enginefile.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/enginefile.h"
-#include "engine/settings.h"
 #include "engine/setup.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/test_support.h"

@@ -1,10 +1,6 @@
-// Start-up pieces in-process: the command line's test word, the list file,
-// the run date and time, the engine's file access and the settings of the
-// engine.
+// Start-up pieces in-process: the command line's test word, the list file
+// and the ends of a test run.
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/enginefile.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "engine/start.h"
-#include "platform/os/os.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/test_support.h"
 
@@ -84,92 +78,6 @@ TEST(Start, TheListFileByteForByte) {
   std::remove("ZK#L");
 }
 
-TEST(Start, RunDateAndTimeTexts) {
-  ASSERT_TRUE(os::SetClockOverride("2006-03-05T09:07:03"));
-  SetRunDateTime();
-  EXPECT_STREQ(RunDateText, "05-03-2006");
-  EXPECT_STREQ(RunTimeText, "09:07:03");
-  EXPECT_EQ(RunClock.year, 2006);
-  ASSERT_TRUE(os::SetClockOverride("2005-12-31T23:59:59"));
-  SetRunDateTime();
-  EXPECT_STREQ(RunDateText, "31-12-2005");
-  EXPECT_STREQ(RunTimeText, "23:59:59");
-  os::SetClockOverride(nullptr);
-}
-
-TEST(EngineFile, TheListFileIsReadInSequenceAndGoneOnceOpened) {
-  testsupport::EventLogSandbox sandbox;
-  ResetEngineFilesForTesting();
-  char buf[8];
-  // No list file: every operation fails and counts.
-  EXPECT_EQ(AccessEngineFile(kListFileId, kFileOpen, 0, nullptr, 0), kFileNotOpen);
-  EXPECT_EQ(AccessEngineFile(kListFileId, kFileRead, -1, buf, 2), kFileNotOpen);
-  EXPECT_EQ(AccessEngineFile(kListFileId, kFileErrorTotal, -1, nullptr, 0), -3);
-  EXPECT_EQ(AccessEngineFile(4711, kFileRead, 0, buf, 1), kFileNotOpen);
-
-  ResetEngineFilesForTesting();
-  testsupport::WriteFileBytes("ZK#L", "abcdef");
-  EXPECT_EQ(AccessEngineFile(kListFileId, kFileOpen, 0, nullptr, 0), kFileDone);
-  EXPECT_NE(access("ZK#L", F_OK), 0) << "the name is gone while the engine holds the file";
-  EXPECT_EQ(AccessEngineFile(kListFileId, kFileRead, -1, buf, 4), kFileDone);
-  EXPECT_EQ(std::string(buf, 4), "abcd");
-  EXPECT_EQ(AccessEngineFile(kListFileId, kFileRead, -1, buf, 4), kFileShortRead);
-  EXPECT_EQ(AccessEngineFile(kListFileId, kFileRead, 1, buf, 2), kFileDone);
-  EXPECT_EQ(std::string(buf, 2), "bc");
-  EXPECT_EQ(AccessEngineFile(kListFileId, kFileWrite, -1, buf, 2), kFileWriteFailed) << "opened for reading";
-  EXPECT_EQ(AccessEngineFile(kListFileId, kFileErrorTotal, -1, nullptr, 0), kFileShortRead + kFileWriteFailed);
-  EXPECT_EQ(AccessEngineFile(kListFileId, kFileClose, -1, nullptr, 0), kFileDone);
-  EXPECT_EQ(AccessEngineFile(kListFileId, kFileErrorTotal, -1, nullptr, 0), kFileNotOpen)
-      << "closed and forgotten: the next use tries to open it again";
-  ResetEngineFilesForTesting();
-}
-
-TEST(EngineFile, TheSetupStreamIsReadAtOffsetsAndItsErrorsAddUp) {
-  testsupport::TempDir dir;
-  testsupport::WriteFileBytes(dir.File("setup"), "0123456789");
-  int fd = open(dir.File("setup").c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
-  int p[2];
-  ASSERT_EQ(pipe(p), 0);
-  struct Case {
-    const char* name;
-    std::string handleText;
-    int32_t openResult;
-  } cases[] = {
-      {"a file", std::to_string(fd), kFileDone},
-      {"a pipe", std::to_string(p[0]), kFileSeekFailed},
-      {"not a number", "x7", kFileNotOpen},
-      {"not open", "987", kFileSeekFailed},
-  };
-  for (const auto& c : cases) {
-    ResetEngineFilesForTesting();
-    std::string text = c.handleText;
-    EXPECT_EQ(AccessEngineFile(kSetupFileId, kFileOpen, 0, text.data(), static_cast<uint32_t>(text.size())),
-              c.openResult)
-        << c.name;
-  }
-
-  ResetEngineFilesForTesting();
-  std::string text = std::to_string(fd);
-  ASSERT_EQ(AccessEngineFile(kSetupFileId, kFileOpen, 0, text.data(), static_cast<uint32_t>(text.size())), 0);
-  char buf[8] = {0};
-  EXPECT_EQ(AccessEngineFile(kSetupFileId, kFileRead, 7, buf, 2), kFileDone);
-  EXPECT_EQ(std::string(buf, 2), "78");
-  EXPECT_EQ(AccessEngineFile(kSetupFileId, kFileRead, 9, buf, 4), kFileShortRead);
-  EXPECT_EQ(AccessEngineFile(kSetupFileId, kFileRead, 50, buf, 4), kFileShortRead);
-  EXPECT_EQ(AccessEngineFile(kSetupFileId, kFileErrorTotal, -1, nullptr, 0), 12);
-  // A second open keeps the stream; only a reset clears its total.
-  EXPECT_EQ(AccessEngineFile(kSetupFileId, kFileOpen, 0, const_cast<char*>("5"), 1), kFileDone);
-  EXPECT_EQ(AccessEngineFile(kSetupFileId, kFileRead, 0, buf, 1), kFileDone);
-  EXPECT_EQ(buf[0], '0');
-  EXPECT_EQ(AccessEngineFile(kSetupFileId, kFileReset, -1, nullptr, 0), kFileDone);
-  EXPECT_EQ(AccessEngineFile(kSetupFileId, kFileErrorTotal, -1, nullptr, 0), 0);
-  ResetEngineFilesForTesting();
-  close(fd);
-  close(p[0]);
-  close(p[1]);
-}
-
 // The ends of a test run that no command line reaches yet: an errors page
 // that listed an error, and an internal error.  Each says why in one line;
 // an orderly end says nothing.
@@ -209,35 +117,6 @@ TEST(StartDeathTest, ATestRunThatEndsBadlySaysWhyInOneLine) {
         testing::ExitedWithCode(c.exitCode), c.pattern)
         << c.name;
   }
-}
-
-TEST(Settings, TheSettingsOfTheEngineComeFromTheEnvironment) {
-  setenv("CALCENGINE_EFILE_TRANSMITTER_ID", "TRX12", 1);
-  setenv("CALCENGINE_EFILE_FEDERAL_CHANNEL5_ID", "123456789", 1);  // cut to 7 digits
-  unsetenv("CALCENGINE_EFILE_BATCH_ID");
-  setenv("CALCENGINE_CERT_QUEBEC_ALT_2005", "QC0000005", 1);
-  setenv("CALCENGINE_LAUNCH_PASSWORD", "k042", 1);
-  LoadEngineSettings();
-  EXPECT_STREQ(TransmitterIdSetting, "TRX12");
-  EXPECT_STREQ(FederalChannel5IdSetting, "1234567");
-  EXPECT_STREQ(BatchIdSetting, "KERVO00000");
-  EXPECT_STREQ(QuebecCertificationAlt2005, "QC0000005");
-  EXPECT_STREQ(QuebecMode5SenderSetting, "");
-  EXPECT_TRUE(MatchesLaunchPassword("K042"));
-  EXPECT_TRUE(MatchesLaunchPassword("k042"));
-  EXPECT_FALSE(MatchesLaunchPassword("K0421"));
-  EXPECT_FALSE(MatchesLaunchPassword("K04"));
-  EXPECT_FALSE(MatchesLaunchPassword(nullptr));
-
-  setenv("CALCENGINE_EFILE_BATCH_ID", "OTHER00001", 1);
-  unsetenv("CALCENGINE_LAUNCH_PASSWORD");
-  LoadEngineSettings();
-  EXPECT_STREQ(BatchIdSetting, "OTHER00001");
-  EXPECT_FALSE(MatchesLaunchPassword("")) << "no password configured: nothing matches";
-  EXPECT_FALSE(MatchesLaunchPassword("K042"));
-  setenv("CALCENGINE_LAUNCH_PASSWORD", "", 1);
-  LoadEngineSettings();
-  EXPECT_FALSE(MatchesLaunchPassword(""));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "clientdata/flataccess.h"
-#include "engine/enginefile.h"
+#include "common/enginefile.h"
 #include "output/pagewriter.h"
 #include "tests/engine/family_store.h"
 #include "tests/output/efile/x12_checker.h"

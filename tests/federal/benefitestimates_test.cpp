@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "clientdata/personkey.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "federal/benefitestimates.h"
 #include "output/pagewriter.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "tests/output/output_fixture.h"

@@ -11,9 +11,9 @@
 
 #include "calc/rounds.h"
 #include "common/money.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "federal/creditcalcs.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "tests/federal/federal_fixture.h"

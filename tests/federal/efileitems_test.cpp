@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "clientdata/lineoverride.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "federal/efileitems.h"
-#include "output/efile/fedtransmission.h"
 #include "output/outputmode.h"
+#include "outputphase/efile/fedtransmission.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "federal/familysummary.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"

@@ -13,11 +13,11 @@
 
 #include "clientdata/family.h"
 #include "clientdata/lineoverride.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "federal/linedetails.h"
 #include "federal/linesources.h"
 #include "output/pagewriter.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "specialforms/foreignblocks.h"

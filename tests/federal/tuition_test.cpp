@@ -8,9 +8,9 @@
 
 #include "common/money.h"
 #include "common/yearparams.h"
-#include "engine/memberblock.h"
 #include "federal/tuition.h"
 #include "person/diagcounters.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "tests/federal/federal_fixture.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/dates.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 
 namespace {
 

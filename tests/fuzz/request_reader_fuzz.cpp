@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "clientdata/family.h"
+#include "common/settings.h"
 #include "engine/protocol.h"
-#include "engine/settings.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/web/webtext.h"
 #include "person/personslots.h"
 #include "tests/fuzz/driver/fuzz_checks.h"

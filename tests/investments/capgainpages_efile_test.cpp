@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "investments/capgainpages.h"
-#include "investments/capgainsarea.h"
 #include "output/efile/x12state.h"
 #include "person/capgainsarea.h"
+#include "person/capgaintotals.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "tests/output/efile/efile_fixture.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "clientdata/lineoverride.h"
-#include "investments/capgainsarea.h"
+#include "common/memfile.h"
 #include "investments/caphistory.h"
 #include "investments/history.h"
-#include "common/memfile.h"
 #include "person/capgainsarea.h"
+#include "person/capgaintotals.h"
 #include "tests/investments/caphistory_fixture.h"
 #include "tests/output/output_fixture.h"
 

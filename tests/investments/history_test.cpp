@@ -14,7 +14,7 @@
 #include "clientdata/personstate.h"
 #include "clientdata/recitem.h"
 #include "common/memfile.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "investments/capamounts.h"
 #include "investments/history.h"
 #include "person/personslots.h"

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "clientdata/fieldreader.h"
+#include "common/settings.h"
+#include "common/yearparams.h"
 #include "investments/dispositions.h"
 #include "investments/principalres.h"
 #include "person/capgainsarea.h"
 #include "person/personslots.h"
-#include "common/yearparams.h"
-#include "engine/settings.h"
 #include "tests/support/section_load.h"
 
 namespace {

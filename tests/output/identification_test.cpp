@@ -8,7 +8,7 @@
 #include <string>
 
 #include "clientdata/dictionary.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/identification.h"
 #include "output/idfields.h"
 #include "output/linespage.h"

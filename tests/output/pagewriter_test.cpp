@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/outputmode.h"
 #include "output/outputslots.h"
 #include "output/pagewriter.h"

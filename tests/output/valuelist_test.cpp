@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/memfile.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/valuelist.h"
 
 namespace {

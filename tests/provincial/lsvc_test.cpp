@@ -3,8 +3,8 @@
 // Manitoba (usable up to 9,000.00 a year) and New Brunswick.
 #include <gtest/gtest.h>
 
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "provincial/lsvc.h"
 #include "tests/provincial/provincial_fixture.h"
 

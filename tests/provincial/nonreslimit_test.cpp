@@ -10,7 +10,7 @@
 #include <string>
 
 #include "clientdata/personkey.h"
-#include "output/outputphase.h"
+#include "outputphase/outputphase.h"
 #include "person/resultlines.h"
 #include "provincial/jurisdictions.h"
 #include "provincial/provtax.h"

@@ -8,9 +8,9 @@
 
 #include "calc/rounds.h"
 #include "clientdata/lineoverride.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "output/pagewriter.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/printrecord_decoder.h"

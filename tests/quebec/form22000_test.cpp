@@ -16,8 +16,8 @@
 
 #include "clientdata/lineoverride.h"
 #include "clientdata/personkey.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "quebec/queforms.h"
 #include "tests/federal/fedpage_fixture.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "person/diagcounters.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/resultlines.h"
 #include "quebec/pages/quea52.h"
 #include "tests/output/efile/efile_fixture.h"

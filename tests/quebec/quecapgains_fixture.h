@@ -8,8 +8,8 @@
 #include <string>
 
 #include "clientdata/personstate.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "tests/support/person_data.h"

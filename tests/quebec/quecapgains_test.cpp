@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "investments/capgains.h"
-#include "investments/capgainsarea.h"
+#include "person/capgaintotals.h"
 #include "quebec/schedules/quecapgains.h"
 #include "tests/quebec/quecapgains_fixture.h"
 

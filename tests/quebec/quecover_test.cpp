@@ -8,8 +8,8 @@
 
 #include "clientdata/clientctx.h"
 #include "common/money.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "output/outputmode.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"

@@ -12,9 +12,9 @@
 #include "calc/memberorder.h"
 #include "calc/rounds.h"
 #include "clientdata/family.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "person/diagcounters.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "quebec/queforms.h"
 #include "tests/federal/fedpage_fixture.h"
 

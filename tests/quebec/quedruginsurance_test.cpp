@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calc/codelists.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "quebec/queforms.h"
 #include "tests/federal/fedpage_fixture.h"
 

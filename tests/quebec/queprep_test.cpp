@@ -8,7 +8,7 @@
 #include <string>
 
 #include "clientdata/personstate.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "quebec/quepass.h"

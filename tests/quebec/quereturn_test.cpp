@@ -12,8 +12,8 @@
 
 #include "calc/codelists.h"
 #include "clientdata/personkey.h"
+#include "common/settings.h"
 #include "common/yearparams.h"
-#include "engine/settings.h"
 #include "output/idfields.h"
 #include "output/outputmode.h"
 #include "output/web/webresults.h"

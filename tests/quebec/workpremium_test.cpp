@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/yearparams.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/resultlines.h"
 #include "quebec/queforms.h"
 #include "quebec/schedules/workpremium.h"

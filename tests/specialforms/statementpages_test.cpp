@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/memfile.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "federal/linesources.h"
 #include "investments/incomeslips.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "specialforms/statementpages.h"

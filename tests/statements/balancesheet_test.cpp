@@ -13,7 +13,7 @@
 #include "clientdata/clientdoc.h"
 #include "common/yearparams.h"
 #include "statements/balancesheet.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 #include "tests/statements/recording_writer.h"
 #include "tests/support/stream_builder.h"
 

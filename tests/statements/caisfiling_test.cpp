@@ -14,14 +14,14 @@
 
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/formwriter.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "statements/farmprogram/caiscodes.h"
 #include "statements/farmprogram/caissections.h"
 #include "statements/farmprogram/caisstatements.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 #include "tests/output/efile/efile_fixture.h"
 #include "tests/support/stream_builder.h"
 

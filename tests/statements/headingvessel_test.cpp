@@ -20,7 +20,7 @@
 #include "person/resultlines.h"
 #include "statements/heading.h"
 #include "statements/losslimits.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 #include "tests/support/stream_builder.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "statements/nr6page.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 #include "tests/statements/recording_writer.h"
 #include "tests/support/stream_builder.h"
 

@@ -19,7 +19,7 @@
 #include "output/formwriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 #include "statements/workspace/emplworkspace.h"
 #include "tests/support/stream_builder.h"
 

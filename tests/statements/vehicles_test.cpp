@@ -19,7 +19,7 @@
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 #include "statements/vehicles/vehicleexpenses.h"
 #include "statements/vehicles/vehiclefields.h"
 #include "statements/vehicles/vehicleleasing.h"

@@ -15,7 +15,7 @@
 #include "common/yearparams.h"
 #include "person/diagcounters.h"
 #include "person/personslots.h"
-#include "statements/statementdata.h"
+#include "clientdata/statementdata.h"
 #include "statements/workspace/emplworkspace.h"
 #include "output/formwriter.h"
 #include "statements/workspace/homeoffice.h"

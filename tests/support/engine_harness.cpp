@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/settings.h"
+#include "common/settings.h"
 
 extern char** environ;
 

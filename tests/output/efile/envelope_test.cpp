@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/efile/envelope.h"
 #include "output/efile/tiafields.h"
 #include "output/efile/x12segment.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "clientdata/clientctx.h"
-#include "output/efile/fedtransmission.h"
 #include "output/efile/fixedrecord.h"
 #include "output/efile/statementx12.h"
 #include "output/efile/x12state.h"
+#include "outputphase/efile/fedtransmission.h"
 #include "tests/output/efile/efile_fixture.h"
 #include "tests/output/efile/x12_checker.h"
 

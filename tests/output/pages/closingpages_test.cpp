@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "clientdata/personkey.h"
-#include "engine/memberblock.h"
-#include "engine/requestloop.h"
 #include "output/pages/checklist.h"
 #include "output/pages/familypage.h"
 #include "output/pages/inputlisting.h"
+#include "person/familystate.h"
+#include "person/memberblock.h"
 #include "person/resultlines.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/stream_builder.h"

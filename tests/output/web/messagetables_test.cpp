@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "calc/checkinput.h"
-#include "person/personslots.h"
-#include "engine/memberblock.h"
 #include "output/web/messagetables.h"
 #include "output/web/webtext.h"
+#include "person/memberblock.h"
+#include "person/personslots.h"
 #include "tests/output/web/web_fixture.h"
 
 namespace {

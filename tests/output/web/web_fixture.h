@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/settings.h"
+#include "common/settings.h"
 #include "output/web/webtext.h"
 #include "tests/output/output_fixture.h"
 
