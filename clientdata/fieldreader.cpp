@@ -498,7 +498,6 @@ bool MarkGroup(int32_t person) {
 bool GetSection(int32_t person, int32_t section, int32_t mode) {
   PersonStream s;
   if (!GetPersonStream(person, s)) return false;
-  ClearFieldValue(CurrentField);
   uint32_t& cursor = s.rec->cursor;
   const int32_t m = mode & ~kFieldInSection;
   bool found = false;
@@ -510,10 +509,13 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   } else {
     cursor = static_cast<uint32_t>(ReaderSectionStart[person]);
   }
-  ClearSectionValues();
   // The input loading counts each section's instances; a section without
   // any is not looked for.
-  if (section < 0 || section >= kSectionNumbers || PersonSlots[person].sectionCounts[section] == 0) return found;
+  if (section < 0 || section >= kSectionNumbers || PersonSlots[person].sectionCounts[section] == 0) {
+    ClearFieldValue(CurrentField);
+    ClearSectionValues();
+    return found;
+  }
 
   // The same search made before on this stream leaves what it left then.
   cClientDoc* document = s.rec->document && s.rec->document->IndexOf(s.data, s.length) ? s.rec->document : nullptr;
@@ -527,6 +529,8 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
     DictCache.GetType(CurrentField.code);  // the dictionary entry the search looked up last
     return before->found;
   }
+  ClearFieldValue(CurrentField);
+  ClearSectionValues();
   bool startKept = false;
 
   // Straight to the next start of the section: the items before it are read
