@@ -134,10 +134,7 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
     occurrence_ = 0;
   }
   if (code != 0) {
-    const cStreamIndex::SearchAhead ahead =
-        inGroup     ? Index().SkipToCandidate(&f.cursor, code, {kItemGroupEnd, kItemSectionEnd})
-        : inSection ? Index().SkipToCandidate(&f.cursor, code, {kItemSectionEnd})
-                    : Index().SkipToCandidate(&f.cursor, code, {});
+    const cStreamIndex::SearchAhead ahead = Index().SkipToField(&f.cursor, code, inGroup, inSection);
     if (ahead != cStreamIndex::SearchAhead::kReadOn) {
       // Where reading on would leave the search: past the stop that ends
       // it, or at the end of the stream.

@@ -429,10 +429,7 @@ uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
   }
   // Over the items the scan below would read and drop.
   if (const cStreamIndex* index = code != 0 ? IndexOf(s) : nullptr) {
-    const cStreamIndex::SearchAhead ahead =
-        inGroup     ? index->SkipToCandidate(&cursor, code, {kItemGroupEnd, kItemSectionEnd})
-        : inSection ? index->SkipToCandidate(&cursor, code, {kItemSectionEnd})
-                    : index->SkipToCandidate(&cursor, code, {});
+    const cStreamIndex::SearchAhead ahead = index->SkipToField(&cursor, code, inGroup, inSection);
     if (ahead != cStreamIndex::SearchAhead::kReadOn) {
       // Where reading on would leave the search: past the stop that ends
       // it, or at the end of the stream.

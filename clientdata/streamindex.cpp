@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clientdata/fieldreader.h"
+#include "clientdata/recitem.h"
 
 void cStreamIndex::Build(const char* data, uint32_t length) {
   data_ = data;
@@ -64,4 +65,11 @@ cStreamIndex::SearchAhead cStreamIndex::SkipToCandidate(uint32_t* cursor, uint16
   if (item == kNone) return SearchAhead::kRunsOut;
   *cursor = item;
   return SearchAhead::kReadOn;
+}
+
+cStreamIndex::SearchAhead cStreamIndex::SkipToField(uint32_t* cursor, uint16_t code, bool inGroup,
+                                                    bool inSection) const {
+  if (inGroup) return SkipToCandidate(cursor, code, {kItemGroupEnd, kItemSectionEnd});
+  if (inSection) return SkipToCandidate(cursor, code, {kItemSectionEnd});
+  return SkipToCandidate(cursor, code, {});
 }

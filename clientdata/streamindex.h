@@ -52,6 +52,10 @@ class cStreamIndex {
   // the stop; kRunsOut leaves it alone (the search would end at the end of
   // the stream).  A cursor that is no item start is left alone (kReadOn).
   SearchAhead SkipToCandidate(uint32_t* cursor, uint16_t code, std::initializer_list<uint16_t> stops) const;
+  // The same for the field searches: one inside a group ends at the group's
+  // or the section's end, one inside a section at the section's end, any
+  // other at none.
+  SearchAhead SkipToField(uint32_t* cursor, uint16_t code, bool inGroup, bool inSection) const;
   // The same for a search of an item of code for which take(start) is true.
   template <typename Take>
   void SkipToTaken(uint32_t* cursor, uint16_t code, Take take) const {

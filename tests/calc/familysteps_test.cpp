@@ -20,6 +20,7 @@
 #include "person/memberblock.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "tests/support/person_data.h"
 
 namespace {
 
@@ -36,11 +37,7 @@ class FamilySteps : public ::testing::Test {
     std::memset(entries_, 0, sizeof entries_);
     for (int i = 0; i < kMembers; ++i) {
       MemberBlock& b = blocks_[i];
-      b.SharePair1[0] = b.SharePair1[1] = -1.0;
-      b.SharePair2[0] = b.SharePair2[1] = -1.0;
-      b.AmountPair1[0] = b.AmountPair1[1] = -1;
-      b.AmountPair3[0] = b.AmountPair3[1] = -1;
-      b.ResidenceFactor = 1.0;
+      testsupport::MarkNoSharesGiven(b);
       b.familyEntry = &entries_[i];
     }
     MemberBlocks = blocks_;

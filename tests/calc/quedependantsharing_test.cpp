@@ -34,11 +34,7 @@ class QueDependantSharing : public ::testing::Test {
     CoupleFlag = 0;
     std::memset(blocks_, 0, sizeof blocks_);
     for (MemberBlock& b : blocks_) {
-      b.SharePair1[0] = b.SharePair1[1] = -1.0;
-      b.SharePair2[0] = b.SharePair2[1] = -1.0;
-      b.AmountPair1[0] = b.AmountPair1[1] = -1;
-      b.AmountPair3[0] = b.AmountPair3[1] = -1;
-      b.ResidenceFactor = 1.0;
+      testsupport::MarkNoSharesGiven(b);
     }
     MemberBlocks = blocks_;
     MemberCount = 0;

@@ -10,6 +10,7 @@
 
 #include "clientdata/family.h"
 #include "clientdata/lineoverride.h"
+#include "person/memberblock.h"
 #include "person/personslots.h"
 #include "tests/support/stream_builder.h"
 
@@ -72,6 +73,17 @@ inline void ReleasePersonData(int32_t slot) {
   SetupLineOV(slot, 0);
   std::free(FamilyTable[slot].stream);
   FamilyTable[slot] = PersDBRec{};
+}
+
+// A dependant's member block as the tests of the family steps start it:
+// no shares and no amounts given between the spouses (the -1 markers), full
+// residence.  The caller clears the block first.
+inline void MarkNoSharesGiven(MemberBlock& b) {
+  b.SharePair1[0] = b.SharePair1[1] = -1.0;
+  b.SharePair2[0] = b.SharePair2[1] = -1.0;
+  b.AmountPair1[0] = b.AmountPair1[1] = -1;
+  b.AmountPair3[0] = b.AmountPair3[1] = -1;
+  b.ResidenceFactor = 1.0;
 }
 
 }  // namespace testsupport
