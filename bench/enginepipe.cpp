@@ -4,8 +4,11 @@
 // families per second and the engine's peak memory, then the same store
 // traffic alone (each member's input read and its print queue written, as
 // the engine does for one family), so that the engine's time can be set
-// against its storage floor.  Last, the time of one family in test mode,
-// the engine started for each family as a developer runs it.
+// against its storage floor.  For comparison it also times every record and
+// result variable the engine left in the store, stored again family by family
+// in one transaction each, as the engine stores a request's outputs.  Last,
+// the time of one family in test mode, the engine started for each family as
+// a developer runs it.
 //
 // Usage: bench_enginepipe [requests [only]]   (1,000 requests by default;
 // only = "batch" or "single" runs just that way of sending, for a profile)
@@ -156,6 +159,54 @@ double StoreAlone(const std::string& dir, int families) {
   return seconds;
 }
 
+// Every output the engine stores for one family, repeated: each member's
+// input read, then every record (other than the inputs) and every result
+// variable the engine left in the store, written in one transaction a
+// family.  Records the engine emptied are not in the store and are not
+// written again.  Negative when the store did not open or a batch failed.
+double AllOutputsAlone(const std::string& dir, int families) {
+  RYLFLAT_Init_t init;
+  if (!RylFlatInitRecord(dir, &init) || RYLFLAT_Init(&init) != 0) return -1;
+  struct Stored {
+    FlatRecordInfo info;
+    std::string bytes;
+  };
+  std::vector<Stored> records;
+  std::vector<FlatRecordInfo> listed;
+  RylFlatListRecords(&listed);
+  for (const FlatRecordInfo& r : listed)
+    if (r.fileNumber != familystore::kInputFile)
+      records.push_back({r, familystore::GetOpen(r.fileNumber, static_cast<uint32_t>(r.key), r.plan)});
+  std::vector<std::pair<int32_t, FlatVariable>> variables;
+  RylFlatSetVarPlan(0);
+  for (uint32_t key : kMembers) {
+    std::vector<FlatVariable> vars;
+    RylFlatListVars(static_cast<int32_t>(key), 0, &vars);
+    for (FlatVariable& v : vars) variables.emplace_back(static_cast<int32_t>(key), std::move(v));
+  }
+  std::vector<char> buffer(200000);
+  bool ok = true;
+  const auto start = Clock::now();
+  for (int f = 0; f < families && ok; ++f) {
+    ok = RYLFLAT_BeginBatch() == 0;
+    for (uint32_t key : kMembers) {
+      uint32_t got = 0;
+      RYLFLAT_GetRec(nullptr, static_cast<int32_t>(key), familystore::kInputFile, 0, buffer.data(),
+                     static_cast<uint32_t>(buffer.size()), &got);
+    }
+    for (const Stored& r : records)
+      RYLFLAT_SetRec(nullptr, r.info.key, r.info.fileNumber, r.info.plan, r.bytes.data(),
+                     static_cast<uint32_t>(r.bytes.size()));
+    for (const auto& [key, v] : variables) RYLFLAT_SetVarValue(key, v.name.c_str(), v.value.c_str());
+    ok = ok && RYLFLAT_EndBatch(true) == 0;
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  std::printf("%-22s %8.1f families/s  %8.3f s  (%zu records and %zu result variables a family, one transaction)\n",
+              "all outputs alone:", families / seconds, seconds, records.size(), variables.size());
+  RYLFLAT_Close();
+  return ok ? seconds : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,6 +250,13 @@ int main(int argc, char** argv) {
               "store traffic alone:", requests / alone, alone);
   std::printf("engine time / store floor: %.1f (one batch), %.1f (one request a batch)\n", engineSeconds[0] / alone,
               engineSeconds[1] / alone);
+  const double allOutputs = AllOutputsAlone(store.path(), requests);
+  if (allOutputs < 0) {
+    std::fprintf(stderr, "storing the outputs again failed\n");
+    return 1;
+  }
+  std::printf("engine time / all outputs alone: %.1f (one batch), %.1f (one request a batch)\n",
+              engineSeconds[0] / allOutputs, engineSeconds[1] / allOutputs);
 
   constexpr int kTestModeRuns = 20;
   if (!only.empty()) return 0;  // a profile of one way of sending wants nothing more
