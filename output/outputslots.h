@@ -50,7 +50,10 @@ struct OutputSlot {
   uint32_t savedDataStart;  // start of the bytes stored without header
   uint32_t capacity;        // size of the buffer
   uint32_t fileId;          // AccessDB3 file id of the first record
-  uint8_t* buffer;          // owned; zero-filled when obtained and after every store
+  // Owned; zero-filled when obtained and after every store.  Writers write
+  // only below writePosition (appending moves it on), so that the bytes
+  // beyond it and the header room are known to be zero.
+  uint8_t* buffer;
   char pageCode[4];         // code of the open page and a NUL; first byte 0: none open
   uint8_t chunk;            // print queues: 0..9
   uint8_t overflow;         // set when a print queue has no chunk left
