@@ -126,7 +126,10 @@ int RYLFLAT_Init(const RYLFLAT_Init_t* init) {
   path += RYLFLAT_DatabaseName;
 
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Every use of the connection holds g_lock, so SQLite's own connection
+  // mutex, taken on each bind, step and column call, is left out.
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close_v2(db);
     return RYLFLAT_BADOPEN;
