@@ -96,7 +96,7 @@ uint32_t FreshWritePosition(const OutputSlot& s) {
   return s.kind == kSlotPrintQueue ? kFirstHeaderRoom : kHeaderRoom;
 }
 
-bool Usable(int32_t slot) { return CheckOutputSlot(slot, 0) == 0; }
+bool Usable(int32_t slot) { return OutputSlotInUse(slot); }
 
 // The bytes of the buffer that may be nonzero: the writers write only below
 // the write position, which grows until the buffer is emptied, and the record
@@ -409,10 +409,6 @@ int32_t ResetPrintQueue(int32_t slot) {
   return 0;
 }
 
-OutputSlot* CurrentSlotOrNull() {
-  return Usable(CurrentOutputSlot) ? &OutputSlots[CurrentOutputSlot] : nullptr;
-}
-
 bool ReserveSlotRoom(int32_t slot, uint32_t margin) {
   if (!Usable(slot)) return false;
   OutputSlot& s = OutputSlots[slot];
@@ -430,22 +426,11 @@ bool ReserveStreamRoom(int32_t slot, uint32_t count) {
   return s.writePosition + margin <= s.capacity;
 }
 
-bool PutSlotBytes(OutputSlot& s, const void* bytes, uint32_t count) {
-  if (!s.buffer || static_cast<uint64_t>(s.writePosition) + count > s.capacity) return false;
-  if (count > 0) std::memcpy(s.buffer + s.writePosition, bytes, count);
-  s.writePosition += count;
-  return true;
-}
-
 OutputSlotRef CurrentSlotRef() {
   if (!Usable(CurrentOutputSlot)) return OutputSlotRef{-1, 0};
   return OutputSlotRef{CurrentOutputSlot, OutputSlots[CurrentOutputSlot].serial};
 }
 
-OutputSlot* ResolveSlotRef(const OutputSlotRef& ref) {
-  if (!Usable(ref.slot) || OutputSlots[ref.slot].serial != ref.serial) return nullptr;
-  return &OutputSlots[ref.slot];
-}
 
 namespace {
 
