@@ -96,10 +96,11 @@ struct SpareBlocks {
   }
 };
 
-SpareBlocks& Spares() {
-  static SpareBlocks spares;
-  return spares;
-}
+// Constant-initialised (ready before any other initialisation), so that no
+// first-use guard is paid on every AllocBlock.
+constinit SpareBlocks g_spares;
+
+SpareBlocks& Spares() { return g_spares; }
 
 }  // namespace
 
