@@ -110,6 +110,18 @@ uint32_t UsedExtent(const OutputSlot& s) {
 // up to 64 kB after every store).
 void ClearUsed(OutputSlot& s) { std::memset(s.buffer, 0, UsedExtent(s)); }
 
+// Gives the slot's block up.  A block no larger than an opening asks for is
+// kept for the next opening of its size (which then takes it without a
+// calloc clearing all of it); a page grown beyond that is freed, so that no
+// large block is held for nothing.
+void ReleaseBuffer(OutputSlot& s) {
+  if (s.capacity <= kPrintQueueSize) {
+    RecycleBlock(s.buffer, s.capacity, UsedExtent(s));
+  } else {
+    FreeBlock(s.buffer);
+  }
+}
+
 // Points the current person's active-writer reference at the writer the
 // output mode uses: the X12 writer in mode 1, the record writer otherwise.
 void BindActiveWriter() {
@@ -141,7 +153,7 @@ bool GrowBuffer(OutputSlot& s, uint32_t needed) {
       AllocBlock(static_cast<uint32_t>(size), static_cast<uint32_t>(least), &obtained, 0));
   if (!block) return false;
   std::memcpy(block, s.buffer, s.writePosition);
-  RecycleBlock(s.buffer, s.capacity, UsedExtent(s));
+  ReleaseBuffer(s);
   s.buffer = block;
   s.capacity = obtained;
   return true;
@@ -367,8 +379,7 @@ int32_t CloseOutputSlot(int32_t slot, int32_t save) {
     }
     StoreBuffer(s, true, true);
   }
-  // The next opening of a buffer of this size takes the block back.
-  RecycleBlock(s.buffer, s.capacity, UsedExtent(s));
+  ReleaseBuffer(s);
   std::memset(&s, 0, sizeof s);
   CurrentOutputSlot = -1;
   return 0;
