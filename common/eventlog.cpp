@@ -48,6 +48,60 @@ ExitRegistryList& ExitRegistry() {
 
 uint32_t g_allocLimit = 0;
 
+// Zero-filled blocks handed back by RecycleBlock, oldest first.  The output
+// slots open and close a buffer of the same size several times a family:
+// keeping it saves a calloc that clears all of it, where only the part used
+// needs clearing.
+struct SpareBlocks {
+  static constexpr int kCount = 4;
+  void* block[kCount] = {};
+  uint32_t size[kCount] = {};
+  int count = 0;
+  bool gone = false;  // past the end of the process: nothing is kept
+  ~SpareBlocks() {
+    for (int i = 0; i < count; ++i) std::free(block[i]);
+    count = 0;
+    gone = true;
+  }
+  // The kept block of exactly bytes bytes, taken out of the list; null when none.
+  void* Take(uint32_t bytes) {
+    for (int i = count - 1; i >= 0; --i) {
+      if (size[i] != bytes) continue;
+      void* found = block[i];
+      for (int j = i + 1; j < count; ++j) {
+        block[j - 1] = block[j];
+        size[j - 1] = size[j];
+      }
+      --count;
+      return found;
+    }
+    return nullptr;
+  }
+  void Keep(void* b, uint32_t bytes) {
+    if (gone) {
+      std::free(b);
+      return;
+    }
+    if (count == kCount) {
+      std::free(block[0]);
+      for (int j = 1; j < count; ++j) {
+        block[j - 1] = block[j];
+        size[j - 1] = size[j];
+      }
+      --count;
+    }
+    block[count] = b;
+    size[count] = bytes;
+    ++count;
+  }
+};
+
+// Constant-initialised (ready before any other initialisation), so that no
+// first-use guard is paid on every AllocBlock.
+constinit SpareBlocks g_spares;
+
+SpareBlocks& Spares() { return g_spares; }
+
 }  // namespace
 
 int32_t (*EventLogClientHook)() = nullptr;
@@ -113,7 +167,11 @@ void* AllocBlock(uint32_t size, uint32_t minimum, uint32_t* obtained, int32_t ca
   // Signed steps: a minimum below 256 must not wrap the size round.
   for (int64_t n = size; n >= minimum && n > 0; n -= 256) {
     uint32_t bytes = static_cast<uint32_t>(n);
-    void* block = (g_allocLimit == 0 || bytes <= g_allocLimit) ? std::calloc(1, bytes) : nullptr;
+    void* block = nullptr;
+    if (g_allocLimit == 0 || bytes <= g_allocLimit) {
+      block = Spares().Take(bytes);
+      if (!block) block = std::calloc(1, bytes);
+    }
     if (block) {
       if (obtained) *obtained = bytes;
       return block;
@@ -125,6 +183,14 @@ void* AllocBlock(uint32_t size, uint32_t minimum, uint32_t* obtained, int32_t ca
 
 void* FreeBlock(void* block) {
   std::free(block);
+  return nullptr;
+}
+
+void* RecycleBlock(void* block, uint32_t size, uint32_t used) {
+  if (!block) return nullptr;
+  if (size == 0) return FreeBlock(block);
+  std::memset(block, 0, used < size ? used : size);
+  Spares().Keep(block, size);
   return nullptr;
 }
 

@@ -49,5 +49,12 @@ void* AllocBlock(uint32_t size, uint32_t minimum, uint32_t* obtained, int32_t ca
 // Releases a block (null is ignored) and returns null: p = FreeBlock(p).
 void* FreeBlock(void* block);
 
+// Releases a block of size bytes that AllocBlock gave (null is ignored) of
+// which only the first used bytes may be nonzero, and returns null.  Those
+// bytes are cleared and the block is kept, so that the next AllocBlock of
+// exactly size bytes takes it back without obtaining and clearing a new one.
+// A few blocks are kept; the one kept longest makes way for a new one.
+void* RecycleBlock(void* block, uint32_t size, uint32_t used);
+
 // For tests: blocks larger than limit cannot be had (0 lifts the limit).
 void SetAllocLimitForTesting(uint32_t limit);

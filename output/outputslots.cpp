@@ -96,7 +96,31 @@ uint32_t FreshWritePosition(const OutputSlot& s) {
   return s.kind == kSlotPrintQueue ? kFirstHeaderRoom : kHeaderRoom;
 }
 
-bool Usable(int32_t slot) { return CheckOutputSlot(slot, 0) == 0; }
+bool Usable(int32_t slot) { return OutputSlotInUse(slot); }
+
+// The bytes of the buffer that may be nonzero: the writers write only below
+// the write position, which grows until the buffer is emptied, and the record
+// header takes at most the first 164 bytes; everything beyond is still zero.
+uint32_t UsedExtent(const OutputSlot& s) {
+  const uint32_t used = s.writePosition > kFirstHeaderRoom ? s.writePosition : kFirstHeaderRoom;
+  return used < s.capacity ? used : s.capacity;
+}
+
+// Empties the buffer by clearing only the part that was used (saves clearing
+// up to 64 kB after every store).
+void ClearUsed(OutputSlot& s) { std::memset(s.buffer, 0, UsedExtent(s)); }
+
+// Gives the slot's block up.  A block no larger than an opening asks for is
+// kept for the next opening of its size (which then takes it without a
+// calloc clearing all of it); a page grown beyond that is freed, so that no
+// large block is held for nothing.
+void ReleaseBuffer(OutputSlot& s) {
+  if (s.capacity <= kPrintQueueSize) {
+    RecycleBlock(s.buffer, s.capacity, UsedExtent(s));
+  } else {
+    FreeBlock(s.buffer);
+  }
+}
 
 // Points the current person's active-writer reference at the writer the
 // output mode uses: the X12 writer in mode 1, the record writer otherwise.
@@ -129,7 +153,7 @@ bool GrowBuffer(OutputSlot& s, uint32_t needed) {
       AllocBlock(static_cast<uint32_t>(size), static_cast<uint32_t>(least), &obtained, 0));
   if (!block) return false;
   std::memcpy(block, s.buffer, s.writePosition);
-  FreeBlock(s.buffer);
+  ReleaseBuffer(s);
   s.buffer = block;
   s.capacity = obtained;
   return true;
@@ -162,7 +186,7 @@ void StoreBuffer(OutputSlot& s, bool final, bool logHeader) {
       AccessDB3(kFlatStore, recordId, s.buffer, &size, s.clientNumber, PlanNumber);
     }
   }
-  std::memset(s.buffer, 0, s.capacity);
+  ClearUsed(s);
   s.writePosition = kHeaderRoom;
 }
 
@@ -355,7 +379,7 @@ int32_t CloseOutputSlot(int32_t slot, int32_t save) {
     }
     StoreBuffer(s, true, true);
   }
-  FreeBlock(s.buffer);
+  ReleaseBuffer(s);
   std::memset(&s, 0, sizeof s);
   CurrentOutputSlot = -1;
   return 0;
@@ -364,7 +388,7 @@ int32_t CloseOutputSlot(int32_t slot, int32_t save) {
 int32_t EmptySlotRecord(int32_t slot) {
   if (!Usable(slot)) return -1;
   OutputSlot& s = OutputSlots[slot];
-  std::memset(s.buffer, 0, s.capacity);
+  ClearUsed(s);
   int32_t recordId = static_cast<int32_t>(s.fileId + s.chunk);
   if (IsPrintQueue(s)) {
     // The whole chain goes: the queue starts again from its head.
@@ -388,16 +412,12 @@ int32_t ResetPrintQueue(int32_t slot) {
     uint32_t size = 0;
     AccessDB3(kFlatStoreEmpty, kFilePrintQueue, nullptr, &size, s.clientNumber, PlanNumber);
   }
-  std::memset(s.buffer, 0, s.capacity);
+  ClearUsed(s);
   s.chunk = 0;
   s.overflow = 0;
   s.pageCode[0] = 0;
   s.writePosition = FreshWritePosition(s);
   return 0;
-}
-
-OutputSlot* CurrentSlotOrNull() {
-  return Usable(CurrentOutputSlot) ? &OutputSlots[CurrentOutputSlot] : nullptr;
 }
 
 bool ReserveSlotRoom(int32_t slot, uint32_t margin) {
@@ -417,22 +437,11 @@ bool ReserveStreamRoom(int32_t slot, uint32_t count) {
   return s.writePosition + margin <= s.capacity;
 }
 
-bool PutSlotBytes(OutputSlot& s, const void* bytes, uint32_t count) {
-  if (!s.buffer || static_cast<uint64_t>(s.writePosition) + count > s.capacity) return false;
-  if (count > 0) std::memcpy(s.buffer + s.writePosition, bytes, count);
-  s.writePosition += count;
-  return true;
-}
-
 OutputSlotRef CurrentSlotRef() {
   if (!Usable(CurrentOutputSlot)) return OutputSlotRef{-1, 0};
   return OutputSlotRef{CurrentOutputSlot, OutputSlots[CurrentOutputSlot].serial};
 }
 
-OutputSlot* ResolveSlotRef(const OutputSlotRef& ref) {
-  if (!Usable(ref.slot) || OutputSlots[ref.slot].serial != ref.serial) return nullptr;
-  return &OutputSlots[ref.slot];
-}
 
 namespace {
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 // Buffer kinds.
@@ -50,7 +51,10 @@ struct OutputSlot {
   uint32_t savedDataStart;  // start of the bytes stored without header
   uint32_t capacity;        // size of the buffer
   uint32_t fileId;          // AccessDB3 file id of the first record
-  uint8_t* buffer;          // owned; zero-filled when obtained and after every store
+  // Owned; zero-filled when obtained and after every store.  Writers write
+  // only below writePosition (appending moves it on), so that the bytes
+  // beyond it and the header room are known to be zero.
+  uint8_t* buffer;
   char pageCode[4];         // code of the open page and a NUL; first byte 0: none open
   uint8_t chunk;            // print queues: 0..9
   uint8_t overflow;         // set when a print queue has no chunk left
@@ -118,8 +122,18 @@ int32_t EmptySlotRecord(int32_t slot);
 // free or invalid.
 int32_t ResetPrintQueue(int32_t slot);
 
+// True when slot is 0..3 and in use (CheckOutputSlot without its log line).
+// This and the small accessors below are inline: the writers call them for
+// every record.
+inline bool OutputSlotInUse(int32_t slot) {
+  return slot >= 0 && slot < kOutputSlotCount && OutputSlots[slot].clientNumber != 0 &&
+         OutputSlots[slot].buffer != nullptr;
+}
+
 // The current slot when one is selected and open; null otherwise.
-OutputSlot* CurrentSlotOrNull();
+inline OutputSlot* CurrentSlotOrNull() {
+  return OutputSlotInUse(CurrentOutputSlot) ? &OutputSlots[CurrentOutputSlot] : nullptr;
+}
 
 // Makes room for margin more bytes behind the write position of slot,
 // calling ExtendPQ when they do not fit.  True when they fit afterwards.
@@ -131,7 +145,12 @@ bool ReserveSlotRoom(int32_t slot, uint32_t margin);
 bool ReserveStreamRoom(int32_t slot, uint32_t count);
 
 // Copies count bytes at the write position when they fit; false otherwise.
-bool PutSlotBytes(OutputSlot& s, const void* bytes, uint32_t count);
+inline bool PutSlotBytes(OutputSlot& s, const void* bytes, uint32_t count) {
+  if (!s.buffer || static_cast<uint64_t>(s.writePosition) + count > s.capacity) return false;
+  if (count > 0) std::memcpy(s.buffer + s.writePosition, bytes, count);
+  s.writePosition += count;
+  return true;
+}
 
 // A reference to one opening of a slot: it stops resolving once that slot is
 // closed, even when the slot is opened again for another buffer.
@@ -140,4 +159,6 @@ struct OutputSlotRef {
   uint32_t serial;
 };
 OutputSlotRef CurrentSlotRef();
-OutputSlot* ResolveSlotRef(const OutputSlotRef& ref);
+inline OutputSlot* ResolveSlotRef(const OutputSlotRef& ref) {
+  return OutputSlotInUse(ref.slot) && OutputSlots[ref.slot].serial == ref.serial ? &OutputSlots[ref.slot] : nullptr;
+}

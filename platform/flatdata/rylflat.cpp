@@ -24,15 +24,18 @@ constexpr int kBusyTimeoutMs = 30000;
 
 // The statements of the record and variable accesses, prepared once per
 // opening of the database (each call would otherwise parse its SQL again).
-enum StatementId : int { kGetRec, kSetRec, kGetVar, kSetVar, kStatementCount };
+// A store first updates the row in place and inserts one only when there is
+// none: for the usual store over an existing row that costs one seek, where
+// an insert with a conflict clause looks the key up again for its update.
+enum StatementId : int { kGetRec, kUpdateRec, kInsertRec, kGetVar, kUpdateVar, kInsertVar, kStatementCount };
 
 constexpr const char* kStatementSql[kStatementCount] = {
     "SELECT data FROM rec WHERE filenum=?1 AND key=?2 AND plan=?3",
-    "INSERT INTO rec(filenum, key, plan, data) VALUES(?1, ?2, ?3, ?4)"
-    " ON CONFLICT(filenum, key, plan) DO UPDATE SET data=excluded.data",
+    "UPDATE rec SET data=?4 WHERE filenum=?1 AND key=?2 AND plan=?3",
+    "INSERT INTO rec(filenum, key, plan, data) VALUES(?1, ?2, ?3, ?4)",
     "SELECT value FROM var WHERE key=?1 AND plan=?2 AND name=?3",
-    "INSERT INTO var(key, plan, name, value) VALUES(?1, ?2, ?3, ?4)"
-    " ON CONFLICT(key, plan, name) DO UPDATE SET value=excluded.value",
+    "UPDATE var SET value=?4 WHERE key=?1 AND plan=?2 AND name=?3",
+    "INSERT INTO var(key, plan, name, value) VALUES(?1, ?2, ?3, ?4)",
 };
 
 struct FlatStore {
@@ -126,7 +129,10 @@ int RYLFLAT_Init(const RYLFLAT_Init_t* init) {
   path += RYLFLAT_DatabaseName;
 
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Every use of the connection holds g_lock, so SQLite's own connection
+  // mutex, taken on each bind, step and column call, is left out.
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close_v2(db);
     return RYLFLAT_BADOPEN;
@@ -191,18 +197,22 @@ int RYLFLAT_SetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan,
   }
   const bool own = !g_store.inBatch;
   if (own && !Exec(g_store.db, "BEGIN IMMEDIATE")) return RYLFLAT_BADWRITE;
-  bool ok = false;
-  {
-    Prepared st(kSetRec);
-    if (st) {
-      sqlite3_bind_int(st.get(), 1, fileNumber);
-      sqlite3_bind_int(st.get(), 2, key);
-      sqlite3_bind_int(st.get(), 3, plan);
-      if (size > 0) sqlite3_bind_blob64(st.get(), 4, buffer, size, SQLITE_STATIC);
-      else sqlite3_bind_zeroblob(st.get(), 4, 0);
-      ok = sqlite3_step(st.get()) == SQLITE_DONE;
-    }
-  }
+  // Updates the record, or inserts it when there is none yet.
+  const auto store = [&](StatementId id, bool* changed) {
+    Prepared st(id);
+    if (!st) return false;
+    sqlite3_bind_int(st.get(), 1, fileNumber);
+    sqlite3_bind_int(st.get(), 2, key);
+    sqlite3_bind_int(st.get(), 3, plan);
+    if (size > 0) sqlite3_bind_blob64(st.get(), 4, buffer, size, SQLITE_STATIC);
+    else sqlite3_bind_zeroblob(st.get(), 4, 0);
+    if (sqlite3_step(st.get()) != SQLITE_DONE) return false;
+    *changed = sqlite3_changes(g_store.db) > 0;
+    return true;
+  };
+  bool changed = false;
+  bool ok = store(kUpdateRec, &changed);
+  if (ok && !changed) ok = store(kInsertRec, &changed);
   if (ok && g_store.failStores > 0) {
     --g_store.failStores;
     ok = false;
@@ -271,13 +281,22 @@ int RYLFLAT_SetVarValue(int32_t key, const char* name, const char* value) {
     return RYLFLAT_BADWRITE;
   };
   if (!name || !value) return failed();
-  Prepared st(kSetVar);
-  if (!st) return failed();
-  sqlite3_bind_int(st.get(), 1, key);
-  sqlite3_bind_int(st.get(), 2, g_store.varPlan);
-  sqlite3_bind_text(st.get(), 3, name, -1, SQLITE_STATIC);
-  sqlite3_bind_text(st.get(), 4, value, -1, SQLITE_STATIC);
-  return sqlite3_step(st.get()) == SQLITE_DONE ? RYLFLAT_OK : failed();
+  // Updates the variable, or inserts it when there is none yet.
+  const auto store = [&](StatementId id, bool* changed) {
+    Prepared st(id);
+    if (!st) return false;
+    sqlite3_bind_int(st.get(), 1, key);
+    sqlite3_bind_int(st.get(), 2, g_store.varPlan);
+    sqlite3_bind_text(st.get(), 3, name, -1, SQLITE_STATIC);
+    sqlite3_bind_text(st.get(), 4, value, -1, SQLITE_STATIC);
+    if (sqlite3_step(st.get()) != SQLITE_DONE) return false;
+    *changed = sqlite3_changes(g_store.db) > 0;
+    return true;
+  };
+  bool changed = false;
+  bool ok = store(kUpdateVar, &changed);
+  if (ok && !changed) ok = store(kInsertVar, &changed);
+  return ok ? RYLFLAT_OK : failed();
 }
 
 int RylFlatListRecords(std::vector<FlatRecordInfo>* out) {

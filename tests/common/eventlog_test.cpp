@@ -97,6 +97,37 @@ TEST_F(EventLogTest, AllocBlockStepsDownBy256Bytes) {
   EXPECT_EQ(FreeBlock(nullptr), nullptr);
 }
 
+TEST_F(EventLogTest, ARecycledBlockComesBackZeroFilledForItsOwnSizeOnly) {
+  uint32_t obtained = 0;
+  auto* block = static_cast<unsigned char*>(AllocBlock(5000, 5000, &obtained, 3));
+  ASSERT_NE(block, nullptr);
+  std::memset(block, 0xAB, 700);
+  EXPECT_EQ(RecycleBlock(block, 5000, 700), nullptr);
+
+  // Another size, or a size the limit refuses, does not take it.
+  auto* other = static_cast<unsigned char*>(AllocBlock(4744, 4744, &obtained, 3));
+  EXPECT_NE(other, block);
+  FreeBlock(other);
+  SetAllocLimitForTesting(4000);
+  auto* limited = static_cast<unsigned char*>(AllocBlock(5000, 0, &obtained, 3));
+  EXPECT_NE(limited, block);
+  EXPECT_EQ(obtained, 3976u);
+  FreeBlock(limited);
+  SetAllocLimitForTesting(0);
+
+  auto* again = static_cast<unsigned char*>(AllocBlock(5000, 5000, &obtained, 3));
+  EXPECT_EQ(again, block);
+  EXPECT_EQ(obtained, 5000u);
+  for (uint32_t i = 0; i < obtained; ++i) ASSERT_EQ(again[i], 0) << i;
+  // Taken once only: the next block of that size is another one.
+  auto* second = static_cast<unsigned char*>(AllocBlock(5000, 5000, &obtained, 3));
+  EXPECT_NE(second, again);
+  FreeBlock(second);
+  FreeBlock(again);
+  EXPECT_EQ(RecycleBlock(nullptr, 5000, 0), nullptr);
+  EXPECT_TRUE(sandbox_.Messages().empty());
+}
+
 TEST_F(EventLogTest, RegisteredObjectsComeBackUnchanged) {
   void* object = std::malloc(16);
   EXPECT_EQ(RegisterForExit(object), object);  // released when the process ends

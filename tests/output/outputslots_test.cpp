@@ -374,6 +374,72 @@ TEST_F(OutputSlotsTest, SelectingAPersonSelectsItsPrintQueue) {
   EXPECT_EQ(CurrentOutputSlot, -1);
 }
 
+// Buffers are emptied by clearing only what was written, and a closed slot's
+// block is taken again by the next opening: whichever way a buffer was
+// emptied, it holds only zeros, and a short queue written into it is stored
+// exactly as from a fresh block.
+TEST_F(OutputSlotsTest, AnEmptiedOrReusedBufferKeepsNothingOfWhatItHeld) {
+  auto allZero = [](int32_t slot, uint32_t from) {
+    const OutputSlot& s = OutputSlots[slot];
+    for (uint32_t i = from; i < s.capacity; ++i)
+      if (s.buffer[i] != 0) return false;
+    return true;
+  };
+  auto writeShort = [this] {
+    BeginPage("F99", 0, 0);
+    PutText(3, "short");
+  };
+  SetAllocLimitForTesting(16639);
+  int32_t slot = OpenQueue();
+  ASSERT_TRUE(allZero(slot, 0));
+  writeShort();
+  CloseOutputSlot(slot, 1);
+  const std::string fresh = Stored(1100);
+  ASSERT_EQ(fresh.size(), 164u + 6 + 9 + 2);
+
+  enum Way { kReopen, kEmptyRecord, kResetQueue, kReopenAfterChunks };
+  for (Way way : {kReopen, kEmptyRecord, kResetQueue, kReopenAfterChunks}) {
+    SCOPED_TRACE(way);
+    const std::string long_text(3000, 'L');
+    slot = OpenQueue();
+    const uint8_t* block = OutputSlots[slot].buffer;
+    if (way == kReopenAfterChunks) {
+      FillChunks(slot, 2);
+      ASSERT_TRUE(allZero(slot, OutputSlots[slot].writePosition)) << "a stored chunk is emptied whole";
+    } else {
+      BeginPage("S01", 0, 0);
+      for (int i = 0; i < 4; ++i) PutText(4, long_text.c_str());
+    }
+    switch (way) {
+      case kReopen:
+      case kReopenAfterChunks:
+        CloseOutputSlot(slot, 1);
+        slot = OpenQueue();
+        EXPECT_EQ(OutputSlots[slot].buffer, block) << "the closed slot's block is taken again";
+        break;
+      case kEmptyRecord: EmptySlotRecord(slot); break;
+      case kResetQueue: ResetPrintQueue(slot); break;
+    }
+    ASSERT_TRUE(allZero(slot, 0));
+    writeShort();
+    CloseOutputSlot(slot, 1);
+    EXPECT_EQ(Stored(1100), fresh);
+  }
+
+  // A page buffer that grew hands its first block back: it is clean too.
+  SetAllocLimitForTesting(0);
+  slot = OpenOutputSlot(kClient, kSlotResultsPage, 1010);
+  const uint8_t* first = OutputSlots[slot].buffer;
+  const std::string piece(1000, 'p');
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(AppendOutputBytes(slot, piece.data(), 1000), 0);
+  ASSERT_GT(OutputSlots[slot].capacity, kPageBufferSize);
+  CloseOutputSlot(slot, 0);
+  slot = OpenOutputSlot(kClient, kSlotResultsPage, 1010);
+  ASSERT_EQ(OutputSlots[slot].capacity, kPageBufferSize);
+  EXPECT_EQ(OutputSlots[slot].buffer, first);
+  EXPECT_TRUE(allZero(slot, 0));
+}
+
 TEST_F(OutputSlotsTest, ClearingReleasesWhatTheSlotsHold) {
   OpenQueue();
   OpenOutputSlot(kClient, kSlotResultsPage, 1010);
