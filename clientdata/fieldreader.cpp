@@ -563,12 +563,37 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   return found;
 }
 
+namespace {
+
+// Blocks of restored contexts, kept for the next saves: a save then costs
+// the copy alone instead of a zero-filled allocation and its release.  A
+// block is handed out again only after its restore has released it, and a
+// save writes every field of it.
+constexpr int kSpareContexts = 4;
+SavedSectionCtx* SpareContexts[kSpareContexts] = {};
+int SpareContextCount = 0;
+
+SavedSectionCtx* NewContextBlock() {
+  if (SpareContextCount > 0) return SpareContexts[--SpareContextCount];
+  uint32_t obtained = 0;
+  return static_cast<SavedSectionCtx*>(AllocBlock(sizeof(SavedSectionCtx), sizeof(SavedSectionCtx), &obtained, 0));
+}
+
+void ReleaseContextBlock(SavedSectionCtx* block) {
+  if (SpareContextCount < kSpareContexts) {
+    SpareContexts[SpareContextCount++] = block;
+  } else {
+    FreeBlock(block);
+  }
+}
+
+}  // namespace
+
 SavedSectionCtx* SaveSectionCtx() {
   const int32_t person = CurrentPerson == 1 ? 1 : 0;
   PersonStream s;
   if (!GetPersonStream(person, s)) return nullptr;
-  uint32_t obtained = 0;
-  auto* block = static_cast<SavedSectionCtx*>(AllocBlock(sizeof(SavedSectionCtx), sizeof(SavedSectionCtx), &obtained, 0));
+  SavedSectionCtx* block = NewContextBlock();
   if (!block) return nullptr;
   block->person = person;
   block->sectionStart = ReaderSectionStart[person];
@@ -594,7 +619,7 @@ void RestoreSectionCtx(SavedSectionCtx** saved) {
     SectionValues = block->values;
   }
   // The block is the caller's only reference: it is released either way.
-  FreeBlock(block);
+  ReleaseContextBlock(block);
   *saved = nullptr;
 }
 

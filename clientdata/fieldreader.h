@@ -121,8 +121,8 @@ int32_t GetFieldChoice(int32_t person, uint16_t code);
 // when the person has no stream or memory fails.
 struct SavedSectionCtx;
 SavedSectionCtx* SaveSectionCtx();
-// Puts the saved context back, frees the block and clears *saved.  No block:
-// internal error 535 is logged.
+// Puts the saved context back, releases the block and clears *saved.  No
+// block: internal error 535 is logged.
 void RestoreSectionCtx(SavedSectionCtx** saved);
 
 // Saves the current person's reading context and puts it back on every way

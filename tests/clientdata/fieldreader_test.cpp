@@ -557,6 +557,38 @@ TEST_F(FieldReaderTest, SaveAndRestoreTheReadingContext) {
   EXPECT_EQ(SaveSectionCtx(), nullptr);
 }
 
+TEST_F(FieldReaderTest, NestedSavesReusingReleasedBlocksEachRestoreTheirOwnContext) {
+  // Saves nested deeper than the blocks kept for reuse, restored innermost
+  // first, twice over (the second round takes the released blocks again):
+  // each restore puts back the context of its own save.
+  Load(MemberStream(), 0);
+  constexpr int kDepth = 7;
+  for (int round = 0; round < 2; ++round) {
+    SavedSectionCtx* saved[kDepth] = {};
+    for (int level = 0; level < kDepth; ++level) {
+      ClearSectionValues();
+      SectionValues.amounts[level] = 100 * round + level + 1;
+      SectionValues.texts[0] = level % 2 ? "odd" : "even";
+      ReaderSectionStart[0] = 10 + level;
+      ReaderGroupMark[0] = 20 + level;
+      Cursor() = static_cast<uint32_t>(30 + level);
+      saved[level] = SaveSectionCtx();
+      ASSERT_NE(saved[level], nullptr);
+    }
+    for (int level = kDepth - 1; level >= 0; --level) {
+      ClearSectionValues();
+      RestoreSectionCtx(&saved[level]);
+      EXPECT_EQ(saved[level], nullptr);
+      for (int a = 0; a < kDepth; ++a)
+        EXPECT_EQ(SectionValues.amounts[a], a == level ? 100 * round + level + 1 : 0) << round << " " << level;
+      EXPECT_STREQ(SectionValues.texts[0], level % 2 ? "odd" : "even");
+      EXPECT_EQ(ReaderSectionStart[0], 10 + level);
+      EXPECT_EQ(ReaderGroupMark[0], 20 + level);
+      EXPECT_EQ(Cursor(), static_cast<uint32_t>(30 + level));
+    }
+  }
+}
+
 TEST_F(FieldReaderTest, RestoreWithoutStreamRestoresNothing) {
   Load(MemberStream(), 0);
   ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
