@@ -1,5 +1,6 @@
 #include "clientdata/fieldreader.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "clientdata/clientdoc.h"
@@ -130,7 +131,33 @@ void ClearSectionArea(SectionArea& area) {
   for (const char*& t : area.texts) t = kEmptyText;
 }
 
-void ClearSectionValues() { ClearSectionArea(SectionValues); }
+namespace {
+
+// True while the amounts of SectionValues and their counts are known to be
+// all 0 (and so their bytes: the area started zero-filled).  Only this file
+// writes them: the section store, the search outcome taken from the memo,
+// and the restore of a saved context each drop the mark; a clear sets it.
+bool SectionAmountsClear = false;
+
+static_assert(offsetof(SectionArea, texts) == 0 && offsetof(SectionArea, amounts) == sizeof(SectionArea::texts) &&
+                  offsetof(SectionArea, amountCounts) < offsetof(SectionArea, integers),
+              "the amounts and their counts lie between the texts and the integers");
+
+}  // namespace
+
+void ClearSectionValues() {
+  // The amounts and their counts make up most of the area; a clear leaves
+  // them alone while they are known 0 (searches of absent sections clear
+  // the area again and again).
+  if (!SectionAmountsClear) {
+    ClearSectionArea(SectionValues);
+    SectionAmountsClear = true;
+    return;
+  }
+  for (const char*& t : SectionValues.texts) t = kEmptyText;
+  auto* rest = reinterpret_cast<unsigned char*>(&SectionValues) + offsetof(SectionArea, integers);
+  std::memset(rest, 0, sizeof(SectionArea) - offsetof(SectionArea, integers));
+}
 
 void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t residence, bool quebec,
                 FieldValue& f, uint16_t& code) {
@@ -398,6 +425,7 @@ void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {
   PersonRecord& r = PersonSlots[person];
   PersonAreas areas{r.IdTexts,     r.idTextLengths, r.IdNumbers, r.idNumberCounts,
                     InputAmounts(r), r.inputCounts,  &r.idNumber, nullptr};
+  SectionAmountsClear = false;
   StoreFieldValue(CurrentField, code, SectionValues, sectionMode == 0 ? &areas : nullptr);
 }
 
@@ -522,6 +550,7 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
     cursor = before->cursor;
     if (before->startKept) ReaderSectionStart[person] = before->sectionStart;
     SectionValues = before->values;
+    SectionAmountsClear = false;
     CurrentField = before->item;
     DictCache.GetType(CurrentField.code);  // the dictionary entry the search looked up last
     return before->found;
@@ -617,6 +646,7 @@ void RestoreSectionCtx(SavedSectionCtx** saved) {
     ReaderGroupMark[person] = block->groupMark;
     if (PersDBRec* rec = PersonSlots[person].pPersDBRec) rec->cursor = block->cursor;
     SectionValues = block->values;
+    SectionAmountsClear = false;
   }
   // The block is the caller's only reference: it is released either way.
   ReleaseContextBlock(block);

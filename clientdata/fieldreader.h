@@ -78,7 +78,9 @@ struct SectionArea {
 };
 static_assert(std::is_trivially_copyable_v<SectionArea>, "copied whole by the saved context");
 
-// The item read last and the section gathered last.
+// The item read last and the section gathered last.  The amounts of
+// SectionValues and their counts are written by the field reader alone (its
+// clear relies on knowing when they are 0); other code only reads them.
 extern FieldValue CurrentField;
 extern SectionArea SectionValues;
 

@@ -211,6 +211,51 @@ TEST_F(FieldReaderTest, SectionInstancesSumsAndCounts) {
   EXPECT_EQ(SectionValues.integers[2], 3);
 }
 
+TEST_F(FieldReaderTest, AClearAfterEveryWayOfFillingTheAmountsLeavesTheAreaCleared) {
+  // A clear skips the amounts while they are known 0: after each way the
+  // amounts get filled (a search that stores, its outcome taken again, a
+  // restore, a store of the input loading), a search of an absent section
+  // leaves the area byte for byte as a full clear does.
+  Load(MemberStream());
+  cClientDoc doc(rec_[0].stream, rec_[0].streamSize - 1);
+  rec_[0].document = &doc;
+  SectionArea cleared;
+  ClearSectionArea(cleared);
+  auto expectCleared = [&](const char* after) {
+    EXPECT_FALSE(GetSection(0, 36, kSectionFirst)) << after;
+    EXPECT_EQ(std::memcmp(&SectionValues, &cleared, sizeof cleared), 0) << after;
+  };
+  expectCleared("nothing");
+  ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+  ASSERT_EQ(SectionValues.amounts[28], 175000);
+  expectCleared("a search that stores");
+  ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+  ASSERT_EQ(SectionValues.amounts[28], 175000);
+  expectCleared("the kept outcome");
+
+  ASSERT_TRUE(GetSection(0, 35, kSectionNext));
+  SavedSectionCtx* saved = SaveSectionCtx();
+  ASSERT_NE(saved, nullptr);
+  expectCleared("the save");
+  RestoreSectionCtx(&saved);
+  ASSERT_EQ(SectionValues.amounts[28], 9999);
+  expectCleared("a restore");
+
+  // A context saved cleared comes back cleared over a filled area.
+  saved = SaveSectionCtx();
+  ASSERT_NE(saved, nullptr);
+  ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+  RestoreSectionCtx(&saved);
+  EXPECT_EQ(std::memcmp(&SectionValues, &cleared, sizeof cleared), 0);
+
+  // The input loading stores section variables met outside a search.
+  ASSERT_EQ(GetField(0, 12004, kFieldRestart), 1);
+  StoreSectionItem(0, 0, 12004);
+  ASSERT_EQ(SectionValues.amounts[28], 150000);
+  expectCleared("a store of the loading");
+  rec_[0].document = nullptr;
+}
+
 TEST_F(FieldReaderTest, ASectionSearchMadeAgainLeavesWhatItLeftTheFirstTime) {
   // The same searches over the stream alone, then twice over a document of
   // it (which keeps each search's outcome and gives it back when the search
@@ -567,7 +612,7 @@ TEST_F(FieldReaderTest, NestedSavesReusingReleasedBlocksEachRestoreTheirOwnConte
     SavedSectionCtx* saved[kDepth] = {};
     for (int level = 0; level < kDepth; ++level) {
       ClearSectionValues();
-      SectionValues.amounts[level] = 100 * round + level + 1;
+      SectionValues.integers[level] = 100 * round + level + 1;
       SectionValues.texts[0] = level % 2 ? "odd" : "even";
       ReaderSectionStart[0] = 10 + level;
       ReaderGroupMark[0] = 20 + level;
@@ -580,7 +625,7 @@ TEST_F(FieldReaderTest, NestedSavesReusingReleasedBlocksEachRestoreTheirOwnConte
       RestoreSectionCtx(&saved[level]);
       EXPECT_EQ(saved[level], nullptr);
       for (int a = 0; a < kDepth; ++a)
-        EXPECT_EQ(SectionValues.amounts[a], a == level ? 100 * round + level + 1 : 0) << round << " " << level;
+        EXPECT_EQ(SectionValues.integers[a], a == level ? 100 * round + level + 1 : 0) << round << " " << level;
       EXPECT_STREQ(SectionValues.texts[0], level % 2 ? "odd" : "even");
       EXPECT_EQ(ReaderSectionStart[0], 10 + level);
       EXPECT_EQ(ReaderGroupMark[0], 20 + level);
