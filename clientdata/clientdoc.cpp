@@ -28,6 +28,7 @@ cClientDoc::cClientDoc(const char* data, uint32_t length)
   base_.cursor = 0;
   base_.previous = nullptr;
   ClearFieldValue(current_);
+  currentClear_ = true;
 }
 
 cClientDoc::~cClientDoc() {
@@ -85,6 +86,15 @@ void cClientDoc::ReadItem(uint32_t& position, uint16_t& code) {
   // A 9951 sub-value belongs to no jurisdiction here (-1); the document's
   // Quebec mode decides which value is read.
   ReadItemAt(data_, length_, position, -1, quebecMode_, current_, code);
+  currentClear_ = false;
+}
+
+void cClientDoc::ClearCurrent() {
+  // Searches that find nothing often follow one another: the item cleared
+  // by the one before is still clear.
+  if (currentClear_) return;
+  ClearFieldValue(current_);
+  currentClear_ = true;
 }
 
 PersonAreas cClientDoc::Areas() {
@@ -123,7 +133,7 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
   if (inGroup) {
     if (f.groupMark < 0) {
       if (mode & kFindRestart) occurrence_ = 0;
-      ClearFieldValue(current_);
+      ClearCurrent();
       return false;
     }
   } else {
@@ -139,7 +149,7 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
       // Where reading on would leave the search: past the stop that ends
       // it, or at the end of the stream.
       if (ahead == cStreamIndex::SearchAhead::kRunsOut) f.cursor = length_;
-      ClearFieldValue(current_);
+      ClearCurrent();
       return false;
     }
   }
@@ -167,7 +177,7 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
     }
     return true;
   }
-  ClearFieldValue(current_);
+  ClearCurrent();
   return false;
 }
 

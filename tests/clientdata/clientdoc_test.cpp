@@ -369,4 +369,33 @@ TEST(ClientDocNoData, NothingIsFoundAndNothingChanges) {
   }
 }
 
+TEST_F(ClientDocTest, ASearchThatFindsNothingLeavesTheItemClearedHoweverItWasSet) {
+  // A search that finds nothing skips clearing an item known clear: after
+  // each way the item gets set, it leaves the item as a full clear does.
+  FieldValue cleared;
+  ClearFieldValue(cleared);
+  auto expectCleared = [&](const char* after) {
+    EXPECT_FALSE(doc_.FindField(12005, kFindRestart)) << after;
+    const FieldValue* item = doc_.CurrentItem();
+    EXPECT_EQ(std::memcmp(item, &cleared, sizeof cleared), 0) << after;
+  };
+  expectCleared("nothing");
+  expectCleared("a search that found nothing");
+  ASSERT_TRUE(doc_.FindField(102, kFindRestart));
+  expectCleared("a search that found");
+  ASSERT_TRUE(doc_.Seek(0));
+  expectCleared("a seek");
+  ASSERT_TRUE(doc_.FindSection(35, kFindSectionFirst));
+  expectCleared("a section search");
+  doc_.Walk({}, {}, nullptr);
+  expectCleared("a walk");
+  EXPECT_FALSE(doc_.FindField(12005, kFindRestart));
+  doc_.CurrentItem()->amount = 7;
+  expectCleared("a change through the item handed out");
+  EXPECT_FALSE(doc_.FindField(13960, kFindRestart | kFindInGroup));  // no group marked
+  doc_.CurrentItem()->integer = 3;
+  EXPECT_FALSE(doc_.FindField(13960, kFindRestart | kFindInGroup));
+  EXPECT_EQ(std::memcmp(doc_.CurrentItem(), &cleared, sizeof cleared), 0);
+}
+
 }  // namespace
