@@ -22,6 +22,7 @@ struct SavedSectionCtx {
   int32_t sectionStart;
   int32_t groupMark;
   uint32_t cursor;
+  bool amountsClear;  // the amounts were known 0: values holds all but them
   SectionArea values;
 };
 
@@ -145,6 +146,20 @@ static_assert(offsetof(SectionArea, texts) == 0 && offsetof(SectionArea, amounts
 
 }  // namespace
 
+namespace {
+
+// The bytes of an area from its integers to its end.
+unsigned char* RestOf(SectionArea& area) { return reinterpret_cast<unsigned char*>(&area) + offsetof(SectionArea, integers); }
+constexpr size_t kRestSize = sizeof(SectionArea) - offsetof(SectionArea, integers);
+
+// Copies all of an area but its amounts and their counts.
+void CopyAllButAmounts(SectionArea& to, SectionArea& from) {
+  std::memcpy(to.texts, from.texts, sizeof to.texts);
+  std::memcpy(RestOf(to), RestOf(from), kRestSize);
+}
+
+}  // namespace
+
 void ClearSectionValues() {
   // The amounts and their counts make up most of the area; a clear leaves
   // them alone while they are known 0 (searches of absent sections clear
@@ -155,8 +170,7 @@ void ClearSectionValues() {
     return;
   }
   for (const char*& t : SectionValues.texts) t = kEmptyText;
-  auto* rest = reinterpret_cast<unsigned char*>(&SectionValues) + offsetof(SectionArea, integers);
-  std::memset(rest, 0, sizeof(SectionArea) - offsetof(SectionArea, integers));
+  std::memset(RestOf(SectionValues), 0, kRestSize);
 }
 
 void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t residence, bool quebec,
@@ -628,7 +642,13 @@ SavedSectionCtx* SaveSectionCtx() {
   block->sectionStart = ReaderSectionStart[person];
   block->groupMark = ReaderGroupMark[person];
   block->cursor = s.rec->cursor;
-  block->values = SectionValues;
+  // Amounts known 0 are not copied; the restore puts back 0.
+  block->amountsClear = SectionAmountsClear;
+  if (block->amountsClear) {
+    CopyAllButAmounts(block->values, SectionValues);
+  } else {
+    block->values = SectionValues;
+  }
   return block;
 }
 
@@ -645,8 +665,17 @@ void RestoreSectionCtx(SavedSectionCtx** saved) {
     ReaderSectionStart[person] = block->sectionStart;
     ReaderGroupMark[person] = block->groupMark;
     if (PersDBRec* rec = PersonSlots[person].pPersDBRec) rec->cursor = block->cursor;
-    SectionValues = block->values;
-    SectionAmountsClear = false;
+    if (block->amountsClear) {
+      if (!SectionAmountsClear) {
+        auto* amounts = reinterpret_cast<unsigned char*>(SectionValues.amounts);
+        std::memset(amounts, 0, offsetof(SectionArea, integers) - offsetof(SectionArea, amounts));
+      }
+      CopyAllButAmounts(SectionValues, block->values);
+      SectionAmountsClear = true;
+    } else {
+      SectionValues = block->values;
+      SectionAmountsClear = false;
+    }
   }
   // The block is the caller's only reference: it is released either way.
   ReleaseContextBlock(block);

@@ -241,12 +241,25 @@ TEST_F(FieldReaderTest, AClearAfterEveryWayOfFillingTheAmountsLeavesTheAreaClear
   ASSERT_EQ(SectionValues.amounts[28], 9999);
   expectCleared("a restore");
 
-  // A context saved cleared comes back cleared over a filled area.
-  saved = SaveSectionCtx();
-  ASSERT_NE(saved, nullptr);
-  ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
-  RestoreSectionCtx(&saved);
-  EXPECT_EQ(std::memcmp(&SectionValues, &cleared, sizeof cleared), 0);
+  // A context saved with its amounts 0 (and other values set) comes back
+  // byte for byte over filled amounts, and over amounts known 0.
+  SectionValues.integers[3] = 5;
+  SectionValues.integerCounts[3] = 1;
+  SectionValues.texts[1] = "kept";
+  SectionValues.numbers[5] = 2.5;
+  const SectionArea before = SectionValues;
+  for (bool filled : {true, false}) {
+    saved = SaveSectionCtx();
+    ASSERT_NE(saved, nullptr);
+    if (filled) {
+      ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+    } else {
+      ClearSectionValues();
+    }
+    RestoreSectionCtx(&saved);
+    EXPECT_EQ(std::memcmp(&SectionValues, &before, sizeof before), 0) << filled;
+  }
+  expectCleared("a restore of amounts 0");
 
   // The input loading stores section variables met outside a search.
   ASSERT_EQ(GetField(0, 12004, kFieldRestart), 1);
