@@ -235,6 +235,20 @@ class cClientDoc : public cClientDocBase {
   cStreamIndex index_;
   std::vector<SectionSearch> searches_;  // apart from their outcomes, so that a look-up reads little
   std::vector<SectionFound> found_;
+  // The same for the document's own section searches (FindSection), kept
+  // by where the search started (residence -1, current for the mode
+  // kFindSectionCurrent): what each left in the top frame and the item.
+  struct FrameFound {
+    bool found;
+    bool startKept;  // it set the frame's section start, to sectionStart
+    bool read;       // it read an item (else the current item stays as it was)
+    uint32_t sectionStart;
+    uint32_t cursor;
+    SectionArea area;
+    FieldValue item;
+  };
+  std::vector<SectionSearch> frameSearches_;
+  std::vector<FrameFound> frameFound_;
 
   static uint32_t occurrence_;
 };
