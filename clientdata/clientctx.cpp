@@ -1,7 +1,6 @@
 #include "clientdata/clientctx.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 #include "clientdata/clientdoc.h"
@@ -20,6 +19,14 @@ cValueList* NewValueList() { return CallHook(OutputLoadHooks.newValueList); }
 
 constexpr size_t kSignDateLength = 10;
 constexpr uint8_t kResidencyBit = 0x04;
+
+// strlen (text) == kSignDateLength, read no further than the text's NUL or
+// the byte after the tenth character; no call for the short text at hand.
+bool HasSignDateLength(const char* text) {
+  for (size_t i = 0; i < kSignDateLength; ++i)
+    if (text[i] == '\0') return false;
+  return text[kSignDateLength] == '\0';
+}
 
 }  // namespace
 
@@ -73,6 +80,9 @@ void cClientCtx::SetIdentity(const char* signOrRunDate, uint8_t* key, const char
 }
 
 void cClientCtx::BindCounters(int32_t* const (&tables)[kContextCounterTables]) {
+  // Every selection of a person binds the tables again: the seven steps are
+  // laid out straight rather than looped.
+#pragma GCC unroll 7
   for (int t = 0; t < kContextCounterTables; ++t) {
     counters[t] = tables[t];
     counterSizes[t] = tables[t] ? kCounterTableSizes[t] : 0;
@@ -149,7 +159,7 @@ cClientCtx* MakePersonContexts(PersonRecord* person) {
 void BindPersonContext(PersonRecord* person, PersonRecord* other) {
   if (!person || !person->clientCtx) return;
   const char* signDate = person->IdTexts[kIdTextSignDate];
-  const char* dateText = signDate && std::strlen(signDate) == kSignDateLength ? signDate : RunDateText;
+  const char* dateText = signDate && HasSignDateLength(signDate) ? signDate : RunDateText;
   const char* otherSin = other ? other->IdTexts[kIdTextSin] : nullptr;
   // The second status is the person's bankruptcy value as well: the
   // statements read it for the bankruptcy code of the Quebec summary of

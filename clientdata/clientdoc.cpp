@@ -3,6 +3,7 @@
 #include <climits>
 #include <new>
 
+#include "clientdata/dictionary.h"
 #include "clientdata/family.h"
 #include "clientdata/recitem.h"
 
@@ -28,6 +29,7 @@ cClientDoc::cClientDoc(const char* data, uint32_t length)
   base_.cursor = 0;
   base_.previous = nullptr;
   ClearFieldValue(current_);
+  currentClear_ = true;
 }
 
 cClientDoc::~cClientDoc() {
@@ -85,6 +87,15 @@ void cClientDoc::ReadItem(uint32_t& position, uint16_t& code) {
   // A 9951 sub-value belongs to no jurisdiction here (-1); the document's
   // Quebec mode decides which value is read.
   ReadItemAt(data_, length_, position, -1, quebecMode_, current_, code);
+  currentClear_ = false;
+}
+
+void cClientDoc::ClearCurrent() {
+  // Searches that find nothing often follow one another: the item cleared
+  // by the one before is still clear.
+  if (currentClear_) return;
+  ClearFieldValue(current_);
+  currentClear_ = true;
 }
 
 PersonAreas cClientDoc::Areas() {
@@ -123,7 +134,7 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
   if (inGroup) {
     if (f.groupMark < 0) {
       if (mode & kFindRestart) occurrence_ = 0;
-      ClearFieldValue(current_);
+      ClearCurrent();
       return false;
     }
   } else {
@@ -139,7 +150,7 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
       // Where reading on would leave the search: past the stop that ends
       // it, or at the end of the stream.
       if (ahead == cStreamIndex::SearchAhead::kRunsOut) f.cursor = length_;
-      ClearFieldValue(current_);
+      ClearCurrent();
       return false;
     }
   }
@@ -167,7 +178,7 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
     }
     return true;
   }
-  ClearFieldValue(current_);
+  ClearCurrent();
   return false;
 }
 
@@ -201,6 +212,23 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
   } else {
     f.cursor = f.sectionStart;
   }
+  // The same search made before leaves what it left then: it depends on
+  // where it starts, the section, the mode and the Quebec mode alone (the
+  // stream never changes under its document).
+  const SectionSearch search{f.cursor, section, -1, found, quebecMode_};
+  for (size_t i = 0; i < frameSearches_.size(); ++i) {
+    if (!(frameSearches_[i] == search)) continue;
+    const FrameFound& before = frameFound_[i];
+    f.area = before.area;
+    f.cursor = before.cursor;
+    if (before.startKept) f.sectionStart = before.sectionStart;
+    if (before.read) {
+      current_ = before.item;
+      currentClear_ = false;
+      DictCache.GetType(current_.code);  // the dictionary entry the search looked up last
+    }
+    return before.found;
+  }
   ClearFrame(f);
   if (!found) {
     // Straight to the next start of the section: the items before it are
@@ -209,18 +237,26 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
       return SectionNumberAt(data_, length_, at, quebecMode_) == section;
     });
   }
+  bool read = false;
+  bool startKept = false;
   while (HasCode(f.cursor, length_)) {
     uint16_t c = 0;
     ReadItem(f.cursor, c);
     DecodeFieldItem(current_);
+    read = true;
     if (c == kItemSectionStart && current_.integer == section) {
       found = true;
       ClearFrame(f);
       f.sectionStart = f.cursor;
+      startKept = true;
     } else if (found) {
       if (c == kItemSectionEnd) break;
       Store(c, false);
     }
+  }
+  if (frameSearches_.size() < kSectionSearchesKept) {
+    frameSearches_.push_back(search);
+    frameFound_.push_back(FrameFound{found, startKept, read, f.sectionStart, f.cursor, f.area, current_});
   }
   return found;
 }

@@ -98,8 +98,12 @@ class cClientDoc : public cClientDocBase {
   cClientDoc(const cClientDoc&) = delete;
   cClientDoc& operator=(const cClientDoc&) = delete;
 
-  // The item read last.
-  FieldValue* CurrentItem() override { return &current_; }
+  // The item read last.  A caller that changes the item does so through the
+  // pointer just returned (it may be cleared again by the next search).
+  FieldValue* CurrentItem() override {
+    currentClear_ = false;
+    return &current_;
+  }
   // Reads and decodes the item at position; false without data, for a
   // position not below the length, or for an item of code 0.
   bool Seek(uint32_t position) override;
@@ -204,6 +208,8 @@ class cClientDoc : public cClientDocBase {
   const cStreamIndex& Index();
   void ClearFrame(Frame& frame);
   void ReadItem(uint32_t& position, uint16_t& code);
+  // ClearFieldValue (current_), left out while current_ is known clear.
+  void ClearCurrent();
   void Store(uint16_t code, bool withPerson);
   PersonAreas Areas();
 
@@ -222,10 +228,27 @@ class cClientDoc : public cClientDocBase {
   Frame base_;           // the first frame, part of the document itself
   Frame* top_ = &base_;  // never null
   FieldValue current_;
+  // True while current_ is known to be as ClearFieldValue leaves it: set by
+  // a clear, dropped by every read into it and by every hand-out of it.
+  bool currentClear_ = false;
   bool quebecMode_ = false;
   cStreamIndex index_;
   std::vector<SectionSearch> searches_;  // apart from their outcomes, so that a look-up reads little
   std::vector<SectionFound> found_;
+  // The same for the document's own section searches (FindSection), kept
+  // by where the search started (residence -1, current for the mode
+  // kFindSectionCurrent): what each left in the top frame and the item.
+  struct FrameFound {
+    bool found;
+    bool startKept;  // it set the frame's section start, to sectionStart
+    bool read;       // it read an item (else the current item stays as it was)
+    uint32_t sectionStart;
+    uint32_t cursor;
+    SectionArea area;
+    FieldValue item;
+  };
+  std::vector<SectionSearch> frameSearches_;
+  std::vector<FrameFound> frameFound_;
 
   static uint32_t occurrence_;
 };

@@ -1,5 +1,6 @@
 #include "clientdata/fieldreader.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "clientdata/clientdoc.h"
@@ -21,6 +22,7 @@ struct SavedSectionCtx {
   int32_t sectionStart;
   int32_t groupMark;
   uint32_t cursor;
+  bool amountsClear;  // the amounts were known 0: values holds all but them
   SectionArea values;
 };
 
@@ -130,7 +132,46 @@ void ClearSectionArea(SectionArea& area) {
   for (const char*& t : area.texts) t = kEmptyText;
 }
 
-void ClearSectionValues() { ClearSectionArea(SectionValues); }
+namespace {
+
+// True while the amounts of SectionValues and their counts are known to be
+// all 0 (and so their bytes: the area started zero-filled).  Only this file
+// writes them: the section store, the search outcome taken from the memo,
+// and the restore of a saved context each drop the mark; a clear sets it.
+bool SectionAmountsClear = false;
+
+static_assert(offsetof(SectionArea, texts) == 0 && offsetof(SectionArea, amounts) == sizeof(SectionArea::texts) &&
+                  offsetof(SectionArea, amountCounts) < offsetof(SectionArea, integers),
+              "the amounts and their counts lie between the texts and the integers");
+
+}  // namespace
+
+namespace {
+
+// The bytes of an area from its integers to its end.
+unsigned char* RestOf(SectionArea& area) { return reinterpret_cast<unsigned char*>(&area) + offsetof(SectionArea, integers); }
+constexpr size_t kRestSize = sizeof(SectionArea) - offsetof(SectionArea, integers);
+
+// Copies all of an area but its amounts and their counts.
+void CopyAllButAmounts(SectionArea& to, SectionArea& from) {
+  std::memcpy(to.texts, from.texts, sizeof to.texts);
+  std::memcpy(RestOf(to), RestOf(from), kRestSize);
+}
+
+}  // namespace
+
+void ClearSectionValues() {
+  // The amounts and their counts make up most of the area; a clear leaves
+  // them alone while they are known 0 (searches of absent sections clear
+  // the area again and again).
+  if (!SectionAmountsClear) {
+    ClearSectionArea(SectionValues);
+    SectionAmountsClear = true;
+    return;
+  }
+  for (const char*& t : SectionValues.texts) t = kEmptyText;
+  std::memset(RestOf(SectionValues), 0, kRestSize);
+}
 
 void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t residence, bool quebec,
                 FieldValue& f, uint16_t& code) {
@@ -398,6 +439,7 @@ void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {
   PersonRecord& r = PersonSlots[person];
   PersonAreas areas{r.IdTexts,     r.idTextLengths, r.IdNumbers, r.idNumberCounts,
                     InputAmounts(r), r.inputCounts,  &r.idNumber, nullptr};
+  SectionAmountsClear = false;
   StoreFieldValue(CurrentField, code, SectionValues, sectionMode == 0 ? &areas : nullptr);
 }
 
@@ -522,6 +564,7 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
     cursor = before->cursor;
     if (before->startKept) ReaderSectionStart[person] = before->sectionStart;
     SectionValues = before->values;
+    SectionAmountsClear = false;
     CurrentField = before->item;
     DictCache.GetType(CurrentField.code);  // the dictionary entry the search looked up last
     return before->found;
@@ -563,18 +606,49 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   return found;
 }
 
+namespace {
+
+// Blocks of restored contexts, kept for the next saves: a save then costs
+// the copy alone instead of a zero-filled allocation and its release.  A
+// block is handed out again only after its restore has released it, and a
+// save writes every field of it.
+constexpr int kSpareContexts = 4;
+SavedSectionCtx* SpareContexts[kSpareContexts] = {};
+int SpareContextCount = 0;
+
+SavedSectionCtx* NewContextBlock() {
+  if (SpareContextCount > 0) return SpareContexts[--SpareContextCount];
+  uint32_t obtained = 0;
+  return static_cast<SavedSectionCtx*>(AllocBlock(sizeof(SavedSectionCtx), sizeof(SavedSectionCtx), &obtained, 0));
+}
+
+void ReleaseContextBlock(SavedSectionCtx* block) {
+  if (SpareContextCount < kSpareContexts) {
+    SpareContexts[SpareContextCount++] = block;
+  } else {
+    FreeBlock(block);
+  }
+}
+
+}  // namespace
+
 SavedSectionCtx* SaveSectionCtx() {
   const int32_t person = CurrentPerson == 1 ? 1 : 0;
   PersonStream s;
   if (!GetPersonStream(person, s)) return nullptr;
-  uint32_t obtained = 0;
-  auto* block = static_cast<SavedSectionCtx*>(AllocBlock(sizeof(SavedSectionCtx), sizeof(SavedSectionCtx), &obtained, 0));
+  SavedSectionCtx* block = NewContextBlock();
   if (!block) return nullptr;
   block->person = person;
   block->sectionStart = ReaderSectionStart[person];
   block->groupMark = ReaderGroupMark[person];
   block->cursor = s.rec->cursor;
-  block->values = SectionValues;
+  // Amounts known 0 are not copied; the restore puts back 0.
+  block->amountsClear = SectionAmountsClear;
+  if (block->amountsClear) {
+    CopyAllButAmounts(block->values, SectionValues);
+  } else {
+    block->values = SectionValues;
+  }
   return block;
 }
 
@@ -591,10 +665,20 @@ void RestoreSectionCtx(SavedSectionCtx** saved) {
     ReaderSectionStart[person] = block->sectionStart;
     ReaderGroupMark[person] = block->groupMark;
     if (PersDBRec* rec = PersonSlots[person].pPersDBRec) rec->cursor = block->cursor;
-    SectionValues = block->values;
+    if (block->amountsClear) {
+      if (!SectionAmountsClear) {
+        auto* amounts = reinterpret_cast<unsigned char*>(SectionValues.amounts);
+        std::memset(amounts, 0, offsetof(SectionArea, integers) - offsetof(SectionArea, amounts));
+      }
+      CopyAllButAmounts(SectionValues, block->values);
+      SectionAmountsClear = true;
+    } else {
+      SectionValues = block->values;
+      SectionAmountsClear = false;
+    }
   }
   // The block is the caller's only reference: it is released either way.
-  FreeBlock(block);
+  ReleaseContextBlock(block);
   *saved = nullptr;
 }
 

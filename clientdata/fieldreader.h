@@ -78,7 +78,9 @@ struct SectionArea {
 };
 static_assert(std::is_trivially_copyable_v<SectionArea>, "copied whole by the saved context");
 
-// The item read last and the section gathered last.
+// The item read last and the section gathered last.  The amounts of
+// SectionValues and their counts are written by the field reader alone (its
+// clear relies on knowing when they are 0); other code only reads them.
 extern FieldValue CurrentField;
 extern SectionArea SectionValues;
 
@@ -121,8 +123,8 @@ int32_t GetFieldChoice(int32_t person, uint16_t code);
 // when the person has no stream or memory fails.
 struct SavedSectionCtx;
 SavedSectionCtx* SaveSectionCtx();
-// Puts the saved context back, frees the block and clears *saved.  No block:
-// internal error 535 is logged.
+// Puts the saved context back, releases the block and clears *saved.  No
+// block: internal error 535 is logged.
 void RestoreSectionCtx(SavedSectionCtx** saved);
 
 // Saves the current person's reading context and puts it back on every way

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 class cStreamIndex {
@@ -67,14 +66,26 @@ class cStreamIndex {
 
   template <typename Take>
   uint32_t FirstTakenAtOrAfter(uint16_t code, uint32_t position, Take take) const {
-    for (auto it = LowerBound(code, position); it != byCode_.end() && it->first == code; ++it)
-      if (take(it->second)) return it->second;
+    for (auto it = LowerBound(code, position); it != byCode_.end() && CodeOf(*it) == code; ++it)
+      if (take(StartOf(*it))) return StartOf(*it);
     return kNone;
   }
 
  private:
-  using Entry = std::pair<uint16_t, uint32_t>;
+  // An item as one number, the code above its start, so that the items
+  // sort by code and then by start with a plain comparison.
+  using Entry = uint64_t;
+  static Entry EntryOf(uint16_t code, uint32_t start) { return (static_cast<uint64_t>(code) << 32) | start; }
+  static uint16_t CodeOf(Entry e) { return static_cast<uint16_t>(e >> 32); }
+  static uint32_t StartOf(Entry e) { return static_cast<uint32_t>(e); }
   std::vector<Entry>::const_iterator LowerBound(uint16_t code, uint32_t position) const;
+
+  // The number of the item that starts at position; kNone when none does.
+  uint32_t ItemAt(uint32_t position) const;
+  // Where the reader stands after item number i.
+  uint32_t AfterItem(uint32_t i) const { return i + 1 < starts_.size() ? starts_[i + 1] : afterLast_; }
+  // False when no item of code is in the stream (true may be either).
+  bool MayHold(uint16_t code) const { return (codeSeen_[(code >> 6) & kCodeSeenMask] >> (code & 63)) & 1; }
 
   const char* data_ = nullptr;
   uint32_t length_ = 0;
@@ -84,6 +95,19 @@ class cStreamIndex {
   uint32_t After(uint32_t start) const;
 
   std::vector<uint32_t> starts_;  // every item start, ascending
+  // The number of the item ItemAt found last, where its next look starts
+  // (checked against the item count before use; one reading thread).
+  mutable uint32_t lastItem_ = 0;
   uint32_t afterLast_ = 0;        // where the reader stands after the last item
-  std::vector<Entry> byCode_;     // (code, start) of every item, by code and then by start
+  std::vector<Entry> byCode_;     // every item, by code and then by start
+  // By item number: the number of the first item at or after it that ends
+  // a section (9999), and that ends a group or a section (9989 or 9999);
+  // kNone when none follows.  The field searches find their stop here.
+  std::vector<uint32_t> sectionEndFrom_;
+  std::vector<uint32_t> groupStopFrom_;
+  // A bit for the codes of the stream, folded onto 2048 bits: a search for
+  // a code the stream does not hold mostly ends at its bit.
+  static constexpr uint32_t kCodeSeenWords = 32;
+  static constexpr uint32_t kCodeSeenMask = kCodeSeenWords - 1;
+  uint64_t codeSeen_[kCodeSeenWords] = {};
 };

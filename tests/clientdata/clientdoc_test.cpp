@@ -369,4 +369,130 @@ TEST(ClientDocNoData, NothingIsFoundAndNothingChanges) {
   }
 }
 
+TEST_F(ClientDocTest, ASearchThatFindsNothingLeavesTheItemClearedHoweverItWasSet) {
+  // A search that finds nothing skips clearing an item known clear: after
+  // each way the item gets set, it leaves the item as a full clear does.
+  FieldValue cleared;
+  ClearFieldValue(cleared);
+  auto expectCleared = [&](const char* after) {
+    EXPECT_FALSE(doc_.FindField(12005, kFindRestart)) << after;
+    const FieldValue* item = doc_.CurrentItem();
+    EXPECT_EQ(std::memcmp(item, &cleared, sizeof cleared), 0) << after;
+  };
+  expectCleared("nothing");
+  expectCleared("a search that found nothing");
+  ASSERT_TRUE(doc_.FindField(102, kFindRestart));
+  expectCleared("a search that found");
+  ASSERT_TRUE(doc_.Seek(0));
+  expectCleared("a seek");
+  ASSERT_TRUE(doc_.FindSection(35, kFindSectionFirst));
+  expectCleared("a section search");
+  doc_.Walk({}, {}, nullptr);
+  expectCleared("a walk");
+  EXPECT_FALSE(doc_.FindField(12005, kFindRestart));
+  doc_.CurrentItem()->amount = 7;
+  expectCleared("a change through the item handed out");
+  EXPECT_FALSE(doc_.FindField(13960, kFindRestart | kFindInGroup));  // no group marked
+  doc_.CurrentItem()->integer = 3;
+  EXPECT_FALSE(doc_.FindField(13960, kFindRestart | kFindInGroup));
+  EXPECT_EQ(std::memcmp(doc_.CurrentItem(), &cleared, sizeof cleared), 0);
+}
+
+TEST_F(ClientDocTest, ASectionSearchMadeAgainLeavesWhatItLeftTheFirstTime) {
+  // The document keeps each section search's outcome by where and how it
+  // started.  A run of searches, none made twice, then the same run again
+  // (every outcome taken from what was kept): the frame, the current item
+  // and the dictionary entry looked up last are alike, byte for byte.
+  struct Step {
+    int32_t section;
+    int32_t mode;
+    bool quebec;
+    bool inNewFrame;
+  };
+  const Step steps[] = {{35, kFindSectionFirst, false, false}, {35, 0, false, false},
+                        {35, kFindSectionCurrent, false, false}, {35, 0, false, true},
+                        {35, 0, true, false}, {73, kFindSectionCurrent, false, false},
+                        {73, kFindSectionFirst, true, false}, {35, kFindSectionFirst, true, false},
+                        {35, kFindSectionCurrent, true, false}, {36, kFindSectionFirst, false, false},
+                        {73, 0, false, false}, {73, kFindSectionCurrent, false, false}};
+  struct Outcome {
+    bool found;
+    uint32_t cursor, sectionStart;
+    std::vector<int64_t> amounts;
+    std::vector<uint8_t> counts;
+    std::vector<const char*> texts;
+    std::vector<int32_t> integers;
+    std::vector<double> numbers;
+    FieldValue item;
+    ClientDictEntry entry;
+  };
+  std::vector<std::vector<uint32_t>> keys;
+  auto run = [&] {
+    std::vector<Outcome> out;
+    for (const Step& step : steps) {
+      if (step.inNewFrame) {
+        EXPECT_TRUE(doc_.PushFrame());
+      }
+      doc_.SetQuebecMode(step.quebec);
+      DictCache.GetType(102);  // other code looks up the dictionary between searches
+      keys.push_back({step.mode == kFindSectionFirst ? 0 : doc_.SectionStart(), static_cast<uint32_t>(step.section),
+                      step.mode == kFindSectionCurrent, step.quebec});
+      Outcome o{};
+      o.found = doc_.FindSection(step.section, step.mode);
+      o.cursor = doc_.Cursor();
+      o.sectionStart = doc_.SectionStart();
+      o.amounts.assign(doc_.SectionAmounts(), doc_.SectionAmounts() + kSectionAreaAmounts);
+      o.counts.assign(doc_.SectionAmountCounts(), doc_.SectionAmountCounts() + kSectionAreaAmounts);
+      o.counts.insert(o.counts.end(), doc_.SectionIntegerCounts(), doc_.SectionIntegerCounts() + kSectionAreaIntegers);
+      o.counts.insert(o.counts.end(), doc_.SectionNumberCounts(), doc_.SectionNumberCounts() + kSectionAreaNumbers);
+      o.texts.assign(doc_.SectionTexts(), doc_.SectionTexts() + kSectionAreaTexts);
+      o.integers.assign(doc_.SectionIntegers(), doc_.SectionIntegers() + kSectionAreaIntegers);
+      o.numbers.assign(doc_.SectionNumbers(), doc_.SectionNumbers() + kSectionAreaNumbers);
+      std::memcpy(&o.item, doc_.CurrentItem(), sizeof o.item);
+      o.entry = DictCache.Entry();
+      if (step.inNewFrame) {
+        EXPECT_TRUE(doc_.PopFrame());
+      }
+      out.push_back(o);
+    }
+    return out;
+  };
+  const std::vector<Outcome> first = run();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      ASSERT_NE(keys[i], keys[j]) << "steps " << j << " and " << i << " are one search";
+    }
+  }
+  const std::vector<Outcome> again = run();
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Outcome& a = first[i];
+    const Outcome& b = again[i];
+    EXPECT_EQ(a.found, b.found) << i;
+    EXPECT_EQ(a.cursor, b.cursor) << i;
+    EXPECT_EQ(a.sectionStart, b.sectionStart) << i;
+    EXPECT_EQ(a.amounts, b.amounts) << i;
+    EXPECT_EQ(a.counts, b.counts) << i;
+    EXPECT_EQ(a.texts, b.texts) << i;
+    EXPECT_EQ(a.integers, b.integers) << i;
+    EXPECT_EQ(a.numbers, b.numbers) << i;
+    EXPECT_EQ(std::memcmp(&a.item, &b.item, sizeof a.item), 0) << i;
+    EXPECT_EQ(std::memcmp(&a.entry, &b.entry, sizeof a.entry), 0) << i;
+  }
+  EXPECT_TRUE(first[0].found && first[1].found && first[6].found);  // the searches do find something
+  EXPECT_FALSE(first[9].found);
+}
+
+TEST_F(ClientDocTest, ASectionSearchThatReadsNothingLeavesTheCurrentItemAsItWas) {
+  // The section start is the last item: the current instance again reads
+  // no item, made the first time or taken from what was kept.
+  const std::string s = StreamBuilder().Item(102, "Smith").Item(103, "Mary").Item(9998, "35").Bytes();
+  cClientDoc doc(s.c_str(), static_cast<uint32_t>(s.size()));
+  ASSERT_TRUE(doc.FindSection(35, kFindSectionFirst));
+  for (uint16_t code : {102, 103}) {
+    ASSERT_TRUE(doc.FindField(code, kFindRestart));
+    EXPECT_TRUE(doc.FindSection(35, kFindSectionCurrent));
+    EXPECT_EQ(doc.CurrentItem()->code, code);
+  }
+}
+
 }  // namespace

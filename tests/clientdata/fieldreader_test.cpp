@@ -211,6 +211,64 @@ TEST_F(FieldReaderTest, SectionInstancesSumsAndCounts) {
   EXPECT_EQ(SectionValues.integers[2], 3);
 }
 
+TEST_F(FieldReaderTest, AClearAfterEveryWayOfFillingTheAmountsLeavesTheAreaCleared) {
+  // A clear skips the amounts while they are known 0: after each way the
+  // amounts get filled (a search that stores, its outcome taken again, a
+  // restore, a store of the input loading), a search of an absent section
+  // leaves the area byte for byte as a full clear does.
+  Load(MemberStream());
+  cClientDoc doc(rec_[0].stream, rec_[0].streamSize - 1);
+  rec_[0].document = &doc;
+  SectionArea cleared;
+  ClearSectionArea(cleared);
+  auto expectCleared = [&](const char* after) {
+    EXPECT_FALSE(GetSection(0, 36, kSectionFirst)) << after;
+    EXPECT_EQ(std::memcmp(&SectionValues, &cleared, sizeof cleared), 0) << after;
+  };
+  expectCleared("nothing");
+  ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+  ASSERT_EQ(SectionValues.amounts[28], 175000);
+  expectCleared("a search that stores");
+  ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+  ASSERT_EQ(SectionValues.amounts[28], 175000);
+  expectCleared("the kept outcome");
+
+  ASSERT_TRUE(GetSection(0, 35, kSectionNext));
+  SavedSectionCtx* saved = SaveSectionCtx();
+  ASSERT_NE(saved, nullptr);
+  expectCleared("the save");
+  RestoreSectionCtx(&saved);
+  ASSERT_EQ(SectionValues.amounts[28], 9999);
+  expectCleared("a restore");
+
+  // A context saved with its amounts 0 (and other values set) comes back
+  // byte for byte over filled amounts, and over amounts known 0.
+  SectionValues.integers[3] = 5;
+  SectionValues.integerCounts[3] = 1;
+  SectionValues.texts[1] = "kept";
+  SectionValues.numbers[5] = 2.5;
+  const SectionArea before = SectionValues;
+  for (bool filled : {true, false}) {
+    saved = SaveSectionCtx();
+    ASSERT_NE(saved, nullptr);
+    if (filled) {
+      ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
+    } else {
+      ClearSectionValues();
+    }
+    RestoreSectionCtx(&saved);
+    EXPECT_EQ(std::memcmp(&SectionValues, &before, sizeof before), 0) << filled;
+  }
+  expectCleared("a restore of amounts 0");
+
+  // The input loading stores section variables met outside a search.
+  ASSERT_EQ(GetField(0, 12004, kFieldRestart), 1);
+  StoreSectionItem(0, 0, 12004);
+  ASSERT_EQ(SectionValues.amounts[28], 150000);
+  expectCleared("a store of the loading");
+  rec_[0].document = nullptr;
+}
+
 TEST_F(FieldReaderTest, ASectionSearchMadeAgainLeavesWhatItLeftTheFirstTime) {
   // The same searches over the stream alone, then twice over a document of
   // it (which keeps each search's outcome and gives it back when the search
@@ -555,6 +613,38 @@ TEST_F(FieldReaderTest, SaveAndRestoreTheReadingContext) {
   // No stream for the current person: nothing to save.
   PersonSlots[1].pPersDBRec = nullptr;
   EXPECT_EQ(SaveSectionCtx(), nullptr);
+}
+
+TEST_F(FieldReaderTest, NestedSavesReusingReleasedBlocksEachRestoreTheirOwnContext) {
+  // Saves nested deeper than the blocks kept for reuse, restored innermost
+  // first, twice over (the second round takes the released blocks again):
+  // each restore puts back the context of its own save.
+  Load(MemberStream(), 0);
+  constexpr int kDepth = 7;
+  for (int round = 0; round < 2; ++round) {
+    SavedSectionCtx* saved[kDepth] = {};
+    for (int level = 0; level < kDepth; ++level) {
+      ClearSectionValues();
+      SectionValues.integers[level] = 100 * round + level + 1;
+      SectionValues.texts[0] = level % 2 ? "odd" : "even";
+      ReaderSectionStart[0] = 10 + level;
+      ReaderGroupMark[0] = 20 + level;
+      Cursor() = static_cast<uint32_t>(30 + level);
+      saved[level] = SaveSectionCtx();
+      ASSERT_NE(saved[level], nullptr);
+    }
+    for (int level = kDepth - 1; level >= 0; --level) {
+      ClearSectionValues();
+      RestoreSectionCtx(&saved[level]);
+      EXPECT_EQ(saved[level], nullptr);
+      for (int a = 0; a < kDepth; ++a)
+        EXPECT_EQ(SectionValues.integers[a], a == level ? 100 * round + level + 1 : 0) << round << " " << level;
+      EXPECT_STREQ(SectionValues.texts[0], level % 2 ? "odd" : "even");
+      EXPECT_EQ(ReaderSectionStart[0], 10 + level);
+      EXPECT_EQ(ReaderGroupMark[0], 20 + level);
+      EXPECT_EQ(Cursor(), static_cast<uint32_t>(30 + level));
+    }
+  }
 }
 
 TEST_F(FieldReaderTest, RestoreWithoutStreamRestoresNothing) {

@@ -1,0 +1,142 @@
+#include "clientdata/streamindex.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "clientdata/fieldreader.h"
+#include "clientdata/recitem.h"
+#include "tests/support/stream_builder.h"
+
+namespace {
+
+using testsupport::StreamBuilder;
+
+// Sections with a group, a noted item, a sub-value, repeated codes and a
+// stray group end outside any group; the last item is cut off (no NUL).
+std::string IndexedStream() {
+  StreamBuilder b;
+  b.Item(102, "Smith")
+      .Item(12004, "5.00")
+      .Item(9998, "35")
+      .Item(12004, "1500.00").Sub(9951, "1200.00")
+      .Item(9988, "105")
+      .Item(13960, "Paul")
+      .Item(12004, "7.00")
+      .Item(9989, "")
+      .Item(13705, "Contact").Sub(9942, "call after 5")
+      .Item(12004, "250.00")
+      .Item(9999, "")
+      .Item(9989, "")
+      .Item(9998, "73")
+      .Item(1016, "123 Main St")
+      .Item(9999, "")
+      .Item(12004, "1.00");
+  std::string s = b.Bytes();
+  s.pop_back();
+  return s;
+}
+
+// The items as the reader meets them from the start: (start, code).
+std::vector<std::pair<uint32_t, uint16_t>> ItemsOf(const std::string& s) {
+  std::vector<std::pair<uint32_t, uint16_t>> items;
+  const uint32_t length = static_cast<uint32_t>(s.size());
+  uint32_t position = 0;
+  while (position < length && length - position >= 2) {
+    const uint32_t start = position;
+    FieldValue f;
+    uint16_t code = 0;
+    ReadItemAt(s.data(), length, position, -1, false, f, code);
+    items.emplace_back(start, code);
+  }
+  return items;
+}
+
+TEST(StreamIndex, AnswersAsReadingTheItemsWould) {
+  const std::string s = IndexedStream();
+  const auto items = ItemsOf(s);
+  cStreamIndex index;
+  index.Build(s.data(), static_cast<uint32_t>(s.size()));
+  ASSERT_GT(items.size(), 15u);
+
+  // Codes of the stream, codes it lacks, and one (14052) that shares the
+  // folded bit of 12004.
+  std::vector<uint16_t> codes = {9951, 9942, 12005, 14052, 0};
+  for (const auto& [start, code] : items) codes.push_back(code);
+
+  // Positions up, down and at random (item starts and the bytes between),
+  // so that each answer is asked for from every earlier one.
+  std::vector<uint32_t> positions;
+  for (uint32_t p = 0; p <= s.size() + 1; ++p) positions.push_back(p);
+  std::vector<uint32_t> order = positions;
+  order.insert(order.end(), positions.rbegin(), positions.rend());
+  for (uint32_t i = 0; i < positions.size(); ++i) order.push_back(positions[(i * 37) % positions.size()]);
+
+  for (uint32_t p : order) {
+    const bool start = std::any_of(items.begin(), items.end(), [&](const auto& it) { return it.first == p; });
+    EXPECT_EQ(index.IsItemStart(p), start) << p;
+    for (uint16_t code : codes) {
+      uint32_t first = cStreamIndex::kNone;
+      for (const auto& [at, c] : items) {
+        if (at >= p && c == code) {
+          first = at;
+          break;
+        }
+      }
+      EXPECT_EQ(index.FirstAtOrAfter(code, p), first) << p << " " << code;
+
+      // The field searches' shortcut against the search with its stops.
+      struct Mode {
+        bool inGroup;
+        bool inSection;
+        std::initializer_list<uint16_t> stops;
+      };
+      const Mode modes[] = {{true, false, {kItemGroupEnd, kItemSectionEnd}},
+                            {true, true, {kItemGroupEnd, kItemSectionEnd}},
+                            {false, true, {kItemSectionEnd}},
+                            {false, false, {}}};
+      for (const Mode& m : modes) {
+        uint32_t fast = p, plain = p;
+        const auto a = index.SkipToField(&fast, code, m.inGroup, m.inSection);
+        const auto b = index.SkipToCandidate(&plain, code, m.stops);
+        EXPECT_EQ(a, b) << p << " " << code << " " << m.inGroup << m.inSection;
+        EXPECT_EQ(fast, plain) << p << " " << code << " " << m.inGroup << m.inSection;
+      }
+    }
+  }
+}
+
+TEST(StreamIndex, StreamsWithoutItems) {
+  for (const std::string& s : {std::string(), std::string("\x66")}) {
+    cStreamIndex index;
+    index.Build(s.data(), static_cast<uint32_t>(s.size()));
+    uint32_t cursor = 0;
+    EXPECT_FALSE(index.IsItemStart(0));
+    EXPECT_EQ(index.FirstAtOrAfter(102, 0), cStreamIndex::kNone);
+    EXPECT_EQ(index.SkipToField(&cursor, 102, true, true), cStreamIndex::SearchAhead::kReadOn);
+    EXPECT_EQ(cursor, 0u);
+  }
+}
+
+TEST(StreamIndex, ABuildAgainForgetsTheStreamBefore) {
+  const std::string first = IndexedStream();
+  const std::string second = StreamBuilder().Item(9998, "35").Item(9999, "").Item(102, "Smith").Bytes();
+  cStreamIndex index;
+  index.Build(first.data(), static_cast<uint32_t>(first.size()));
+  EXPECT_NE(index.FirstAtOrAfter(12004, 0), cStreamIndex::kNone);
+  const uint32_t last = ItemsOf(first).back().first;
+  EXPECT_TRUE(index.IsItemStart(last));
+  index.Build(second.data(), static_cast<uint32_t>(second.size()));
+  EXPECT_FALSE(index.IsItemStart(last));
+  EXPECT_EQ(index.FirstAtOrAfter(12004, 0), cStreamIndex::kNone);
+  EXPECT_EQ(index.FirstAtOrAfter(102, 0), 8u);
+  uint32_t cursor = 0;
+  EXPECT_EQ(index.SkipToField(&cursor, 102, false, true), cStreamIndex::SearchAhead::kStops);
+  EXPECT_EQ(cursor, 8u);
+}
+
+}  // namespace
