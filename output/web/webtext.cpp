@@ -85,6 +85,13 @@ class WebOut {
   }
   void Put(const char* piece) { Put(piece, std::strlen(piece)); }
 
+  // The decimal text of value, as "%d" or "%u" writes it.
+  template <typename Int>
+  void PutNumber(Int value) {
+    char digits[16];
+    Put(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+  }
+
   // A piece made from format (at most 255 characters).
   template <typename... Args>
   void Format(const char* format, Args... args) {
@@ -145,15 +152,18 @@ int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t mem
       if (argument == nullptr) {
         EventLog("FilterOutBuff orphaned percent i");
       } else {
-        w.Format("%d", static_cast<int>(static_cast<signed char>(argument[0])));
+        w.PutNumber(static_cast<int>(static_cast<signed char>(argument[0])));
       }
       p += 2;
       continue;
     }
     if (p[0] != '~') {
-      char one[2];
-      w.Put(WebChar(p[0], one), 1);
-      ++p;
+      // The plain characters up to the next code go in as one piece: a
+      // piece fails exactly when its last character alone would have.
+      const char* q = p + 1;
+      while (*q != '\0' && *q != '~' && *q != '%') ++q;
+      w.Put(p, static_cast<size_t>(q - p));
+      p = q;
       continue;
     }
     // A tilde code: p[1] is a character of the text or its NUL, so p[2] may
@@ -162,7 +172,7 @@ int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t mem
     const char next = code != '\0' ? p[2] : '\0';
     switch (code) {
       case 'm':
-        w.Format("%u", member);
+        w.PutNumber(member);
         p += 2;
         break;
       case 's':
@@ -278,7 +288,7 @@ int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t mem
         break;
       }
       case 'd':
-        w.Format("%d", PictureFolder());
+        w.PutNumber(PictureFolder());
         p += 2;
         break;
       default: {
