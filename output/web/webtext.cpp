@@ -161,7 +161,7 @@ int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t mem
       // The plain characters up to the next code go in as one piece: a
       // piece fails exactly when its last character alone would have.
       const char* q = p + 1;
-      while (*q != '\0' && *q != '~' && *q != '%') ++q;
+      q += std::strcspn(q, "~%");
       w.Put(p, static_cast<size_t>(q - p));
       p = q;
       continue;
@@ -399,13 +399,13 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
   const int digitCount = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
   char text[128];
   size_t n = 0;
-  auto add = [&](const char* s) {
-    const size_t k = std::strlen(s);
+  auto addBytes = [&](const char* s, size_t k) {
     if (n + k < sizeof text) {
       std::memcpy(text + n, s, k);
       n += k;
     }
   };
+  auto add = [&](const char* s) { addBytes(s, std::strlen(s)); };
   if (dollar != 0 && EngineLanguage == 'E') add("$&nbsp;");
   if (isNegative) {
     if (negative == '(') {
@@ -415,15 +415,16 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
       add(mark);
     }
   }
+  const size_t separatorLength = std::strlen(separator);
   for (int i = 0; i < digitCount; ++i) {
-    if (i > 0 && (digitCount - i) % 3 == 0) add(separator);
-    const char digit[2] = {digits[i], '\0'};
-    add(digit);
+    if (i > 0 && (digitCount - i) % 3 == 0) addBytes(separator, separatorLength);
+    addBytes(&digits[i], 1);
   }
   if (decimals) {
-    char fraction[8];
-    std::snprintf(fraction, sizeof fraction, "%s%02u", french ? "," : ".", static_cast<unsigned>(cents));
-    add(fraction);
+    // The decimal mark and the two digits of the cents (below 100).
+    const char fraction[3] = {french ? ',' : '.', static_cast<char>('0' + cents / 10),
+                              static_cast<char>('0' + cents % 10)};
+    addBytes(fraction, sizeof fraction);
   }
   if (isNegative && negative == '(') add(")");
 
