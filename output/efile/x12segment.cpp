@@ -116,14 +116,24 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
   if (count > kX12MaxElements) count = kX12MaxElements;
   for (uint32_t i = 0; i < count; ++i) {
     if (i > 0 && !elements[i]) break;
-    std::string element = elements[i] ? elements[i] : "";
-    GuardX12Element(element, fixedWidths && i == kIsaSubElementIndex);
+    // The element is guarded as GuardX12Element does and its leading
+    // blanks (those it had and those the guard made) dropped, straight into
+    // the segment instead of through a copy of its own.
+    const char* element = elements[i] ? elements[i] : "";
+    const bool keepSub = fixedWidths && i == kIsaSubElementIndex;
+    auto guarded = [keepSub](char c) {
+      const auto b = static_cast<unsigned char>(c);
+      return b < 32 || c == kX12ElementSeparator || (c == ':' && !keepSub) ? ' ' : c;
+    };
+    size_t length = std::strlen(element);
     if (!fixedWidths) {
-      const size_t start = element.find_first_not_of(' ');
-      element.erase(0, start == std::string::npos ? element.size() : start);
+      while (length > 0 && guarded(*element) == ' ') {
+        ++element;
+        --length;
+      }
     }
     out->push_back(kX12ElementSeparator);
-    if (!element.empty() && out->size() - 1 + element.size() > kX12SegmentLimit) {
+    if (length > 0 && out->size() - 1 + length > kX12SegmentLimit) {
       // Left empty rather than out: the elements behind it keep their
       // positions.  The log names the place, never the client's text.
       char line[64];
@@ -132,7 +142,9 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
       EventLog(line);
       continue;
     }
-    *out += element;
+    const size_t at = out->size();
+    out->append(element, length);
+    for (size_t k = at; k < out->size(); ++k) (*out)[k] = guarded((*out)[k]);
   }
   while (!out->empty() && out->back() == kX12ElementSeparator) out->pop_back();
   return true;
