@@ -12,11 +12,18 @@ const BilingualText kSpouseText = {{"&lt; spouse &gt;", "&lt; conjoint &gt;"}};
 const char* Lang(const BilingualText& pair) { return pair.text[EngineLanguage == 'F' ? 1 : 0]; }
 
 std::string FillText(std::string_view format, std::initializer_list<std::string_view> args) {
+  std::string out;
+  FillTextInto(&out, format, args);
+  return out;
+}
+
+void FillTextInto(std::string* into, std::string_view format, std::initializer_list<std::string_view> args) {
   // Room for the whole result at once, and the text between places copied
   // as runs rather than character by character.
   size_t room = format.size();
   for (std::string_view arg : args) room += arg.size();
-  std::string out;
+  std::string& out = *into;
+  out.clear();
   out.reserve(room);
   auto next = args.begin();
   size_t runStart = 0;
@@ -29,7 +36,6 @@ std::string FillText(std::string_view format, std::initializer_list<std::string_
     }
   }
   if (runStart < format.size()) out.append(format, runStart, format.size() - runStart);
-  return out;
 }
 
 std::string NumberText(int64_t n) {

@@ -36,3 +36,11 @@ TEST(FillTextTest, PlacesTakeTheArgumentsInOrder) {
 }
 
 }  // namespace
+
+TEST(FillTextTest, FillingIntoAStringReplacesWhatItHeld) {
+  std::string line = std::string(300, 'x');
+  FillTextInto(&line, "~K%s%d~/K", {"F", "7"});
+  EXPECT_EQ(line, "~KF7~/K");
+  FillTextInto(&line, "%s", {});
+  EXPECT_EQ(line, "");
+}
