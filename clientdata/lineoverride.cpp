@@ -113,7 +113,7 @@ void SetupLineOV(int32_t person, int32_t operation) {
   NoteListHeld(person);
 }
 
-bool FindLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person, bool replacingOnly) {
+bool ScanLineOverrides(int32_t form, int32_t line, int64_t* amount, int32_t person, bool replacingOnly) {
   if (person == -1) person = CurrentPerson;
   const OverrideList& list = g_lists[Slot(person)];
   if (!list.entries || !amount) return false;

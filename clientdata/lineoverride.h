@@ -28,12 +28,12 @@ extern uint8_t LineOverrideSlotsHeld;
 
 // The scan behind the lookups below; replacingOnly as for
 // GetReplacingLineOverride.
-bool FindLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person, bool replacingOnly);
+bool ScanLineOverrides(int32_t form, int32_t line, int64_t* amount, int32_t person, bool replacingOnly);
 
 // Applies the override of (form, line) of person (-1: the current person)
 // to *amount; false, and the amount untouched, when there is none.
 inline bool GetLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person = -1) {
-  return LineOverrideSlotsHeld != 0 && FindLineOverride(form, line, amount, person, false);
+  return LineOverrideSlotsHeld != 0 && ScanLineOverrides(form, line, amount, person, false);
 }
 
 // The same, but only a replacing override (positive key) is applied; an
@@ -41,7 +41,7 @@ inline bool GetLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t
 // that applies a line's override again to an amount that already holds it:
 // an addition is made once, to the freshly computed amount.
 inline bool GetReplacingLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person = -1) {
-  return LineOverrideSlotsHeld != 0 && FindLineOverride(form, line, amount, person, true);
+  return LineOverrideSlotsHeld != 0 && ScanLineOverrides(form, line, amount, person, true);
 }
 
 // The same for the other person of the couple.
