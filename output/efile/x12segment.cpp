@@ -332,9 +332,11 @@ bool EditRecordApplies(int32_t efileOV, bool federal) {
   return federal ? efileOV == kEfileOVFederal : efileOV == kEfileOVQuebec;
 }
 
-void ConvertX12Copies(bool federal, std::string* listed, std::string* stored) {
+namespace {
+
+// The stored copy's half of ConvertX12Copies.
+void ConvertStoredCopy(bool federal, std::string* stored) {
   if (federal) {
-    UpperText(listed->data());
     if (FilingChannel >= 1 && FilingChannel <= 5) {
       UpperText(stored->data());
     } else {
@@ -342,9 +344,20 @@ void ConvertX12Copies(bool federal, std::string* listed, std::string* stored) {
     }
     return;
   }
-  for (std::string* copy : {listed, stored})
-    for (char& c : *copy)
+  for (char& c : *stored)
+    if (c == '\x7F') c = ' ';
+}
+
+}  // namespace
+
+void ConvertX12Copies(bool federal, std::string* listed, std::string* stored) {
+  if (federal) {
+    UpperText(listed->data());
+  } else {
+    for (char& c : *listed)
       if (c == '\x7F') c = ' ';
+  }
+  ConvertStoredCopy(federal, stored);
 }
 
 bool ListedAsCode(const std::string& listed) {
@@ -398,13 +411,17 @@ uint32_t EmitX12Segment(uint32_t* counter, const char* text, uint8_t flags) {
 
 uint32_t StoreX12Segment(uint32_t number, const char* text, bool store, bool listText, bool listNumber,
                          const char* tag) {
-  std::string listed = text ? text : "";
-  std::string stored = listed;
-  ConvertX12Copies(ReturnJurisdiction == 0, &listed, &stored);
+  std::string stored = text ? text : "";
   if (ListX12Segments != 0) {
+    std::string listed = stored;
+    ConvertX12Copies(ReturnJurisdiction == 0, &listed, &stored);
     SetOutputMode(kModePrint);
     ListThroughPageWriters(number, listed, listText, listNumber, tag);
     SetOutputMode(kModeX12);
+  } else {
+    // Without a listing the listed copy would be made and converted for
+    // nothing.
+    ConvertStoredCopy(ReturnJurisdiction == 0, &stored);
   }
   if (!store || X12StoreFailed != 0) return 0;
   stored.push_back(kX12SegmentTerminator);
