@@ -1,5 +1,6 @@
 #include "output/web/webtext.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -55,6 +56,15 @@ const char* ProductName() {
     default: return CodeTexts().product;
   }
 }
+
+// The characters that end a run of plain text: the NUL and the starts of
+// the codes; a table test per character is cheaper than strcspn's set-up
+// for the short runs between codes.
+constexpr auto kEndsPlainRun = [] {
+  std::array<bool, 256> ends{};
+  ends['\0'] = ends['~'] = ends['%'] = true;
+  return ends;
+}();
 
 // The picture folder number: the second layout code halved.
 int PictureFolder() { return LayoutCode / 2; }
@@ -161,7 +171,7 @@ int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t mem
       // The plain characters up to the next code go in as one piece: a
       // piece fails exactly when its last character alone would have.
       const char* q = p + 1;
-      q += std::strcspn(q, "~%");
+      while (!kEndsPlainRun[static_cast<unsigned char>(*q)]) ++q;
       w.Put(p, static_cast<size_t>(q - p));
       p = q;
       continue;
