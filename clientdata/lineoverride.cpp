@@ -12,6 +12,8 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 
+uint8_t LineOverrideSlotsHeld = 0;
+
 namespace {
 
 constexpr uint16_t kOverride = 14208;
@@ -35,6 +37,13 @@ struct OverrideList {
 OverrideList g_lists[2];
 
 int32_t Slot(int32_t person) { return person == 1 ? 1 : 0; }
+
+// Every change of a list's entries pointer ends here.
+void NoteListHeld(int32_t slot) {
+  const uint8_t bit = static_cast<uint8_t>(1u << slot);
+  if (g_lists[slot].entries != nullptr) LineOverrideSlotsHeld |= bit;
+  else LineOverrideSlotsHeld &= static_cast<uint8_t>(~bit);
+}
 
 // Adds an entry, allocating the list on first use.  False when the list
 // cannot be had (logged with message) or is full.
@@ -101,11 +110,10 @@ void SetupLineOV(int32_t person, int32_t operation) {
   } else if (operation == 1) {
     Build(person);
   }
+  NoteListHeld(person);
 }
 
-namespace {
-
-bool ApplyLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person, bool replacingOnly) {
+bool ScanLineOverrides(int32_t form, int32_t line, int64_t* amount, int32_t person, bool replacingOnly) {
   if (person == -1) person = CurrentPerson;
   const OverrideList& list = g_lists[Slot(person)];
   if (!list.entries || !amount) return false;
@@ -127,16 +135,6 @@ bool ApplyLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t pers
   return false;
 }
 
-}  // namespace
-
-bool GetLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person) {
-  return ApplyLineOverride(form, line, amount, person, false);
-}
-
-bool GetReplacingLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person) {
-  return ApplyLineOverride(form, line, amount, person, true);
-}
-
 bool GetOtherLineOverride(int32_t form, int32_t line, int64_t* amount) {
   int32_t self = CurrentPerson;
   SelectPerson(1 - Slot(self));
@@ -144,8 +142,6 @@ bool GetOtherLineOverride(int32_t form, int32_t line, int64_t* amount) {
   SelectPerson(self);
   return found;
 }
-
-bool HasT1LineOverride(int32_t line, int64_t* amount) { return GetLineOverride(0, line, amount, -1); }
 
 int32_t LineOverrideCount(int32_t person) { return g_lists[Slot(person)].count; }
 

@@ -21,21 +21,34 @@ struct LineOverrideEntry {
 // caller has selected the person); 0 frees it; other operations do nothing.
 void SetupLineOV(int32_t person, int32_t operation);
 
+// Bit s is set while person slot s holds a list (SetupLineOV keeps it).
+// Most returns have no override while their lines are looked up thousands
+// of times, so the lookups below test it inline before calling the scan.
+extern uint8_t LineOverrideSlotsHeld;
+
+// The scan behind the lookups below; replacingOnly as for
+// GetReplacingLineOverride.
+bool ScanLineOverrides(int32_t form, int32_t line, int64_t* amount, int32_t person, bool replacingOnly);
+
 // Applies the override of (form, line) of person (-1: the current person)
 // to *amount; false, and the amount untouched, when there is none.
-bool GetLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person = -1);
+inline bool GetLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person = -1) {
+  return LineOverrideSlotsHeld != 0 && ScanLineOverrides(form, line, amount, person, false);
+}
 
 // The same, but only a replacing override (positive key) is applied; an
 // additive one leaves the amount untouched and gives false.  For a step
 // that applies a line's override again to an amount that already holds it:
 // an addition is made once, to the freshly computed amount.
-bool GetReplacingLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person = -1);
+inline bool GetReplacingLineOverride(int32_t form, int32_t line, int64_t* amount, int32_t person = -1) {
+  return LineOverrideSlotsHeld != 0 && ScanLineOverrides(form, line, amount, person, true);
+}
 
 // The same for the other person of the couple.
 bool GetOtherLineOverride(int32_t form, int32_t line, int64_t* amount);
 
 // GetLineOverride on the federal return's lines for the current person.
-bool HasT1LineOverride(int32_t line, int64_t* amount);
+inline bool HasT1LineOverride(int32_t line, int64_t* amount) { return GetLineOverride(0, line, amount, -1); }
 
 // Pre-bankruptcy amounts.  In the return after a bankruptcy (Bankruptcy 2)
 // with mode 0, the amount kept for (information, line) by the return before

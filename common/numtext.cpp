@@ -1,5 +1,6 @@
 #include "common/numtext.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +40,35 @@ uint32_t BoundedLength(const char* text, uint32_t len) {
 }
 
 uint32_t Smaller(uint32_t a, uint32_t b) { return a < b ? a : b; }
+
+// The rate texts are built with to_chars, whose fixed form with a precision
+// gives the very digits of printf's "%.Nf" (the same correctly rounded
+// decimal of the double) without a formatted print per rate.
+struct RateText {
+  char* b = g_rateText;
+  char* const end = g_rateText + sizeof g_rateText - 1;  // the NUL stays in
+  void Put(const char* text) {
+    while (*text != '\0' && b < end) *b++ = *text++;
+  }
+  // "%.<decimals>f" of v.
+  void Fixed(double v, int decimals) {
+    const std::to_chars_result r = std::to_chars(b, end, v, std::chars_format::fixed, decimals);
+    if (r.ec == std::errc()) b = r.ptr;
+  }
+  // "%<width>d" of n, or "%0<width>d" with zeros.
+  void Int(int n, int width, char pad) {
+    char digits[16];
+    const char* last = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const char* first = digits;
+    if (pad == '0' && *first == '-' && b < end) *b++ = *first++;
+    for (int fill = width - static_cast<int>(last - digits); fill > 0 && b < end; --fill) *b++ = pad;
+    while (first < last && b < end) *b++ = *first++;
+  }
+  const char* Done() {
+    *b = '\0';
+    return g_rateText;
+  }
+};
 
 }  // namespace
 
@@ -94,30 +124,39 @@ const char* FormatRate(double rate, int32_t code) {
     if (v > 1.0) v = 1.0;
     v = v * 100.0;
   }
-  char* b = g_rateText;
-  const size_t size = sizeof g_rateText;
+  RateText t;
   switch (code) {
     case 0:
     case 3:
-    case 8: std::snprintf(b, size, "%.2f", v); break;
-    case 1: std::snprintf(b, size, "%.2f%%", v); break;
-    case 2: std::snprintf(b, size, "x %.2f%%", v); break;
-    case 4: std::snprintf(b, size, "%3d", static_cast<int>(v)); break;
-    case 5: std::snprintf(b, size, "%.1f%%", v); break;
-    case 6: std::snprintf(b, size, "%04d", static_cast<int>(v * 100.0)); break;
+    case 8: t.Fixed(v, 2); break;
+    case 1:
+      t.Fixed(v, 2);
+      t.Put("%");
+      break;
+    case 2:
+      t.Put("x ");
+      t.Fixed(v, 2);
+      t.Put("%");
+      break;
+    case 4: t.Int(static_cast<int>(v), 3, ' '); break;
+    case 5:
+      t.Fixed(v, 1);
+      t.Put("%");
+      break;
+    case 6: t.Int(static_cast<int>(v * 100.0), 4, '0'); break;
     case 7: {
       const int percent = static_cast<int>(v);
-      std::snprintf(b, size, "%2d", percent == 100 ? 0 : percent);
+      t.Int(percent == 100 ? 0 : percent, 2, ' ');
       break;
     }
     case 9:
-    case 10: std::snprintf(b, size, "%.4f", v); break;
+    case 10: t.Fixed(v, 4); break;
     default:
-      std::snprintf(b, size, "%.2f", v);
+      t.Fixed(v, 2);
       EventLog("Undefined percent format");
       break;
   }
-  return b;
+  return t.Done();
 }
 
 int64_t ParseAmountText(const char* text, uint32_t len) {
@@ -191,6 +230,6 @@ void FractionDigits(double value, char* dst, int32_t n) {
 }
 
 const char* IntToText(int32_t value, int32_t) {
-  std::snprintf(g_intText, sizeof g_intText, "%d", static_cast<int>(value));
+  *std::to_chars(g_intText, g_intText + sizeof g_intText - 1, value).ptr = '\0';
   return g_intText;
 }

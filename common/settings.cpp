@@ -113,9 +113,25 @@ bool MatchesLaunchPassword(const char* text) {
 
 void SetRunDateTime() {
   RunClock = os::Now();
-  auto part = [](int value, unsigned limit) { return static_cast<unsigned>(value) % limit; };
-  std::snprintf(RunDateText, sizeof RunDateText, "%02u-%02u-%04u", part(RunClock.day, 100), part(RunClock.month, 100),
-                part(RunClock.year, 10000));
-  std::snprintf(RunTimeText, sizeof RunTimeText, "%02u:%02u:%02u", part(RunClock.hour, 100),
-                part(RunClock.minute, 100), part(RunClock.second, 100));
+  // The texts are put together digit by digit ("%02u", "%04u" of each part
+  // cut to its digits): the clock is read every round.
+  auto digits = [](char* out, int value, unsigned limit) {
+    unsigned v = static_cast<unsigned>(value) % limit;
+    for (unsigned place = limit / 10; place > 0; place /= 10) {
+      *out++ = static_cast<char>('0' + v / place);
+      v %= place;
+    }
+    return out;
+  };
+  static_assert(sizeof RunDateText == 11 && sizeof RunTimeText == 9);
+  char* d = digits(RunDateText, RunClock.day, 100);
+  *d++ = '-';
+  d = digits(d, RunClock.month, 100);
+  *d++ = '-';
+  *digits(d, RunClock.year, 10000) = '\0';
+  char* t = digits(RunTimeText, RunClock.hour, 100);
+  *t++ = ':';
+  t = digits(t, RunClock.minute, 100);
+  *t++ = ':';
+  *digits(t, RunClock.second, 100) = '\0';
 }

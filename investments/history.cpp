@@ -1,5 +1,6 @@
 #include "investments/history.h"
 
+#include <charconv>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,14 @@ namespace {
 constexpr const char kEndMark[] = "\x7F";
 constexpr uint8_t kBankruptAfter = 2;  // the return after a bankruptcy
 constexpr size_t kPairTextCut = 60;
+
+// The decimal text of value ("%d") in text, which holds 16 characters;
+// to_chars instead of a formatted print, as entries are added by the
+// hundred.
+const char* DecimalText(int32_t value, char (&text)[16]) {
+  *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0';
+  return text;
+}
 
 bool ValidPerson(int32_t person) { return person == 0 || person == 1; }
 
@@ -76,10 +85,28 @@ int32_t WriteAmountEntries(int32_t person, uint16_t code, int64_t amount, uint16
 void HistAmountText(int64_t cents, char* out, uint32_t size) {
   if (!out || size == 0) return;
   const uint64_t magnitude = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
+  // Built by hand (this runs for every amount of the history): the sign,
+  // the digits of at least three with the point before the last two, and
+  // "^"; cut to the size as snprintf would.
   char digits[24];
-  std::snprintf(digits, sizeof digits, "%03" PRIu64, magnitude);
-  const size_t n = std::strlen(digits);
-  std::snprintf(out, size, "%s%.*s.%s^", cents < 0 ? "-" : "", static_cast<int>(n - 2), digits, digits + n - 2);
+  size_t n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+  if (n < 3) {
+    std::memmove(digits + 3 - n, digits, n);
+    std::memset(digits, '0', 3 - n);
+    n = 3;
+  }
+  char text[32];
+  size_t k = 0;
+  if (cents < 0) text[k++] = '-';
+  std::memcpy(text + k, digits, n - 2);
+  k += n - 2;
+  text[k++] = '.';
+  text[k++] = digits[n - 2];
+  text[k++] = digits[n - 1];
+  text[k++] = '^';
+  if (k > size - 1) k = size - 1;
+  std::memcpy(out, text, k);
+  out[k] = '\0';
 }
 
 void HistRateText(double fraction, char* out, uint32_t size) {
@@ -154,8 +181,7 @@ int32_t AddHistTextPair(int32_t person, uint16_t code, const char* text1, const 
 int32_t AddHistInt(int32_t person, uint16_t code, int32_t value) {
   if (value == 0) return 0;
   char text[16];
-  std::snprintf(text, sizeof text, "%" PRId32, value);
-  return AddHistRecord(person, code, text);
+  return AddHistRecord(person, code, DecimalText(value, text));
 }
 
 int32_t AddHistAmount(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount) {
@@ -184,13 +210,11 @@ int32_t AddHistRate(int32_t person, uint16_t code, double fraction) {
 int32_t AddHistGroup(int32_t person, int32_t number) {
   if (number < 1) return AddHistRecord(person, kItemSectionEnd, kEndMark);
   char text[16];
-  std::snprintf(text, sizeof text, "%" PRId32, number);
-  return AddHistRecord(person, kItemSectionStart, text);
+  return AddHistRecord(person, kItemSectionStart, DecimalText(number, text));
 }
 
 int32_t AddHistSubGroup(int32_t person, int32_t number) {
   if (number < 1) return AddHistRecord(person, kItemGroupEnd, kEndMark);
   char text[16];
-  std::snprintf(text, sizeof text, "%" PRId32, number);
-  return AddHistRecord(person, kItemGroupStart, text);
+  return AddHistRecord(person, kItemGroupStart, DecimalText(number, text));
 }

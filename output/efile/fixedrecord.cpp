@@ -1,6 +1,7 @@
 #include "output/efile/fixedrecord.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -623,10 +624,15 @@ void cFixedRecord::PutAmountItem(uint16_t field, int64_t value, bool negative) {
     negative = true;
     magnitude = 0 - magnitude;
   }
+  // The field number, the mark, the magnitude and "-" (to_chars gives the
+  // digits "%u" would, without a formatted print per item).
   char item[48];
-  const int n = std::snprintf(item, sizeof item, "%u%s%" PRIu64 "-", static_cast<unsigned>(field),
-                              negative ? "&" : "", magnitude);
-  if (RecordHasRoom(static_cast<uint32_t>(n))) Append(item, static_cast<uint32_t>(n));
+  char* end = std::to_chars(item, item + 8, static_cast<unsigned>(field)).ptr;
+  if (negative) *end++ = '&';
+  end = std::to_chars(end, item + sizeof item - 1, magnitude).ptr;
+  *end++ = '-';
+  const uint32_t n = static_cast<uint32_t>(end - item);
+  if (RecordHasRoom(n)) Append(item, n);
 }
 
 void cFixedRecord::PutTextItem(uint16_t field, const char* text) {

@@ -116,14 +116,24 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
   if (count > kX12MaxElements) count = kX12MaxElements;
   for (uint32_t i = 0; i < count; ++i) {
     if (i > 0 && !elements[i]) break;
-    std::string element = elements[i] ? elements[i] : "";
-    GuardX12Element(element, fixedWidths && i == kIsaSubElementIndex);
+    // The element is guarded as GuardX12Element does and its leading
+    // blanks (those it had and those the guard made) dropped, straight into
+    // the segment instead of through a copy of its own.
+    const char* element = elements[i] ? elements[i] : "";
+    const bool keepSub = fixedWidths && i == kIsaSubElementIndex;
+    auto guarded = [keepSub](char c) {
+      const auto b = static_cast<unsigned char>(c);
+      return b < 32 || c == kX12ElementSeparator || (c == ':' && !keepSub) ? ' ' : c;
+    };
+    size_t length = std::strlen(element);
     if (!fixedWidths) {
-      const size_t start = element.find_first_not_of(' ');
-      element.erase(0, start == std::string::npos ? element.size() : start);
+      while (length > 0 && guarded(*element) == ' ') {
+        ++element;
+        --length;
+      }
     }
     out->push_back(kX12ElementSeparator);
-    if (!element.empty() && out->size() - 1 + element.size() > kX12SegmentLimit) {
+    if (length > 0 && out->size() - 1 + length > kX12SegmentLimit) {
       // Left empty rather than out: the elements behind it keep their
       // positions.  The log names the place, never the client's text.
       char line[64];
@@ -132,7 +142,9 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
       EventLog(line);
       continue;
     }
-    *out += element;
+    const size_t at = out->size();
+    out->append(element, length);
+    for (size_t k = at; k < out->size(); ++k) (*out)[k] = guarded((*out)[k]);
   }
   while (!out->empty() && out->back() == kX12ElementSeparator) out->pop_back();
   return true;
@@ -320,9 +332,11 @@ bool EditRecordApplies(int32_t efileOV, bool federal) {
   return federal ? efileOV == kEfileOVFederal : efileOV == kEfileOVQuebec;
 }
 
-void ConvertX12Copies(bool federal, std::string* listed, std::string* stored) {
+namespace {
+
+// The stored copy's half of ConvertX12Copies.
+void ConvertStoredCopy(bool federal, std::string* stored) {
   if (federal) {
-    UpperText(listed->data());
     if (FilingChannel >= 1 && FilingChannel <= 5) {
       UpperText(stored->data());
     } else {
@@ -330,9 +344,20 @@ void ConvertX12Copies(bool federal, std::string* listed, std::string* stored) {
     }
     return;
   }
-  for (std::string* copy : {listed, stored})
-    for (char& c : *copy)
+  for (char& c : *stored)
+    if (c == '\x7F') c = ' ';
+}
+
+}  // namespace
+
+void ConvertX12Copies(bool federal, std::string* listed, std::string* stored) {
+  if (federal) {
+    UpperText(listed->data());
+  } else {
+    for (char& c : *listed)
       if (c == '\x7F') c = ' ';
+  }
+  ConvertStoredCopy(federal, stored);
 }
 
 bool ListedAsCode(const std::string& listed) {
@@ -386,13 +411,17 @@ uint32_t EmitX12Segment(uint32_t* counter, const char* text, uint8_t flags) {
 
 uint32_t StoreX12Segment(uint32_t number, const char* text, bool store, bool listText, bool listNumber,
                          const char* tag) {
-  std::string listed = text ? text : "";
-  std::string stored = listed;
-  ConvertX12Copies(ReturnJurisdiction == 0, &listed, &stored);
+  std::string stored = text ? text : "";
   if (ListX12Segments != 0) {
+    std::string listed = stored;
+    ConvertX12Copies(ReturnJurisdiction == 0, &listed, &stored);
     SetOutputMode(kModePrint);
     ListThroughPageWriters(number, listed, listText, listNumber, tag);
     SetOutputMode(kModeX12);
+  } else {
+    // Without a listing the listed copy would be made and converted for
+    // nothing.
+    ConvertStoredCopy(ReturnJurisdiction == 0, &stored);
   }
   if (!store || X12StoreFailed != 0) return 0;
   stored.push_back(kX12SegmentTerminator);

@@ -35,8 +35,14 @@ int32_t CheckMessageTableEnds(const MessageTable* tables, int32_t count) {
   int32_t wrong = 0;
   for (int32_t t = 0; t < count; ++t) {
     const MessageTable& table = tables[t];
+    // "%.3s_E" of the name, put together by hand.
     char expected[8];
-    std::snprintf(expected, sizeof expected, "%.3s_E", table.name);
+    size_t n = 0;
+    while (n < 3 && table.name[n] != '\0') {
+      expected[n] = table.name[n];
+      ++n;
+    }
+    std::memcpy(expected + n, "_E", 3);
     const char* end = table.rows[table.messageRows].text[0];
     if (end == nullptr || std::strncmp(end, expected, 5) != 0) {
       char line[32];
@@ -48,7 +54,16 @@ int32_t CheckMessageTableEnds(const MessageTable* tables, int32_t count) {
   return wrong;
 }
 
-int32_t CheckMessageTables() { return CheckMessageTableEnds(MessageTables, kMessageTableCount); }
+int32_t CheckMessageTables() {
+  // The tables are constant data: once they passed, they pass on every
+  // later request, and a check that passes logs nothing.  A failing check
+  // is run (and logged) again each time, as before.
+  static bool passed = false;
+  if (passed) return 0;
+  const int32_t wrong = CheckMessageTableEnds(MessageTables, kMessageTableCount);
+  passed = wrong == 0;
+  return wrong;
+}
 
 namespace {
 

@@ -13,17 +13,29 @@ const char* Lang(const BilingualText& pair) { return pair.text[EngineLanguage ==
 
 std::string FillText(std::string_view format, std::initializer_list<std::string_view> args) {
   std::string out;
-  out.reserve(format.size() + 64);
+  FillTextInto(&out, format, args);
+  return out;
+}
+
+void FillTextInto(std::string* into, std::string_view format, std::initializer_list<std::string_view> args) {
+  // Room for the whole result at once, and the text between places copied
+  // as runs rather than character by character.
+  size_t room = format.size();
+  for (std::string_view arg : args) room += arg.size();
+  std::string& out = *into;
+  out.clear();
+  out.reserve(room);
   auto next = args.begin();
-  for (size_t i = 0; i < format.size(); ++i) {
-    if (format[i] == '%' && i + 1 < format.size() && (format[i + 1] == 's' || format[i + 1] == 'd')) {
+  size_t runStart = 0;
+  for (size_t i = 0; i + 1 < format.size(); ++i) {
+    if (format[i] == '%' && (format[i + 1] == 's' || format[i + 1] == 'd')) {
+      out.append(format, runStart, i - runStart);
       if (next != args.end()) out += *next++;
       ++i;
-      continue;
+      runStart = i + 1;
     }
-    out += format[i];
   }
-  return out;
+  if (runStart < format.size()) out.append(format, runStart, format.size() - runStart);
 }
 
 std::string NumberText(int64_t n) {

@@ -49,6 +49,10 @@ extern const BilingualText kSpouseText;
 // texts.
 std::string FillText(std::string_view format, std::initializer_list<std::string_view> args);
 
+// FillText into *into, which it replaces; a caller that fills many texts
+// keeps one string and so its room.
+void FillTextInto(std::string* into, std::string_view format, std::initializer_list<std::string_view> args);
+
 // The decimal text of n.
 std::string NumberText(int64_t n);
 

@@ -1,5 +1,6 @@
 #include "output/web/webresults.h"
 
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -379,15 +380,19 @@ void WriteResultLine(uint32_t member, int32_t entry) {
     any = any || !link[c].empty() || !amount[c].empty();
   }
   if (!any) return;
-  const std::string prefix = ReturnJurisdiction == 1 ? "Q" : "F";
-  const std::string field = NumberText(e.field);
+  const std::string_view prefix = ReturnJurisdiction == 1 ? "Q" : "F";
+  char digits[16];
+  const std::string_view field(digits,
+                               static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, e.field).ptr - digits));
+  // One line string kept from line to line: its room is had once, not at
+  // every line of every summary.
+  static std::string line;
   if (twoColumns) {
-    WritePageText(kWebLevelSummary,
-                  FillText(kResultLineTwo, {prefix, field, link[0], amount[0], prefix, field, link[1], amount[1]}),
-                  member);
+    FillTextInto(&line, kResultLineTwo, {prefix, field, link[0], amount[0], prefix, field, link[1], amount[1]});
   } else {
-    WritePageText(kWebLevelSummary, FillText(kResultLine, {prefix, field, link[0], amount[0]}), member);
+    FillTextInto(&line, kResultLine, {prefix, field, link[0], amount[0]});
   }
+  WritePageText(kWebLevelSummary, line, member);
 }
 
 void WriteKeyedText(const char* text, int32_t block, uint32_t member) {

@@ -1,5 +1,6 @@
 #include "output/web/webtext.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -56,6 +57,15 @@ const char* ProductName() {
   }
 }
 
+// The characters that end a run of plain text: the NUL and the starts of
+// the codes; a table test per character is cheaper than strcspn's set-up
+// for the short runs between codes.
+constexpr auto kEndsPlainRun = [] {
+  std::array<bool, 256> ends{};
+  ends['\0'] = ends['~'] = ends['%'] = true;
+  return ends;
+}();
+
 // The picture folder number: the second layout code halved.
 int PictureFolder() { return LayoutCode / 2; }
 
@@ -84,6 +94,13 @@ class WebOut {
     out_[length_] = '\0';
   }
   void Put(const char* piece) { Put(piece, std::strlen(piece)); }
+
+  // The decimal text of value, as "%d" or "%u" writes it.
+  template <typename Int>
+  void PutNumber(Int value) {
+    char digits[16];
+    Put(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+  }
 
   // A piece made from format (at most 255 characters).
   template <typename... Args>
@@ -145,15 +162,18 @@ int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t mem
       if (argument == nullptr) {
         EventLog("FilterOutBuff orphaned percent i");
       } else {
-        w.Format("%d", static_cast<int>(static_cast<signed char>(argument[0])));
+        w.PutNumber(static_cast<int>(static_cast<signed char>(argument[0])));
       }
       p += 2;
       continue;
     }
     if (p[0] != '~') {
-      char one[2];
-      w.Put(WebChar(p[0], one), 1);
-      ++p;
+      // The plain characters up to the next code go in as one piece: a
+      // piece fails exactly when its last character alone would have.
+      const char* q = p + 1;
+      while (!kEndsPlainRun[static_cast<unsigned char>(*q)]) ++q;
+      w.Put(p, static_cast<size_t>(q - p));
+      p = q;
       continue;
     }
     // A tilde code: p[1] is a character of the text or its NUL, so p[2] may
@@ -162,7 +182,7 @@ int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t mem
     const char next = code != '\0' ? p[2] : '\0';
     switch (code) {
       case 'm':
-        w.Format("%u", member);
+        w.PutNumber(member);
         p += 2;
         break;
       case 's':
@@ -278,7 +298,7 @@ int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t mem
         break;
       }
       case 'd':
-        w.Format("%d", PictureFolder());
+        w.PutNumber(PictureFolder());
         p += 2;
         break;
       default: {
@@ -389,13 +409,13 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
   const int digitCount = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
   char text[128];
   size_t n = 0;
-  auto add = [&](const char* s) {
-    const size_t k = std::strlen(s);
+  auto addBytes = [&](const char* s, size_t k) {
     if (n + k < sizeof text) {
       std::memcpy(text + n, s, k);
       n += k;
     }
   };
+  auto add = [&](const char* s) { addBytes(s, std::strlen(s)); };
   if (dollar != 0 && EngineLanguage == 'E') add("$&nbsp;");
   if (isNegative) {
     if (negative == '(') {
@@ -405,15 +425,16 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
       add(mark);
     }
   }
+  const size_t separatorLength = std::strlen(separator);
   for (int i = 0; i < digitCount; ++i) {
-    if (i > 0 && (digitCount - i) % 3 == 0) add(separator);
-    const char digit[2] = {digits[i], '\0'};
-    add(digit);
+    if (i > 0 && (digitCount - i) % 3 == 0) addBytes(separator, separatorLength);
+    addBytes(&digits[i], 1);
   }
   if (decimals) {
-    char fraction[8];
-    std::snprintf(fraction, sizeof fraction, "%s%02u", french ? "," : ".", static_cast<unsigned>(cents));
-    add(fraction);
+    // The decimal mark and the two digits of the cents (below 100).
+    const char fraction[3] = {french ? ',' : '.', static_cast<char>('0' + cents / 10),
+                              static_cast<char>('0' + cents % 10)};
+    addBytes(fraction, sizeof fraction);
   }
   if (isNegative && negative == '(') add(")");
 

@@ -174,7 +174,14 @@ void WriteRunHeader() {
   char text[kLineSize];
   BeginGroup(20100);
   PutText(101, LogDirectory);
-  std::snprintf(text, sizeof text, "~DP0 %s %s ~DP1 %s %s", RunTimeText, RunDateText, VersionText, LayoutText());
+  // "~DP0 <time> <date> ~DP1 <version> <layout>", joined without a
+  // formatted print and cut to the line as snprintf would.
+  const char* const pieces[] = {"~DP0 ", RunTimeText, " ", RunDateText, " ~DP1 ", VersionText, " ", LayoutText()};
+  size_t n = 0;
+  for (const char* piece : pieces) {
+    for (; *piece != '\0' && n + 1 < sizeof text; ++piece) text[n++] = *piece;
+  }
+  text[n] = '\0';
   PutText(102, text);
   if (TestTransmission == 'T') {
     // The build's own date ("Mmm dd yyyy") and time ("hh:mm:ss").

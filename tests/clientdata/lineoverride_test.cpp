@@ -121,3 +121,41 @@ TEST_F(LineOverrides, AtMostAThousandEntries) {
   int64_t a = 1;
   EXPECT_FALSE(GetLineOverride(0, 150, &a, 0));
 }
+
+TEST_F(LineOverrides, ALookupSeesEachSlotsListOnlyWhileItIsHeld) {
+  // The lookups skip the scan while no slot holds a list: every build and
+  // free of either slot must keep that in step.
+  const std::string stream = StreamItem(100, "1") + StreamItem(14208, "1000.00 150");
+  Load(stream);
+  std::memcpy(&PersonSlots[1], &PersonSlots[0], sizeof(PersonRecord));
+  auto found = [](int32_t person) {
+    int64_t a = 1;
+    return GetLineOverride(0, 150, &a, person) && a == 100000;
+  };
+  EXPECT_TRUE(found(0));
+  EXPECT_FALSE(found(1)) << "slot 1 has no list yet";
+
+  SelectPerson(1);
+  SetupLineOV(1, 1);
+  SelectPerson(0);
+  SetupLineOV(0, 0);
+  EXPECT_FALSE(found(0)) << "a freed list is not seen";
+  EXPECT_TRUE(found(1)) << "freeing one slot leaves the other's list";
+  int64_t other = 0;
+  EXPECT_TRUE(GetOtherLineOverride(0, 150, &other));
+  EXPECT_EQ(other, 100000);
+
+  SetupLineOV(1, 0);
+  EXPECT_FALSE(found(1));
+  SetupLineOV(0, 1);
+  EXPECT_TRUE(found(0)) << "a list built again is seen again";
+
+  // A build that finds no override leaves the slot without a list.
+  Load(StreamItem(100, "1"));
+  EXPECT_EQ(LineOverrideCount(0), 0);
+  EXPECT_FALSE(found(0));
+  int64_t held = 7;
+  EXPECT_FALSE(GetReplacingLineOverride(0, 150, &held));
+  EXPECT_EQ(held, 7);
+  std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
+}

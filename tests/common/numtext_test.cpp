@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -104,6 +106,47 @@ TEST(NumTextTest, FormatRateByCode) {
   }
   // Code 9 keeps any finite value whole.
   EXPECT_EQ(std::string(FormatRate(-std::numeric_limits<double>::max(), 9)).size(), 315u);
+}
+
+// FormatRate builds its texts without printf: each code must give the text
+// of its printf format for the same double, rounding included.
+std::string PrintfRate(double rate, int32_t code) {
+  if (!std::isfinite(rate)) rate = 0.0;
+  const double offset = code == 4 ? 0.004999 : code == 5 ? 0.0004999 : code == 10 ? 4.999e-07 : 4.999e-05;
+  double v = rate + offset;
+  if (code != 9) v = std::min(std::max(v, 0.0), 1.0) * 100.0;
+  char b[400];
+  switch (code) {
+    case 1: std::snprintf(b, sizeof b, "%.2f%%", v); break;
+    case 2: std::snprintf(b, sizeof b, "x %.2f%%", v); break;
+    case 4: std::snprintf(b, sizeof b, "%3d", static_cast<int>(v)); break;
+    case 5: std::snprintf(b, sizeof b, "%.1f%%", v); break;
+    case 6: std::snprintf(b, sizeof b, "%04d", static_cast<int>(v * 100.0)); break;
+    case 7: std::snprintf(b, sizeof b, "%2d", static_cast<int>(v) == 100 ? 0 : static_cast<int>(v)); break;
+    case 9:
+    case 10: std::snprintf(b, sizeof b, "%.4f", v); break;
+    default: std::snprintf(b, sizeof b, "%.2f", v); break;
+  }
+  return b;
+}
+
+TEST(NumTextTest, FormatRateGivesThePrintfTextOfEveryCode) {
+  std::vector<double> rates = {
+      0.0, -0.0, 1.0, -1.0, 0.5, 1e-300, -1e-300, 1e300, -1e300, std::numeric_limits<double>::max(),
+      std::numeric_limits<double>::denorm_min(),
+      // Values whose offset result lands on or next to a half step of the
+      // last digit written.
+      0.00125 - 4.999e-05, 0.00135 - 4.999e-05, 0.125 - 4.999e-05, 0.155 - 4.999e-05, 0.0005 - 0.0004999,
+      0.00015 - 4.999e-07, 0.015 - 0.004999, 0.99995, 0.999951, 0.99994999, 0.0049995, -0.00015, -0.000049989,
+      2.5e-7, 0.1234565, 12.345675, -12.345675, 123456.78905, 0.07, 0.29, 0.58};
+  // A sweep over the rates of whole hundredths of a percent and the half
+  // steps between them, below 0 and above 1 included.
+  for (int k = -300; k <= 20300; ++k) rates.push_back(k / 20000.0);
+  for (double rate : rates) {
+    for (int32_t code = 0; code <= 10; ++code) {
+      ASSERT_EQ(FormatRate(rate, code), PrintfRate(rate, code)) << rate << " code " << code;
+    }
+  }
 }
 
 TEST(NumTextTest, FormatRateLogsAnUnknownCode) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -118,6 +120,31 @@ TEST_F(HistoryTest, AmountEntriesFollowTheSubCodeRule) {
     PersonSlots[0].QuebecReturn = c.quebec ? 1 : 0;
     AddHistAmount(0, kVar, c.amount, c.subCode, c.second);
     EXPECT_EQ(Decode(Bytes()), c.expected) << c.name;
+  }
+}
+
+TEST(HistAmountTextTest, GivesThePrintfTextCutToTheSize) {
+  // The text as printf would write it: sign, at least three digits with the
+  // point before the last two, and "^", cut to size - 1 characters.
+  auto printed = [](int64_t cents, uint32_t size) {
+    const uint64_t m = cents < 0 ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%03llu", static_cast<unsigned long long>(m));
+    const int n = static_cast<int>(std::strlen(digits));
+    char out[40];
+    std::snprintf(out, size, "%s%.*s.%s^", cents < 0 ? "-" : "", n - 2, digits, digits + n - 2);
+    return std::string(out);
+  };
+  const int64_t amounts[] = {0, 1, -1, 9, 10, -99, 100, -100, 999, 1000, 123456, -123456, 100000000,
+                             INT64_MAX, INT64_MIN, INT64_MIN + 1};
+  for (int64_t cents : amounts) {
+    for (uint32_t size : {1u, 2u, 3u, 4u, 5u, 6u, 10u, 22u, 23u, 24u, 32u}) {
+      char out[40];
+      std::memset(out, '#', sizeof out);
+      HistAmountText(cents, out, size);
+      EXPECT_EQ(std::string(out), printed(cents, size)) << cents << " size " << size;
+      EXPECT_EQ(out[size], '#') << "nothing is written beyond the size";
+    }
   }
 }
 

@@ -345,6 +345,23 @@ TEST_F(X12SegmentTest, CopiesAreConvertedAndIdentificationTextsListedAsACode) {
   EXPECT_EQ(Listing().back(), "text 1 \"N1*TP*\\xC9MILE\"");
 }
 
+TEST_F(X12SegmentTest, WithoutAListingTheStoredCopyIsConvertedAlike) {
+  // Without a listing only the stored copy is made: it must come out as it
+  // does beside a listing.
+  ListX12Segments = 0;
+  FilingChannel = 3;
+  WriteX12Segment(kSegN1, "TP", "\xE9mile", nullptr);
+  FilingChannel = 0;
+  WriteX12Segment(kSegN1, "TP", "\xE9mile", nullptr);
+  EXPECT_EQ(Segments(), (Strings{"N1*TP*\xC9MILE", "N1*TP*\x90MILE"}));
+  EXPECT_TRUE(Listing().empty());
+  ClearOutputSlots();
+  OpenSlots(1009);
+  ReturnJurisdiction = 1;
+  WriteX12Segment(kSegMSG, "note\x7Fhere", nullptr);
+  EXPECT_EQ(Segments(), (Strings{"MSG*note here"}));
+}
+
 TEST_F(X12SegmentTest, TheQuebecTransmissionKeepsItsCaseAndHidesItsAccessCode) {
   ClearOutputSlots();
   OpenSlots(1009);

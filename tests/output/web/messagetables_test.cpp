@@ -154,7 +154,9 @@ TEST_F(WebTextTest, RowsOtherCodeReliesOnHoldTheirTexts) {
 }
 
 TEST_F(WebTextTest, IntactTablesPassTheEndRowCheckSilently) {
-  EXPECT_EQ(CheckMessageTables(), 0);
+  // Every request checks; the later checks give the first one's answer.
+  for (int request = 0; request < 3; ++request) EXPECT_EQ(CheckMessageTables(), 0);
+  EXPECT_EQ(CheckMessageTableEnds(MessageTables, kMessageTableCount), 0);
   EXPECT_TRUE(log_.Messages().empty());
 }
 
@@ -171,6 +173,15 @@ TEST_F(WebTextTest, AMisplacedEndRowIsLoggedAndCounted) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "Sentinel error DMA");
   EXPECT_EQ(lines[1], "Sentinel error DMO");
+  // A failed check is made and logged again on every call.
+  EXPECT_EQ(CheckMessageTableEnds(tables, 4), 2);
+  EXPECT_EQ(log_.Messages().size(), 4u);
+  // The end row is matched on the first three characters of the name.
+  const MessageRow shortEnd[] = {{{"DM_E", "DM_F"}}};
+  const MessageRow longEnd[] = {{{"DMA_E", "DMA_F"}}};
+  const MessageTable named[] = {{"DM", shortEnd, 0}, {"DMAX", longEnd, 0}, {"DM", longEnd, 0}};
+  EXPECT_EQ(CheckMessageTableEnds(named, 3), 1);
+  EXPECT_EQ(log_.Messages().back(), "Sentinel error DM");
 }
 
 // The counters of the applicant as (table, index) pairs that are not zero.

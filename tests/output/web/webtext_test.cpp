@@ -133,6 +133,9 @@ TEST_F(WebTextTest, AnExpansionThatReachesTheCapacityIsDroppedWhole) {
   const std::string fits(1998, 'a');
   EXPECT_EQ(Expand(fits.c_str()), fits);
   EXPECT_EQ(Expand((fits + "b").c_str()), "<0>");
+  // The same limit for the plain characters that follow a code.
+  EXPECT_EQ(Expand(("~y" + std::string(1994, 'a')).c_str()), "2005" + std::string(1994, 'a'));
+  EXPECT_EQ(Expand(("~y" + std::string(1995, 'a')).c_str()), "<0>");
   // Codes that grow past the capacity, in the first pass and only in the
   // second (each "~m" of a query grows from 2 to 10 characters there).
   EXPECT_EQ(Expand((std::string(1990, 'a') + "~h1").c_str()), "<0>");
