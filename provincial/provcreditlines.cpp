@@ -124,7 +124,11 @@ int64_t CalcProvAgeAmount(int32_t p, int32_t flags) {
   return amount;
 }
 
-int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) {
+namespace {
+
+// Line 5812 for both persons; selectOther reads the other person's
+// override with that person selected, as an outside caller needs.
+int64_t SpouseAmount(int32_t p, int32_t flags, bool selectOther) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
   const int32_t current = CurrentPerson == 1 ? 1 : 0;
@@ -159,7 +163,10 @@ int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) {
   const int32_t other = 1 - current;
   const int32_t form = ProvinceFormBase(p);
   GetLineOverride(form, 5812, &W[current]);
-  if (CoupleFlag != 0) GetOtherLineOverride(form, 5812, &W[other]);
+  if (CoupleFlag != 0) {
+    if (selectOther) GetOtherLineOverride(form, 5812, &W[other]);
+    else GetLineOverride(form, 5812, &W[other], other);
+  }
   if (CoupleFlag != 0 && W[0] != 0 && W[1] != 0) {
     // Only one spouse keeps it: the larger net income, slot 1 on a tie.
     const int32_t keeper =
@@ -188,6 +195,15 @@ int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) {
   }
   return W[current];
 }
+
+}  // namespace
+
+int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) { return SpouseAmount(p, flags, true); }
+
+// The same lookup of the other person's override without selecting that
+// person: it saves two selections a call, and the credit pass selects both
+// persons again before it writes anything or reads the selection.
+int64_t CalcProvSpouseAmountInPass(int32_t p) { return SpouseAmount(p, 0, false); }
 
 int64_t CalcProvEligDependant(int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;

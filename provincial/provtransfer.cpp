@@ -319,12 +319,15 @@ void CalcProvSpouseTransfer(int32_t p, uint32_t flags) {
   const int32_t current = CurrentPerson == 1 ? 1 : 0;
   const bool output = flags != 0;
   TransferLines L;
+  // The couple's case ends with the current person selected again and
+  // changes nothing a selection reads after it: only the single case needs
+  // the selection here.
   if (CoupleFlag != 0) {
     CoupleCase(p, output, L);
   } else {
     SingleCase(p, L);
+    SelectPerson(current);
   }
-  SelectPerson(current);
   PersonRecord& me = CurrentRecord();
   int64_t* r = CurResults;
   const int32_t form = ProvinceFormBase(p);
