@@ -35,6 +35,12 @@ int64_t CalcProvDisabilityTransfer(int32_t province, int32_t flags);
 // Line 5872: the allowable medical expenses of other dependants.
 int64_t CalcProvOtherDependantsMedical(int32_t province, int32_t flags);
 
+// The age, pension and disability amounts of slot, selected or not (the
+// worksheet groups flags asks for go to the selected person's pages).
+int64_t CalcProvAgeAmountOf(int32_t slot, int32_t province, int32_t flags);
+int64_t CalcProvPensionAmountOf(int32_t slot, int32_t province, int32_t flags);
+int64_t CalcProvDisabilityAmountOf(int32_t slot, int32_t province, int32_t flags);
+
 // Shared by the provincial credit routines.
 namespace provcredit {
 // The province codes the common credits serve: 2 to 12 and 18.

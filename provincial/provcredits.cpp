@@ -562,12 +562,14 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
   }
 
   // The tuition schedules of both persons, then the amounts transferred
-  // from the spouse (no two-way transfer).
+  // from the spouse (no two-way transfer).  The transfers work out the
+  // spouse's amounts without selecting the spouse: the tuition transfer
+  // below selects both persons again before anything is written.
   CalcProvTuition(province, 1, 0);
   if (couple) WithPerson(other, [&] { CalcProvTuition(province, 1, 0); });
   if (CurrentRecord().coupleCategory == kCoupleLiving && couple) {
-    CalcProvSpouseTransfer(province, 0);
-    WithPerson(other, [&] { CalcProvSpouseTransfer(province, 0); });
+    CalcProvSpouseTransferInPass(province);
+    WithPerson(other, [&] { CalcProvSpouseTransferInPass(province); });
     int64_t& mine = PersonSlots[current].results[kResProvSpouseTransfer];
     int64_t& theirs = PersonSlots[other].results[kResProvSpouseTransfer];
     if (mine != 0 && theirs != 0) {
@@ -577,7 +579,7 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
     for (int32_t q = 0; q < 2; ++q)
       RoundCarryTable[q][kCarryProvCredits][kCarryCurrent] = PersonSlots[q].results[kResProvSpouseTransfer];
   } else {
-    CalcProvSpouseTransfer(province, 0);
+    CalcProvSpouseTransferInPass(province);
   }
 
   // The tuition the dependants transfer, placed with the provincial room

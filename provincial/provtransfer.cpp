@@ -94,7 +94,9 @@ int64_t PensionCap(int32_t p) {
   return y.PensionIncomeAmountMax;
 }
 
-void CoupleCase(int32_t p, bool output, TransferLines& L) {
+// selectSpouse: the spouse's amounts are worked out with the spouse
+// selected; without it they are read without selecting anybody.
+void CoupleCase(int32_t p, bool output, bool selectSpouse, TransferLines& L) {
   const YearParameters& y = YearParams;
   const int32_t current = CurrentPerson == 1 ? 1 : 0;
   const int32_t other = 1 - current;
@@ -121,11 +123,17 @@ void CoupleCase(int32_t p, bool output, TransferLines& L) {
   L.taxableIncome = spouse.inputCounts[kIdAmountTaxableIncome] != 0 ? InputAmounts(spouse)[kIdAmountTaxableIncome]
                                                                     : s[kLine400];
 
-  SelectPerson(other);
-  L.l5902 = CalcProvAgeAmount(p, 0);
-  L.l5905 = CalcProvPensionAmount(p, 0);
-  L.l5907 = CalcProvDisabilityAmount(p, 0);
-  SelectPerson(current);
+  if (selectSpouse) {
+    SelectPerson(other);
+    L.l5902 = CalcProvAgeAmount(p, 0);
+    L.l5905 = CalcProvPensionAmount(p, 0);
+    L.l5907 = CalcProvDisabilityAmount(p, 0);
+    SelectPerson(current);
+  } else {
+    L.l5902 = CalcProvAgeAmountOf(other, p, 0);
+    L.l5905 = CalcProvPensionAmountOf(other, p, 0);
+    L.l5907 = CalcProvDisabilityAmountOf(other, p, 0);
+  }
   if (spouse.MultiJurisFlag != 0 && spouseResidence != p) {
     if (p != kSaskatchewan) {
       L.l5902 = s[kLine301Age];
@@ -313,17 +321,18 @@ void WriteSchedule(int32_t p, uint32_t flags, const TransferLines& L, int64_t to
 
 }  // namespace
 
-void CalcProvSpouseTransfer(int32_t p, uint32_t flags) {
+namespace {
+
+void SpouseTransfer(int32_t p, uint32_t flags, bool selectSpouse) {
   if (!provcredit::IsCreditProvince(p)) return;
   const YearParameters& y = YearParams;
   const int32_t current = CurrentPerson == 1 ? 1 : 0;
   const bool output = flags != 0;
   TransferLines L;
-  // The couple's case ends with the current person selected again and
-  // changes nothing a selection reads after it: only the single case needs
-  // the selection here.
+  // The couple's case ends with the current person selected, as it found
+  // it: only the single case needs the selection here.
   if (CoupleFlag != 0) {
-    CoupleCase(p, output, L);
+    CoupleCase(p, output, selectSpouse, L);
   } else {
     SingleCase(p, L);
     SelectPerson(current);
@@ -366,3 +375,12 @@ void CalcProvSpouseTransfer(int32_t p, uint32_t flags) {
                                           ? y.ManitobaSpouseAgeReduction
                                           : 0;
 }
+
+}  // namespace
+
+void CalcProvSpouseTransfer(int32_t p, uint32_t flags) { SpouseTransfer(p, flags, true); }
+
+// The spouse is not selected to work out the spouse's amounts: it saves
+// two selections a call, and the credit pass selects both persons again
+// before it writes anything or reads the selection.
+void CalcProvSpouseTransferInPass(int32_t p) { SpouseTransfer(p, 0, false); }
