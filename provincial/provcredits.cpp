@@ -562,11 +562,12 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
   }
 
   // The tuition schedules of both persons, then the amounts transferred
-  // from the spouse (no two-way transfer).  The transfers work out the
-  // spouse's amounts without selecting the spouse: the tuition transfer
-  // below selects both persons again before anything is written.
+  // from the spouse (no two-way transfer).  The other person's schedule and
+  // the spouse's amounts of the transfers are worked out without selecting
+  // that person: the tuition transfer below selects both persons again
+  // before anything is written.
   CalcProvTuition(province, 1, 0);
-  if (couple) WithPerson(other, [&] { CalcProvTuition(province, 1, 0); });
+  if (couple) CalcProvTuitionOf(other, province, 1, 0);
   if (CurrentRecord().coupleCategory == kCoupleLiving && couple) {
     CalcProvSpouseTransferInPass(province);
     WithPerson(other, [&] { CalcProvSpouseTransferInPass(province); });
