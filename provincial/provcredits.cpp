@@ -562,15 +562,15 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
   }
 
   // The tuition schedules of both persons, then the amounts transferred
-  // from the spouse (no two-way transfer).  The other person's schedule and
-  // the spouse's amounts of the transfers are worked out without selecting
-  // that person: the tuition transfer below selects both persons again
-  // before anything is written.
+  // from the spouse (no two-way transfer).  Both schedules of the other
+  // person, and the spouse's amounts each transfer takes, are worked out
+  // without selecting anybody: the tuition transfer below selects both
+  // persons again before anything is written.
   CalcProvTuition(province, 1, 0);
   if (couple) CalcProvTuitionOf(other, province, 1, 0);
   if (CurrentRecord().coupleCategory == kCoupleLiving && couple) {
-    CalcProvSpouseTransferInPass(province);
-    WithPerson(other, [&] { CalcProvSpouseTransferInPass(province); });
+    CalcProvSpouseTransferInPass(current, province);
+    CalcProvSpouseTransferInPass(other, province);
     int64_t& mine = PersonSlots[current].results[kResProvSpouseTransfer];
     int64_t& theirs = PersonSlots[other].results[kResProvSpouseTransfer];
     if (mine != 0 && theirs != 0) {
@@ -580,7 +580,7 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
     for (int32_t q = 0; q < 2; ++q)
       RoundCarryTable[q][kCarryProvCredits][kCarryCurrent] = PersonSlots[q].results[kResProvSpouseTransfer];
   } else {
-    CalcProvSpouseTransferInPass(province);
+    CalcProvSpouseTransferInPass(current, province);
   }
 
   // The tuition the dependants transfer, placed with the provincial room

@@ -570,10 +570,10 @@ TEST_F(ProvCredits, ACoupleTransfersNoAmountBothWays) {
 
 TEST_F(ProvCredits, TheCreditPassTransferTakesTheSpousesOwnAmountsWithoutSelectingTheSpouse) {
   // Slot 1 is 70 with 10,000.00 of net income, 900.00 of pension income and
-  // the disability amount; slot 0 has none of them.  Worked out with or
-  // without selecting slot 1, slot 0's schedule transfers slot 1's age,
-  // pension and disability amounts, 4,002 + 900 + 6,622 = 11,524.00, and
-  // slot 0 stays selected.
+  // the disability amount; slot 0 has none of them.  Worked out with slot 0
+  // selected, or by the credit pass's routine with either slot selected,
+  // slot 0's schedule transfers slot 1's age, pension and disability
+  // amounts, 4,002 + 900 + 6,622 = 11,524.00, and the selection stays.
   CoupleFlag = 1;
   for (int32_t s = 0; s < 2; ++s) {
     PersonSlots[s].coupleCategory = 2;
@@ -584,19 +584,24 @@ TEST_F(ProvCredits, TheCreditPassTransferTakesTheSpousesOwnAmountsWithoutSelecti
   R(1)[kLine236NetIncome] = 10'000'00;
   R(1)[kLine314PensionIncome] = 900'00;
   R(1)[kLine115OtherPensions] = 900'00;
-  for (const bool inPass : {false, true}) {
+  const struct {
+    bool inPass;
+    int32_t selected;
+  } ways[] = {{false, 0}, {true, 0}, {true, 1}};
+  for (const auto& w : ways) {
     R(0)[kResProvCreditRoom] = 100'000'00;
     R(0)[kResProvSpouseTransfer] = 0;
     R(0)[kResEntry679] = 0;
-    SelectPerson(0);
-    if (inPass) {
-      CalcProvSpouseTransferInPass(kOntario);
+    SelectPerson(w.selected);
+    if (w.inPass) {
+      CalcProvSpouseTransferInPass(0, kOntario);
     } else {
       CalcProvSpouseTransfer(kOntario, 0);
     }
-    EXPECT_EQ(R(0)[kResProvSpouseTransfer], 11'524'00) << inPass;
-    EXPECT_EQ(R(0)[kResEntry679], 6'622'00) << inPass;
-    EXPECT_EQ(CurrentPerson, 0) << inPass;
+    EXPECT_EQ(R(0)[kResProvSpouseTransfer], 11'524'00) << w.inPass << w.selected;
+    EXPECT_EQ(R(0)[kResEntry679], 6'622'00) << w.inPass << w.selected;
+    EXPECT_EQ(R(1)[kResProvSpouseTransfer], 0) << w.inPass << w.selected;
+    EXPECT_EQ(CurrentPerson, w.selected) << w.inPass << w.selected;
   }
 }
 
