@@ -65,6 +65,26 @@ void ForBoth(Step step) {
   }
 }
 
+// Runs the steps one after the other, each as ForBoth runs it; ends with
+// slot 0 selected.  A couple's step ends by selecting slot 0, and the next
+// step begins with that selection: it is not made twice in a row.
+template <typename... Steps>
+void ForBothEach(Steps... steps) {
+  bool selected = false;
+  const auto run = [&selected](auto step) {
+    if (!selected) SelectPerson(0);
+    step();
+    selected = false;
+    if (CoupleFlag != 0) {
+      SelectPerson(1);
+      step();
+      SelectPerson(0);
+      selected = true;
+    }
+  };
+  (run(steps), ...);
+}
+
 // The product of a slot's two proration factors: it scales the dependant
 // amounts.
 double Proration(int32_t slot) { return Slot(slot).ProrationFactor1 * Slot(slot).ProrationFactor2; }
@@ -197,8 +217,7 @@ void TransferFromSpouse() {
 // One repeat of the pass, steps 2 to 27.  Slot 0 is selected.
 void RunRepeat() {
   // Income and net income.
-  ForBoth(PrepareFedIncomeLines);
-  ForBoth(CalcFedNetIncome);
+  ForBothEach(PrepareFedIncomeLines, CalcFedNetIncome);
 
   // The disability amount of a child computed in slot 0.
   PersonRecord& applicant = Slot(0);
@@ -228,34 +247,33 @@ void RunRepeat() {
     CalcFedChildCare();
   }
   CalcFedBenefitLines(1);
-  ForBoth(RecalcSocialBenefitsRepayment);
-  ForBoth([] { CurrentRecord().MedicalSupplementFlag = IsMedicalSupplementEligible() ? 1 : 0; });
+  ForBothEach(RecalcSocialBenefitsRepayment,
+              [] { CurrentRecord().MedicalSupplementFlag = IsMedicalSupplementEligible() ? 1 : 0; });
 
   SettleNetIncome();
 
-  ForBoth([] { CalcSpouseAmount(CurrentPerson, 0); });
-  ForBoth([] {
-    if (ResidencyTestFailed(CurrentRecord().ResidencyFlags)) {
-      CurResults[kLine306InfirmDependants] = 0;
-      CurResults[kLine305EligibleDependant] = 0;
-      CurResults[kLine303Spouse] = 0;
-      CurResults[kLine300BasicPersonal] = 0;
-    }
-  });
+  ForBothEach([] { CalcSpouseAmount(CurrentPerson, 0); },
+              [] {
+                if (ResidencyTestFailed(CurrentRecord().ResidencyFlags)) {
+                  CurResults[kLine306InfirmDependants] = 0;
+                  CurResults[kLine305EligibleDependant] = 0;
+                  CurResults[kLine303Spouse] = 0;
+                  CurResults[kLine300BasicPersonal] = 0;
+                }
+              });
   SettleSpouseAmount();
 
   // Taxable income, tax and the credit amounts.
   ForBoth(CalcFedTaxableIncome);
   CalcSpouseNetIncomeLines();
-  ForBoth(CalcDependantDisabilityTransfer);
-  ForBoth(CalcFedCreditsLimit);
-  ForBoth([] { CalcTuitionAmounts(1, 0); });
-  ForBoth([] {
-    int64_t& room = CurResults[kExtCreditRoom];
-    const int64_t used = ApplyRate(CurResults[kLine323TuitionEducationAmounts] + CurResults[kLine315Caregiver],
-                                   YearParams.FedCreditRate);
-    room = std::max<int64_t>(room - used, 0);
-  });
+  ForBothEach(CalcDependantDisabilityTransfer, CalcFedCreditsLimit, [] { CalcTuitionAmounts(1, 0); },
+              [] {
+                int64_t& room = CurResults[kExtCreditRoom];
+                const int64_t used =
+                    ApplyRate(CurResults[kLine323TuitionEducationAmounts] + CurResults[kLine315Caregiver],
+                              YearParams.FedCreditRate);
+                room = std::max<int64_t>(room - used, 0);
+              });
   TransferFromSpouse();
   ForBoth([] { CalcTuitionAmounts(2, 0); });
   CalcMedicalExpenses();
@@ -264,13 +282,11 @@ void RunRepeat() {
   ForBoth([] { GetReplacingLineOverride(kFederalForm, 331, &CurResults[kLine331OtherDependantsMedical]); });
   TransferChildTuition(0);
   CalcDonationCredit(0);
-  ForBoth(CalcFedNetTax);
-  ForBoth([] { CurResults[kResProvTaxSumCopy] = CurResults[kResEntry1011]; });
-  ForBoth([] { CalcProvTax(0); });
+  ForBothEach(CalcFedNetTax, [] { CurResults[kResProvTaxSumCopy] = CurResults[kResEntry1011]; },
+              [] { CalcProvTax(0); });
   SelectPerson(0);
   if (CurIdNumbers[kIdValueProvResidence] != static_cast<uint32_t>(kProvinceQuebec)) SettleForeignBlockAmounts();
-  ForBoth(CalcFedTotalPayable);
-  ForBoth(CalcFedRefundOrBalance);
+  ForBothEach(CalcFedTotalPayable, CalcFedRefundOrBalance);
 
   // What the change tests compare.
   Optimiser.familyResult = Res(0)[kLine483RefundBalanceOwing] + Res(1)[kLine483RefundBalanceOwing];

@@ -389,7 +389,8 @@ void CalcMedicalExpenses() {
         r[kLine332MedicalExpenses] = 0;
       }
       // T1 line 452: the refundable supplement.
-      r[kLine452MedicalSupplement] = CalcMedicalSupplement(p, r[kLine332MedicalExpenses], 0);
+      // Slot p was selected above and nothing since changed the selection.
+      r[kLine452MedicalSupplement] = CalcSelectedMedicalSupplement(r[kLine332MedicalExpenses]);
       GetLineOverride(kFormT1, 452, &r[kLine452MedicalSupplement]);
       r[kExtCreditRoom] = PositiveDiff(r[kExtCreditRoom], ApplyRate(r[kLine332MedicalExpenses], y.FedCreditRate));
     } else {

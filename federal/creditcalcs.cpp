@@ -327,9 +327,10 @@ int64_t CalcPoliticalCredit(int32_t jurisdiction, int32_t flags) {
 
 bool IsMedicalSupplementEligible() { return SupplementEligible(SupplementEarnedIncome()); }
 
-int64_t CalcMedicalSupplement(int32_t person, int64_t medical, int32_t flags) {
-  const int32_t previous = CurrentPerson;
-  SelectPerson(person);
+namespace {
+
+// The supplement of the selected person.
+int64_t MedicalSupplement(int64_t medical, int32_t flags) {
   int64_t* r = CurResults;
   const YearParameters& y = YearParams;
   r[kResEarnedIncomeMedicalSupplement] = SupplementEarnedIncome();
@@ -360,6 +361,19 @@ int64_t CalcMedicalSupplement(int32_t person, int64_t medical, int32_t flags) {
       EndGroup(452);
     }
   }
+  return supplement;
+}
+
+}  // namespace
+
+int64_t CalcMedicalSupplement(int32_t person, int64_t medical, int32_t flags) {
+  const int32_t previous = CurrentPerson;
+  SelectPerson(person);
+  const int64_t supplement = MedicalSupplement(medical, flags);
   SelectPerson(previous == 1 ? 1 : 0);
   return supplement;
 }
+
+// Without the two selections, which for the person already selected
+// would select it again to no effect.
+int64_t CalcSelectedMedicalSupplement(int64_t medical) { return MedicalSupplement(medical, 0); }

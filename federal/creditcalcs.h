@@ -42,3 +42,6 @@ bool IsMedicalSupplementEligible();
 // previous current person is selected again before it returns; the caller
 // stores the amount.
 int64_t CalcMedicalSupplement(int32_t person, int64_t medical, int32_t flags);
+// The same with flags 0 for the person selected, who stays selected: for a
+// caller that has just selected the person and changed no selection since.
+int64_t CalcSelectedMedicalSupplement(int64_t medical);

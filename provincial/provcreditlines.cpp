@@ -83,11 +83,11 @@ double Proration(const PersonRecord& p) { return p.ProrationFactor2 * p.Proratio
 
 using provcredit::Proration;
 
-int64_t CalcProvAgeAmount(int32_t p, int32_t flags) {
+int64_t CalcProvAgeAmountOf(int32_t slot, int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;
-  const PersonRecord& me = CurrentRecord();
+  const PersonRecord& me = PersonSlots[slot];
   const YearParameters& y = YearParams;
-  const int64_t* r = CurResults;
+  const int64_t* r = me.results;
   if (me.age < kAgeAmountAge || me.IdNumbers[kIdValueBankruptcy] == kTrusteeReturn) return 0;
   // Saskatchewan takes the federal age amount, reductions included.
   if (p == kSaskatchewan) return r[kLine301Age];
@@ -109,7 +109,7 @@ int64_t CalcProvAgeAmount(int32_t p, int32_t flags) {
   const int64_t excess = PositiveDiff(income, threshold);
   const int64_t reduction = ApplyRate(excess, y.ProvAgeRate[p]);
   int64_t amount = PositiveDiff(max, reduction);
-  if (NoCredits(me) || IsChangeBeforeAge65(CurrentPerson) != 0) amount = 0;
+  if (NoCredits(me) || IsChangeBeforeAge65(slot) != 0) amount = 0;
 
   if (flags != 0) {
     OpenGroup(p, 5808);
@@ -124,7 +124,15 @@ int64_t CalcProvAgeAmount(int32_t p, int32_t flags) {
   return amount;
 }
 
-int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) {
+int64_t CalcProvAgeAmount(int32_t p, int32_t flags) {
+  return CalcProvAgeAmountOf(CurrentPerson == 1 ? 1 : 0, p, flags);
+}
+
+namespace {
+
+// Line 5812 for both persons; selectOther reads the other person's
+// override with that person selected, as an outside caller needs.
+int64_t SpouseAmount(int32_t p, int32_t flags, bool selectOther) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
   const int32_t current = CurrentPerson == 1 ? 1 : 0;
@@ -159,7 +167,10 @@ int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) {
   const int32_t other = 1 - current;
   const int32_t form = ProvinceFormBase(p);
   GetLineOverride(form, 5812, &W[current]);
-  if (CoupleFlag != 0) GetOtherLineOverride(form, 5812, &W[other]);
+  if (CoupleFlag != 0) {
+    if (selectOther) GetOtherLineOverride(form, 5812, &W[other]);
+    else GetLineOverride(form, 5812, &W[other], other);
+  }
   if (CoupleFlag != 0 && W[0] != 0 && W[1] != 0) {
     // Only one spouse keeps it: the larger net income, slot 1 on a tie.
     const int32_t keeper =
@@ -188,6 +199,15 @@ int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) {
   }
   return W[current];
 }
+
+}  // namespace
+
+int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) { return SpouseAmount(p, flags, true); }
+
+// The same lookup of the other person's override without selecting that
+// person: it saves two selections a call, and the credit pass selects both
+// persons again before it writes anything or reads the selection.
+int64_t CalcProvSpouseAmountInPass(int32_t p) { return SpouseAmount(p, 0, false); }
 
 int64_t CalcProvEligDependant(int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;
@@ -255,11 +275,11 @@ int64_t CalcProvInfirmDependants(int32_t p, int32_t flags, int64_t eligDep) {
   return total;
 }
 
-int64_t CalcProvPensionAmount(int32_t p, int32_t flags) {
+int64_t CalcProvPensionAmountOf(int32_t slot, int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
-  const PersonRecord& me = CurrentRecord();
-  const int64_t* r = CurResults;
+  const PersonRecord& me = PersonSlots[slot];
+  const int64_t* r = me.results;
   if (p == kPrinceEdwardIsland) return r[kLine314PensionIncome];
   if (NoCredits(me) || r[kLine314PensionIncome] == 0) return 0;
   if (p != kOntario && p != kAlberta) return r[kLine314PensionIncome];
@@ -286,6 +306,10 @@ int64_t CalcProvPensionAmount(int32_t p, int32_t flags) {
     EndGroup(5836);
   }
   return amount;
+}
+
+int64_t CalcProvPensionAmount(int32_t p, int32_t flags) {
+  return CalcProvPensionAmountOf(CurrentPerson == 1 ? 1 : 0, p, flags);
 }
 
 int64_t CalcProvCaregiverAmount(int32_t p, int32_t flags) {
@@ -332,16 +356,16 @@ int64_t CalcProvCaregiverAmount(int32_t p, int32_t flags) {
   return total;
 }
 
-int64_t CalcProvDisabilityAmount(int32_t p, int32_t flags) {
+int64_t CalcProvDisabilityAmountOf(int32_t slot, int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
-  const PersonRecord& me = CurrentRecord();
+  const PersonRecord& me = PersonSlots[slot];
   if (me.FedDisability == 0 || NoCredits(me)) return 0;
   const double f = Proration(me);
   if (me.age >= kAdultAge) return ApplyRate(y.ProvDisabilityAmount[p], f);
   const int64_t s = y.ProvDisabilitySupplement[p];
-  int64_t care = CurResults[kResAttendantCare];
-  for (int32_t mode = kSectionFirst; GetSection(CurrentPerson, kSectionChildCare, mode); mode = kSectionNext)
+  int64_t care = me.results[kResAttendantCare];
+  for (int32_t mode = kSectionFirst; GetSection(slot, kSectionChildCare, mode); mode = kSectionNext)
     care += std::min(SectionValues.amounts[kChildCareAmountSlot], y.SupplementChildCareCap);
   const int64_t over = PositiveDiff(care, y.ProvSupplementThreshold[p]);
   const int64_t s2 = PositiveDiff(s, over);
@@ -358,6 +382,10 @@ int64_t CalcProvDisabilityAmount(int32_t p, int32_t flags) {
     EndGroup(5844);
   }
   return amount;
+}
+
+int64_t CalcProvDisabilityAmount(int32_t p, int32_t flags) {
+  return CalcProvDisabilityAmountOf(CurrentPerson == 1 ? 1 : 0, p, flags);
 }
 
 int64_t CalcProvDisabilityTransfer(int32_t p, int32_t flags) {

@@ -15,6 +15,10 @@ int64_t CalcProvAgeAmount(int32_t province, int32_t flags);
 // worked out and only one of a couple keeps it; 0x400 writes group 5812,
 // 0x001 the fields on the caller's page.
 int64_t CalcProvSpouseAmount(int32_t province, int32_t flags);
+// The same amount, flags 0, for the credit pass only: the other person's
+// override is read without selecting that person (the pass selects both
+// persons again before it writes anything).
+int64_t CalcProvSpouseAmountInPass(int32_t province);
 // Line 5816: the amount for an eligible dependant (recounts the
 // dependants of 18 or less it is claimed for).
 int64_t CalcProvEligDependant(int32_t province, int32_t flags);
@@ -30,6 +34,12 @@ int64_t CalcProvDisabilityAmount(int32_t province, int32_t flags);
 int64_t CalcProvDisabilityTransfer(int32_t province, int32_t flags);
 // Line 5872: the allowable medical expenses of other dependants.
 int64_t CalcProvOtherDependantsMedical(int32_t province, int32_t flags);
+
+// The age, pension and disability amounts of slot, selected or not (the
+// worksheet groups flags asks for go to the selected person's pages).
+int64_t CalcProvAgeAmountOf(int32_t slot, int32_t province, int32_t flags);
+int64_t CalcProvPensionAmountOf(int32_t slot, int32_t province, int32_t flags);
+int64_t CalcProvDisabilityAmountOf(int32_t slot, int32_t province, int32_t flags);
 
 // Shared by the provincial credit routines.
 namespace provcredit {

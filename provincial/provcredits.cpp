@@ -63,14 +63,18 @@ class CreditStateGuard {
   }
   ~CreditStateGuard() {
     for (int p = 0; p < 2; ++p) PersonSlots[p].results[kExtCreditRoom] = room_[p];
-    SelectPerson(saved_);
+    if (!selected_) SelectPerson(saved_);
   }
   CreditStateGuard(const CreditStateGuard&) = delete;
   CreditStateGuard& operator=(const CreditStateGuard&) = delete;
+  // The person found current is selected and nothing since has changed the
+  // selection: selecting it once more on the way out would redo the same.
+  void KeepSelection() { selected_ = CurrentPerson == saved_; }
 
  private:
   int32_t saved_;
   int64_t room_[2];
+  bool selected_ = false;
 };
 
 // Runs fn with slot selected, then selects back the slot that was current.
@@ -140,7 +144,7 @@ void FormPass0(int32_t p, CreditLines& L) {
   L.l5852 = r[kLine319StudentLoanInterest];
   ov(5852, L.l5852);
   // The credit lines, each overridden at once.
-  L.l5812 = CalcProvSpouseAmount(p, 0);  // overridden by the routine, for both spouses
+  L.l5812 = CalcProvSpouseAmountInPass(p);  // overridden by the routine, for both spouses
   L.l5808 = CalcProvAgeAmount(p, 0);
   ov(5808, L.l5808);
   L.l5816 = CalcProvEligDependant(p, 0);
@@ -558,12 +562,15 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
   }
 
   // The tuition schedules of both persons, then the amounts transferred
-  // from the spouse (no two-way transfer).
+  // from the spouse (no two-way transfer).  Both schedules of the other
+  // person, and the spouse's amounts each transfer takes, are worked out
+  // without selecting anybody: the tuition transfer below selects both
+  // persons again before anything is written.
   CalcProvTuition(province, 1, 0);
-  if (couple) WithPerson(other, [&] { CalcProvTuition(province, 1, 0); });
+  if (couple) CalcProvTuitionOf(other, province, 1, 0);
   if (CurrentRecord().coupleCategory == kCoupleLiving && couple) {
-    CalcProvSpouseTransfer(province, 0);
-    WithPerson(other, [&] { CalcProvSpouseTransfer(province, 0); });
+    CalcProvSpouseTransferInPass(current, province);
+    CalcProvSpouseTransferInPass(other, province);
     int64_t& mine = PersonSlots[current].results[kResProvSpouseTransfer];
     int64_t& theirs = PersonSlots[other].results[kResProvSpouseTransfer];
     if (mine != 0 && theirs != 0) {
@@ -573,7 +580,7 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
     for (int32_t q = 0; q < 2; ++q)
       RoundCarryTable[q][kCarryProvCredits][kCarryCurrent] = PersonSlots[q].results[kResProvSpouseTransfer];
   } else {
-    CalcProvSpouseTransfer(province, 0);
+    CalcProvSpouseTransferInPass(current, province);
   }
 
   // The tuition the dependants transfer, placed with the provincial room
@@ -585,9 +592,13 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
     r[kExtCreditRoom] = r[kResProvCreditRoom];
     r[kResProvTuitionTransferredDependants] = 0;
   }
+  // The transfer selects the current person again on its way out, and
+  // putting the room back touches no selection: nothing to select here.
   TransferChildTuition(kChildTuitionProvincial);
   for (int32_t q = 0; q < 2; ++q) PersonSlots[q].results[kExtCreditRoom] = savedRoom[q];
-  SelectPerson(current);
 
   ProvCreditsPass(province, result, 1, flags);
+  // A pass that writes nothing selects nobody, and the transfer above left
+  // the current person selected.
+  if (flags == 0) guard.KeepSelection();
 }

@@ -17,7 +17,9 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags);
 
 // One pass of the current person's credits: pass 0 forms the base credits
 // (results entry kResBaseProvCredits) and returns; pass 1 forms every line,
-// stores line 6150 through result and writes what flags ask for.
+// stores line 6150 through result and writes what flags ask for.  Meant
+// for CalcProvCredits, which selects both persons again around each pass:
+// a pass reads the other person's line overrides without selecting them.
 void ProvCreditsPass(int32_t province, int64_t* result, int32_t pass, uint32_t flags);
 
 // The Nova Scotia sport and recreation amount of the current person (line

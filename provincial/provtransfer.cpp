@@ -94,9 +94,10 @@ int64_t PensionCap(int32_t p) {
   return y.PensionIncomeAmountMax;
 }
 
-void CoupleCase(int32_t p, bool output, TransferLines& L) {
+// selectSpouse: the spouse's amounts are worked out with the spouse
+// selected; without it they are read without selecting anybody.
+void CoupleCase(int32_t current, int32_t p, bool output, bool selectSpouse, TransferLines& L) {
   const YearParameters& y = YearParams;
-  const int32_t current = CurrentPerson == 1 ? 1 : 0;
   const int32_t other = 1 - current;
   const PersonRecord& me = PersonSlots[current];
   const PersonRecord& spouse = PersonSlots[other];
@@ -106,9 +107,9 @@ void CoupleCase(int32_t p, bool output, TransferLines& L) {
 
   if (p == kSaskatchewan) {
     L.l5901 = ApplyRate(s[kProvForm155000Line6370SaskatchewanChildCount] * y.SaskChildAmount, spouseProration);
-    GetLineOverride(ProvinceFormBase(kSaskatchewan), 5901, &L.l5901);
+    GetLineOverride(ProvinceFormBase(kSaskatchewan), 5901, &L.l5901, current);
     L.l5903 = spouseResidence == kSaskatchewan && spouse.age >= kSeniorAge ? y.SaskSeniorSupplement : 0;
-    GetLineOverride(ProvinceFormBase(kSaskatchewan), 5903, &L.l5903);
+    GetLineOverride(ProvinceFormBase(kSaskatchewan), 5903, &L.l5903, current);
   }
   if (me.MultiJurisFlag != 0 && spouseResidence != p && p != kSaskatchewan) {
     L.basicCredits = s[kLine323TuitionEducationAmounts] + s[kLine312EiPremiumsAllowed] +
@@ -121,11 +122,17 @@ void CoupleCase(int32_t p, bool output, TransferLines& L) {
   L.taxableIncome = spouse.inputCounts[kIdAmountTaxableIncome] != 0 ? InputAmounts(spouse)[kIdAmountTaxableIncome]
                                                                     : s[kLine400];
 
-  SelectPerson(other);
-  L.l5902 = CalcProvAgeAmount(p, 0);
-  L.l5905 = CalcProvPensionAmount(p, 0);
-  L.l5907 = CalcProvDisabilityAmount(p, 0);
-  SelectPerson(current);
+  if (selectSpouse) {
+    SelectPerson(other);
+    L.l5902 = CalcProvAgeAmount(p, 0);
+    L.l5905 = CalcProvPensionAmount(p, 0);
+    L.l5907 = CalcProvDisabilityAmount(p, 0);
+    SelectPerson(current);
+  } else {
+    L.l5902 = CalcProvAgeAmountOf(other, p, 0);
+    L.l5905 = CalcProvPensionAmountOf(other, p, 0);
+    L.l5907 = CalcProvDisabilityAmountOf(other, p, 0);
+  }
   if (spouse.MultiJurisFlag != 0 && spouseResidence != p) {
     if (p != kSaskatchewan) {
       L.l5902 = s[kLine301Age];
@@ -151,9 +158,8 @@ void CoupleCase(int32_t p, bool output, TransferLines& L) {
   }
 }
 
-void SingleCase(int32_t p, TransferLines& L) {
+void SingleCase(int32_t person, int32_t p, TransferLines& L) {
   const YearParameters& y = YearParams;
-  const int32_t person = CurrentPerson == 1 ? 1 : 0;
   PersonRecord& me = PersonSlots[person];
   int32_t* efile = me.EfileReasons[kEfileFederal];
   int32_t* warn = me.WarningCounters;
@@ -313,28 +319,33 @@ void WriteSchedule(int32_t p, uint32_t flags, const TransferLines& L, int64_t to
 
 }  // namespace
 
-void CalcProvSpouseTransfer(int32_t p, uint32_t flags) {
+namespace {
+
+// The schedule of person slot current; an output call is made for the
+// person selected.
+void SpouseTransfer(int32_t current, int32_t p, uint32_t flags, bool selectSpouse) {
   if (!provcredit::IsCreditProvince(p)) return;
   const YearParameters& y = YearParams;
-  const int32_t current = CurrentPerson == 1 ? 1 : 0;
   const bool output = flags != 0;
   TransferLines L;
+  // The couple's case ends with the current person selected, as it found
+  // it: only the single case needs the selection here.
   if (CoupleFlag != 0) {
-    CoupleCase(p, output, L);
+    CoupleCase(current, p, output, selectSpouse, L);
   } else {
-    SingleCase(p, L);
+    SingleCase(current, p, L);
+    SelectPerson(current);
   }
-  SelectPerson(current);
-  PersonRecord& me = CurrentRecord();
-  int64_t* r = CurResults;
+  PersonRecord& me = PersonSlots[current];
+  int64_t* r = me.results;
   const int32_t form = ProvinceFormBase(p);
 
   L.l5912 = PositiveDiff(L.taxableIncome, L.basicCredits);
-  GetLineOverride(form, 5912, &L.l5912);
-  GetLineOverride(form, 5902, &L.l5902);
-  GetLineOverride(form, 5905, &L.l5905);
-  GetLineOverride(form, 5907, &L.l5907);
-  GetLineOverride(form, 5909, &L.l5909);
+  GetLineOverride(form, 5912, &L.l5912, current);
+  GetLineOverride(form, 5902, &L.l5902, current);
+  GetLineOverride(form, 5905, &L.l5905, current);
+  GetLineOverride(form, 5907, &L.l5907, current);
+  GetLineOverride(form, 5909, &L.l5909, current);
   const int64_t total = L.l5903 + L.l5901 + L.l5907 + L.l5905 + L.l5902 + L.l5909;
 
   int64_t transferred = 0;
@@ -363,3 +374,15 @@ void CalcProvSpouseTransfer(int32_t p, uint32_t flags) {
                                           ? y.ManitobaSpouseAgeReduction
                                           : 0;
 }
+
+}  // namespace
+
+void CalcProvSpouseTransfer(int32_t p, uint32_t flags) {
+  SpouseTransfer(CurrentPerson == 1 ? 1 : 0, p, flags, true);
+}
+
+// Neither person is selected to work out the schedule: it saves two
+// selections for the spouse's amounts, two more for the other person's
+// schedule, and the credit pass selects both persons again before it writes
+// anything or reads the selection.
+void CalcProvSpouseTransferInPass(int32_t slot, int32_t p) { SpouseTransfer(slot, p, 0, false); }

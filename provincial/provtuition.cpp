@@ -119,12 +119,12 @@ int64_t CarriedIn(int32_t p, int32_t residence, bool multiJuris, int64_t previou
 
 }  // namespace
 
-void CalcProvTuition(int32_t p, int32_t mode, uint32_t flags) {
+void CalcProvTuitionOf(int32_t slot, int32_t p, int32_t mode, uint32_t flags) {
   (void)mode;
   if (!provcredit::IsCreditProvince(p)) return;
-  PersonRecord& me = CurrentRecord();
-  int64_t* r = CurResults;
-  const int32_t person = CurrentPerson == 1 ? 1 : 0;
+  PersonRecord& me = PersonSlots[slot];
+  int64_t* r = me.results;
+  const int32_t person = slot;
   const int32_t residence = provcredit::Residence(me);
   const bool multiJuris = me.MultiJurisFlag != 0;
   const ProvinceTerms terms = Terms(p);
@@ -164,9 +164,9 @@ void CalcProvTuition(int32_t p, int32_t mode, uint32_t flags) {
     partAmount = 0;
     fullAmount = 0;
   }
-  GetLineOverride(form, 5914, &fees);
-  GetLineOverride(form, 5916, &partAmount);
-  GetLineOverride(form, 5918, &fullAmount);
+  GetLineOverride(form, 5914, &fees, slot);
+  GetLineOverride(form, 5916, &partAmount, slot);
+  GetLineOverride(form, 5918, &fullAmount, slot);
 
   const int64_t current = fees + partAmount + fullAmount;
   const int64_t available = current + carriedIn;
@@ -177,7 +177,7 @@ void CalcProvTuition(int32_t p, int32_t mode, uint32_t flags) {
 
   // Line 5856: the amount claimed this year.
   int64_t claim = output ? r[kResProvTuitionEducationClaimed] : currentUsed + carriedInUsed;
-  GetLineOverride(form, 5856, &claim);
+  GetLineOverride(form, 5856, &claim, slot);
   r[kResProvTuitionEducationClaimed] = claim;
 
   const int64_t cap = std::min(current, terms.transferMax);
@@ -214,7 +214,7 @@ void CalcProvTuition(int32_t p, int32_t mode, uint32_t flags) {
   } else {
     transferred = std::min(transferable, choice == kChoiceLimited ? limit : other[kResEntry1602]);
   }
-  GetLineOverride(form, 5920, &transferred);
+  GetLineOverride(form, 5920, &transferred, slot);
   if (choice >= 3 && choice <= 7 && limit != kNotComputed && transferred < limit)
     me.WarningCounters[kWarnAmountTransferTuitionEducationExpenses] += 1;
 
@@ -313,4 +313,8 @@ void CalcProvTuition(int32_t p, int32_t mode, uint32_t flags) {
     EndGroup(g.g2);
   }
   if (open2000) EndGroup(2000);
+}
+
+void CalcProvTuition(int32_t p, int32_t mode, uint32_t flags) {
+  CalcProvTuitionOf(CurrentPerson == 1 ? 1 : 0, p, mode, flags);
 }

@@ -10,3 +10,6 @@
 // page, 0x400 the multi-jurisdiction layout, 0x004 and 0x008 the form
 // lines.  A code outside 2 to 12 and 18 does nothing.
 void CalcProvTuition(int32_t province, int32_t mode, uint32_t flags);
+// The same for person slot, selected or not (the pages flags asks for go
+// to the selected person's output).
+void CalcProvTuitionOf(int32_t slot, int32_t province, int32_t mode, uint32_t flags);

@@ -11,6 +11,7 @@
 
 #include "calc/familyclaims.h"
 #include "calc/medical.h"
+#include "federal/creditcalcs.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "person/familystate.h"
@@ -206,6 +207,33 @@ TEST_F(MedicalTest, TheSpouseWhoSavesMoreClaims) {
   CalcMedicalExpenses();
   EXPECT_EQ(R(0)[kLine330MedicalExpensesClaimed], 2'000'00);
   EXPECT_EQ(R(1)[kLine330MedicalExpensesClaimed], 3'000'00);
+}
+
+// Line 452 as the lines of each person store it equals the supplement the
+// routine gives for that person's line 332 (family income 10,000.00 + 15,000.00
+// is above the threshold, so the supplement is reduced but not nil), and the
+// person selected before is selected after.
+TEST_F(MedicalTest, EachPersonsSupplementIsTheRoutinesAmount) {
+  SetUp();
+  CoupleFlag = 1;
+  for (int s = 0; s < 2; ++s) {
+    PersonSlots[s].ProrationFactor1 = 1.0;
+    PersonSlots[s].age = 40;
+    R(s)[kLine101EmploymentIncome] = s == 0 ? 10'000'00 : 15'000'00;
+    R(s)[kResNetIncomeFloored0] = R(s)[kLine101EmploymentIncome];
+    R(s)[kExtCreditRoom] = 5'000'00;
+  }
+  PersonSlots[0].OptimiserSettings[4] = 10;  // each claims its own
+  R(0)[kResFedMedicalExpenseAmountSlips] = 2'000'00;
+  R(1)[kResFedMedicalExpenseAmountSlips] = 3'000'00;
+  SelectPerson(1);
+  CalcMedicalExpenses();
+  EXPECT_EQ(CurrentPerson, 1);
+  for (int s = 0; s < 2; ++s) {
+    const int64_t line452 = R(s)[kLine452MedicalSupplement];
+    EXPECT_GT(line452, 0) << s;
+    EXPECT_EQ(line452, CalcMedicalSupplement(s, R(s)[kLine332MedicalExpenses], 0)) << s;
+  }
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "clientdata/lineoverride.h"
 #include "clientdata/personkey.h"
+#include "output/outputslots.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "provincial/provcredits.h"
 #include "provincial/provforms.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/printrecord_decoder.h"
@@ -147,6 +150,52 @@ TEST_F(ProvCreditPages, CoupleSchedulePageWithoutTransferDependsOnTheMargin) {
     // A page with nothing transferred (mark 1) does not set the marker.
     EXPECT_EQ(KeyWord(CurrentRecord().keyArea, kKeyProvFormsMarker), 0) << c.taxable;
   }
+}
+
+TEST_F(ProvCreditPages, ACouplesCreditPassReadsTheOtherPersonsOverrideAndEndsOnTheCurrentPerson) {
+  // Both spouses claim the 6,960.00 spouse amount and slot 1 has the larger
+  // net income, so it keeps the amount unless its own replacing override
+  // of line 5812 sets it to 0: slot 0 then keeps it.  The pass reads slot
+  // 1's override while slot 0 is selected, and whatever output slot was
+  // current before, the current person and its print queue are selected
+  // after it.
+  CoupleFlag = 1;
+  SelectPerson(1);
+  ASSERT_GE(OpenQueue(), 0);
+  SelectPerson(0);
+  for (int32_t s = 0; s < 2; ++s) {
+    PersonSlots[s].coupleCategory = 2;
+    PersonSlots[s].results[kResNetIncomeFloored0] = s == 0 ? 30'000'00 : 50'000'00;
+  }
+  struct {
+    const char* name;
+    std::string spouseItems;
+    uint32_t flags;
+    int64_t kept;
+  } const cases[] = {
+      {"no override", "", 0, 0},
+      {"spouse's override to 0", StreamItem(14208, "0.00 57812"), 0, 6'960'00},
+      {"spouse's override to 0, worksheet", StreamItem(14208, "0.00 57812"), 0x001, 6'960'00},
+  };
+  for (const auto& c : cases) {
+    Give("", {});
+    std::string spouseData = StreamItem(100, "1") + c.spouseItems;
+    FamilyTable[1].stream = spouseData.data();
+    FamilyTable[1].streamSize = static_cast<uint32_t>(spouseData.size() + 1);
+    SetupLineOV(0, 1);
+    SetupLineOV(1, 1);
+    SelectOutputSlot(PersonSlots[1].printQueueSlot);
+    int64_t line6150 = 0;
+    CalcProvCredits(kOntario, &line6150, c.flags);
+    EXPECT_EQ(PersonSlots[0].results[kResProvSpouseAmount], c.kept) << c.name;
+    EXPECT_EQ(CalcProvSpouseAmount(kOntario, 0), c.kept) << c.name;
+    EXPECT_EQ(CurrentPerson, 0) << c.name;
+    EXPECT_EQ(CurResults, PersonSlots[0].results) << c.name;
+    EXPECT_EQ(CurrentOutputSlot, PersonSlots[0].printQueueSlot) << c.name;
+    SetupLineOV(0, 0);
+    SetupLineOV(1, 0);
+  }
+  FamilyTable[1].stream = nullptr;
 }
 
 }  // namespace

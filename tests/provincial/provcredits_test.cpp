@@ -135,6 +135,34 @@ TEST_F(ProvCredits, TuitionSchedule) {
   }
 }
 
+TEST_F(ProvCredits, TheOtherPersonsTuitionScheduleIsWorkedOutWithoutSelectingThem) {
+  // Slot 1's fees of 4,000.00 are replaced by its override of line 5914
+  // with 5,000.00: 5,000 + 8 x 441 = 8,528 current, room 20,000 - 18,000 =
+  // 2,000 claimed, min(8,528, 5,667) - 2,000 = 3,667 transferable, 6,528
+  // carried forward.  Slot 0 has no schedule.  Worked out with slot 0
+  // selected or with slot 1 selected, slot 1's schedule is the same.
+  CoupleFlag = 1;
+  Give(0, "");
+  Give(1,
+       Section(11, StreamItem(13103, "4000.00 University") + StreamItem(16001, "8 1")) +
+           StreamItem(kVarOverride, "5000.00 57914"),
+       {11});
+  for (const bool selected : {false, true}) {
+    R(1)[kLine400] = 20'000'00;
+    R(1)[kResBaseProvCredits] = 18'000'00;
+    R(1)[kResProvTuitionTransferLimit] = kNotComputed;
+    R(1)[kResProvTuitionEducationClaimed] = 0;
+    R(1)[kResProvTuitionCarriedForwardNext] = 0;
+    SelectPerson(selected ? 1 : 0);
+    CalcProvTuitionOf(1, kOntario, 1, 0);
+    EXPECT_EQ(R(1)[kResProvTuitionEducationClaimed], 2'000'00) << selected;
+    EXPECT_EQ(R(1)[kResTransferableTuitionAmount], 3'667'00) << selected;
+    EXPECT_EQ(R(1)[kResProvTuitionCarriedForwardNext], 6'528'00) << selected;
+    EXPECT_EQ(CurrentPerson, selected ? 1 : 0) << selected;
+    EXPECT_EQ(R(0)[kResProvTuitionEducationClaimed], 0) << selected;
+  }
+}
+
 TEST_F(ProvCredits, TuitionOfADependantWhoKeepsItIsNotTransferred) {
   // Choice 2: nothing available to a parent, nothing transferred, so the
   // unclaimed 7,528 - 2,000 = 5,528 is carried forward.
@@ -538,6 +566,43 @@ TEST_F(ProvCredits, ACoupleTransfersNoAmountBothWays) {
   R(1)[kResProvCreditRoom] = 1'000'00;
   CalcProvSpouseTransfer(kOntario, 0);
   EXPECT_EQ(R(1)[kResProvSpouseTransfer], 4'002'00);
+}
+
+TEST_F(ProvCredits, TheCreditPassTransferTakesTheSpousesOwnAmountsWithoutSelectingTheSpouse) {
+  // Slot 1 is 70 with 10,000.00 of net income, 900.00 of pension income and
+  // the disability amount; slot 0 has none of them.  Worked out with slot 0
+  // selected, or by the credit pass's routine with either slot selected,
+  // slot 0's schedule transfers slot 1's age, pension and disability
+  // amounts, 4,002 + 900 + 6,622 = 11,524.00, and the selection stays.
+  CoupleFlag = 1;
+  for (int32_t s = 0; s < 2; ++s) {
+    PersonSlots[s].coupleCategory = 2;
+    Give(s, "");
+  }
+  PersonSlots[1].age = 70;
+  PersonSlots[1].FedDisability = 1;
+  R(1)[kLine236NetIncome] = 10'000'00;
+  R(1)[kLine314PensionIncome] = 900'00;
+  R(1)[kLine115OtherPensions] = 900'00;
+  const struct {
+    bool inPass;
+    int32_t selected;
+  } ways[] = {{false, 0}, {true, 0}, {true, 1}};
+  for (const auto& w : ways) {
+    R(0)[kResProvCreditRoom] = 100'000'00;
+    R(0)[kResProvSpouseTransfer] = 0;
+    R(0)[kResEntry679] = 0;
+    SelectPerson(w.selected);
+    if (w.inPass) {
+      CalcProvSpouseTransferInPass(0, kOntario);
+    } else {
+      CalcProvSpouseTransfer(kOntario, 0);
+    }
+    EXPECT_EQ(R(0)[kResProvSpouseTransfer], 11'524'00) << w.inPass << w.selected;
+    EXPECT_EQ(R(0)[kResEntry679], 6'622'00) << w.inPass << w.selected;
+    EXPECT_EQ(R(1)[kResProvSpouseTransfer], 0) << w.inPass << w.selected;
+    EXPECT_EQ(CurrentPerson, w.selected) << w.inPass << w.selected;
+  }
 }
 
 }  // namespace
