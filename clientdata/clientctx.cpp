@@ -158,24 +158,39 @@ cClientCtx* MakePersonContexts(PersonRecord* person) {
 
 void BindPersonContext(PersonRecord* person, PersonRecord* other) {
   if (!person || !person->clientCtx) return;
+  cClientCtx& ctx = *person->clientCtx;
+  // Every selection of a person binds it here, so the fields are stored
+  // directly (what SetIdentity and BindCounters store, in one pass) rather
+  // than through an argument list and a table copied on the stack.
   const char* signDate = person->IdTexts[kIdTextSignDate];
-  const char* dateText = signDate && HasSignDateLength(signDate) ? signDate : RunDateText;
-  const char* otherSin = other ? other->IdTexts[kIdTextSin] : nullptr;
+  ctx.dateText = signDate && HasSignDateLength(signDate) ? signDate : RunDateText;
+  ctx.keyArea = person->keyArea;
+  ctx.displayName = person->displayNames[kDisplayNameLastFirst];
+  ctx.province = person->IdNumbers[kIdValueProvResidence];
+  ctx.quebecReturn = person->QuebecReturn == 1 ? 1 : 0;
+  ctx.residencyBit = person->ResidencyFlags & kResidencyBit;
+  ctx.otherSin = other ? other->IdTexts[kIdTextSin] : nullptr;
+  ctx.bankruptcyStatus = person->bankruptcyStatus;
+  // An empty date text leaves the date as it is (SetText of none), so the
+  // call is made only for a text.
+  if (person->bankruptDateText[0] != 0) ctx.date.SetText(person->bankruptDateText);
+  ctx.statusChanged = person->status != 0 ? 1 : 0;
   // The second status is the person's bankruptcy value as well: the
   // statements read it for the bankruptcy code of the Quebec summary of
   // statements (PA to P8) and for a bankrupt person's statement period,
   // which ends with the return's and is not a fiscal period of its own.
-  const uint32_t secondStatus = person->bankruptcyStatus;
-  person->clientCtx->SetIdentity(dateText, person->keyArea, person->displayNames[kDisplayNameLastFirst],
-                                 person->IdNumbers[kIdValueProvResidence], person->QuebecReturn == 1 ? 1 : 0,
-                                 person->ResidencyFlags & kResidencyBit, otherSin, person->bankruptcyStatus,
-                                 person->bankruptDateText[0] != 0 ? person->bankruptDateText : nullptr,
-                                 person->status != 0 ? 1 : 0, secondStatus);
+  ctx.secondStatus = person->bankruptcyStatus;
+  // The seven tables of a person record are never null, so each gets its
+  // table's size.
   int32_t* const tables[kContextCounterTables] = {
       person->ErrorCounters,        person->WarningCounters, person->NoteCounters, person->OptimizationCounters,
       person->SituationFlags,       person->EfileReasons[0], person->EfileReasons[1],
   };
-  person->clientCtx->BindCounters(tables);
+#pragma GCC unroll 7
+  for (int t = 0; t < kContextCounterTables; ++t) {
+    ctx.counters[t] = tables[t];
+    ctx.counterSizes[t] = kCounterTableSizes[t];
+  }
 }
 
 void FreePersonContexts(PersonRecord* person) {

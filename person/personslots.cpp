@@ -28,6 +28,26 @@ int32_t LogClientNumber() { return static_cast<int32_t>(CurrentRecord().clientNu
 void CountLogLine() { CurrentRecord().NoteCounters[kNoteLogLines] += 1; }
 const bool kEventLogHooked = (EventLogClientHook = LogClientNumber, EventLogLineHook = CountLogLine, true);
 
+// Points the current-person pointers at slot s, then runs the hooks.  One
+// copy per slot stores fixed addresses rather than working each one out
+// from the slot number.
+template <int32_t s>
+void SelectSlot() {
+  PersonRecord& p = PersonSlots[s];
+  CurResults = p.results;
+  OtherResults = PersonSlots[1 - s].results;
+  CurIdNumbers = p.IdNumbers;
+  CurIdTexts = p.IdTexts;
+  CurPersonKey = p.keyArea;
+  CurWorkAmounts = p.workAmounts;
+  CurInputAmounts = InputAmounts(p);
+  CurInputCounts = p.inputCounts;
+  CurFlagArea = p.flagArea;
+  PersonRecord& other = PersonSlots[1 - s];
+  if (SelectPersonOutputHook) SelectPersonOutputHook(p, other);
+  if (SelectPersonContextHook) SelectPersonContextHook(p, other);
+}
+
 }  // namespace
 
 void SelectPerson(int32_t slot) {
@@ -40,17 +60,6 @@ void SelectPerson(int32_t slot) {
     slot = 0;
   }
   CurrentPerson = slot;
-  PersonRecord& p = PersonSlots[slot];
-  CurResults = p.results;
-  OtherResults = PersonSlots[1 - slot].results;
-  CurIdNumbers = p.IdNumbers;
-  CurIdTexts = p.IdTexts;
-  CurPersonKey = p.keyArea;
-  CurWorkAmounts = p.workAmounts;
-  CurInputAmounts = InputAmounts(p);
-  CurInputCounts = p.inputCounts;
-  CurFlagArea = p.flagArea;
-  PersonRecord& other = PersonSlots[1 - slot];
-  if (SelectPersonOutputHook) SelectPersonOutputHook(p, other);
-  if (SelectPersonContextHook) SelectPersonContextHook(p, other);
+  if (slot == 0) SelectSlot<0>();
+  else SelectSlot<1>();
 }

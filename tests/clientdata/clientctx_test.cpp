@@ -105,6 +105,44 @@ TEST_F(ClientCtxTest, SelectingAPersonBindsItsIdentity) {
   EXPECT_EQ(other.clientCtx, nullptr);
 }
 
+// A later binding takes every change of the record; an empty bankruptcy
+// date keeps the date the context holds, and every table gets its size.
+TEST_F(ClientCtxTest, BindingAgainTakesTheRecordAsItIsNow) {
+  PersonRecord& p = ::PersonSlots[0];
+  PersonRecord& other = ::PersonSlots[1];
+  cClientCtx* ctx = MakePersonContexts(&p);
+  std::strcpy(p.bankruptDateText, "15-03-2005");
+  BindPersonContext(&p, &other);
+  p.bankruptDateText[0] = 0;
+  p.bankruptcyStatus = 2;
+  p.status = 2;
+  p.QuebecReturn = 1;
+  p.ResidencyFlags = 0x04;
+  p.IdNumbers[kIdValueProvResidence] = 9;
+  other.IdTexts[kIdTextSin] = "527 000 145";
+  BindPersonContext(&p, &other);
+  EXPECT_EQ(ctx->date.day, 15);
+  EXPECT_EQ(ctx->date.month, 3);
+  EXPECT_EQ(ctx->date.year, 2005);
+  EXPECT_EQ(ctx->bankruptcyStatus, 2u);
+  EXPECT_EQ(ctx->secondStatus, 2u);
+  EXPECT_EQ(ctx->statusChanged, 1);
+  EXPECT_EQ(ctx->quebecReturn, 1);
+  EXPECT_EQ(ctx->residencyBit, 4);
+  EXPECT_EQ(ctx->province, 9u);
+  EXPECT_STREQ(ctx->otherSin, "527 000 145");
+  BindPersonContext(&p, nullptr);
+  EXPECT_EQ(ctx->otherSin, nullptr);
+  int32_t* const tables[kContextCounterTables] = {
+      p.ErrorCounters,  p.WarningCounters, p.NoteCounters,  p.OptimizationCounters,
+      p.SituationFlags, p.EfileReasons[0], p.EfileReasons[1],
+  };
+  for (int t = 0; t < kContextCounterTables; ++t) {
+    EXPECT_EQ(ctx->counters[t], tables[t]) << t;
+    EXPECT_EQ(ctx->counterSizes[t], kCounterTableSizes[t]) << t;
+  }
+}
+
 TEST_F(ClientCtxTest, TheDateTextIsTheSignDateOnlyWhenItHasTenCharacters) {
   PersonRecord& p = ::PersonSlots[0];
   MakePersonContexts(&p);
