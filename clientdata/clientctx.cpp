@@ -23,6 +23,9 @@ constexpr uint8_t kResidencyBit = 0x04;
 // strlen (text) == kSignDateLength, read no further than the text's NUL or
 // the byte after the tenth character; no call for the short text at hand.
 bool HasSignDateLength(const char* text) {
+  // Run at every selection of a person with a sign date: unrolled, each
+  // place is one test of its byte.
+#pragma GCC unroll 10
   for (size_t i = 0; i < kSignDateLength; ++i)
     if (text[i] == '\0') return false;
   return text[kSignDateLength] == '\0';
