@@ -3,6 +3,7 @@
 // code, and the person's 2000 inclusion rate.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "clientdata/fieldreader.h"
 #include "common/money.h"
@@ -159,15 +160,19 @@ void BuildCapGainsHistory() {
   const int32_t yearCode = TaxYear - kPeriodBaseYear;
   bool written = false;
 
+  // The tables are cleared once and again only after a kind that put
+  // something in them; a kind that put nothing in writes nothing (every
+  // entry written is a non-zero one), so its rows are not looked at.
+  int64_t gain[2][kPeriodCodes + 1] = {};
+  int64_t exemption[2][kPeriodCodes + 1] = {};
+  // Kind 21 also keeps the Quebec amounts of its own entries, which the
+  // deduction history reads for 2002 to 2004; they go back as read, so
+  // that those years' Quebec exemptions are not lost after one year.
+  int64_t his[2][kPeriodCodes + 1] = {};
   for (int32_t kind = 1; kind <= kHistoryKinds; ++kind) {
     const uint16_t gainVariable = GainVariable(kind);
     if (gainVariable == 0) continue;
-    int64_t gain[2][kPeriodCodes + 1] = {};
-    int64_t exemption[2][kPeriodCodes + 1] = {};
-    // Kind 21 also keeps the Quebec amounts of its own entries, which the
-    // deduction history reads for 2002 to 2004; they go back as read, so
-    // that those years' Quebec exemptions are not lost after one year.
-    int64_t his[2][kPeriodCodes + 1] = {};
+    bool filled = false;
     for (bool found = GetSection(person, kSectionCapHistory, kSectionFirst); found;
          found = GetSection(person, kSectionCapHistory, kSectionNext)) {
       if (GetField(person, kVarCapHistory, kFieldRestart | kFieldInSection) == 0) continue;
@@ -180,6 +185,7 @@ void BuildCapGainsHistory() {
           if (code < 1 || code > kPeriodCodes) continue;
           table[0][code] += CurrentField.amount;
           table[1][code] += CurrentField.secondAmount;
+          filled = true;
         }
       }
       if (kind != kQuebecHistoryKind) continue;
@@ -188,7 +194,9 @@ void BuildCapGainsHistory() {
         for (int32_t mode = kFieldRestart | kFieldInSection; GetField(person, variable, mode) != 0;
              mode = kFieldNext | kFieldInSection) {
           const int32_t code = CurrentField.companionChoice;
-          if (code >= 1 && code <= kPeriodCodes) his[k][code] += CurrentField.amount;
+          if (code < 1 || code > kPeriodCodes) continue;
+          his[k][code] += CurrentField.amount;
+          filled = true;
         }
       }
     }
@@ -200,12 +208,15 @@ void BuildCapGainsHistory() {
       if (a.gain) {
         gain[0][yearCode] = a.gainFed;
         gain[1][yearCode] = a.gainQue;
+        filled = true;
       }
       if (a.exemption) {
         exemption[0][yearCode] = a.exemptionFed;
         exemption[1][yearCode] = a.exemptionQue;
+        filled = true;
       }
     }
+    if (!filled) continue;
     const int32_t lastCode = yearCode < kPeriodCodes ? yearCode : kPeriodCodes;
     bool open = false;
     const auto openSection = [&] {
@@ -230,6 +241,9 @@ void BuildCapGainsHistory() {
       AddHistGroup(person, -1);
       written = true;
     }
+    std::memset(gain, 0, sizeof gain);
+    std::memset(exemption, 0, sizeof exemption);
+    std::memset(his, 0, sizeof his);
   }
 
   // The 2000 inclusion rate, when anything was written or a rate of the

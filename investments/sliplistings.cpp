@@ -80,27 +80,24 @@ struct KindRows {
   size_t size() const { return static_cast<size_t>(end - begin); }
 };
 
-// The rows of kind, from the first row of the kind to the first row of
-// another kind after it.
-KindRows FindRowsOfKind(int32_t kind) {
-  KindRows rows;
-  const SlipBoxRow* const last = SlipBoxTable + kSlipBoxRows;
-  for (const SlipBoxRow* row = SlipBoxTable; row != last; ++row) {
-    if (row->kind != kind) continue;
-    rows.begin = row;
-    rows.end = row;
-    while (rows.end != last && rows.end->kind == kind) ++rows.end;
-    break;
-  }
-  return rows;
-}
-
-// The same, found once for every kind: the listings ask for the rows of
-// each slip kind for every return.
+// The rows of each slip kind, from the first row of the kind to the first
+// row of another kind after it, found once: the listings ask for the rows
+// of each slip kind for every return.  One walk of the table takes each
+// kind's first run of rows (a later run of the same kind is not its own).
 KindRows RowsOfKind(int32_t kind) {
   static const auto byKind = [] {
     std::array<KindRows, 256> rows{};
-    for (int32_t k = 0; k < 256; ++k) rows[static_cast<size_t>(k)] = FindRowsOfKind(k);
+    const SlipBoxRow* const last = SlipBoxTable + kSlipBoxRows;
+    for (const SlipBoxRow* row = SlipBoxTable; row != last;) {
+      const SlipBoxRow* runEnd = row;
+      while (runEnd != last && runEnd->kind == row->kind) ++runEnd;
+      KindRows& own = rows[row->kind];
+      if (own.begin == nullptr) {
+        own.begin = row;
+        own.end = runEnd;
+      }
+      row = runEnd;
+    }
     return rows;
   }();
   return kind >= 0 && kind < 256 ? byKind[static_cast<size_t>(kind)] : KindRows{};

@@ -213,9 +213,10 @@ void QuePass() {
   if (QuitFlag.load() != 0) ExitEngine(kExitQuit);
 
   step.readOptimiserControls();
-  BackupResults(1);  // the results the federal pass left
+  // The results the federal pass left; putting them back at once (as the
+  // first pass did before) copied the same bytes onto themselves.
+  BackupResults(1);
   LastPass = 0;
-  BackupResults(0);
   step.prepareOptimiser();
   Optimiser.PassCount = 0;
 

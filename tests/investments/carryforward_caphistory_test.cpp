@@ -162,4 +162,20 @@ TEST_F(CapHistoryCarryForward, KindTwentyOneKeepsItsQuebecEntries) {
   EXPECT_EQ(Records(), expected);
 }
 
+// Kinds read one after the other each keep their own entries only: the
+// amounts of kind 7 do not carry into kind 8 at the same code, and a kind
+// with no entries between them writes nothing.
+TEST_F(CapHistoryCarryForward, EachKindKeepsItsOwnEntries) {
+  Give(Section(132, StreamItem(14139, "7") + StreamItem(14140, "100.00 18")) +
+           Section(132, StreamItem(14139, "8") + StreamItem(14140, "200.00 18") + StreamItem(14140, "5.00 17")) +
+           Section(132, StreamItem(14139, "21") + StreamItem(14475, "40.00 18")) +
+           Section(132, StreamItem(14139, "22") + StreamItem(14140, "7.00 17")),
+       true);
+  BuildCapGainsHistory();
+  const std::vector<std::string> expected = {"14139:7|14140:100.00^ 18|", "14139:8|14140:5.00^ 17|14140:200.00^ 18|",
+                                             "14139:21|14475:40.00^ 18|", "14139:22|14140:7.00^ 17|",
+                                             "14139:20|14291:50.|"};
+  EXPECT_EQ(Records(), expected);
+}
+
 }  // namespace
