@@ -287,8 +287,8 @@ std::string SummaryAmount(int64_t amount) {
 // ---- The store ----
 
 void CWebRes::Clear() {
-  std::memset(entries_, 0, sizeof entries_);
-  for (Entry& e : entries_) e.amount[0] = e.amount[1] = kEmptyAmount;
+  // Each entry is made pristine when SaveData takes it, so only the count
+  // is reset: a summary uses a few dozen of the 200 entries (11 KB).
   count_ = 0;
 }
 
@@ -307,6 +307,8 @@ void CWebRes::SaveData(uint32_t field, int64_t amount, uint32_t flags, uint32_t 
       return;
     }
     entry = &entries_[count_++];
+    *entry = Entry{};
+    entry->amount[0] = entry->amount[1] = kEmptyAmount;
     entry->field = field;
   }
   entry->amount[c] = amount;

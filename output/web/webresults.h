@@ -37,8 +37,8 @@ class CWebRes {
     const char* argument[2];
   };
 
-  // Both amounts of every entry empty (the empty-amount marker), everything
-  // else 0, no entry in use.
+  // No entry in use.  An entry SaveData takes starts with both amounts
+  // empty (the empty-amount marker) and everything else 0.
   void Clear();
 
   // Keeps amount in the column that bit 15 of flags chooses, in the entry of

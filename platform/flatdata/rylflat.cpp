@@ -128,6 +128,12 @@ int RYLFLAT_Init(const RYLFLAT_Init_t* init) {
   if (path.back() != '/') path += '/';
   path += RYLFLAT_DatabaseName;
 
+  // SQLite's count of the memory it holds takes a global mutex on every
+  // allocation and release of the library (a statement makes several); the
+  // count is never read.  The setting is taken only before the library's
+  // first use in the process and is refused, harmlessly, afterwards.
+  static const bool memoryCountOff [[maybe_unused]] = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
   sqlite3* db = nullptr;
   // Every use of the connection holds g_lock, so SQLite's own connection
   // mutex, taken on each bind, step and column call, is left out.

@@ -129,6 +129,33 @@ TEST_F(WebResultsTest, TheStoreKeepsTheLastAmountOfAFieldInItsFirstPlace) {
   CurWebRes = nullptr;
 }
 
+TEST_F(WebResultsTest, AClearedStoreKeepsNothingOfItsEarlierEntries) {
+  // Every column of every entry written, then cleared and used again with
+  // one column: the other column and the links are those of a new entry.
+  CWebRes store;
+  store.Clear();
+  PersonSlots[0].NoteArgs[3] = "Julie";
+  for (uint32_t f = 0; f < 200; ++f) {
+    store.SaveData(f, 10, 0x1000, 3);
+    store.SaveData(f, 20, 0x8000 | 0x1000, 3);
+  }
+  store.Clear();
+  EXPECT_EQ(store.Count(), 0u);
+  for (uint32_t f = 500; f < 700; ++f) store.SaveData(f, 1, 0x8000, kNoWebIndex);
+  ASSERT_EQ(store.Count(), 200u);
+  for (uint32_t i = 0; i < store.Count(); ++i) {
+    const CWebRes::Entry& e = store.At(i);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(e.field, 500 + i);
+    EXPECT_EQ(e.amount[0], kEmptyAmount);
+    EXPECT_EQ(e.flags[0], 0u);
+    EXPECT_EQ(e.index[0], 0u);
+    EXPECT_EQ(e.argument[0], nullptr);
+    EXPECT_EQ(e.amount[1], 1);
+    EXPECT_EQ(e.argument[1], nullptr);
+  }
+}
+
 TEST_F(WebResultsTest, ASinglePersonsPageHasOneColumn) {
   g_federal[0] = {
       {150, 5234000, 0, -1}, {300, kEmptyAmount, 0x1000, -1}, {236, -123456, 0x2, -1}, {150, 5234050, 0, -1}};
