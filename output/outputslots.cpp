@@ -292,7 +292,12 @@ int32_t ExtendPQ(int32_t slot, uint32_t needed) {
 }
 
 int32_t SaveOutputSlot(int32_t slot, int32_t final) {
-  if (Usable(slot)) StoreBuffer(OutputSlots[slot], final != 0, true);
+  if (!Usable(slot)) return 0;
+  OutputSlot& s = OutputSlots[slot];
+  StoreBuffer(s, final != 0, true);
+  // The slot goes on in the same chunk: the head of a print queue keeps the
+  // room of its longer header, which its next store writes over.
+  if (IsPrintQueue(s) && s.chunk == 0) s.writePosition = kFirstHeaderRoom;
   return 0;
 }
 

@@ -127,6 +127,28 @@ TEST_F(OutputSlotsTest, AnEmptyPageIsStoredAndAnEmptyQueueIsNot) {
   EXPECT_EQ(Stored(1100), "") << "165 bytes are not stored";
 }
 
+// A queue stored in the middle and written on keeps the room of its head's
+// longer header: the records written after the store come back whole.
+TEST_F(OutputSlotsTest, AQueueStoredAndWrittenOnKeepsTheRoomOfItsHeader) {
+  const int32_t slot = OpenQueue();
+  BeginPage("S01", 0, 0);
+  for (uint16_t field = 1; field <= 20; ++field) PutAmountAlways(field, 100 * field);
+  SaveOutputSlot(slot, 1);
+  EXPECT_EQ(OutputSlots[slot].writePosition, kFirstHeaderRoom);
+  // Enough after the store for the close to store the queue again.
+  BeginPage("S02", 0, 0);
+  PutText(3, "AFTER THE STORE, A TEXT LONG ENOUGH TO BE KEPT BY THE CLOSE");
+  PutText(4, "AND A SECOND ONE, SO THAT THE HEAD IS STORED AGAIN");
+  CloseOutputSlot(slot, 1);
+  const auto q = testsupport::DecodeStoredPrintQueue(kClient, 0);
+  ASSERT_TRUE(q.ok()) << q.Error();
+  // The new page first ends the page open at the store.
+  EXPECT_EQ(q.Lines(), (std::vector<std::string>{"page end", "page S02 0 0",
+                                                 "text 3 \"AFTER THE STORE, A TEXT LONG ENOUGH TO BE KEPT BY THE CLOSE\"",
+                                                 "text 4 \"AND A SECOND ONE, SO THAT THE HEAD IS STORED AGAIN\"",
+                                                 "page end", "end of stream"}));
+}
+
 TEST_F(OutputSlotsTest, AQueueFilledThreeTimesIsStoredAsFourChunks) {
   SetAllocLimitForTesting(16639);  // chunks of 16,639 bytes (65,535 less 191 steps)
   const int32_t slot = OpenQueue();
