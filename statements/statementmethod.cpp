@@ -4,7 +4,6 @@
 // statement fields, the statement entry and the results lines.
 #include "statements/statementmethod.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -31,6 +30,39 @@
 namespace {
 
 constexpr int32_t kSectionStatements = 35;
+
+// first, a hyphen and second (no second: first alone) into out, cut to its
+// room as snprintf would cut them; written by hand because the statements
+// build these lines for every statement of every pass.
+template <size_t N>
+void PutAddressLine(char (&out)[N], const char* first, const char* second) {
+  size_t n = 0;
+  const auto add = [&](const char* text) {
+    while (*text && n < N - 1) out[n++] = *text++;
+  };
+  add(first);
+  if (second) {
+    add("-");
+    add(second);
+  }
+  out[n] = '\0';
+}
+
+// dd-mm-yyyy, each part given already within its width (day and month below
+// 100, year below 10,000), zero-padded as "%02u-%02u-%04u" writes them.
+void PutDateText(char (&out)[11], uint32_t day, uint32_t month, uint32_t year) {
+  const auto two = [](char* at, uint32_t v) {
+    at[0] = static_cast<char>('0' + v / 10);
+    at[1] = static_cast<char>('0' + v % 10);
+  };
+  two(out, day);
+  out[2] = '-';
+  two(out + 3, month);
+  out[5] = '-';
+  two(out + 6, year / 100);
+  two(out + 8, year % 100);
+  out[10] = '\0';
+}
 constexpr int32_t kFindSectionNext = 0x04;
 
 // Positions of the statement's values in the section area.
@@ -308,9 +340,9 @@ void ReadIdentification(cStatementSet* set, cClientDocBase* doc, StatementFigure
   // Address line: apartment - street, or the street alone.
   w.addressLine[0] = '\0';
   if (!Empty(w.apartment) && !Empty(w.street)) {
-    std::snprintf(w.addressLine, sizeof(w.addressLine), "%s-%s", w.apartment, w.street);
+    PutAddressLine(w.addressLine, w.apartment, w.street);
   } else if (!Empty(w.apartment) || !Empty(w.street)) {
-    std::snprintf(w.addressLine, sizeof(w.addressLine), "%s", Empty(w.street) ? w.apartment : w.street);
+    PutAddressLine(w.addressLine, Empty(w.street) ? w.apartment : w.street, nullptr);
   }
 
   // Program participant number.
@@ -370,10 +402,8 @@ void ReadFiscalPeriod(cStatementSet* set, cClientDocBase* doc, StatementFigures&
     f.start.SubYears(1);
     f.start.NextDay();
   }
-  std::snprintf(f.startText, sizeof(f.startText), "%02u-%02u-%04u", f.start.day % 100u, f.start.month % 100u,
-                f.start.year % 10000u);
-  std::snprintf(f.endText, sizeof(f.endText), "%02u-%02u-%04u", f.end.day % 100u, f.end.month % 100u,
-                f.end.year % 10000u);
+  PutDateText(f.startText, f.start.day % 100u, f.start.month % 100u, f.start.year % 10000u);
+  PutDateText(f.endText, f.end.day % 100u, f.end.month % 100u, f.end.year % 10000u);
   if (f.start.dayNumber > f.end.dayNumber) Count(ctx, kCounterErrors, kErrDateFiscalYearEndBusiness);
   if (f.end.year > year + 1 || f.end.year < year) Count(ctx, kCounterErrors, kErrInvalidDateFiscalYearEnd);
   if (f.start.year < year - 1 || f.start.year > year) Count(ctx, kCounterErrors, kErrInvalidDateBeginningFiscalPeriod);
@@ -507,9 +537,9 @@ void CheckAddress(cStatementSet* set, cClientDocBase* doc, const StatementFigure
     if (c) w.provinceCode = c[kClientCodeProvince];
     w.addressLine[0] = '\0';
     if (!Empty(w.apartment) && !Empty(w.street))
-      std::snprintf(w.addressLine, sizeof(w.addressLine), "%s-%s", w.apartment, w.street);
+      PutAddressLine(w.addressLine, w.apartment, w.street);
     else if (!Empty(w.apartment) || !Empty(w.street))
-      std::snprintf(w.addressLine, sizeof(w.addressLine), "%s", Empty(w.street) ? w.apartment : w.street);
+      PutAddressLine(w.addressLine, Empty(w.street) ? w.apartment : w.street, nullptr);
   }
   if (w.provinceCode == 0 && doc->PersonIntegers()) w.provinceCode = doc->PersonIntegers()[kClientCodeProvince];
   if (!s.quebec && !s.kinds.rental && w.provinceCode != static_cast<int32_t>(ctx->province))
