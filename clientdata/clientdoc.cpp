@@ -53,15 +53,11 @@ const cStreamIndex* cClientDoc::IndexOf(const char* data, uint32_t length) {
 }
 
 const cClientDoc::SectionFound* cClientDoc::FoundBefore(const SectionSearch& search) const {
-  for (size_t i = 0; i < searches_.size(); ++i)
-    if (searches_[i] == search) return &found_[i];
-  return nullptr;
+  return readerSearches_.Find(search);
 }
 
 void cClientDoc::KeepFound(const SectionSearch& search, const SectionFound& found) {
-  if (searches_.size() >= kSectionSearchesKept) return;
-  searches_.push_back(search);
-  found_.push_back(found);
+  readerSearches_.Keep(search, found);
 }
 
 namespace {
@@ -216,18 +212,16 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
   // where it starts, the section, the mode and the Quebec mode alone (the
   // stream never changes under its document).
   const SectionSearch search{f.cursor, section, -1, found, quebecMode_};
-  for (size_t i = 0; i < frameSearches_.size(); ++i) {
-    if (!(frameSearches_[i] == search)) continue;
-    const FrameFound& before = frameFound_[i];
-    f.area = before.area;
-    f.cursor = before.cursor;
-    if (before.startKept) f.sectionStart = before.sectionStart;
-    if (before.read) {
-      current_ = before.item;
+  if (const FrameFound* before = frameSearches_.Find(search)) {
+    f.area = before->area;
+    f.cursor = before->cursor;
+    if (before->startKept) f.sectionStart = before->sectionStart;
+    if (before->read) {
+      current_ = before->item;
       currentClear_ = false;
       DictCache.GetType(current_.code);  // the dictionary entry the search looked up last
     }
-    return before.found;
+    return before->found;
   }
   ClearFrame(f);
   if (!found) {
@@ -254,10 +248,8 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
       Store(c, false);
     }
   }
-  if (frameSearches_.size() < kSectionSearchesKept) {
-    frameSearches_.push_back(search);
-    frameFound_.push_back(FrameFound{found, startKept, read, f.sectionStart, f.cursor, f.area, current_});
-  }
+  if (frameSearches_.HasRoom())
+    frameSearches_.Keep(search, FrameFound{found, startKept, read, f.sectionStart, f.cursor, f.area, current_});
   return found;
 }
 

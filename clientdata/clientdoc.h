@@ -233,8 +233,29 @@ class cClientDoc : public cClientDocBase {
   bool currentClear_ = false;
   bool quebecMode_ = false;
   cStreamIndex index_;
-  std::vector<SectionSearch> searches_;  // apart from their outcomes, so that a look-up reads little
-  std::vector<SectionFound> found_;
+  // Outcomes of section searches kept by the search that made them, at
+  // most kSectionSearchesKept; the searches apart from their outcomes, so
+  // that a look-up reads little.
+  template <typename Outcome>
+  class SearchMemo {
+   public:
+    const Outcome* Find(const SectionSearch& search) const {
+      for (size_t i = 0; i < searches_.size(); ++i)
+        if (searches_[i] == search) return &outcomes_[i];
+      return nullptr;
+    }
+    bool HasRoom() const { return searches_.size() < kSectionSearchesKept; }
+    void Keep(const SectionSearch& search, const Outcome& outcome) {
+      if (!HasRoom()) return;
+      searches_.push_back(search);
+      outcomes_.push_back(outcome);
+    }
+
+   private:
+    std::vector<SectionSearch> searches_;
+    std::vector<Outcome> outcomes_;
+  };
+  SearchMemo<SectionFound> readerSearches_;
   // The same for the document's own section searches (FindSection), kept
   // by where the search started (residence -1, current for the mode
   // kFindSectionCurrent): what each left in the top frame and the item.
@@ -247,8 +268,7 @@ class cClientDoc : public cClientDocBase {
     SectionArea area;
     FieldValue item;
   };
-  std::vector<SectionSearch> frameSearches_;
-  std::vector<FrameFound> frameFound_;
+  SearchMemo<FrameFound> frameSearches_;
 
   static uint32_t occurrence_;
 };

@@ -611,7 +611,8 @@ namespace {
 // Blocks of restored contexts, kept for the next saves: a save then costs
 // the copy alone instead of a zero-filled allocation and its release.  A
 // block is handed out again only after its restore has released it, and a
-// save writes every field of it.
+// save writes every field of it.  Kept here rather than by RecycleBlock,
+// whose few places are for the output buffers these would push out.
 constexpr int kSpareContexts = 4;
 SavedSectionCtx* SpareContexts[kSpareContexts] = {};
 int SpareContextCount = 0;

@@ -31,25 +31,21 @@ namespace {
 
 constexpr int32_t kSectionStatements = 35;
 
-// first, a hyphen and second (no second: first alone) into out, cut to its
-// room as snprintf would cut them; written by hand because the statements
-// build these lines for every statement of every pass.
+// first, a hyphen and second, cut to the line's room as snprintf would cut
+// them (the statements build these lines for every statement of every pass).
 template <size_t N>
-void PutAddressLine(char (&out)[N], const char* first, const char* second) {
-  size_t n = 0;
-  const auto add = [&](const char* text) {
-    while (*text && n < N - 1) out[n++] = *text++;
-  };
-  add(first);
-  if (second) {
-    add("-");
-    add(second);
-  }
-  out[n] = '\0';
+void JoinAddressLine(char (&out)[N], const char* first, const char* second) {
+  CopyText(out, first, N);
+  size_t n = std::strlen(out);
+  if (n + 1 >= N) return;
+  out[n++] = '-';
+  CopyText(out + n, second, static_cast<uint32_t>(N - n));
 }
 
 // dd-mm-yyyy, each part given already within its width (day and month below
-// 100, year below 10,000), zero-padded as "%02u-%02u-%04u" writes them.
+// 100, year below 10,000), zero-padded as "%02u-%02u-%04u" writes them.  Not
+// DateValue::Format: that writes an unknown date's day of 100 whole, where
+// the statement's period shows it cut to 00.
 void PutDateText(char (&out)[11], uint32_t day, uint32_t month, uint32_t year) {
   const auto two = [](char* at, uint32_t v) {
     at[0] = static_cast<char>('0' + v / 10);
@@ -340,9 +336,9 @@ void ReadIdentification(cStatementSet* set, cClientDocBase* doc, StatementFigure
   // Address line: apartment - street, or the street alone.
   w.addressLine[0] = '\0';
   if (!Empty(w.apartment) && !Empty(w.street)) {
-    PutAddressLine(w.addressLine, w.apartment, w.street);
+    JoinAddressLine(w.addressLine, w.apartment, w.street);
   } else if (!Empty(w.apartment) || !Empty(w.street)) {
-    PutAddressLine(w.addressLine, Empty(w.street) ? w.apartment : w.street, nullptr);
+    CopyText(w.addressLine, Empty(w.street) ? w.apartment : w.street, sizeof w.addressLine);
   }
 
   // Program participant number.
@@ -537,9 +533,9 @@ void CheckAddress(cStatementSet* set, cClientDocBase* doc, const StatementFigure
     if (c) w.provinceCode = c[kClientCodeProvince];
     w.addressLine[0] = '\0';
     if (!Empty(w.apartment) && !Empty(w.street))
-      PutAddressLine(w.addressLine, w.apartment, w.street);
+      JoinAddressLine(w.addressLine, w.apartment, w.street);
     else if (!Empty(w.apartment) || !Empty(w.street))
-      PutAddressLine(w.addressLine, Empty(w.street) ? w.apartment : w.street, nullptr);
+      CopyText(w.addressLine, Empty(w.street) ? w.apartment : w.street, sizeof w.addressLine);
   }
   if (w.provinceCode == 0 && doc->PersonIntegers()) w.provinceCode = doc->PersonIntegers()[kClientCodeProvince];
   if (!s.quebec && !s.kinds.rental && w.provinceCode != static_cast<int32_t>(ctx->province))
