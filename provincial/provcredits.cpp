@@ -121,6 +121,13 @@ bool ClaimsSaskChildren(const PersonRecord& me, int32_t current) {
   return me.results[kLine400] < spouseIncome || (me.results[kLine400] == spouseIncome && current == 0);
 }
 
+// The applicant's claim of a dependant, marked in every member block.
+void MarkDependantClaim(const PersonRecord& me, const CreditLines& L) {
+  if (me.personType != kPersonApplicant || MemberBlocks == nullptr) return;
+  const uint8_t claimed = L.l5816 != 0 || L.l5820 != 0 ? 1 : 0;
+  for (uint32_t m = 0; m < DependantCount; ++m) MemberBlocks[m].MemberEligDepClaimed = claimed;
+}
+
 void FormPass0(int32_t p, CreditLines& L) {
   const YearParameters& y = YearParams;
   PersonRecord& me = CurrentRecord();
@@ -160,11 +167,7 @@ void FormPass0(int32_t p, CreditLines& L) {
   L.l5872 = CalcProvOtherDependantsMedical(p, 0);
   ov(5872, L.l5872);
   L.l5844 = CalcProvDisabilityAmount(p, 0);
-  // The applicant's claim of a dependant, marked in every member block.
-  if (me.personType == kPersonApplicant && MemberBlocks != nullptr) {
-    const uint8_t claimed = L.l5816 != 0 || L.l5820 != 0 ? 1 : 0;
-    for (uint32_t m = 0; m < DependantCount; ++m) MemberBlocks[m].MemberEligDepClaimed = claimed;
-  }
+  MarkDependantClaim(me, L);
   if (p == kNewfoundland && me.MultiJurisFlag != 0 && r[kLine316Disability] != 0)
     L.l5844 = ApplyRate(y.ProvDisabilityAmount[kNewfoundland], f);
   ov(5844, L.l5844);
@@ -528,17 +531,38 @@ int64_t ProvSportRecreationAmount() {
   return own + (takesShared ? shared : 0);
 }
 
-void ProvCreditsPass(int32_t province, int64_t* result, int32_t pass, uint32_t flags) {
-  if (!provcredit::IsCreditProvince(province)) return;
-  CreditLines L;
-  FormPass0(province, L);
-  if (pass == 0) return;
+namespace {
+
+// The second pass of the current person from its base lines: every other
+// line, line 6150 through result and what flags ask for.
+void FinishPass(int32_t province, int64_t* result, uint32_t flags, CreditLines& L) {
   FormPass1(province, L);
   int64_t line6150 = L.l6150;
   GetLineOverride(ProvinceFormBase(province), 6150, &line6150);
   L.l6150 = line6150;
   if (result != nullptr) *result = line6150;
   if (flags != 0) WriteOutput(province, flags, L);
+}
+
+// Whether the base lines of the current person's first pass still hold in
+// its second pass, so that the second need not form them again.  Between
+// the two the credit pass forms the other person's base lines (which write
+// that person's entries alone, and the applicant's dependant mark, put back
+// after) and works out the tuition schedules, the spouse transfers and the
+// dependants' tuition; no base line reads what those write, except that
+// the Nova Scotia sport amount reads the credit room the pass recomputes.
+// A Manitoba pass lowers the Manitoba family count each time it forms the
+// infirm dependants' line: its second forming is a step of its own.
+bool BaseLinesHold(int32_t province) { return province != kNovaScotia && province != kManitoba; }
+
+}  // namespace
+
+void ProvCreditsPass(int32_t province, int64_t* result, int32_t pass, uint32_t flags) {
+  if (!provcredit::IsCreditProvince(province)) return;
+  CreditLines L;
+  FormPass0(province, L);
+  if (pass == 0) return;
+  FinishPass(province, result, flags, L);
 }
 
 void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
@@ -548,8 +572,10 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
   const int32_t other = 1 - current;
   const bool couple = CoupleFlag != 0;
 
-  // The base credits of both persons.
-  ProvCreditsPass(province, result, 0, flags);
+  // The base credits of both persons; the current person's lines are kept
+  // for the second pass.
+  CreditLines base;
+  FormPass0(province, base);
   if (couple) WithPerson(other, [&] { ProvCreditsPass(province, result, 0, flags); });
 
   // Each person's credit room: the provincial tax of the last calculation
@@ -597,7 +623,14 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
   TransferChildTuition(kChildTuitionProvincial);
   for (int32_t q = 0; q < 2; ++q) PersonSlots[q].results[kExtCreditRoom] = savedRoom[q];
 
-  ProvCreditsPass(province, result, 1, flags);
+  if (BaseLinesHold(province)) {
+    // The same lines as forming them again would give, with the applicant's
+    // mark put back over the other person's.
+    MarkDependantClaim(CurrentRecord(), base);
+    FinishPass(province, result, flags, base);
+  } else {
+    ProvCreditsPass(province, result, 1, flags);
+  }
   // A pass that writes nothing selects nobody, and the transfer above left
   // the current person selected.
   if (flags == 0) guard.KeepSelection();

@@ -605,4 +605,70 @@ TEST_F(ProvCredits, TheCreditPassTransferTakesTheSpousesOwnAmountsWithoutSelecti
   }
 }
 
+// The second pass takes the current person's base lines from the first;
+// what a pass forms afresh right after gives the same total.  The couple
+// has a dependant (eligible dependant of the applicant, infirm) and Nova
+// Scotia sport amounts shared by the parents.  The credit room the pass
+// works out gives the shared 500.00 to slot 1 (its provincial tax is the
+// larger), while the room found on entry gives it to slot 0: Nova Scotia's
+// second pass must form its lines again, with the new room.  In Manitoba
+// the dependant's income leaves no infirm amount: each forming of a
+// person's lines lowers that person's family count of line 6074 by one, the
+// current person's twice a pass.
+TEST_F(ProvCredits, TheSecondPassGivesWhatFormingTheBaseLinesAgainGives) {
+  static MemberBlock member;
+  CoupleFlag = 1;
+  HasFamilyMembers = 1;
+  MemberBlocks = &member;
+  MemberCount = 1;
+  const uint32_t savedDependants = DependantCount;
+  const int32_t savedIndex = EligibleDependantIndex;
+  DependantCount = 1;
+  EligibleDependantIndex = 0;
+  for (int32_t province : {kOntario, kNovaScotia, 7, 8, 9, 10}) {
+    for (int32_t slot = 0; slot < 2; ++slot) {
+      member = MemberBlock{};
+      member.ResidenceFactor = 1.0;
+      member.InfirmAdultFlag = 1;
+      member.NetIncome = province == 7 ? 100'000'00 : 2'000'00;
+      member.SportRecreationAmount = 500'00;
+      member.SportRecreationRest = -1;
+      for (int32_t s = 0; s < 2; ++s) {
+        PersonRecord& p = PersonSlots[s];
+        p.IdNumbers[kIdValueProvResidence] = static_cast<uint32_t>(province);
+        p.coupleCategory = 2;
+        p.results[kLine236NetIncome] = 30'000'00;
+        p.results[kLine400] = 30'000'00;
+        p.results[kResMarkSpouseLargerTotalIncome] = 1;
+        p.results[kResProvTaxSumCopy] = s == 0 ? 100'00 : 1'000'00;
+        p.results[kResProvCreditRoom] = s == 0 ? 100'000'00 : 0;
+        p.results[kProvForm56000Line6074ManitobaFamilyCount] = 5;
+        Give(s, "");
+      }
+      PersonSlots[0].EligibleDependantMark = 1;
+      SelectPerson(slot);
+      int64_t credits = 0;
+      CalcProvCredits(province, &credits, 0);
+      const int64_t base = R(slot)[kResBaseProvCredits];
+      const uint8_t mark = member.MemberEligDepClaimed;
+      if (province == 7) {
+        EXPECT_EQ(R(slot)[kProvForm56000Line6074ManitobaFamilyCount], 3) << slot;
+        EXPECT_EQ(R(1 - slot)[kProvForm56000Line6074ManitobaFamilyCount], 4) << slot;
+      }
+      int64_t again = 0;
+      ProvCreditsPass(province, &again, 1, 0);
+      EXPECT_EQ(credits, again) << province << " " << slot;
+      EXPECT_EQ(base, R(slot)[kResBaseProvCredits]) << province << " " << slot;
+      EXPECT_EQ(mark, member.MemberEligDepClaimed) << province << " " << slot;
+      if (province == kNovaScotia) {
+        // The room the pass worked out gives the shared amount to slot 1.
+        EXPECT_EQ(ProvSportRecreationAmount(), slot == 1 ? 500'00 : 0) << slot;
+      }
+    }
+  }
+  SelectPerson(0);
+  DependantCount = savedDependants;
+  EligibleDependantIndex = savedIndex;
+}
+
 }  // namespace
