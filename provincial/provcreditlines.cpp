@@ -132,7 +132,7 @@ namespace {
 
 // Line 5812 for both persons; selectOther reads the other person's
 // override with that person selected, as an outside caller needs.
-int64_t SpouseAmount(int32_t p, int32_t flags, bool selectOther) {
+int64_t SpouseAmount(int32_t p, int32_t flags, bool selectOther, int64_t* bySlot = nullptr) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
   const int32_t current = CurrentPerson == 1 ? 1 : 0;
@@ -182,6 +182,10 @@ int64_t SpouseAmount(int32_t p, int32_t flags, bool selectOther) {
   // choice, an additive one was counted already.
   GetReplacingLineOverride(form, 5812, &W[current]);
   if (CoupleFlag != 0) GetReplacingLineOverride(form, 5812, &W[other], other);
+  if (bySlot != nullptr) {
+    bySlot[0] = W[0];
+    bySlot[1] = W[1];
+  }
 
   if (W[current] != 0 && (flags & 0x401) != 0) {
     if ((flags & 0x400) != 0) {
@@ -207,7 +211,7 @@ int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) { return SpouseAmount(p, 
 // The same lookup of the other person's override without selecting that
 // person: it saves two selections a call, and the credit pass selects both
 // persons again before it writes anything or reads the selection.
-int64_t CalcProvSpouseAmountInPass(int32_t p) { return SpouseAmount(p, 0, false); }
+int64_t CalcProvSpouseAmountInPass(int32_t p, int64_t* bySlot) { return SpouseAmount(p, 0, false, bySlot); }
 
 int64_t CalcProvEligDependant(int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;

@@ -18,7 +18,9 @@ int64_t CalcProvSpouseAmount(int32_t province, int32_t flags);
 // The same amount, flags 0, for the credit pass only: the other person's
 // override is read without selecting that person (the pass selects both
 // persons again before it writes anything).
-int64_t CalcProvSpouseAmountInPass(int32_t province);
+// bySlot, when given, receives the amount of each person slot (0 for a
+// slot not worked out): the same pair whichever person is selected.
+int64_t CalcProvSpouseAmountInPass(int32_t province, int64_t* bySlot = nullptr);
 // Line 5816: the amount for an eligible dependant (recounts the
 // dependants of 18 or less it is claimed for).
 int64_t CalcProvEligDependant(int32_t province, int32_t flags);

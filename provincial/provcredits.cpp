@@ -128,7 +128,10 @@ void MarkDependantClaim(const PersonRecord& me, const CreditLines& L) {
   for (uint32_t m = 0; m < DependantCount; ++m) MemberBlocks[m].MemberEligDepClaimed = claimed;
 }
 
-void FormPass0(int32_t p, CreditLines& L) {
+// spouseAmounts, when given, is the line-5812 pair of both slots as the
+// other person's first pass worked it out; otherwise the pair is worked out
+// here and stored there.
+void FormPass0(int32_t p, CreditLines& L, int64_t* spouseAmounts = nullptr, bool pairGiven = false) {
   const YearParameters& y = YearParams;
   PersonRecord& me = CurrentRecord();
   int64_t* r = CurResults;
@@ -151,7 +154,8 @@ void FormPass0(int32_t p, CreditLines& L) {
   L.l5852 = r[kLine319StudentLoanInterest];
   ov(5852, L.l5852);
   // The credit lines, each overridden at once.
-  L.l5812 = CalcProvSpouseAmountInPass(p);  // overridden by the routine, for both spouses
+  // Overridden by the routine, for both spouses.
+  L.l5812 = pairGiven ? spouseAmounts[current] : CalcProvSpouseAmountInPass(p, spouseAmounts);
   L.l5808 = CalcProvAgeAmount(p, 0);
   ov(5808, L.l5808);
   L.l5816 = CalcProvEligDependant(p, 0);
@@ -574,9 +578,18 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
 
   // The base credits of both persons; the current person's lines are kept
   // for the second pass.
+  // The spouse amount routine works out both persons' line 5812 at once,
+  // and nothing the current person's lines write is read by it: the other
+  // person's first pass takes its amount from the same pair.
   CreditLines base;
-  FormPass0(province, base);
-  if (couple) WithPerson(other, [&] { ProvCreditsPass(province, result, 0, flags); });
+  int64_t spouseAmounts[2] = {0, 0};
+  FormPass0(province, base, spouseAmounts);
+  if (couple) {
+    WithPerson(other, [&] {
+      CreditLines lines;
+      FormPass0(province, lines, spouseAmounts, true);
+    });
+  }
 
   // Each person's credit room: the provincial tax of the last calculation
   // turned back into an amount of credits.

@@ -671,4 +671,45 @@ TEST_F(ProvCredits, TheSecondPassGivesWhatFormingTheBaseLinesAgainGives) {
   EligibleDependantIndex = savedIndex;
 }
 
+// The other person's first pass takes its spouse amount from the pair the
+// current person's worked out.  Either person selected, the other's line
+// 5812 (results kResProvSpouseAmount) is what the routine gives with that
+// person selected: the larger net income keeps 6,960.00 and its override
+// (100.00 added to slot 0's line, slot 1's replaced by 50.00).
+TEST_F(ProvCredits, BothPersonsSpouseAmountsComeFromOnePair) {
+  CoupleFlag = 1;
+  for (int32_t s = 0; s < 2; ++s) PersonSlots[s].coupleCategory = 2;
+  struct {
+    int64_t income0, income1;
+    const char* override0;
+    const char* override1;
+  } const cases[] = {
+      {50'000'00, 30'000'00, "", ""},
+      {30'000'00, 50'000'00, "", ""},
+      {50'000'00, 30'000'00, "100.00 -57812", ""},
+      {30'000'00, 30'000'00, "", "50.00 57812"},
+      {30'000'00, 50'000'00, "100.00 -57812", "50.00 57812"},
+  };
+  for (const auto& c : cases) {
+    R(0)[kResNetIncomeFloored0] = c.income0;
+    R(1)[kResNetIncomeFloored0] = c.income1;
+    Give(0, *c.override0 != '\0' ? StreamItem(kVarOverride, c.override0) : "");
+    Give(1, *c.override1 != '\0' ? StreamItem(kVarOverride, c.override1) : "");
+    for (int32_t slot = 0; slot < 2; ++slot) {
+      int64_t expected[2] = {0, 0};
+      for (int32_t s = 0; s < 2; ++s) {
+        SelectPerson(s);
+        expected[s] = CalcProvSpouseAmount(kOntario, 0);
+      }
+      R(0)[kResProvSpouseAmount] = R(1)[kResProvSpouseAmount] = -1;
+      SelectPerson(slot);
+      int64_t credits = 0;
+      CalcProvCredits(kOntario, &credits, 0);
+      EXPECT_EQ(R(0)[kResProvSpouseAmount], expected[0]) << c.income0 << " " << c.override0 << " " << slot;
+      EXPECT_EQ(R(1)[kResProvSpouseAmount], expected[1]) << c.income1 << " " << c.override1 << " " << slot;
+    }
+  }
+  SelectPerson(0);
+}
+
 }  // namespace
