@@ -106,11 +106,24 @@ void GuardX12Element(std::string& text, bool keepSubElementSeparator) {
   }
 }
 
-bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, std::string* out) {
-  out->clear();
+namespace {
+
+// Room for any composed segment and its terminator: the name, at most 17
+// separators and at most 200 characters of elements (an element that would
+// take the text past them is left empty).
+constexpr size_t kComposedRoom = 256;
+static_assert(3 + kX12MaxElements + kX12SegmentLimit + 2 <= kComposedRoom, "a composed segment always fits");
+
+// Composes the segment straight into out (kComposedRoom bytes, NUL ended)
+// and returns its length, or -1 for an unknown identifier; the one composer
+// behind ComposeX12Segment and WriteX12SegmentList, so that a segment
+// written to the transmission needs no string of its own.
+int ComposeInto(int32_t id, const char* const* elements, uint32_t count, char* out) {
+  out[0] = 0;
   const char* name = X12SegmentName(id);
-  if (!name) return false;
-  *out = name;
+  if (!name) return -1;
+  size_t size = std::strlen(name);
+  std::memcpy(out, name, size);
   const bool fixedWidths = id == kSegISA;
   if (!elements) count = 0;
   if (count > kX12MaxElements) count = kX12MaxElements;
@@ -132,8 +145,8 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
         --length;
       }
     }
-    out->push_back(kX12ElementSeparator);
-    if (length > 0 && out->size() - 1 + length > kX12SegmentLimit) {
+    out[size++] = kX12ElementSeparator;
+    if (length > 0 && size - 1 + length > kX12SegmentLimit) {
       // Left empty rather than out: the elements behind it keep their
       // positions.  The log names the place, never the client's text.
       char line[64];
@@ -142,11 +155,24 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
       EventLog(line);
       continue;
     }
-    const size_t at = out->size();
-    out->append(element, length);
-    for (size_t k = at; k < out->size(); ++k) (*out)[k] = guarded((*out)[k]);
+    for (size_t k = 0; k < length; ++k) out[size + k] = guarded(element[k]);
+    size += length;
   }
-  while (!out->empty() && out->back() == kX12ElementSeparator) out->pop_back();
+  while (size > 0 && out[size - 1] == kX12ElementSeparator) --size;
+  out[size] = 0;
+  return static_cast<int>(size);
+}
+
+}  // namespace
+
+bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, std::string* out) {
+  char text[kComposedRoom];
+  const int length = ComposeInto(id, elements, count, text);
+  if (length < 0) {
+    out->clear();
+    return false;
+  }
+  out->assign(text, static_cast<size_t>(length));
   return true;
 }
 
@@ -155,9 +181,9 @@ int32_t WriteX12SegmentList(int32_t id, const char* const* elements, uint32_t co
     LogErrorNumber(kErrorSegmentOutsideX12);
     return 1;
   }
-  std::string text;
-  if (!ComposeX12Segment(id, elements, count, &text)) return 1;
-  EmitX12Segment(&X12SegmentCount, text.c_str(), kEmitEditRecords | kEmitStore);
+  char text[kComposedRoom];
+  if (ComposeInto(id, elements, count, text) < 0) return 1;
+  EmitX12Segment(&X12SegmentCount, text, kEmitEditRecords | kEmitStore);
   return X12StoreFailed != 0 ? 1 : 0;
 }
 
@@ -334,19 +360,22 @@ bool EditRecordApplies(int32_t efileOV, bool federal) {
 
 namespace {
 
-// The stored copy's half of ConvertX12Copies.
-void ConvertStoredCopy(bool federal, std::string* stored) {
+// The stored copy's half of ConvertX12Copies, over the length characters
+// of text.
+void ConvertStoredText(bool federal, char* text, size_t length) {
   if (federal) {
     if (FilingChannel >= 1 && FilingChannel <= 5) {
-      UpperText(stored->data());
+      UpperText(text);
     } else {
-      UpperTextCp850(stored->data());
+      UpperTextCp850(text);
     }
     return;
   }
-  for (char& c : *stored)
-    if (c == '\x7F') c = ' ';
+  for (size_t i = 0; i < length; ++i)
+    if (text[i] == '\x7F') text[i] = ' ';
 }
+
+void ConvertStoredCopy(bool federal, std::string* stored) { ConvertStoredText(federal, stored->data(), stored->size()); }
 
 }  // namespace
 
@@ -411,22 +440,39 @@ uint32_t EmitX12Segment(uint32_t* counter, const char* text, uint8_t flags) {
 
 uint32_t StoreX12Segment(uint32_t number, const char* text, bool store, bool listText, bool listNumber,
                          const char* tag) {
-  std::string stored = text ? text : "";
+  if (!text) text = "";
+  const bool federal = ReturnJurisdiction == 0;
+  const size_t length = std::strlen(text);
+  std::string copy;
+  char local[kComposedRoom + 1];
+  char* stored = local;
   if (ListX12Segments != 0) {
-    std::string listed = stored;
-    ConvertX12Copies(ReturnJurisdiction == 0, &listed, &stored);
+    copy = text;
+    std::string listed = copy;
+    ConvertX12Copies(federal, &listed, &copy);
     SetOutputMode(kModePrint);
     ListThroughPageWriters(number, listed, listText, listNumber, tag);
     SetOutputMode(kModeX12);
+    if (!store || X12StoreFailed != 0) return 0;
+    copy.push_back(kX12SegmentTerminator);
+    stored = copy.data();
   } else {
-    // Without a listing the listed copy would be made and converted for
-    // nothing.
-    ConvertStoredCopy(ReturnJurisdiction == 0, &stored);
+    // Without a listing only the stored copy is made: on the stack for a
+    // composed segment (an edit record's text may be longer), with room for
+    // the terminator, so that it is appended in one piece.  Nothing to
+    // convert when nothing is stored.
+    if (!store || X12StoreFailed != 0) return 0;
+    if (length >= kComposedRoom) {
+      copy.assign(text, length);
+      stored = copy.data();
+    } else {
+      std::memcpy(local, text, length + 1);
+    }
+    ConvertStoredText(federal, stored, length);
+    stored[length] = kX12SegmentTerminator;
   }
-  if (!store || X12StoreFailed != 0) return 0;
-  stored.push_back(kX12SegmentTerminator);
-  const auto size = static_cast<uint32_t>(stored.size());
-  if (AppendOutputBytes(EfileOutputSlot, stored.data(), size) != 0) {
+  const auto size = static_cast<uint32_t>(length + 1);
+  if (AppendOutputBytes(EfileOutputSlot, stored, size) != 0) {
     // A transmission missing a segment must not be sent with a count that
     // hides it: nothing more is stored and the trailer reports the failure.
     X12StoreFailed = 1;
