@@ -1,5 +1,6 @@
 #include "output/efile/x12segment.h"
 
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -37,15 +38,25 @@ constexpr int32_t kEfileOVQuebec = 4;
 constexpr char kSpecialChars[] = "%`~@#$^*()_+=;:\"\\!?><,|{}[]";
 constexpr size_t kSpecialExtraLongest = 15;
 
-bool InSpecialSet(unsigned char c, const char* extra, int keepDigits) {
-  if (c == 0) return false;
-  if (std::strchr(kSpecialChars, c)) return true;
-  if (extra) {
-    const size_t n = strnlen(extra, kSpecialExtraLongest);
-    if (std::memchr(extra, c, n)) return true;
+// The special set of one call as a table of the 256 bytes: the fixed
+// characters, the first kSpecialExtraLongest characters of extra and the
+// digits unless keepDigits.  Made once per text instead of searching the
+// fixed characters and extra again at every character.
+class cSpecialSet {
+ public:
+  cSpecialSet(const char* extra, int keepDigits) {
+    for (const char* p = kSpecialChars; *p; ++p) in_[static_cast<unsigned char>(*p)] = true;
+    if (extra)
+      for (size_t i = 0; i < kSpecialExtraLongest && extra[i]; ++i) in_[static_cast<unsigned char>(extra[i])] = true;
+    if (keepDigits == 0)
+      for (char c = '0'; c <= '9'; ++c) in_[static_cast<unsigned char>(c)] = true;
+    in_[0] = false;
   }
-  return keepDigits == 0 && c >= '0' && c <= '9';
-}
+  bool Has(char c) const { return in_[static_cast<unsigned char>(c)]; }
+
+ private:
+  bool in_[256] = {};
+};
 
 // The person's client data and e-file slot.
 class cPersonTarget : public cX12Target {
@@ -118,6 +129,15 @@ static_assert(3 + kX12MaxElements + kX12SegmentLimit + 2 <= kComposedRoom, "a co
 // and returns its length, or -1 for an unknown identifier; the one composer
 // behind ComposeX12Segment and WriteX12SegmentList, so that a segment
 // written to the transmission needs no string of its own.
+// What the element guard makes of each byte: "*", ":" and the bytes below
+// 32 become blanks (ISA16 keeps its ":" apart from this table).
+constexpr auto kGuarded = [] {
+  std::array<char, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[static_cast<size_t>(c)] = c < 32 || c == kX12ElementSeparator || c == ':' ? ' ' : static_cast<char>(c);
+  return table;
+}();
+
 int ComposeInto(int32_t id, const char* const* elements, uint32_t count, char* out) {
   out[0] = 0;
   const char* name = X12SegmentName(id);
@@ -131,22 +151,26 @@ int ComposeInto(int32_t id, const char* const* elements, uint32_t count, char* o
     if (i > 0 && !elements[i]) break;
     // The element is guarded as GuardX12Element does and its leading
     // blanks (those it had and those the guard made) dropped, straight into
-    // the segment instead of through a copy of its own.
+    // the segment in one pass instead of through a copy of its own.
     const char* element = elements[i] ? elements[i] : "";
     const bool keepSub = fixedWidths && i == kIsaSubElementIndex;
     auto guarded = [keepSub](char c) {
-      const auto b = static_cast<unsigned char>(c);
-      return b < 32 || c == kX12ElementSeparator || (c == ':' && !keepSub) ? ' ' : c;
+      return c == ':' && keepSub ? c : kGuarded[static_cast<unsigned char>(c)];
     };
-    size_t length = std::strlen(element);
     if (!fixedWidths) {
-      while (length > 0 && guarded(*element) == ' ') {
-        ++element;
-        --length;
-      }
+      while (*element && guarded(*element) == ' ') ++element;
     }
     out[size++] = kX12ElementSeparator;
-    if (length > 0 && size - 1 + length > kX12SegmentLimit) {
+    // The element may take the text to kX12SegmentLimit characters after the
+    // name's: room is what is left of them.  One character more than that
+    // is copied (still inside out) to tell an element that is too long.
+    const size_t room = size <= kX12SegmentLimit + 1 ? kX12SegmentLimit + 1 - size : 0;
+    size_t length = 0;
+    while (length <= room && element[length]) {
+      out[size + length] = guarded(element[length]);
+      ++length;
+    }
+    if (length > room) {
       // Left empty rather than out: the elements behind it keep their
       // positions.  The log names the place, never the client's text.
       char line[64];
@@ -155,7 +179,6 @@ int ComposeInto(int32_t id, const char* const* elements, uint32_t count, char* o
       EventLog(line);
       continue;
     }
-    for (size_t k = 0; k < length; ++k) out[size + k] = guarded(element[k]);
     size += length;
   }
   while (size > 0 && out[size - 1] == kX12ElementSeparator) --size;
@@ -291,15 +314,17 @@ cTiaPrefix::~cTiaPrefix() {
 // ---- Special characters ----
 
 void BlankSpecialChars(char* text, const char* extra, int keepDigits) {
-  if (!text) return;
+  if (!text || !*text) return;
+  const cSpecialSet set(extra, keepDigits);
   for (char* p = text; *p; ++p)
-    if (InSpecialSet(static_cast<unsigned char>(*p), extra, keepDigits)) *p = ' ';
+    if (set.Has(*p)) *p = ' ';
 }
 
 bool HasSpecialChars(const char* text, const char* extra, int keepDigits) {
-  if (!text) return false;
+  if (!text || !*text) return false;
+  const cSpecialSet set(extra, keepDigits);
   for (const char* p = text; *p; ++p)
-    if (InSpecialSet(static_cast<unsigned char>(*p), extra, keepDigits)) return true;
+    if (set.Has(*p)) return true;
   return false;
 }
 
