@@ -130,13 +130,17 @@ static_assert(3 + kX12MaxElements + kX12SegmentLimit + 2 <= kComposedRoom, "a co
 // behind ComposeX12Segment and WriteX12SegmentList, so that a segment
 // written to the transmission needs no string of its own.
 // What the element guard makes of each byte: "*", ":" and the bytes below
-// 32 become blanks (ISA16 keeps its ":" apart from this table).
-constexpr auto kGuarded = [] {
+// 32 become blanks; in the second table ":" stays (ISA16).
+constexpr std::array<char, 256> GuardTable(bool keepSubElementSeparator) {
   std::array<char, 256> table{};
-  for (int c = 0; c < 256; ++c)
-    table[static_cast<size_t>(c)] = c < 32 || c == kX12ElementSeparator || c == ':' ? ' ' : static_cast<char>(c);
+  for (int c = 0; c < 256; ++c) {
+    const bool blank = c < 32 || c == kX12ElementSeparator || (c == ':' && !keepSubElementSeparator);
+    table[static_cast<size_t>(c)] = blank ? ' ' : static_cast<char>(c);
+  }
   return table;
-}();
+}
+constexpr std::array<char, 256> kGuarded = GuardTable(false);
+constexpr std::array<char, 256> kGuardedKeepingSub = GuardTable(true);
 
 int ComposeInto(int32_t id, const char* const* elements, uint32_t count, char* out) {
   out[0] = 0;
@@ -153,10 +157,8 @@ int ComposeInto(int32_t id, const char* const* elements, uint32_t count, char* o
     // blanks (those it had and those the guard made) dropped, straight into
     // the segment in one pass instead of through a copy of its own.
     const char* element = elements[i] ? elements[i] : "";
-    const bool keepSub = fixedWidths && i == kIsaSubElementIndex;
-    auto guarded = [keepSub](char c) {
-      return c == ':' && keepSub ? c : kGuarded[static_cast<unsigned char>(c)];
-    };
+    const std::array<char, 256>& guard = fixedWidths && i == kIsaSubElementIndex ? kGuardedKeepingSub : kGuarded;
+    auto guarded = [&guard](char c) { return guard[static_cast<unsigned char>(c)]; };
     if (!fixedWidths) {
       while (*element && guarded(*element) == ' ') ++element;
     }
