@@ -407,9 +407,9 @@ void ConvertStoredCopy(bool federal, std::string* stored) { ConvertStoredText(fe
 }  // namespace
 
 void ConvertX12Copies(bool federal, std::string* listed, std::string* stored) {
-  if (federal) {
+  if (listed && federal) {
     UpperText(listed->data());
-  } else {
+  } else if (listed) {
     for (char& c : *listed)
       if (c == '\x7F') c = ' ';
   }
