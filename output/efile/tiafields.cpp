@@ -35,16 +35,6 @@ constexpr struct {
 
 const char* Prefix() { return TiaCodePrefix ? TiaCodePrefix : ""; }
 
-// Puts TiaCodePrefix back when the call ends.
-class PrefixRestore {
- public:
-  PrefixRestore() : saved_(TiaCodePrefix) {}
-  ~PrefixRestore() { TiaCodePrefix = saved_; }
-
- private:
-  const char* saved_;
-};
-
 }  // namespace
 
 void FormatTiaCode(char* out, size_t size, const char* prefix, uint32_t number, int32_t digits) {
@@ -103,29 +93,38 @@ TiaAmountValue MakeTiaAmountValue(int64_t value, uint32_t flags, bool federal) {
   a.outcome = TiaAmountValue::kWrite;
   const uint64_t units = dollars ? magnitude / 100 : magnitude;
   a.units = static_cast<int64_t>(units);
-  std::string digits = std::to_string(units);
+  // The digits of units; a whole number with a width flag (so at most
+  // 99999) zero-padded to that width.  At most 20 digits and a sign: the
+  // texts always fit.
+  char digits[24];
+  size_t count;
   if (a.whole && widthDigits > 0) {
-    // The last digits of the value plus 100000: zero-padded to the width.
-    const std::string padded = std::to_string(units + 100000);
-    digits = padded.substr(padded.size() - static_cast<size_t>(widthDigits));
+    uint64_t rest = units;
+    count = static_cast<size_t>(widthDigits);
+    for (size_t i = count; i > 0; --i) {
+      digits[i - 1] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+  } else {
+    count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
   }
-  const std::string sign = a.negative ? "-" : "";
-  // At most 20 digits and a sign: the texts always fit.
-  const std::string amount = a.whole ? sign : sign + digits;
-  std::memcpy(a.amountText, amount.c_str(), amount.size() + 1);
+  char* amount = a.amountText;
+  if (a.negative) *amount++ = '-';
   if (a.whole) {
-    std::memcpy(a.wholeText, digits.c_str(), digits.size() + 1);
+    std::memcpy(a.wholeText, digits, count);
+    a.wholeText[count] = 0;
     a.result = value;
   } else {
+    std::memcpy(amount, digits, count);
+    amount += count;
     const int64_t written = dollars ? a.units * 100 : a.units;
     a.result = a.negative ? -written : written;
   }
+  *amount = 0;
   return a;
 }
 
 int64_t PutTiaAmount(uint16_t field, int64_t value, uint32_t flags) {
-  PrefixRestore restore;
-  if (flags & kFlagPrefixT) TiaCodePrefix = "T";
   const bool federal = ReturnJurisdiction == 0;
   const TiaAmountValue a = MakeTiaAmountValue(value, flags, federal);
   switch (a.outcome) {
@@ -136,10 +135,18 @@ int64_t PutTiaAmount(uint16_t field, int64_t value, uint32_t flags) {
     case TiaAmountValue::kOverWidth: LogErrorNumber(kErrorTiaWidth); return 0;
     case TiaAmountValue::kWrite: break;
   }
+  // The code as MakeTiaCode makes it, with "T" in place of the prefix for
+  // kFlagPrefixT, into a buffer of this call rather than through the shared
+  // static text and a swapped TiaCodePrefix.
+  const char* prefix = (flags & kFlagPrefixT) ? "T" : Prefix();
+  if (federal && FilingChannel == 0) prefix = "";
+  char code[64];
   if (federal) {
-    WriteX12Segment(kSegTIA, MakeTiaCode(field, kFederalCodeDigits), a.amountText, a.wholeText, nullptr);
+    FormatTiaCode(code, sizeof code, prefix, field, kFederalCodeDigits);
+    WriteX12Segment(kSegTIA, code, a.amountText, a.wholeText, nullptr);
   } else {
-    WriteX12Segment(kSegTIA, MakeTiaCode(field, kUnpadded), a.whole ? a.wholeText : a.amountText, nullptr);
+    FormatTiaCode(code, sizeof code, prefix, field, kUnpadded);
+    WriteX12Segment(kSegTIA, code, a.whole ? a.wholeText : a.amountText, nullptr);
   }
   if (OpenFixedRecord) OpenFixedRecord->PutAmountItem(field, a.units, a.negative);
   return a.result;

@@ -1,5 +1,6 @@
 #include "output/efile/x12segment.h"
 
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -37,15 +38,25 @@ constexpr int32_t kEfileOVQuebec = 4;
 constexpr char kSpecialChars[] = "%`~@#$^*()_+=;:\"\\!?><,|{}[]";
 constexpr size_t kSpecialExtraLongest = 15;
 
-bool InSpecialSet(unsigned char c, const char* extra, int keepDigits) {
-  if (c == 0) return false;
-  if (std::strchr(kSpecialChars, c)) return true;
-  if (extra) {
-    const size_t n = strnlen(extra, kSpecialExtraLongest);
-    if (std::memchr(extra, c, n)) return true;
+// The special set of one call as a table of the 256 bytes: the fixed
+// characters, the first kSpecialExtraLongest characters of extra and the
+// digits unless keepDigits.  Made once per text instead of searching the
+// fixed characters and extra again at every character.
+class cSpecialSet {
+ public:
+  cSpecialSet(const char* extra, int keepDigits) {
+    for (const char* p = kSpecialChars; *p; ++p) in_[static_cast<unsigned char>(*p)] = true;
+    if (extra)
+      for (size_t i = 0; i < kSpecialExtraLongest && extra[i]; ++i) in_[static_cast<unsigned char>(extra[i])] = true;
+    if (keepDigits == 0)
+      for (char c = '0'; c <= '9'; ++c) in_[static_cast<unsigned char>(c)] = true;
+    in_[0] = false;
   }
-  return keepDigits == 0 && c >= '0' && c <= '9';
-}
+  bool Has(char c) const { return in_[static_cast<unsigned char>(c)]; }
+
+ private:
+  bool in_[256] = {};
+};
 
 // The person's client data and e-file slot.
 class cPersonTarget : public cX12Target {
@@ -106,11 +117,37 @@ void GuardX12Element(std::string& text, bool keepSubElementSeparator) {
   }
 }
 
-bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, std::string* out) {
-  out->clear();
+namespace {
+
+// Room for any composed segment and its terminator: the name, at most 17
+// separators and at most 200 characters of elements (an element that would
+// take the text past them is left empty).
+constexpr size_t kComposedRoom = 256;
+static_assert(3 + kX12MaxElements + kX12SegmentLimit + 2 <= kComposedRoom, "a composed segment always fits");
+
+// Composes the segment straight into out (kComposedRoom bytes, NUL ended)
+// and returns its length, or -1 for an unknown identifier; the one composer
+// behind ComposeX12Segment and WriteX12SegmentList, so that a segment
+// written to the transmission needs no string of its own.
+// What the element guard makes of each byte: "*", ":" and the bytes below
+// 32 become blanks; in the second table ":" stays (ISA16).
+constexpr std::array<char, 256> GuardTable(bool keepSubElementSeparator) {
+  std::array<char, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    const bool blank = c < 32 || c == kX12ElementSeparator || (c == ':' && !keepSubElementSeparator);
+    table[static_cast<size_t>(c)] = blank ? ' ' : static_cast<char>(c);
+  }
+  return table;
+}
+constexpr std::array<char, 256> kGuarded = GuardTable(false);
+constexpr std::array<char, 256> kGuardedKeepingSub = GuardTable(true);
+
+int ComposeInto(int32_t id, const char* const* elements, uint32_t count, char* out) {
+  out[0] = 0;
   const char* name = X12SegmentName(id);
-  if (!name) return false;
-  *out = name;
+  if (!name) return -1;
+  size_t size = std::strlen(name);
+  std::memcpy(out, name, size);
   const bool fixedWidths = id == kSegISA;
   if (!elements) count = 0;
   if (count > kX12MaxElements) count = kX12MaxElements;
@@ -118,22 +155,24 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
     if (i > 0 && !elements[i]) break;
     // The element is guarded as GuardX12Element does and its leading
     // blanks (those it had and those the guard made) dropped, straight into
-    // the segment instead of through a copy of its own.
+    // the segment in one pass instead of through a copy of its own.
     const char* element = elements[i] ? elements[i] : "";
-    const bool keepSub = fixedWidths && i == kIsaSubElementIndex;
-    auto guarded = [keepSub](char c) {
-      const auto b = static_cast<unsigned char>(c);
-      return b < 32 || c == kX12ElementSeparator || (c == ':' && !keepSub) ? ' ' : c;
-    };
-    size_t length = std::strlen(element);
+    const std::array<char, 256>& guard = fixedWidths && i == kIsaSubElementIndex ? kGuardedKeepingSub : kGuarded;
+    auto guarded = [&guard](char c) { return guard[static_cast<unsigned char>(c)]; };
     if (!fixedWidths) {
-      while (length > 0 && guarded(*element) == ' ') {
-        ++element;
-        --length;
-      }
+      while (*element && guarded(*element) == ' ') ++element;
     }
-    out->push_back(kX12ElementSeparator);
-    if (length > 0 && out->size() - 1 + length > kX12SegmentLimit) {
+    out[size++] = kX12ElementSeparator;
+    // The element may take the text to kX12SegmentLimit characters after the
+    // name's: room is what is left of them.  One character more than that
+    // is copied (still inside out) to tell an element that is too long.
+    const size_t room = size <= kX12SegmentLimit + 1 ? kX12SegmentLimit + 1 - size : 0;
+    size_t length = 0;
+    while (length <= room && element[length]) {
+      out[size + length] = guarded(element[length]);
+      ++length;
+    }
+    if (length > room) {
       // Left empty rather than out: the elements behind it keep their
       // positions.  The log names the place, never the client's text.
       char line[64];
@@ -142,11 +181,23 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
       EventLog(line);
       continue;
     }
-    const size_t at = out->size();
-    out->append(element, length);
-    for (size_t k = at; k < out->size(); ++k) (*out)[k] = guarded((*out)[k]);
+    size += length;
   }
-  while (!out->empty() && out->back() == kX12ElementSeparator) out->pop_back();
+  while (size > 0 && out[size - 1] == kX12ElementSeparator) --size;
+  out[size] = 0;
+  return static_cast<int>(size);
+}
+
+}  // namespace
+
+bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, std::string* out) {
+  char text[kComposedRoom];
+  const int length = ComposeInto(id, elements, count, text);
+  if (length < 0) {
+    out->clear();
+    return false;
+  }
+  out->assign(text, static_cast<size_t>(length));
   return true;
 }
 
@@ -155,9 +206,9 @@ int32_t WriteX12SegmentList(int32_t id, const char* const* elements, uint32_t co
     LogErrorNumber(kErrorSegmentOutsideX12);
     return 1;
   }
-  std::string text;
-  if (!ComposeX12Segment(id, elements, count, &text)) return 1;
-  EmitX12Segment(&X12SegmentCount, text.c_str(), kEmitEditRecords | kEmitStore);
+  char text[kComposedRoom];
+  if (ComposeInto(id, elements, count, text) < 0) return 1;
+  EmitX12Segment(&X12SegmentCount, text, kEmitEditRecords | kEmitStore);
   return X12StoreFailed != 0 ? 1 : 0;
 }
 
@@ -265,15 +316,17 @@ cTiaPrefix::~cTiaPrefix() {
 // ---- Special characters ----
 
 void BlankSpecialChars(char* text, const char* extra, int keepDigits) {
-  if (!text) return;
+  if (!text || !*text) return;
+  const cSpecialSet set(extra, keepDigits);
   for (char* p = text; *p; ++p)
-    if (InSpecialSet(static_cast<unsigned char>(*p), extra, keepDigits)) *p = ' ';
+    if (set.Has(*p)) *p = ' ';
 }
 
 bool HasSpecialChars(const char* text, const char* extra, int keepDigits) {
-  if (!text) return false;
+  if (!text || !*text) return false;
+  const cSpecialSet set(extra, keepDigits);
   for (const char* p = text; *p; ++p)
-    if (InSpecialSet(static_cast<unsigned char>(*p), extra, keepDigits)) return true;
+    if (set.Has(*p)) return true;
   return false;
 }
 
@@ -334,26 +387,29 @@ bool EditRecordApplies(int32_t efileOV, bool federal) {
 
 namespace {
 
-// The stored copy's half of ConvertX12Copies.
-void ConvertStoredCopy(bool federal, std::string* stored) {
+// The stored copy's half of ConvertX12Copies, over the length characters
+// of text.
+void ConvertStoredText(bool federal, char* text, size_t length) {
   if (federal) {
     if (FilingChannel >= 1 && FilingChannel <= 5) {
-      UpperText(stored->data());
+      UpperText(text);
     } else {
-      UpperTextCp850(stored->data());
+      UpperTextCp850(text);
     }
     return;
   }
-  for (char& c : *stored)
-    if (c == '\x7F') c = ' ';
+  for (size_t i = 0; i < length; ++i)
+    if (text[i] == '\x7F') text[i] = ' ';
 }
+
+void ConvertStoredCopy(bool federal, std::string* stored) { ConvertStoredText(federal, stored->data(), stored->size()); }
 
 }  // namespace
 
 void ConvertX12Copies(bool federal, std::string* listed, std::string* stored) {
-  if (federal) {
+  if (listed && federal) {
     UpperText(listed->data());
-  } else {
+  } else if (listed) {
     for (char& c : *listed)
       if (c == '\x7F') c = ' ';
   }
@@ -411,22 +467,39 @@ uint32_t EmitX12Segment(uint32_t* counter, const char* text, uint8_t flags) {
 
 uint32_t StoreX12Segment(uint32_t number, const char* text, bool store, bool listText, bool listNumber,
                          const char* tag) {
-  std::string stored = text ? text : "";
+  if (!text) text = "";
+  const bool federal = ReturnJurisdiction == 0;
+  const size_t length = std::strlen(text);
+  std::string copy;
+  char local[kComposedRoom + 1];
+  char* stored = local;
   if (ListX12Segments != 0) {
-    std::string listed = stored;
-    ConvertX12Copies(ReturnJurisdiction == 0, &listed, &stored);
+    copy = text;
+    std::string listed = copy;
+    ConvertX12Copies(federal, &listed, &copy);
     SetOutputMode(kModePrint);
     ListThroughPageWriters(number, listed, listText, listNumber, tag);
     SetOutputMode(kModeX12);
+    if (!store || X12StoreFailed != 0) return 0;
+    copy.push_back(kX12SegmentTerminator);
+    stored = copy.data();
   } else {
-    // Without a listing the listed copy would be made and converted for
-    // nothing.
-    ConvertStoredCopy(ReturnJurisdiction == 0, &stored);
+    // Without a listing only the stored copy is made: on the stack for a
+    // composed segment (an edit record's text may be longer), with room for
+    // the terminator, so that it is appended in one piece.  Nothing to
+    // convert when nothing is stored.
+    if (!store || X12StoreFailed != 0) return 0;
+    if (length >= kComposedRoom) {
+      copy.assign(text, length);
+      stored = copy.data();
+    } else {
+      std::memcpy(local, text, length + 1);
+    }
+    ConvertStoredText(federal, stored, length);
+    stored[length] = kX12SegmentTerminator;
   }
-  if (!store || X12StoreFailed != 0) return 0;
-  stored.push_back(kX12SegmentTerminator);
-  const auto size = static_cast<uint32_t>(stored.size());
-  if (AppendOutputBytes(EfileOutputSlot, stored.data(), size) != 0) {
+  const auto size = static_cast<uint32_t>(length + 1);
+  if (AppendOutputBytes(EfileOutputSlot, stored, size) != 0) {
     // A transmission missing a segment must not be sent with a count that
     // hides it: nothing more is stored and the trailer reports the failure.
     X12StoreFailed = 1;

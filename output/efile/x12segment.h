@@ -211,7 +211,7 @@ bool EditRecordApplies(int32_t efileOV, bool federal);
 
 // The copies listed and stored of a segment text: federal upper-cased
 // (the stored copy in code page 850 outside channels 1 to 5), Quebec with
-// DEL (127) as a blank.
+// DEL (127) as a blank.  A null listed converts the stored copy alone.
 void ConvertX12Copies(bool federal, std::string* listed, std::string* stored);
 
 // True when the listing shows the code "BY" in place of the text: REF

@@ -86,11 +86,11 @@ void cX12Writer::Target::ReadEditRecords(int64_t number, std::vector<X12EditReco
 
 uint32_t cX12Writer::Target::Store(uint32_t number, const char* text, bool store, bool listText, bool listNumber,
                                    const char* tag) {
-  std::string listed = text ? text : "";
-  std::string stored = listed;
-  ConvertX12Copies(w_.federal_, &listed, &stored);
+  std::string stored = text ? text : "";
   cFormWriter* listing = w_.context_ ? w_.context_->recordWriter : nullptr;
   if (ListX12Segments != 0 && listing) {
+    std::string listed = stored;
+    ConvertX12Copies(w_.federal_, &listed, &stored);
     if (listNumber) listing->PutInt(kListFieldNumber, static_cast<int32_t>(number + 1));
     if (listText) {
       const uint16_t field = ListFieldOfTag(tag);
@@ -101,6 +101,11 @@ uint32_t cX12Writer::Target::Store(uint32_t number, const char* text, bool store
       }
     }
     if (tag) listing->PutCode(kListFieldTag, tag);
+  } else {
+    // Nothing is listed: the listed copy would be made and converted for
+    // nothing, and the stored one only when it is stored.
+    if (!store || X12StoreFailed != 0) return 0;
+    ConvertX12Copies(w_.federal_, nullptr, &stored);
   }
   if (!store || X12StoreFailed != 0) return 0;
   stored.push_back(kX12SegmentTerminator);

@@ -92,8 +92,12 @@ int32_t WriteReturnTransmission(PersonRecord& p, int32_t j, int32_t state) {
   // after the check; the state is set before the slot is stored, so that the
   // stored record's header says the same.
   bool raised = false;
-  for (int i = 0; i < kEfileReasonCount; ++i)
-    if (p.EfileReasons[j][i] != before[i] && p.EfileReasons[j][i] != 0) raised = true;
+  // Most transmissions count no reason: one comparison of the whole table
+  // then spares the search for a raised one.
+  if (std::memcmp(before, p.EfileReasons[j], sizeof before) != 0) {
+    for (int i = 0; i < kEfileReasonCount; ++i)
+      if (p.EfileReasons[j][i] != before[i] && p.EfileReasons[j][i] != 0) raised = true;
+  }
   if (wanted && raised) p.EfileState[j] = kEfileStateRefused;
   if (federal && p.EfileReasons[kEfileFederal][kReasonContainsNegativeLinesWhereThey] != 0)
     p.EfileState[kEfileFederal] = kEfileStateRefused;

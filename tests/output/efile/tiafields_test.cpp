@@ -107,6 +107,15 @@ TEST_F(TiaFieldsTest, PrefixesOfTheCodes) {
     EXPECT_STREQ(TiaCodePrefix, "P");
     EXPECT_EQ(SegmentsOf([] { PutTiaAmount(7, 99, kFlagPrefixT); }), Strings{});
     EXPECT_STREQ(TiaCodePrefix, "P") << "restored also when nothing is written";
+    // "T" stands where the prefix would: dropped with it while no channel
+    // is set, kept in the Quebec code.
+    FilingChannel = 0;
+    EXPECT_EQ(SegmentsOf([] { PutTiaAmount(7, 500, kFlagPrefixT); }), Strings{"TIA*007*5"});
+    ReturnJurisdiction = 1;
+    EXPECT_EQ(SegmentsOf([] { PutTiaAmount(7, 500, kFlagPrefixT); }), Strings{"TIA*T7*500"});
+    EXPECT_STREQ(TiaCodePrefix, "P");
+    ReturnJurisdiction = 0;
+    FilingChannel = 3;
   }
   TiaCodePrefix = nullptr;  // a null prefix reads as the empty one
   EXPECT_STREQ(MakeTiaCode(45, 3), "045");

@@ -37,6 +37,7 @@ TEST_F(X12SegmentTest, TheGrammarComesOutByteForByte) {
   const std::string a60(60, 'a');
   const std::string b150(150, 'b');
   const std::string c195(195, 'c');
+  const std::string b136(136, 'b');
   struct Case {
     const char* name;
     int32_t id;
@@ -55,6 +56,13 @@ TEST_F(X12SegmentTest, TheGrammarComesOutByteForByte) {
        {"X12 element too long, left empty: TIA02"}},
       {"a segment reaches 201 characters", kSegTIA, {c195, "x", "y"}, "TIA*" + c195 + "*x",
        {"X12 element too long, left empty: TIA03"}},
+      // The limit counts the element without its leading blanks, to the
+      // character; a full segment takes no character more after empty ones.
+      {"leading blanks are not counted", kSegTIA, {a60, "    " + b136}, "TIA*" + a60 + "*" + b136, {}},
+      {"one character past the limit", kSegTIA, {a60, b136 + "b", "x"}, "TIA*" + a60 + "**x",
+       {"X12 element too long, left empty: TIA02"}},
+      {"nothing fits a full segment", kSegTIA, {c195, "x", "", "y"}, "TIA*" + c195 + "*x",
+       {"X12 element too long, left empty: TIA04"}},
       {"17 elements at most", kSegTIA,
        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18"},
        "TIA*1*2*3*4*5*6*7*8*9*10*11*12*13*14*15*16*17", {}},
