@@ -169,11 +169,17 @@ void BuildCapGainsHistory() {
   // deduction history reads for 2002 to 2004; they go back as read, so
   // that those years' Quebec exemptions are not lost after one year.
   int64_t his[2][kPeriodCodes + 1] = {};
+  // Without history sections every kind's search finds nothing and leaves
+  // the reader as it found it the first time (cleared values, cursor at the
+  // start), and nothing between the searches reads or moves the reader:
+  // one search stands for them all.
+  const bool anyHistory = PersonSlots[person].sectionCounts[kSectionCapHistory] != 0;
+  if (!anyHistory) GetSection(person, kSectionCapHistory, kSectionFirst);
   for (int32_t kind = 1; kind <= kHistoryKinds; ++kind) {
     const uint16_t gainVariable = GainVariable(kind);
     if (gainVariable == 0) continue;
     bool filled = false;
-    for (bool found = GetSection(person, kSectionCapHistory, kSectionFirst); found;
+    for (bool found = anyHistory && GetSection(person, kSectionCapHistory, kSectionFirst); found;
          found = GetSection(person, kSectionCapHistory, kSectionNext)) {
       if (GetField(person, kVarCapHistory, kFieldRestart | kFieldInSection) == 0) continue;
       if (CurrentField.integer != kind) continue;
