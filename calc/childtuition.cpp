@@ -64,8 +64,11 @@ void TransferChildTuition(int32_t kind) {
   if (PersonSlots[0].personType == kPersonTypeApplicant) {
     int64_t designated[2] = {0, 0};
     int64_t membersTotal = 0;
-    // At most one entry per member, in the order visited.
-    std::vector<WorkEntry> work;
+    // At most one entry per member, in the order visited.  The list is kept
+    // between calls (the provincial credits transfer many times a return),
+    // so that its room is obtained once; each call starts it empty.
+    static std::vector<WorkEntry> work;
+    work.clear();
     for (int32_t m = MemberBlocks != nullptr ? MemberCount - 1 : -1; m >= 0; --m) {
       MemberBlock& b = MemberBlocks[m];
       if (b.TuitionDesignation == kDesignatedNone) continue;
