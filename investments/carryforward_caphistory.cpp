@@ -179,6 +179,7 @@ void BuildCapGainsHistory() {
     const uint16_t gainVariable = GainVariable(kind);
     if (gainVariable == 0) continue;
     bool filled = false;
+    bool readEntries = false;  // entries of the kind were read into the tables
     for (bool found = anyHistory && GetSection(person, kSectionCapHistory, kSectionFirst); found;
          found = GetSection(person, kSectionCapHistory, kSectionNext)) {
       if (GetField(person, kVarCapHistory, kFieldRestart | kFieldInSection) == 0) continue;
@@ -191,7 +192,7 @@ void BuildCapGainsHistory() {
           if (code < 1 || code > kPeriodCodes) continue;
           table[0][code] += CurrentField.amount;
           table[1][code] += CurrentField.secondAmount;
-          filled = true;
+          filled = readEntries = true;
         }
       }
       if (kind != kQuebecHistoryKind) continue;
@@ -202,7 +203,7 @@ void BuildCapGainsHistory() {
           const int32_t code = CurrentField.companionChoice;
           if (code < 1 || code > kPeriodCodes) continue;
           his[k][code] += CurrentField.amount;
-          filled = true;
+          filled = readEntries = true;
         }
       }
     }
@@ -247,9 +248,16 @@ void BuildCapGainsHistory() {
       AddHistGroup(person, -1);
       written = true;
     }
-    std::memset(gain, 0, sizeof gain);
-    std::memset(exemption, 0, sizeof exemption);
-    std::memset(his, 0, sizeof his);
+    // A kind of this year's amounts alone touched only their code's
+    // entries: those are cleared, not the whole tables.
+    if (readEntries) {
+      std::memset(gain, 0, sizeof gain);
+      std::memset(exemption, 0, sizeof exemption);
+      std::memset(his, 0, sizeof his);
+    } else if (yearHasCode) {
+      gain[0][yearCode] = gain[1][yearCode] = 0;
+      exemption[0][yearCode] = exemption[1][yearCode] = 0;
+    }
   }
 
   // The 2000 inclusion rate, when anything was written or a rate of the
