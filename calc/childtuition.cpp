@@ -34,18 +34,6 @@ constexpr TransferEntries kFederalEntries = {kLine324TuitionAmountsTransferred, 
 constexpr TransferEntries kProvincialEntries = {kResProvTuitionTransferredDependants,
                                                 kResProvTuitionReceivedTransfer};
 
-// Puts the slot that was current back on every way out.
-class CurrentSlotGuard {
- public:
-  CurrentSlotGuard() : saved_(CurrentPerson) {}
-  ~CurrentSlotGuard() { SelectPerson(saved_); }
-  CurrentSlotGuard(const CurrentSlotGuard&) = delete;
-  CurrentSlotGuard& operator=(const CurrentSlotGuard&) = delete;
-
- private:
-  int32_t saved_;
-};
-
 struct WorkEntry {
   int64_t amount;
   int32_t member;
@@ -59,13 +47,16 @@ void TransferChildTuition(int32_t kind) {
   const TransferEntries e = federal ? kFederalEntries : kProvincialEntries;
   const YearParameters& y = YearParams;
   const int32_t last = CoupleFlag != 0 ? 1 : 0;
-  CurrentSlotGuard guard;
+  const int32_t saved = CurrentPerson;
 
   if (PersonSlots[0].personType == kPersonTypeApplicant) {
     int64_t designated[2] = {0, 0};
     int64_t membersTotal = 0;
-    // At most one entry per member, in the order visited.
-    std::vector<WorkEntry> work;
+    // At most one entry per member, in the order visited.  The list is kept
+    // between calls (the provincial credits transfer many times a return),
+    // so that its room is obtained once; each call starts it empty.
+    static std::vector<WorkEntry> work;
+    work.clear();
     for (int32_t m = MemberBlocks != nullptr ? MemberCount - 1 : -1; m >= 0; --m) {
       MemberBlock& b = MemberBlocks[m];
       if (b.TuitionDesignation == kDesignatedNone) continue;
@@ -125,6 +116,11 @@ void TransferChildTuition(int32_t kind) {
     }
     if (r[e.target] != 0) person.SituationFlags[kCountCreditTransfer] += 1;
   }
+  // The slot that was current is selected again.  When it is the one the
+  // loop selected last, it is still selected: the loop changes nothing that
+  // a selection reads (results and counts only), and selecting the same
+  // person again would give the same state.
+  if (saved != last) SelectPerson(saved);
 }
 
 int64_t TransferredChildTuition(int32_t member, int32_t* parent) {

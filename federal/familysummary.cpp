@@ -1,6 +1,7 @@
 #include "federal/familysummary.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -79,14 +80,21 @@ const char* ContactText(const ContactRow& row, int32_t slot, char* buffer, size_
       lines.Append(" ", 0, ' ');
       lines.Append(PersonIdText(slot, kIdTextPoBox), 0, ' ');
       lines.TrimEnd();
-      std::snprintf(buffer, size, "%s", lines.FirstLine());
+      CopyText(buffer, lines.FirstLine(), static_cast<uint32_t>(size));
       return buffer;
     }
     case RowText::kProvince: {
       // Only the provinces and territories of the mailing address list.
       const uint32_t code = PersonSlots[slot].IdNumbers[kIdValueProvince];
       buffer[0] = '\0';
-      if ((code >= 1 && code <= 12) || code == 18) std::snprintf(buffer, size, "~E1/%u", code);
+      // "~E1/" and the code's digits, written directly: no format is parsed.
+      constexpr char kCodedPrefix[] = "~E1/";
+      constexpr size_t kPrefixLength = sizeof kCodedPrefix - 1;
+      if (((code >= 1 && code <= 12) || code == 18) && size > kPrefixLength + 2) {
+        std::memcpy(buffer, kCodedPrefix, kPrefixLength);
+        char* end = std::to_chars(buffer + kPrefixLength, buffer + size - 1, code).ptr;
+        *end = '\0';
+      }
       return buffer;
     }
     case RowText::kIdText: return PersonIdText(slot, row.idText);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/personload.h"
 #include "common/money.h"
 #include "common/yearparams.h"
 #include "federal/linedetails.h"
 #include "investments/invpages.h"
+#include "investments/sliplistings.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
@@ -27,6 +29,14 @@ constexpr int32_t kListedSlipKinds[] = {1,  6,  7,  11, 10, 29, 2, 9,  8,  18, 3
 void outSlipList() {
   SlipListPageBegun = 0;
   const int32_t province = static_cast<int32_t>(CurrentRecord().IdNumbers[kIdValueProvResidence]);
+  if (!HasSlipsToList()) {
+    // Without slips on either side no listing writes anything: each would
+    // only build its empty totals and save and restore the section context
+    // (selecting the current person again).  One save and restore leaves
+    // the same state as the listings' many.
+    SectionCtxGuard guard;
+    return;
+  }
   for (int32_t kind : kListedSlipKinds) ListSlipSources(kind, province);
 }
 

@@ -169,11 +169,18 @@ void BuildCapGainsHistory() {
   // deduction history reads for 2002 to 2004; they go back as read, so
   // that those years' Quebec exemptions are not lost after one year.
   int64_t his[2][kPeriodCodes + 1] = {};
+  // Without history sections every kind's search finds nothing and leaves
+  // the reader as it found it the first time (cleared values, cursor at the
+  // start), and nothing between the searches reads or moves the reader:
+  // one search stands for them all.
+  const bool anyHistory = PersonSlots[person].sectionCounts[kSectionCapHistory] != 0;
+  if (!anyHistory) GetSection(person, kSectionCapHistory, kSectionFirst);
   for (int32_t kind = 1; kind <= kHistoryKinds; ++kind) {
     const uint16_t gainVariable = GainVariable(kind);
     if (gainVariable == 0) continue;
     bool filled = false;
-    for (bool found = GetSection(person, kSectionCapHistory, kSectionFirst); found;
+    bool readEntries = false;  // entries of the kind were read into the tables
+    for (bool found = anyHistory && GetSection(person, kSectionCapHistory, kSectionFirst); found;
          found = GetSection(person, kSectionCapHistory, kSectionNext)) {
       if (GetField(person, kVarCapHistory, kFieldRestart | kFieldInSection) == 0) continue;
       if (CurrentField.integer != kind) continue;
@@ -185,7 +192,7 @@ void BuildCapGainsHistory() {
           if (code < 1 || code > kPeriodCodes) continue;
           table[0][code] += CurrentField.amount;
           table[1][code] += CurrentField.secondAmount;
-          filled = true;
+          filled = readEntries = true;
         }
       }
       if (kind != kQuebecHistoryKind) continue;
@@ -196,7 +203,7 @@ void BuildCapGainsHistory() {
           const int32_t code = CurrentField.companionChoice;
           if (code < 1 || code > kPeriodCodes) continue;
           his[k][code] += CurrentField.amount;
-          filled = true;
+          filled = readEntries = true;
         }
       }
     }
@@ -241,9 +248,16 @@ void BuildCapGainsHistory() {
       AddHistGroup(person, -1);
       written = true;
     }
-    std::memset(gain, 0, sizeof gain);
-    std::memset(exemption, 0, sizeof exemption);
-    std::memset(his, 0, sizeof his);
+    // A kind of this year's amounts alone touched only their code's
+    // entries: those are cleared, not the whole tables.
+    if (readEntries) {
+      std::memset(gain, 0, sizeof gain);
+      std::memset(exemption, 0, sizeof exemption);
+      std::memset(his, 0, sizeof his);
+    } else if (yearHasCode) {
+      gain[0][yearCode] = gain[1][yearCode] = 0;
+      exemption[0][yearCode] = exemption[1][yearCode] = 0;
+    }
   }
 
   // The 2000 inclusion rate, when anything was written or a rate of the

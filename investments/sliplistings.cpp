@@ -188,6 +188,15 @@ int32_t CurrentSlot() { return CurrentPerson == 1 ? 1 : 0; }
 
 bool HasSlips(int32_t slot) { return PersonSlots[slot].sectionCounts[kIncomeSlipSection] != 0; }
 
+}  // namespace
+
+bool HasSlipsToList() {
+  const int32_t current = CurrentSlot();
+  return HasSlips(current) || (CoupleFlag == 1 && HasSlips(1 - current));
+}
+
+namespace {
+
 // ---- The slip listing ----
 
 struct Listing {

@@ -21,6 +21,10 @@ void ListLineSlips(int32_t line, int32_t jurisdiction);
 // first record, so a person without listed amounts gets no page.
 void ListSlipSources(int32_t kind, int32_t province);
 
+// True when the listings of the current person have slips to walk: the
+// person's own section-92 slips, or (for a couple) the spouse's.
+bool HasSlipsToList();
+
 // What a box with destination code destination and amount amount adds to
 // return line line (jurisdiction 0 federal, 1 Quebec) of a person of age
 // age, as the slip distribution books it: the amount, its negative (a box

@@ -73,11 +73,16 @@ OutputSlot* WriterSlot() {
 }
 
 // Makes room for margin bytes in the current slot and writes the record when
-// it fits.
-bool WriteRecord(uint32_t margin, const uint8_t* record, uint32_t size) {
-  if (!WriterSlot()) return false;
+// it fits.  The room is nearly always there already: then the record goes
+// straight in, its fixed size copied without a library call, and only a
+// full buffer takes the call that extends it.
+template <uint32_t N>
+bool WriteRecord(uint32_t margin, const uint8_t (&record)[N]) {
+  OutputSlot* s = WriterSlot();
+  if (!s) return false;
+  if (static_cast<uint64_t>(s->writePosition) + margin <= s->capacity) return PutSlotBytes(*s, record, N);
   if (!ReserveSlotRoom(CurrentOutputSlot, margin)) return false;
-  return PutSlotBytes(OutputSlots[CurrentOutputSlot], record, size);
+  return PutSlotBytes(OutputSlots[CurrentOutputSlot], record, N);
 }
 
 void Put16(uint8_t* p, uint16_t v) {
@@ -123,7 +128,12 @@ void SmallNumberToTarget(uint16_t field, int32_t value, uint32_t flags) {
 uint32_t WriteTextRecord(uint16_t field, const char* text, size_t length) {
   if (length == 0 || length > kHeaderedBufferLimit) return 0;  // longer than any buffer
   const uint32_t n = static_cast<uint32_t>(length);
-  if (!WriterSlot() || !ReserveSlotRoom(CurrentOutputSlot, n + kMarginText)) return 0;
+  OutputSlot* slot = WriterSlot();
+  if (!slot) return 0;
+  // As in WriteRecord: the call that makes room only when it is missing.
+  if (static_cast<uint64_t>(slot->writePosition) + n + kMarginText > slot->capacity &&
+      !ReserveSlotRoom(CurrentOutputSlot, n + kMarginText))
+    return 0;
   OutputSlot& s = OutputSlots[CurrentOutputSlot];
   uint8_t head[3] = {kTagText};
   Put16(head + 1, field);
@@ -141,7 +151,7 @@ void CodedRecord(uint8_t tag, uint16_t field, uint16_t list, uint16_t code) {
   Put16(r + 1, field);
   Put16(r + 3, list);
   Put16(r + 5, code);
-  WriteRecord(kMarginCoded, r, sizeof r);
+  WriteRecord(kMarginCoded, r);
 }
 
 }  // namespace
@@ -217,21 +227,18 @@ bool IsAmountMarker(int64_t amount) {
 int64_t WriteAmountRecord(uint16_t field, int64_t amount) {
   if (IsAmountMarker(amount)) return 0;
   if (amount == 0 && !ZeroWrittenOnPage(field)) return 0;
-  uint8_t r[11];
-  uint32_t size;
   if (FitsAmountRecord32(amount)) {
-    r[0] = kTagAmount32;
+    uint8_t r[7] = {kTagAmount32};
+    Put16(r + 1, field);
     const uint32_t v = static_cast<uint32_t>(static_cast<int32_t>(amount));
     for (int i = 0; i < 4; ++i) r[3 + i] = static_cast<uint8_t>(v >> (8 * i));
-    size = 7;
-  } else {
-    r[0] = kTagAmount64;
-    const uint64_t v = static_cast<uint64_t>(amount);
-    for (int i = 0; i < 8; ++i) r[3 + i] = static_cast<uint8_t>(v >> (8 * i));
-    size = 11;
+    return WriteRecord(kMarginAmount, r) ? amount : 0;
   }
+  uint8_t r[11] = {kTagAmount64};
   Put16(r + 1, field);
-  return WriteRecord(kMarginAmount, r, size) ? amount : 0;
+  const uint64_t v = static_cast<uint64_t>(amount);
+  for (int i = 0; i < 8; ++i) r[3 + i] = static_cast<uint8_t>(v >> (8 * i));
+  return WriteRecord(kMarginAmount, r) ? amount : 0;
 }
 
 int64_t PutAmount(uint16_t field, int64_t amount) {
@@ -278,7 +285,7 @@ void WriteSmallNumberRecord(uint16_t field, int32_t value) {
   uint8_t r[5] = {kTagSmallNumber};
   Put16(r + 1, field);
   Put16(r + 3, static_cast<uint16_t>(value));
-  WriteRecord(kMarginSmallNumber, r, sizeof r);
+  WriteRecord(kMarginSmallNumber, r);
 }
 
 void PutSmallNumber(uint16_t field, int32_t value) {
@@ -294,7 +301,7 @@ void PutMark(uint16_t field) {
     case Target::kPrint: {
       uint8_t r[3] = {kTagMark};
       Put16(r + 1, field);
-      WriteRecord(kMarginMark, r, sizeof r);
+      WriteRecord(kMarginMark, r);
       break;
     }
     case Target::kX12: PutTiaAmount(field, 1, kFlagWholeNumber); break;
@@ -336,7 +343,7 @@ void PutCode(uint16_t field, const char* code) {
   Put16(r + 1, field);
   r[3] = static_cast<uint8_t>(code[0]);
   r[4] = static_cast<uint8_t>(code[1]);
-  WriteRecord(kMarginCode, r, sizeof r);
+  WriteRecord(kMarginCode, r);
 }
 
 void PutCodedValue(uint16_t field, uint16_t list, uint16_t code) { CodedRecord(kTagCoded, field, list, code); }

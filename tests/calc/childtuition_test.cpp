@@ -165,6 +165,25 @@ TEST_F(ChildTuition, ProvincialRunFollowsTheFederalChoice) {
   EXPECT_EQ(Transfers(1), 1);
 }
 
+// Either kind ends with the slot that was current selected again, for a
+// single and for each spouse of a couple.
+TEST_F(ChildTuition, TheCurrentSlotStaysSelected) {
+  struct Case {
+    int32_t couple;
+    int32_t current;
+  } const cases[] = {{0, 0}, {1, 0}, {1, 1}};
+  for (const Case& c : cases) {
+    for (int32_t kind : {kChildTuitionFederal, kChildTuitionProvincial}) {
+      CoupleFlag = c.couple;
+      SelectPerson(c.current);
+      TransferChildTuition(kind);
+      EXPECT_EQ(CurrentPerson, c.current) << c.couple << " " << kind;
+      EXPECT_EQ(CurResults, PersonSlots[c.current].results) << c.couple << " " << kind;
+      EXPECT_EQ(OtherResults, PersonSlots[1 - c.current].results) << c.couple << " " << kind;
+    }
+  }
+}
+
 // Proration, residency and the override apply to whatever the line holds,
 // also when slot 0 is not the applicant (no member or entered amount is
 // added then).

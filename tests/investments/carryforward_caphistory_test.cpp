@@ -10,6 +10,7 @@
 #include <string>
 
 #include "clientdata/family.h"
+#include "clientdata/fieldreader.h"
 #include "clientdata/personstate.h"
 #include "common/memfile.h"
 #include "common/settings.h"
@@ -176,6 +177,23 @@ TEST_F(CapHistoryCarryForward, EachKindKeepsItsOwnEntries) {
                                              "14139:21|14475:40.00^ 18|", "14139:22|14140:7.00^ 17|",
                                              "14139:20|14291:50.|"};
   EXPECT_EQ(Records(), expected);
+}
+
+// A person without history sections and with the year's rates writes nothing;
+// the reader is left as a search of the absent section leaves it (the
+// item and the section read before it cleared), as it was when each kind
+// searched on its own.
+TEST_F(CapHistoryCarryForward, NoHistorySectionsLeaveTheReaderCleared) {
+  Give(Section(18, StreamItem(12819, "9")), false);
+  PersonSlots[0].sectionCounts[18] = 1;
+  ASSERT_TRUE(GetSection(0, 18, kSectionFirst));
+  ASSERT_NE(GetField(0, 12819, kFieldRestart | kFieldInSection), 0);
+  ASSERT_EQ(CurrentField.code, 12819);
+  ASSERT_EQ(SectionValues.integerCounts[0], 1);
+  BuildCapGainsHistory();
+  EXPECT_EQ(Records(), std::vector<std::string>{});
+  EXPECT_EQ(CurrentField.code, 0);
+  EXPECT_EQ(SectionValues.integerCounts[0], 0);
 }
 
 }  // namespace

@@ -157,6 +157,33 @@ TEST_F(SlipListingsTest, SharedSlipOnBothSides) {
   EXPECT_NE(std::find(other.begin(), other.end(), "amount 5 1399.00"), other.end());
 }
 
+// The whole listing walks the slips of both sides: a spouse without slips
+// of his own still lists his part of the applicant's joint slip; a couple
+// with no slips at all gets no page.
+TEST_F(SlipListingsTest, WholeListingOfPersonWithoutOwnSlips) {
+  Load(Slip(3, Item(kSlipName, "Joint") + Share("60", true) + Item(kSlipInterest, "1000.00")), Item(101, "1"));
+  ASSERT_EQ(PersonSlots[1].sectionCounts[kIncomeSlipSection], 0);
+  SelectPerson(1);
+  ASSERT_GE(OpenQueue(), 0);
+  const auto other = Lines(Written([] { outSlipList(); }));
+  ASSERT_FALSE(other.empty());
+  EXPECT_EQ(other[0], "page N11 0 0");
+  EXPECT_NE(std::find(other.begin(), other.end(), "amount 17 400.00"), other.end());
+}
+
+TEST_F(SlipListingsTest, WholeListingOfCoupleWithoutSlips) {
+  Load("", Item(101, "1"));
+  for (int32_t slot : {0, 1}) {
+    SelectPerson(slot);
+    if (slot == 1) {
+      ASSERT_GE(OpenQueue(), 0);
+    }
+    EXPECT_TRUE(Lines(Written([] { outSlipList(); })).empty());
+    EXPECT_EQ(CurrentPerson, slot);
+    EXPECT_EQ(SlipListPageBegun, 0);
+  }
+}
+
 // A US-dollar T3 (kind 6) without its own rate takes the person's rate and
 // shows it; an entered rate wins.  150.00 x 1.2116 = 181.74.
 TEST_F(SlipListingsTest, ExchangeRateOfUsDollarSlip) {

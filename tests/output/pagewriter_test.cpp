@@ -263,6 +263,33 @@ TEST_F(PageWriterTest, EachModeTakesOnlyItsOutput) {
   }
 }
 
+// A record goes in where it stands when the margin it asks for still fits,
+// and after room is made when it does not: the same bytes either way.
+TEST_F(PageWriterTest, RecordsAtTheEdgeOfTheBuffer) {
+  OutputSlot& s = OutputSlots[slot_];
+  const uint32_t capacity = s.capacity;
+  // The bytes beyond the write position are zero: moving it on keeps them so.
+  s.writePosition = capacity - 26;  // the amount record's margin, exactly
+  EXPECT_EQ(Written([] { PutAmount(5, 100); }), Amount32(5, 100));
+  EXPECT_EQ(s.writePosition, capacity - 19);
+  EXPECT_EQ(s.chunk, 0);
+
+  s.writePosition = capacity - 25;  // one byte short
+  PutAmount(6, -7);
+  EXPECT_EQ(s.chunk, 1);
+  ASSERT_GE(s.writePosition, 7u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.buffer) + s.writePosition - 7, 7), Amount32(6, -7));
+
+  // A text record the same way: its margin is its length and 32.
+  s.writePosition = s.capacity - 35;
+  EXPECT_EQ(Written([] { PutText(7, "abc"); }), Text(7, "abc"));
+  s.writePosition = s.capacity - 34;
+  const uint8_t chunk = s.chunk;
+  PutText(8, "abc");
+  EXPECT_EQ(s.chunk, chunk + 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.buffer) + s.writePosition - 7, 7), Text(8, "abc"));
+}
+
 TEST_F(PageWriterTest, AWriterThatCannotMakeRoomDropsItsRecord) {
   // A text longer than any chunk is dropped without splitting the queue.
   const std::string huge(70000, 't');
