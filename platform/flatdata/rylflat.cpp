@@ -43,7 +43,7 @@ constexpr const char* kStatementSql[kStatementCount] = {
     "SELECT value FROM var WHERE key=?1 AND plan=?2 AND name=?3",
     "UPDATE var SET value=?4 WHERE key=?1 AND plan=?2 AND name=?3",
     "INSERT INTO var(key, plan, name, value) VALUES(?1, ?2, ?3, ?4)",
-    "SELECT name, value, typeof(name) = 'text' AND typeof(value) = 'text' FROM var WHERE key=?1 AND plan=?2",
+    "SELECT name, value FROM var WHERE key=?1 AND plan=?2",
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
@@ -150,7 +150,9 @@ MemberVars* BatchVars(int32_t key, int plan) {
   MemberVars m{key, plan, {}};
   int rc;
   while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-    if (sqlite3_column_int(st.get(), 2) == 0) return nullptr;
+    // Asked before the texts are taken, which would convert them.
+    if (sqlite3_column_type(st.get(), 0) != SQLITE_TEXT || sqlite3_column_type(st.get(), 1) != SQLITE_TEXT)
+      return nullptr;
     auto text = [&](int col) {
       const unsigned char* t = sqlite3_column_text(st.get(), col);
       return std::string(t ? reinterpret_cast<const char*>(t) : "",
