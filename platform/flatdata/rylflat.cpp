@@ -148,6 +148,7 @@ MemberVars* BatchVars(int32_t key, int plan) {
   sqlite3_bind_int(st.get(), 1, key);
   sqlite3_bind_int(st.get(), 2, plan);
   MemberVars m{key, plan, {}};
+  m.vars.reserve(8);  // a member has a handful
   int rc;
   while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
     // Asked before the texts are taken, which would convert them.
@@ -158,8 +159,7 @@ MemberVars* BatchVars(int32_t key, int plan) {
       return std::string(t ? reinterpret_cast<const char*>(t) : "",
                          static_cast<size_t>(sqlite3_column_bytes(st.get(), col)));
     };
-    std::string name = text(0);
-    m.vars.emplace_back(std::move(name), text(1));
+    m.vars.emplace_back(text(0), text(1));
   }
   if (rc != SQLITE_DONE) return nullptr;
   g_store.batchVars.push_back(std::move(m));
