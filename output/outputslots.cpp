@@ -425,7 +425,7 @@ int32_t ResetPrintQueue(int32_t slot) {
   return 0;
 }
 
-bool ReserveSlotRoom(int32_t slot, uint32_t margin) {
+bool ReserveSlotRoomSlow(int32_t slot, uint32_t margin) {
   if (!Usable(slot)) return false;
   OutputSlot& s = OutputSlots[slot];
   if (static_cast<uint64_t>(s.writePosition) + margin <= s.capacity) return true;

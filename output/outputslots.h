@@ -137,7 +137,15 @@ inline OutputSlot* CurrentSlotOrNull() {
 
 // Makes room for margin more bytes behind the write position of slot,
 // calling ExtendPQ when they do not fit.  True when they fit afterwards.
-bool ReserveSlotRoom(int32_t slot, uint32_t margin);
+// The usual case, room enough, is answered inline: the page writers ask
+// before every record.
+bool ReserveSlotRoomSlow(int32_t slot, uint32_t margin);
+inline bool ReserveSlotRoom(int32_t slot, uint32_t margin) {
+  if (OutputSlotInUse(slot) &&
+      static_cast<uint64_t>(OutputSlots[slot].writePosition) + margin <= OutputSlots[slot].capacity)
+    return true;
+  return ReserveSlotRoomSlow(slot, margin);
+}
 
 // The room test of the class writers' stream: count more bytes and 20
 // spare, making room as ExtendPQ does (with the log lines of the class

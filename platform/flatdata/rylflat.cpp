@@ -17,6 +17,8 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,7 +29,12 @@ constexpr int kBusyTimeoutMs = 30000;
 // A store first updates the row in place and inserts one only when there is
 // none: for the usual store over an existing row that costs one seek, where
 // an insert with a conflict clause looks the key up again for its update.
-enum StatementId : int { kGetRec, kUpdateRec, kInsertRec, kGetVar, kUpdateVar, kInsertVar, kStatementCount };
+// The transaction statements are kept too: each request begins and commits
+// one, and sqlite3_exec would parse them every time.
+enum StatementId : int {
+  kGetRec, kUpdateRec, kInsertRec, kGetVar, kUpdateVar, kInsertVar, kGetMemberVars,
+  kBegin, kCommit, kRollback, kStatementCount
+};
 
 constexpr const char* kStatementSql[kStatementCount] = {
     "SELECT data FROM rec WHERE filenum=?1 AND key=?2 AND plan=?3",
@@ -36,6 +43,29 @@ constexpr const char* kStatementSql[kStatementCount] = {
     "SELECT value FROM var WHERE key=?1 AND plan=?2 AND name=?3",
     "UPDATE var SET value=?4 WHERE key=?1 AND plan=?2 AND name=?3",
     "INSERT INTO var(key, plan, name, value) VALUES(?1, ?2, ?3, ?4)",
+    "SELECT name, value FROM var WHERE key=?1 AND plan=?2",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+};
+
+// The result variables of one member and plan as the database holds them,
+// read once inside a batch.  The batch holds the write lock from its
+// beginning to its end, so no other connection can change them meanwhile,
+// and every store of ours inside the batch goes through here and keeps the
+// copy up to date: a read is then answered without a statement, and a store
+// of the value already held needs none (the database would be left exactly
+// as it is).  The copy is dropped when the batch ends or a store fails.
+struct MemberVars {
+  int32_t key;
+  int plan;
+  std::vector<std::pair<std::string, std::string>> vars;  // name, value
+
+  std::string* Find(const char* name) {
+    for (auto& [n, v] : vars)
+      if (n == name) return &v;
+    return nullptr;
+  }
 };
 
 struct FlatStore {
@@ -45,6 +75,7 @@ struct FlatStore {
   int failStores = 0;
   bool inBatch = false;      // a batch transaction is open
   bool batchFailed = false;  // a store of the open batch failed
+  std::vector<MemberVars> batchVars;  // only while a batch is open
 };
 
 FlatStore g_store;
@@ -76,8 +107,10 @@ class Statement {
 };
 
 // One of the prepared statements of the open database, for one use: reset
-// and its bindings cleared when the use ends, so that it holds no lock and
-// no caller's buffer afterwards.
+// when the use ends, so that it holds no lock afterwards.  Its bindings are
+// left as they are: every use binds all of its parameters before it steps,
+// so a caller's buffer named by an earlier use is never read again (and
+// clearing them cost a call per statement).
 class Prepared {
  public:
   explicit Prepared(StatementId id) {
@@ -86,9 +119,7 @@ class Prepared {
     stmt_ = slot;
   }
   ~Prepared() {
-    if (!stmt_) return;
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
+    if (stmt_) sqlite3_reset(stmt_);
   }
   Prepared(const Prepared&) = delete;
   Prepared& operator=(const Prepared&) = delete;
@@ -99,6 +130,42 @@ class Prepared {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Runs one of the kept transaction statements; true when it succeeded.
+bool RunKept(StatementId id) {
+  Prepared st(id);
+  return st && sqlite3_step(st.get()) == SQLITE_DONE;
+}
+
+// The open batch's copy of the variables of (key, plan), read from the
+// database on first use; null outside a batch, or when they cannot be read
+// or hold a name or value that is not text (those take the statements).
+MemberVars* BatchVars(int32_t key, int plan) {
+  if (!g_store.inBatch) return nullptr;
+  for (MemberVars& m : g_store.batchVars)
+    if (m.key == key && m.plan == plan) return &m;
+  Prepared st(kGetMemberVars);
+  if (!st) return nullptr;
+  sqlite3_bind_int(st.get(), 1, key);
+  sqlite3_bind_int(st.get(), 2, plan);
+  MemberVars m{key, plan, {}};
+  m.vars.reserve(8);  // a member has a handful
+  int rc;
+  while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+    // Asked before the texts are taken, which would convert them.
+    if (sqlite3_column_type(st.get(), 0) != SQLITE_TEXT || sqlite3_column_type(st.get(), 1) != SQLITE_TEXT)
+      return nullptr;
+    auto text = [&](int col) {
+      const unsigned char* t = sqlite3_column_text(st.get(), col);
+      return std::string(t ? reinterpret_cast<const char*>(t) : "",
+                         static_cast<size_t>(sqlite3_column_bytes(st.get(), col)));
+    };
+    m.vars.emplace_back(text(0), text(1));
+  }
+  if (rc != SQLITE_DONE) return nullptr;
+  g_store.batchVars.push_back(std::move(m));
+  return &g_store.batchVars.back();
+}
+
 void CloseLocked() {
   for (sqlite3_stmt*& statement : g_store.statements) {
     sqlite3_finalize(statement);
@@ -107,6 +174,7 @@ void CloseLocked() {
   // Closing with a batch open rolls it back.
   g_store.inBatch = false;
   g_store.batchFailed = false;
+  g_store.batchVars.clear();
   if (g_store.db) {
     sqlite3_close_v2(g_store.db);
     g_store.db = nullptr;
@@ -202,7 +270,7 @@ int RYLFLAT_SetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan,
     return RYLFLAT_BADWRITE;
   }
   const bool own = !g_store.inBatch;
-  if (own && !Exec(g_store.db, "BEGIN IMMEDIATE")) return RYLFLAT_BADWRITE;
+  if (own && !RunKept(kBegin)) return RYLFLAT_BADWRITE;
   // Updates the record, or inserts it when there is none yet.
   const auto store = [&](StatementId id, bool* changed) {
     Prepared st(id);
@@ -227,8 +295,8 @@ int RYLFLAT_SetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan,
     if (!ok) g_store.batchFailed = true;
     return ok ? RYLFLAT_OK : RYLFLAT_BADWRITE;
   }
-  if (!ok || !Exec(g_store.db, "COMMIT")) {
-    Exec(g_store.db, "ROLLBACK");
+  if (!ok || !RunKept(kCommit)) {
+    RunKept(kRollback);
     return RYLFLAT_BADWRITE;
   }
   return RYLFLAT_OK;
@@ -240,9 +308,10 @@ int RYLFLAT_BeginBatch() {
   if (g_store.inBatch) return RYLFLAT_BADTXMODE;
   // IMMEDIATE takes the write lock now, so that no other writer can slip in
   // between the batch's reads and its first store.
-  if (!Exec(g_store.db, "BEGIN IMMEDIATE")) return RYLFLAT_BADWRITE;
+  if (!RunKept(kBegin)) return RYLFLAT_BADWRITE;
   g_store.inBatch = true;
   g_store.batchFailed = false;
+  g_store.batchVars.clear();
   return RYLFLAT_OK;
 }
 
@@ -251,10 +320,11 @@ int RYLFLAT_EndBatch(bool commit) {
   if (!g_store.db) return RYLFLAT_BADINIT;
   if (!g_store.inBatch) return RYLFLAT_BADTXMODE;
   g_store.inBatch = false;
+  g_store.batchVars.clear();
   const bool failed = g_store.batchFailed;
   g_store.batchFailed = false;
-  if (commit && !failed && Exec(g_store.db, "COMMIT")) return RYLFLAT_OK;
-  Exec(g_store.db, "ROLLBACK");
+  if (commit && !failed && RunKept(kCommit)) return RYLFLAT_OK;
+  RunKept(kRollback);
   return commit ? RYLFLAT_BADWRITE : RYLFLAT_OK;
 }
 
@@ -263,6 +333,14 @@ int RYLFLAT_GetVarValue(int32_t key, const char* name, char* buffer, uint32_t si
   if (buffer && size > 0) buffer[0] = 0;
   if (!g_store.db) return RYLFLAT_BADINIT;
   if (!name || !buffer || size == 0) return RYLFLAT_BADREAD;
+  if (MemberVars* m = BatchVars(key, g_store.varPlan)) {
+    if (const std::string* value = m->Find(name)) {
+      const size_t len = value->size() > size - 1 ? size - 1 : value->size();
+      if (len) std::memcpy(buffer, value->data(), len);
+      buffer[len] = 0;
+    }
+    return RYLFLAT_OK;
+  }
   Prepared st(kGetVar);
   if (!st) return RYLFLAT_BADREAD;
   sqlite3_bind_int(st.get(), 1, key);
@@ -287,7 +365,12 @@ int RYLFLAT_SetVarValue(int32_t key, const char* name, const char* value) {
     return RYLFLAT_BADWRITE;
   };
   if (!name || !value) return failed();
-  // Updates the variable, or inserts it when there is none yet.
+  // Updates the variable, or inserts it when there is none yet.  Inside a
+  // batch the copy of the member's variables tells which of the two it
+  // takes, and that a value stored again unchanged takes neither.
+  MemberVars* known = BatchVars(key, g_store.varPlan);
+  std::string* held = known ? known->Find(name) : nullptr;
+  if (held && *held == value) return RYLFLAT_OK;
   const auto store = [&](StatementId id, bool* changed) {
     Prepared st(id);
     if (!st) return false;
@@ -300,9 +383,18 @@ int RYLFLAT_SetVarValue(int32_t key, const char* name, const char* value) {
     return true;
   };
   bool changed = false;
-  bool ok = store(kUpdateVar, &changed);
+  bool ok = !known || held ? store(kUpdateVar, &changed) : true;
   if (ok && !changed) ok = store(kInsertVar, &changed);
-  return ok ? RYLFLAT_OK : failed();
+  if (!ok) {
+    g_store.batchVars.clear();
+    return failed();
+  }
+  if (held) {
+    *held = value;
+  } else if (known) {
+    known->vars.emplace_back(name, value);
+  }
+  return RYLFLAT_OK;
 }
 
 int RylFlatListRecords(std::vector<FlatRecordInfo>* out) {

@@ -6,6 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/flatdata/flatdata_admin.h"
 #include "platform/flatdata/rylflat.h"
 #include "tests/support/test_support.h"
@@ -213,3 +216,102 @@ TEST(FlatData, ABatchIsSeenWholeOrNotAtAll) {
   EXPECT_EQ(reader("1"), "new one");
 }
 
+
+namespace {
+
+std::string Var(int32_t key, const char* name) {
+  char buf[64];
+  RYLFLAT_GetVarValue(key, name, buf, sizeof buf);
+  return buf;
+}
+
+std::vector<std::string> ListedVars(int32_t key, int plan) {
+  std::vector<FlatVariable> vars;
+  RylFlatListVars(key, plan, &vars);
+  std::vector<std::string> out;
+  for (const FlatVariable& v : vars) out.push_back(v.name + "=" + v.value);
+  return out;
+}
+
+}  // namespace
+
+// Inside a batch the variables of a member are read once and then answered
+// from a copy: what a batch reads and stores must stay what the database
+// holds, in the order the variables were first set, and a later batch must
+// see what another process stored in between and nothing of a batch rolled
+// back.
+TEST(FlatData, VariablesInsideABatchMatchTheDatabase) {
+  TempDir dir;
+  // The other writer is forked before the library is opened here; it stores
+  // when told to through the pipe and answers when it is done.
+  int go[2], done[2];
+  ASSERT_EQ(pipe(go), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    char c;
+    if (read(go[0], &c, 1) != 1) _exit(1);
+    RYLFLAT_Init_t init = MakeInitRecord(dir.path());
+    if (RYLFLAT_Init(&init) != RYLFLAT_OK) _exit(2);
+    RylFlatSetVarPlan(0);
+    if (RYLFLAT_SetVarValue(1, "netf_f", "5") != RYLFLAT_OK) _exit(3);
+    RYLFLAT_Close();
+    _exit(write(done[1], "d", 1) == 1 ? 0 : 4);
+  }
+  RYLFLAT_Init_t init = MakeInitRecord(dir.path());
+  ASSERT_EQ(RYLFLAT_Init(&init), RYLFLAT_OK);
+  RylFlatSetVarPlan(0);
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "rese", "0"), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "netf_f", "2"), RYLFLAT_OK);
+
+  ASSERT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_OK);
+  EXPECT_EQ(Var(1, "netf_f"), "2");
+  EXPECT_EQ(Var(1, "none"), "");
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "brad", "1"), RYLFLAT_OK);    // new: after the two
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "rese", "1"), RYLFLAT_OK);    // changed in place
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "netf_f", "2"), RYLFLAT_OK);  // unchanged
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "resw", "3"), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "brad", "0"), RYLFLAT_OK);    // set again: keeps its place
+  EXPECT_EQ(Var(1, "brad"), "0");
+  EXPECT_EQ(ListedVars(1, 0), (std::vector<std::string>{"rese=1", "netf_f=2", "brad=0", "resw=3"}));
+  ASSERT_EQ(RYLFLAT_SetVarValue(2, "rese", "0"), RYLFLAT_OK);  // a member with none yet
+  EXPECT_EQ(Var(2, "rese"), "0");
+  Get(1, 22, 3);  // the plan of the next variables
+  EXPECT_EQ(Var(1, "rese"), "");
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "rese", "9"), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_EndBatch(true), RYLFLAT_OK);
+  EXPECT_EQ(ListedVars(1, 0), (std::vector<std::string>{"rese=1", "netf_f=2", "brad=0", "resw=3"}));
+  EXPECT_EQ(ListedVars(2, 0), (std::vector<std::string>{"rese=0"}));
+  EXPECT_EQ(ListedVars(1, 3), (std::vector<std::string>{"rese=9"}));
+
+  // Another process stores between two batches.
+  ASSERT_EQ(write(go[1], "g", 1), 1);
+  char c;
+  ASSERT_EQ(read(done[0], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  RylFlatSetVarPlan(0);
+  ASSERT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_OK);
+  EXPECT_EQ(Var(1, "netf_f"), "5");
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "netf_f", "2"), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_EndBatch(true), RYLFLAT_OK);
+  EXPECT_EQ(ListedVars(1, 0)[1], "netf_f=2");
+
+  // A batch rolled back leaves nothing of its stores, for reads too.
+  ASSERT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "netf_f", "7"), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_SetVarValue(1, "netf_q", "7"), RYLFLAT_OK);
+  EXPECT_EQ(Var(1, "netf_f"), "7");
+  ASSERT_EQ(RYLFLAT_EndBatch(false), RYLFLAT_OK);
+  ASSERT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_OK);
+  EXPECT_EQ(Var(1, "netf_f"), "2");
+  EXPECT_EQ(Var(1, "netf_q"), "");
+  ASSERT_EQ(RYLFLAT_EndBatch(true), RYLFLAT_OK);
+  RYLFLAT_Close();
+  close(go[0]);
+  close(go[1]);
+  close(done[0]);
+  close(done[1]);
+}
