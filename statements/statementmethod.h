@@ -8,7 +8,30 @@
 
 #include "clientdata/statementdata.h"
 
+class cClientDoc;
 class cStatementSet;
+
+// While one lives, the per-statement method keeps the first item of each
+// code it reads from a statement's section (by section instance, Quebec mode
+// and code), so that the passes, the sweeps and the views of the statement
+// read each such item from the document once.  The document's stream never
+// changes under it, so a kept item stays what a search would find.  A scope
+// opened for the document of an open scope adds nothing; a null document
+// opens none.  The statements driver opens one for all its calls; the method
+// opens its own for a call made outside one.
+class StatementReadScope {
+ public:
+  explicit StatementReadScope(cClientDoc* doc);
+  ~StatementReadScope();
+  StatementReadScope(const StatementReadScope&) = delete;
+  StatementReadScope& operator=(const StatementReadScope&) = delete;
+
+ private:
+  cClientDoc* previousDoc_;
+  uint32_t previousScope_;
+};
+// Tests turn the keeping off to compare the method's outcomes without it.
+extern bool KeepStatementReads;
 
 // Computes statement index of the set in two passes (compute only, then
 // with flags; StatementCallFlag bits), writes what the flags ask for and
