@@ -268,6 +268,25 @@ bool Kept(cClientDocBase* doc, uint16_t code, KeptValue* out) {
   return e.found;
 }
 
+// The keeping's entry for code in the section the document stands in, in
+// its Quebec mode; *fresh tells whether the entry answers for them.
+KeptItem& EntryFor(cClientDoc* d, uint16_t code, bool* fresh) {
+  // The Quebec mode decides the values an item gives; setting it tells it.
+  const bool quebec = d->SetQuebecMode(false);
+  d->SetQuebecMode(quebec);
+  const uint32_t sectionStart = d->SectionStart();
+  KeptItem& e = KeptItems[(code ^ (code >> 6)) & (kKeptItems - 1)];
+  *fresh = e.scope == KeptScope && e.doc == d && e.sectionStart == sectionStart && e.code == code && e.quebec == quebec;
+  if (!*fresh) {
+    e.scope = 0;
+    e.doc = d;
+    e.sectionStart = sectionStart;
+    e.code = code;
+    e.quebec = quebec;
+  }
+  return e;
+}
+
 // The first search of a walk over the entries of code: false, without a
 // search, when code is kept as absent from the section; else the search
 // from the section start (the walk goes on from the entry it found).
@@ -696,6 +715,22 @@ void CheckStatement(cStatementSet* set, cClientDocBase* doc, const StatementFigu
 void (*StatementComputedHook)(const StatementFigures& f) = nullptr;
 
 bool KeepStatementReads = true;
+
+void NoteStatementSearch(cClientDoc* doc, uint16_t code, bool found) {
+  if (KeptScope == 0 || doc != KeptDoc) return;
+  bool fresh = false;
+  KeptItem& e = EntryFor(doc, code, &fresh);
+  e.scope = KeptScope;
+  e.found = found;
+  e.item = found ? ValueOf(*doc->CurrentItem()) : KeptValue{};
+}
+
+bool KnownAbsentFromStatement(cClientDoc* doc, uint16_t code) {
+  if (KeptScope == 0 || doc != KeptDoc) return false;
+  bool fresh = false;
+  const KeptItem& e = EntryFor(doc, code, &fresh);
+  return fresh && !e.found;
+}
 
 StatementReadScope::StatementReadScope(cClientDoc* doc) : previousDoc_(KeptDoc), previousScope_(KeptScope) {
   if (!doc || !KeepStatementReads || (KeptScope != 0 && KeptDoc == doc)) return;

@@ -33,6 +33,14 @@ class StatementReadScope {
 // Tests turn the keeping off to compare the method's outcomes without it.
 extern bool KeepStatementReads;
 
+// Inside a StatementReadScope on doc: notes what a search for code from the
+// start of the section the document stands in found (the search was just
+// made, found telling whether it found an entry, which is the current item),
+// and tells whether code is known to be absent from that section.  Outside a
+// scope nothing is noted and nothing is known.
+void NoteStatementSearch(cClientDoc* doc, uint16_t code, bool found);
+bool KnownAbsentFromStatement(cClientDoc* doc, uint16_t code);
+
 // Computes statement index of the set in two passes (compute only, then
 // with flags; StatementCallFlag bits), writes what the flags ask for and
 // files its figures.  index 0 takes the first statement of the person's

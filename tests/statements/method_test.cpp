@@ -55,6 +55,8 @@ constexpr uint16_t kFishBoat = 13619;
 constexpr uint16_t kCaisPin = 13740;
 constexpr uint16_t kScheduleOnly = 13624;
 constexpr uint16_t kFarmstead = 13641;
+constexpr uint16_t kCcaClass = 13572;
+constexpr uint16_t kUccOpen = 13575;
 
 // A statement of type with a valid industry code and a complete address
 // in Ontario, then items.
@@ -150,7 +152,8 @@ class MethodTest : public ::testing::Test {
 // made each time: statements with and without the kept fields, a code-6
 // statement of the second sweep, a rental without an address (the client's
 // is taken), a fishing statement named after its vessel, items with a Quebec
-// value, both returns.
+// value, both returns.  The capital cost allowance runs of the net income
+// that can find no class record are left out; one statement has a record.
 TEST_F(MethodTest, KeptReadsGiveWhatTheSearchesGive) {
   testsupport::StreamBuilder bare;
   bare.Item(9998, "35").Item(12002, "7").Item(kBusinessId, "Duplex").Item(kOwnUse, "25").Item(9999, "");
@@ -159,9 +162,9 @@ TEST_F(MethodTest, KeptReadsGiveWhatTheSearchesGive) {
                     {kBusPinQ, "87654321"}, {kQueIdent, "1234567890"}, {kProduct, "60 Widgets"},
                     {kProduct, "40 Gadgets"}, {kYearOpen, "01-03-2005"}, {9951, "01-04-2005"}, {kYearEnd, "28-02-2006"},
                     {kFiscalPeriod, "4"}, {kPartner, "50 Brown"}, {kOwnership, "2"}, {kApartment, "4"},
-                    {kFarmstead, "6"}}) +
+                    {kCcaClass, "8"}, {9988, "109"}, {kUccOpen, "10000.00"}, {9989, ""}}) +
       Statement(1, {{kBusinessId, "Shop"}, {kFiscalPeriod, "6"}, {kYearOpen, "01-03-2004"},
-                    {kYearEnd, "28-02-2005"}, {kScheduleOnly, "0"}}) +
+                    {kYearEnd, "28-02-2005"}, {kScheduleOnly, "0"}, {kFarmstead, "6"}}) +
       bare.Bytes() + Statement(4, {{kFishBoat, "Marie"}, {kOwnerOv, "75"}, {9951, "60"}, {kCaisPin, "1234"}}) +
       Statement(2, {{kBusinessId, "Office"}, {kYearOpen, "bad"}, {kScheduleOnly, "1"}});
 
@@ -181,6 +184,10 @@ TEST_F(MethodTest, KeptReadsGiveWhatTheSearchesGive) {
                       f.code5, f.code6, f.code9, f.lastPeriod, f.firstYear, f.nextYearEnd,
                       static_cast<long long>(f.netIncome), f.output);
         seen.push_back(line);
+        std::string cca = "cca";
+        for (const CcaTotals* t : {&f.t1, &f.t2, &f.t3})
+          for (const int64_t a : t->amount) cca += " " + std::to_string(a);
+        seen.push_back(cca);
       }
       gComputed.clear();
       const StatementWork& w = set_->work;
