@@ -94,6 +94,8 @@ void CalcStatementNetIncome(cStatementSet* set, StatementFigures& f) {
   const double share = f.share;
   int64_t* results = CurResults;
 
+  // A search, and the first step on the document: it ends the kept reads of
+  // the method's share step (statementmethod.cpp).
   int32_t farmProvince = static_cast<int32_t>(ctx->province);
   if (stmtread::First(doc, kVarFarmstead)) farmProvince = doc->CurrentItem()->integer;
 

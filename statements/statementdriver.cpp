@@ -263,6 +263,9 @@ void CalcStatements(cStatementSet* set, uint32_t flags, uint32_t printFlag) {
   if (!SecondValues(context) && (flags & kStmtFederalPass)) r[kResStatementEarnedIncomeCut] = 0;
   if (set->statementCount == 0) return;
   ViewGuard view(context);
+  // The sweeps compute each statement again (and in both views): its
+  // identification is read from the document once for all of them.
+  const StatementReadScope reads(context ? context->document : nullptr);
 
   if (flags & kStmtCount) {
     r[kResQueVehicleCca] = 0;

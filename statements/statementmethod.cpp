@@ -203,11 +203,113 @@ const char* Keep(StatementWork& w, TextSlot slot, const char* text, size_t lengt
   return out;
 }
 
+// ---- Kept reads ----
+// Inside a StatementReadScope the method keeps what the first item of a code
+// in the statement's section gives it, and which codes the section lacks (by
+// section instance, Quebec mode and code).  A kept read makes no search, so
+// it leaves the document as the step before left it.  The method makes kept
+// reads only in runs that a search from the section start outside any group
+// ends before anything else reads the document (the Year-End.bus search after
+// the identification, the First-Last walk after the period's start, the
+// farmstead search of the net income after the share).  That search sets the
+// cursor, the group mark and the current item whatever stood before, and
+// nothing reads the rest of what a search leaves: the position of the last
+// item found is read only right after a search that found one, and the shared
+// occurrence counter only by the next search, which sets it again.
+
+// What the method reads of an item.
+struct KeptValue {
+  const char* value;  // the first value in the stream
+  uint32_t valueTextLength;
+  int32_t integer;
+  double number;
+};
+struct KeptItem {
+  uint32_t scope;  // 0: none
+  const cClientDoc* doc;
+  uint32_t sectionStart;
+  uint16_t code;
+  bool quebec;  // the document's Quebec mode
+  bool found;
+  KeptValue item;
+};
+constexpr size_t kKeptItems = 64;  // direct-mapped by code
+KeptItem KeptItems[kKeptItems];
+cClientDoc* KeptDoc = nullptr;
+uint32_t KeptScope = 0;  // 0: no scope
+uint32_t LastKeptScope = 0;
+
+KeptValue ValueOf(const FieldValue& v) { return KeptValue{v.value, v.valueTextLength, v.integer, v.number}; }
+
+// What the first item of code in the section the document stands in gives
+// the method; false when there is none.
+bool Kept(cClientDocBase* doc, uint16_t code, KeptValue* out) {
+  if (KeptScope == 0 || doc != KeptDoc) {
+    if (!stmtread::First(doc, code)) return false;
+    *out = ValueOf(*doc->CurrentItem());
+    return true;
+  }
+  cClientDoc* d = KeptDoc;
+  // The Quebec mode decides the values an item gives; setting it tells it.
+  const bool quebec = d->SetQuebecMode(false);
+  d->SetQuebecMode(quebec);
+  const uint32_t sectionStart = d->SectionStart();
+  KeptItem& e = KeptItems[(code ^ (code >> 6)) & (kKeptItems - 1)];
+  if (e.scope != KeptScope || e.doc != d || e.sectionStart != sectionStart || e.code != code || e.quebec != quebec) {
+    e.scope = KeptScope;
+    e.doc = d;
+    e.sectionStart = sectionStart;
+    e.code = code;
+    e.quebec = quebec;
+    e.found = stmtread::First(doc, code);
+    if (e.found) e.item = ValueOf(*doc->CurrentItem());
+  }
+  if (e.found) *out = e.item;
+  return e.found;
+}
+
+// The keeping's entry for code in the section the document stands in, in
+// its Quebec mode; *fresh tells whether the entry answers for them.
+KeptItem& EntryFor(cClientDoc* d, uint16_t code, bool* fresh) {
+  // The Quebec mode decides the values an item gives; setting it tells it.
+  const bool quebec = d->SetQuebecMode(false);
+  d->SetQuebecMode(quebec);
+  const uint32_t sectionStart = d->SectionStart();
+  KeptItem& e = KeptItems[(code ^ (code >> 6)) & (kKeptItems - 1)];
+  *fresh = e.scope == KeptScope && e.doc == d && e.sectionStart == sectionStart && e.code == code && e.quebec == quebec;
+  if (!*fresh) {
+    e.scope = 0;
+    e.doc = d;
+    e.sectionStart = sectionStart;
+    e.code = code;
+    e.quebec = quebec;
+  }
+  return e;
+}
+
+// The first search of a walk over the entries of code: false, without a
+// search, when code is kept as absent from the section; else the search
+// from the section start (the walk goes on from the entry it found).
+bool FirstOfWalk(cClientDocBase* doc, uint16_t code) {
+  if (KeptScope == 0 || doc != KeptDoc) return stmtread::First(doc, code);
+  cClientDoc* d = KeptDoc;
+  const bool quebec = d->SetQuebecMode(false);
+  d->SetQuebecMode(quebec);
+  const uint32_t sectionStart = d->SectionStart();
+  KeptItem& e = KeptItems[(code ^ (code >> 6)) & (kKeptItems - 1)];
+  if (e.scope == KeptScope && e.doc == d && e.sectionStart == sectionStart && e.code == code && e.quebec == quebec &&
+      !e.found)
+    return false;
+  const bool found = stmtread::First(doc, code);
+  e = KeptItem{KeptScope, d, sectionStart, code, quebec, found, found ? ValueOf(*doc->CurrentItem()) : KeptValue{}};
+  return found;
+}
+
 // The text of the first entry of code in the section, kept in slot.
 const char* KeepField(cClientDocBase* doc, StatementWork& w, TextSlot slot, uint16_t code) {
-  if (!stmtread::First(doc, code)) return Keep(w, slot, "", 0);
-  const FieldValue* v = doc->CurrentItem();
-  return Keep(w, slot, v->value, v->value ? v->valueTextLength : 0);
+  KeptValue v;
+  if (!Kept(doc, code, &v)) return Keep(w, slot, "", 0);
+  return Keep(w, slot, v.value, v.value ? v.valueTextLength : 0);
 }
 
 // The text of the first entry of code in the section as the document holds
@@ -215,24 +317,24 @@ const char* KeepField(cClientDocBase* doc, StatementWork& w, TextSlot slot, uint
 // document, so that the statement list's entries can keep it while the
 // later statements are read; "" when none.
 const char* StreamText(cClientDocBase* doc, uint16_t code) {
-  if (!stmtread::First(doc, code)) return "";
-  const FieldValue* v = doc->CurrentItem();
-  return v->value ? v->value : "";
+  KeptValue v;
+  if (!Kept(doc, code, &v)) return "";
+  return v.value ? v.value : "";
 }
 
 bool Empty(const char* text) { return !text || !*text; }
 
-// The value text of the current item.
-std::string ItemText(cClientDocBase* doc) {
-  const FieldValue* v = doc->CurrentItem();
-  return v->value ? std::string(v->value, v->valueTextLength) : std::string();
+// The value text of an item.
+std::string ItemText(const char* value, uint32_t valueTextLength) {
+  return value ? std::string(value, valueTextLength) : std::string();
 }
 
 // The integer of the first entry of code; *found tells whether there is one.
 int32_t FieldInteger(cClientDocBase* doc, uint16_t code, bool* found = nullptr) {
-  const bool any = stmtread::First(doc, code);
+  KeptValue v;
+  const bool any = Kept(doc, code, &v);
   if (found) *found = any;
-  return any ? doc->CurrentItem()->integer : 0;
+  return any ? v.integer : 0;
 }
 
 // Moves the document onto the statement the pass works on; false when there
@@ -301,8 +403,8 @@ void ReadIdentification(cStatementSet* set, cClientDocBase* doc, StatementFigure
   // largest share.
   double largest = -1.0;
   Keep(w, kTextMainProduct, "", 0);
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarProduct, mode);
-       mode = kFindNext | kFindInSection) {
+  for (bool found = FirstOfWalk(doc, kVarProduct); found;
+       found = doc->FindField(kVarProduct, kFindNext | kFindInSection)) {
     const FieldValue* v = doc->CurrentItem();
     if (v->number > largest) {
       largest = v->number;
@@ -321,14 +423,16 @@ void ReadIdentification(cStatementSet* set, cClientDocBase* doc, StatementFigure
     w.pinQuebec = KeepField(doc, w, kTextPinQuebec, kVarBusPinQ);
     ConvertText(w.textStore[kTextPinQuebec], 0);
     w.businessNumber = busNumber;
-    if (s.quebec && stmtread::First(doc, kVarQueIdent)) {
+    KeptValue queIdent;  // read again by KeepField, from the keeping
+    if (s.quebec && Kept(doc, kVarQueIdent, &queIdent)) {
       w.businessNumber = KeepField(doc, w, kTextBusinessNumber, kVarQueIdent);
       ConvertText(w.textStore[kTextBusinessNumber], 0);
     }
   }
 
   // Own-use share of a rental property, a fraction of 0 to 1.
-  double ownUse = stmtread::First(doc, kVarOwnUse) ? doc->CurrentItem()->number : 0.0;
+  KeptValue ownUseItem;
+  double ownUse = Kept(doc, kVarOwnUse, &ownUseItem) ? ownUseItem.number : 0.0;
   if (!(ownUse >= 0.0)) ownUse = 0.0;
   if (ownUse > 1.0) ownUse = 1.0;
   w.ownUseShare = ownUse;
@@ -380,16 +484,19 @@ void ReadFiscalPeriod(cStatementSet* set, cClientDocBase* doc, StatementFigures&
   // Year-Open or the day after the end less one year.
   const DateValue yearEnd = DateValue::FromParts(31, 12, static_cast<uint16_t>(year));
   f.end = yearEnd;
+  // A search, not a kept read: it ends the identification's kept reads (see
+  // Kept reads above).
   if (stmtread::First(doc, kVarYearEnd)) {
-    f.end = DateValue::FromText(ItemText(doc).c_str());
+    const FieldValue* v = doc->CurrentItem();
+    f.end = DateValue::FromText(ItemText(v->value, v->valueTextLength).c_str());
     if (!f.end.IsValid()) {
       Count(ctx, kCounterErrors, kErrInvalidDateFiscalYearEnd);
       f.end = yearEnd;
     }
   }
   bool startGiven = false;
-  if (stmtread::First(doc, kVarYearOpen)) {
-    f.start = DateValue::FromText(ItemText(doc).c_str());
+  if (KeptValue open; Kept(doc, kVarYearOpen, &open)) {
+    f.start = DateValue::FromText(ItemText(open.value, open.valueTextLength).c_str());
     startGiven = f.start.IsValid();
     if (!startGiven) Count(ctx, kCounterErrors, kErrInvalidDateBeginningFiscalPeriod);
   }
@@ -408,8 +515,8 @@ void ReadFiscalPeriod(cStatementSet* set, cClientDocBase* doc, StatementFigures&
   f.nonCalendar = f.code5 = f.code6 = f.code9 = f.lastPeriod = f.firstYear = f.nextYearEnd = false;
   bool anyCode = false;
   bool code10 = false;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarFiscalPeriod, mode);
-       mode = kFindNext | kFindInSection) {
+  for (bool found = FirstOfWalk(doc, kVarFiscalPeriod); found;
+       found = doc->FindField(kVarFiscalPeriod, kFindNext | kFindInSection)) {
     anyCode = true;
     switch (doc->CurrentItem()->integer) {
       case kFiscalNonCalendar: f.nonCalendar = true; break;
@@ -427,6 +534,8 @@ void ReadFiscalPeriod(cStatementSet* set, cClientDocBase* doc, StatementFigures&
       default: break;
     }
   }
+  // A walk that searches, not a kept one: it ends the kept reads before it
+  // (the call may end after the period, in the sweep that leaves it).
   for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarFirstLast, mode);
        mode = kFindNext | kFindInSection) {
     const int32_t v = doc->CurrentItem()->integer;
@@ -506,9 +615,9 @@ void CheckIndustryCode(cClientCtx* ctx, cClientDocBase* doc, bool quebec) {
   const int32_t table = quebec ? kCounterEfileQuebec : kCounterEfileFederal;
   bool given = false;
   int64_t code = 0;
-  if (stmtread::First(doc, kVarNaics)) {
+  if (KeptValue v; Kept(doc, kVarNaics, &v)) {
     given = true;
-    code = doc->CurrentItem()->integer;
+    code = v.integer;
   }
   if (!given || code == 0) {
     Count(ctx, table, kReasonNaicsNorthAmericanIndustryMissing);
@@ -553,16 +662,16 @@ void ReadShare(cStatementSet* set, cClientDocBase* doc, StatementFigures& f, con
   const bool quiet = f.scheduleOnly == 1;
   double partners = 0.0;
   int rates = 0;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarBusPartner, mode);
-       mode = kFindNext | kFindInSection) {
+  for (bool found = FirstOfWalk(doc, kVarBusPartner); found;
+       found = doc->FindField(kVarBusPartner, kFindNext | kFindInSection)) {
     const FieldValue* v = doc->CurrentItem();
     partners += v->number;
     ++rates;
     if ((!v->companion || v->companionLength == 0) && !quiet) Count(ctx, kCounterEfileFederal, kReasonNamePartnerRequired);
   }
   double share = 1.0 - partners;
-  if (stmtread::First(doc, kVarOwnerOv)) {
-    share = doc->CurrentItem()->number;
+  if (KeptValue v; Kept(doc, kVarOwnerOv, &v)) {
+    share = v.number;
     if (share < kLeastShare) Count(ctx, kCounterEfileFederal, kReason0ShareOwnershipBusiness);
   }
   if (rates > kMostPartners && !s.kinds.farming && !s.kinds.fishing && !quiet)
@@ -605,6 +714,40 @@ void CheckStatement(cStatementSet* set, cClientDocBase* doc, const StatementFigu
 
 void (*StatementComputedHook)(const StatementFigures& f) = nullptr;
 
+bool KeepStatementReads = true;
+
+void NoteStatementSearch(cClientDoc* doc, uint16_t code, bool found) {
+  if (KeptScope == 0 || doc != KeptDoc) return;
+  bool fresh = false;
+  KeptItem& e = EntryFor(doc, code, &fresh);
+  e.scope = KeptScope;
+  e.found = found;
+  e.item = found ? ValueOf(*doc->CurrentItem()) : KeptValue{};
+}
+
+bool KnownAbsentFromStatement(cClientDoc* doc, uint16_t code) {
+  if (KeptScope == 0 || doc != KeptDoc) return false;
+  bool fresh = false;
+  const KeptItem& e = EntryFor(doc, code, &fresh);
+  return fresh && !e.found;
+}
+
+StatementReadScope::StatementReadScope(cClientDoc* doc) : previousDoc_(KeptDoc), previousScope_(KeptScope) {
+  if (!doc || !KeepStatementReads || (KeptScope != 0 && KeptDoc == doc)) return;
+  if (++LastKeptScope == 0) {
+    // The scope numbers wrapped: no entry may answer for a new scope.
+    for (KeptItem& e : KeptItems) e.scope = 0;
+    LastKeptScope = 1;
+  }
+  KeptDoc = doc;
+  KeptScope = LastKeptScope;
+}
+
+StatementReadScope::~StatementReadScope() {
+  KeptDoc = previousDoc_;
+  KeptScope = previousScope_;
+}
+
 StatementKinds StatementKindsOf(int32_t type) {
   StatementKinds k{};
   switch (type) {
@@ -637,6 +780,7 @@ int32_t CalcStatement(cStatementSet* set, uint32_t flags, uint32_t index, uint32
   cClientDocBase* doc = ctx->document;
   if (!counter) flags &= ~static_cast<uint32_t>(kStmtFile);
   QuebecViewGuard view(ctx);
+  const StatementReadScope reads(ctx->document);
 
   CallState s;
   s.quebec = ctx->quebecMode != 0;
@@ -670,7 +814,8 @@ int32_t CalcStatement(cStatementSet* set, uint32_t flags, uint32_t index, uint32
 
     f.scheduleOnly = FieldInteger(doc, kVarScheduleOnly);
     f.class49or51 = false;
-    for (int32_t m = kFindRestart | kFindInSection; doc->FindField(kVarCcaClass, m); m = kFindNext | kFindInSection) {
+    for (bool found = FirstOfWalk(doc, kVarCcaClass); found;
+         found = doc->FindField(kVarCcaClass, kFindNext | kFindInSection)) {
       const int32_t c = doc->CurrentItem()->integer;
       if (c == 49 || c == 51) f.class49or51 = true;
     }

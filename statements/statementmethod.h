@@ -8,7 +8,38 @@
 
 #include "clientdata/statementdata.h"
 
+class cClientDoc;
 class cStatementSet;
+
+// While one lives, the per-statement method keeps the first item of each
+// code it reads from a statement's section (by section instance, Quebec mode
+// and code), so that the passes, the sweeps and the views of the statement
+// read each such item from the document once.  The document's stream never
+// changes under it, so a kept item stays what a search would find.  A scope
+// opened for the document of an open scope adds nothing; a null document
+// opens none.  The statements driver opens one for all its calls; the method
+// opens its own for a call made outside one.
+class StatementReadScope {
+ public:
+  explicit StatementReadScope(cClientDoc* doc);
+  ~StatementReadScope();
+  StatementReadScope(const StatementReadScope&) = delete;
+  StatementReadScope& operator=(const StatementReadScope&) = delete;
+
+ private:
+  cClientDoc* previousDoc_;
+  uint32_t previousScope_;
+};
+// Tests turn the keeping off to compare the method's outcomes without it.
+extern bool KeepStatementReads;
+
+// Inside a StatementReadScope on doc: notes what a search for code from the
+// start of the section the document stands in found (the search was just
+// made, found telling whether it found an entry, which is the current item),
+// and tells whether code is known to be absent from that section.  Outside a
+// scope nothing is noted and nothing is known.
+void NoteStatementSearch(cClientDoc* doc, uint16_t code, bool found);
+bool KnownAbsentFromStatement(cClientDoc* doc, uint16_t code);
 
 // Computes statement index of the set in two passes (compute only, then
 // with flags; StatementCallFlag bits), writes what the flags ask for and

@@ -16,6 +16,7 @@
 #include "person/resultlines.h"
 #include "statements/cca/ccaclasslist.h"
 #include "statements/cca/ccadocument.h"
+#include "statements/statementmethod.h"
 
 namespace {
 
@@ -606,6 +607,35 @@ void WriteClosing(Run& run) {
   }
 }
 
+// The record markers a run looks for; 0 where the run looks for none.
+void MarkersOf(const CcaScheduleArgs& a, StatementKind kind, uint16_t markers[2]) {
+  const bool employment = kind == StatementKind::kEmployment;
+  markers[0] = (a.selection & kSelClasses) && a.entryKey == 0
+                   ? (employment ? kCcaFieldClassEmployment : a.partXVII ? kCcaFieldPartXVII : kCcaFieldClass)
+                   : 0;
+  markers[1] = (a.selection & kSelVehicles) ? (employment ? kCcaFieldVehicleEmployment : kCcaFieldVehicle) : 0;
+}
+
+// Whether the run would change nothing: it writes nothing (no output), is
+// not the run of one keyed vehicle, and every record marker it looks for is
+// known absent from the statement (so it finds no record and adds nothing to
+// the totals).  Its searches would only clear the document's current item,
+// so the current item must be clear already; the rest of what they change
+// lies in the run's own frame of the document.
+bool NothingToSchedule(const CcaScheduleArgs& a, cClientDoc* doc) {
+  if (a.output != 0 || a.entryKey != 0) return false;
+  uint16_t markers[2];
+  MarkersOf(a, KindOf(a.statementType), markers);
+  for (const uint16_t marker : markers)
+    if (marker != 0 && !KnownAbsentFromStatement(doc, marker)) return false;
+  static const FieldValue cleared = [] {
+    FieldValue v;
+    ClearFieldValue(v);
+    return v;
+  }();
+  return std::memcmp(doc->CurrentItem(), &cleared, sizeof cleared) == 0;
+}
+
 }  // namespace
 
 double CcaSalesTaxFactor(int32_t province) {
@@ -633,6 +663,7 @@ void CalcCcaSchedule(const CcaScheduleArgs& args) {
   cClientCtx* ctx = list->context;
   cClientDoc* doc = ctx ? ctx->document : nullptr;
   if (!doc) return;
+  if (NothingToSchedule(args, doc)) return;
   CcaDocumentFrame frame(doc);
   if (!frame.Held()) return;
 
@@ -674,8 +705,9 @@ void CalcCcaSchedule(const CcaScheduleArgs& args) {
       continue;
     }
 
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(marker, mode);
-         mode = kFindNext | kFindInSection) {
+    bool found = doc->FindField(marker, kFindRestart | kFindInSection);
+    NoteStatementSearch(doc, marker, found);
+    for (; found; found = doc->FindField(marker, kFindNext | kFindInSection)) {
       const uint32_t at = doc->LastItemPosition();
       const int32_t markerValue = doc->CurrentItem()->integer;
       Record rec;

@@ -5,6 +5,7 @@
 // expenses through the steps' hooks).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "statements/statementexpenses.h"
 #include "statements/statementincome.h"
 #include "statements/statementmethod.h"
+#include "statements/statementset.h"
 #include "tests/support/section_load.h"
 #include "tests/support/stream_builder.h"
 
@@ -42,6 +44,19 @@ constexpr uint16_t kProvince = 13613;
 constexpr uint16_t kStreet = 13611;
 constexpr uint16_t kPostCode = 13614;
 constexpr uint16_t kCity = 13612;
+constexpr uint16_t kApartment = 14624;
+constexpr uint16_t kBusNumber = 13616;
+constexpr uint16_t kBusPin = 13628;
+constexpr uint16_t kBusPinQ = 14216;
+constexpr uint16_t kQueIdent = 14580;
+constexpr uint16_t kProduct = 13630;
+constexpr uint16_t kOwnership = 13627;
+constexpr uint16_t kFishBoat = 13619;
+constexpr uint16_t kCaisPin = 13740;
+constexpr uint16_t kScheduleOnly = 13624;
+constexpr uint16_t kFarmstead = 13641;
+constexpr uint16_t kCcaClass = 13572;
+constexpr uint16_t kUccOpen = 13575;
 
 // A statement of type with a valid industry code and a complete address
 // in Ontario, then items.
@@ -95,6 +110,7 @@ class MethodTest : public ::testing::Test {
     StatementIncomeHook = CalcStatementIncome;
     StatementExpenseHook = CalcStatementExpenses;
     StatementComputedHook = nullptr;
+    KeepStatementReads = true;
     testsupport::ResetForSectionLoad();
   }
 
@@ -129,6 +145,81 @@ class MethodTest : public ::testing::Test {
   cStatementSet* set_ = nullptr;
   cClientCtx* ctx_ = nullptr;
 };
+
+// The statement's identification, fiscal period and share read once for a
+// driver call (kept across its passes, sweeps and views) give the same
+// figures, working fields, diagnostics and results lines as the searches
+// made each time: statements with and without the kept fields, a code-6
+// statement of the second sweep, a rental without an address (the client's
+// is taken), a fishing statement named after its vessel, items with a Quebec
+// value, both returns.  The capital cost allowance runs of the net income
+// that can find no class record are left out; one statement has a record.
+TEST_F(MethodTest, KeptReadsGiveWhatTheSearchesGive) {
+  testsupport::StreamBuilder bare;
+  bare.Item(9998, "35").Item(12002, "7").Item(kBusinessId, "Duplex").Item(kOwnUse, "25").Item(9999, "");
+  const std::string stream =
+      Statement(1, {{kBusinessId, "Shop"}, {kBusNumber, "123456789RT0001"}, {kBusPin, "12345678"},
+                    {kBusPinQ, "87654321"}, {kQueIdent, "1234567890"}, {kProduct, "60 Widgets"},
+                    {kProduct, "40 Gadgets"}, {kYearOpen, "01-03-2005"}, {9951, "01-04-2005"}, {kYearEnd, "28-02-2006"},
+                    {kFiscalPeriod, "4"}, {kPartner, "50 Brown"}, {kOwnership, "2"}, {kApartment, "4"},
+                    {kCcaClass, "8"}, {9988, "109"}, {kUccOpen, "10000.00"}, {9989, ""}}) +
+      Statement(1, {{kBusinessId, "Shop"}, {kFiscalPeriod, "6"}, {kYearOpen, "01-03-2004"},
+                    {kYearEnd, "28-02-2005"}, {kScheduleOnly, "0"}, {kFarmstead, "6"}}) +
+      bare.Bytes() + Statement(4, {{kFishBoat, "Marie"}, {kOwnerOv, "75"}, {9951, "60"}, {kCaisPin, "1234"}}) +
+      Statement(2, {{kBusinessId, "Office"}, {kYearOpen, "bad"}, {kScheduleOnly, "1"}});
+
+  const auto run = [&](bool keep, bool quebecReturn) {
+    KeepStatementReads = keep;
+    Load(stream, quebecReturn);
+    CountStatements(set_);
+    std::vector<std::string> seen;
+    StatementComputedHook = [](const StatementFigures& f) { gComputed.push_back(f); };
+    gComputed.clear();
+    const auto describe = [&](const char* step) {
+      for (const StatementFigures& f : gComputed) {
+        char line[512];
+        std::snprintf(line, sizeof line, "%s v%d p%d i%d t%d %s so%d s%.6f k%d %s %s d%d/%d %d%d%d%d%d%d%d n%lld o%x",
+                      step, f.view, f.pass, f.index, f.type, f.identifier ? f.identifier : "-", f.scheduleOnly,
+                      f.share, f.ownershipKind, f.startText, f.endText, f.days, f.periodDays, f.nonCalendar,
+                      f.code5, f.code6, f.code9, f.lastPeriod, f.firstYear, f.nextYearEnd,
+                      static_cast<long long>(f.netIncome), f.output);
+        seen.push_back(line);
+        std::string cca = "cca";
+        for (const CcaTotals* t : {&f.t1, &f.t2, &f.t3})
+          for (const int64_t a : t->amount) cca += " " + std::to_string(a);
+        seen.push_back(cca);
+      }
+      gComputed.clear();
+      const StatementWork& w = set_->work;
+      char work[512];
+      std::snprintf(work, sizeof work, "%s|%s|%s|%s|%s|%s|%s|%d|%d|%.6f", w.addressLine, w.city, w.postalCode,
+                    w.businessNumber ? w.businessNumber : "-", w.pinFederal ? w.pinFederal : "-",
+                    w.pinQuebec ? w.pinQuebec : "-", w.mainProduct ? w.mainProduct : "-", w.provinceCode, w.units,
+                    w.ownUseShare);
+      seen.push_back(work);
+    };
+    CalcStatements(set_, kStmtCount | kStmtReread, 0);
+    describe("count");
+    CalcStatements(set_, kStmtFederalPass | kStmtReread, 0);
+    describe("pass");
+    int64_t amount = 0;
+    for (uint32_t i = 0; CalcStatement(set_, kStmtKeepGoing | kStmtReread, i, nullptr, &amount) == 1; ++i) {}
+    describe("alone");
+    const PersonRecord& p = PersonSlots[0];
+    seen.push_back(std::string(reinterpret_cast<const char*>(p.ErrorCounters), sizeof p.ErrorCounters));
+    seen.push_back(std::string(reinterpret_cast<const char*>(p.EfileReasons), sizeof p.EfileReasons));
+    seen.push_back(std::string(reinterpret_cast<const char*>(p.results), sizeof p.results));
+    return seen;
+  };
+  for (const bool quebecReturn : {false, true}) {
+    SCOPED_TRACE(quebecReturn ? "Quebec return" : "federal return");
+    const std::vector<std::string> searched = run(false, quebecReturn);
+    const std::vector<std::string> kept = run(true, quebecReturn);
+    ASSERT_EQ(kept.size(), searched.size());
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], searched[i]) << "line " << i;
+    EXPECT_GT(searched.size(), 12u);
+  }
+}
 
 // Index 0 starts at the first statement and restarts the rental counter;
 // each further index takes the next statement, passing over type-6
