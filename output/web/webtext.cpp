@@ -81,6 +81,8 @@ class WebOut {
   bool failed() const { return failed_; }
   uint32_t length() const { return length_; }
 
+  // The NUL is written once, by Finish, not after every piece: the room
+  // check keeps a byte for it all the same.
   void Put(const char* piece, size_t n) {
     if (failed_) return;
     if (length_ + n + 1 >= capacity_) {
@@ -91,7 +93,9 @@ class WebOut {
     }
     std::memcpy(out_ + length_, piece, n);
     length_ += static_cast<uint32_t>(n);
-    out_[length_] = '\0';
+  }
+  void Finish() {
+    if (!failed_) out_[length_] = '\0';
   }
   void Put(const char* piece) { Put(piece, std::strlen(piece)); }
 
@@ -137,8 +141,13 @@ char* WebChar(char c, char* buffer) {
   return buffer;
 }
 
-int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level,
-                      const char* argument, int32_t pass) {
+namespace {
+
+// FilterOutBuff, with the length of the expansion in *length (0 when it
+// did not fit), so that a writer needs no strlen of what was just written.
+int32_t Expand(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level, const char* argument,
+               int32_t pass, uint32_t* length) {
+  *length = 0;
   if (out == nullptr || capacity == 0) return 0;
   WebOut w(out, capacity);
   if (in == nullptr) return 1;
@@ -302,50 +311,91 @@ int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t mem
         p += 2;
         break;
       default: {
-        char one[2];
-        w.Put(WebChar('~', one), 1);
-        p += 1;
+        // The tilde stays, with the plain characters after it as one piece
+        // (the block tags of the front end, "~K", "~/Y" and the like): a
+        // piece fails exactly when its last character alone would have.
+        const char* q = p + 1;
+        while (!kEndsPlainRun[static_cast<unsigned char>(*q)]) ++q;
+        w.Put(p, static_cast<size_t>(q - p));
+        p = q;
         break;
       }
     }
   }
+  w.Finish();
   if (w.failed()) return 0;
+  *length = w.length();
   if (pass == 0 && secondPass) {
+    // The second pass reads a copy of the first one's output; a text of
+    // the usual work area is copied on the stack, not the heap.
     const uint32_t n = w.length();
-    std::unique_ptr<char[]> copy(new (std::nothrow) char[n + 1]);
-    if (!copy) return 1;  // the first pass's output stands
-    std::memcpy(copy.get(), out, n + 1);
-    return FilterOutBuff(copy.get(), out, capacity, member, level, argument, 1);
+    char stackCopy[kWebTextSize];
+    std::unique_ptr<char[]> heapCopy;
+    char* copy = stackCopy;
+    if (n + 1 > sizeof stackCopy) {
+      heapCopy.reset(new (std::nothrow) char[n + 1]);
+      if (!heapCopy) return 1;  // the first pass's output stands
+      copy = heapCopy.get();
+    }
+    std::memcpy(copy, out, n + 1);
+    return Expand(copy, out, capacity, member, level, argument, 1, length);
   }
   return 1;
 }
+
+}  // namespace
+
+int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level,
+                      const char* argument, int32_t pass) {
+  uint32_t length;
+  return Expand(in, out, capacity, member, level, argument, pass, &length);
+}
+
+namespace {
+
+// The output mode and the page slot of level; false for an unknown level.
+bool LevelPage(int32_t level, int32_t* mode, int32_t** slot) {
+  switch (level) {
+    case kWebLevelSummary:
+    case kWebLevelAnalysis:
+      *mode = kModeWebFirst;
+      *slot = &WebResAnalSlot;
+      return true;
+    case kWebLevelErrors:
+    case kWebLevelWarnings:
+      *mode = kModeErrorsPage;
+      *slot = &WebErrWarnSlot;
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
 
 void WriteWebText(int32_t level, const char* text, uint32_t member, const char* argument) {
   if (text == nullptr || text[0] == '\0') return;
   int32_t mode;
   int32_t* slot;
-  switch (level) {
-    case kWebLevelSummary:
-    case kWebLevelAnalysis:
-      mode = kModeWebFirst;
-      slot = &WebResAnalSlot;
-      break;
-    case kWebLevelErrors:
-    case kWebLevelWarnings:
-      mode = kModeErrorsPage;
-      slot = &WebErrWarnSlot;
-      break;
-    default: return;
-  }
+  if (!LevelPage(level, &mode, &slot)) return;
   char expanded[kWebTextSize];
   int32_t fits = 0;
+  uint32_t n = 0;
   if (::strnlen(text, kWebTextSize) < kWebTextSize)
-    fits = FilterOutBuff(text, expanded, kWebTextSize, member, level, argument, 0);
+    fits = Expand(text, expanded, kWebTextSize, member, level, argument, 0, &n);
   SetOutputMode(mode);
   if (fits == 0) return;  // dropped whole: the page goes on with the next text
-  const size_t n = std::strlen(expanded);
-  if (n > 0) AppendOutputBytes(*slot, expanded, static_cast<uint32_t>(n));
+  if (n > 0) AppendOutputBytes(*slot, expanded, n);
 }
+
+void WriteExpandedWebText(int32_t level, const char* text, uint32_t n) {
+  int32_t mode;
+  int32_t* slot;
+  if (!LevelPage(level, &mode, &slot)) return;
+  SetOutputMode(mode);
+  if (n > 0) AppendOutputBytes(*slot, text, n);
+}
+
+int32_t WebPictureFolder() { return PictureFolder(); }
 
 void WriteWebTextClientArg(int32_t level, const char* text, uint32_t member, const char* clientText) {
   char escaped[kWebTextSize];

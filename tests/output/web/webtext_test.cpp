@@ -136,6 +136,14 @@ TEST_F(WebTextTest, AnExpansionThatReachesTheCapacityIsDroppedWhole) {
   // The same limit for the plain characters that follow a code.
   EXPECT_EQ(Expand(("~y" + std::string(1994, 'a')).c_str()), "2005" + std::string(1994, 'a'));
   EXPECT_EQ(Expand(("~y" + std::string(1995, 'a')).c_str()), "<0>");
+  // The tilde of a front-end tag and the plain characters after it count
+  // to the same limit.
+  EXPECT_EQ(Expand(("~K" + std::string(1996, 'a')).c_str()), "~K" + std::string(1996, 'a'));
+  EXPECT_EQ(Expand(("~K" + std::string(1997, 'a')).c_str()), "<0>");
+  // A caller's capacity beyond the work area: the second pass reads a first
+  // pass longer than the work area whole.
+  EXPECT_EQ(Expand((std::string(3000, 'a') + "~eg").c_str(), 1, nullptr, 5000),
+            std::string(3000, 'a') + " " + kFixPic2 + "</a>");
   // Codes that grow past the capacity, in the first pass and only in the
   // second (each "~m" of a query grows from 2 to 10 characters there).
   EXPECT_EQ(Expand((std::string(1990, 'a') + "~h1").c_str()), "<0>");
