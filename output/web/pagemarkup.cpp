@@ -60,6 +60,10 @@ void WritePageText(int32_t level, const std::string& text, uint32_t member) {
   WriteWebText(level, text.c_str(), member, nullptr);
 }
 
+void WritePageText(int32_t level, const char* text, uint32_t member) {
+  WriteWebText(level, text, member, nullptr);
+}
+
 void WriteKeyedBlockOpen(int32_t level, int32_t block) {
   WritePageText(level, FillText(kKeyedBlockOpen, {NumberText(block)}));
 }

@@ -454,31 +454,32 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
   const char* separator = separators != 0 ? (french ? "&nbsp;" : ",") : "";
 
   // The integer digits, a separator before every group of three counted
-  // from the decimal mark.
+  // from the decimal mark, copied group by group.  The longest text (the
+  // dollar sign, a parenthesis, 20 digits with 6 separators of 6
+  // characters, the cents and the closing parenthesis) takes 68 bytes, so
+  // no piece needs a room check.
   char digits[24];
-  const int digitCount = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  const size_t digitCount = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
   char text[128];
   size_t n = 0;
   auto addBytes = [&](const char* s, size_t k) {
-    if (n + k < sizeof text) {
-      std::memcpy(text + n, s, k);
-      n += k;
-    }
+    std::memcpy(text + n, s, k);
+    n += k;
   };
-  auto add = [&](const char* s) { addBytes(s, std::strlen(s)); };
-  if (dollar != 0 && EngineLanguage == 'E') add("$&nbsp;");
+  if (dollar != 0 && EngineLanguage == 'E') addBytes("$&nbsp;", 7);
   if (isNegative) {
     if (negative == '(') {
-      add("(");
+      addBytes("(", 1);
     } else if (negative != '\0') {
-      const char mark[2] = {negative, '\0'};
-      add(mark);
+      addBytes(&negative, 1);
     }
   }
   const size_t separatorLength = std::strlen(separator);
-  for (int i = 0; i < digitCount; ++i) {
-    if (i > 0 && (digitCount - i) % 3 == 0) addBytes(separator, separatorLength);
-    addBytes(&digits[i], 1);
+  const size_t group = digitCount % 3 == 0 ? 3 : digitCount % 3;
+  addBytes(digits, group);
+  for (size_t i = group; i < digitCount; i += 3) {
+    addBytes(separator, separatorLength);
+    addBytes(digits + i, 3);
   }
   if (decimals) {
     // The decimal mark and the two digits of the cents (below 100).
@@ -486,7 +487,7 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
                               static_cast<char>('0' + cents % 10)};
     addBytes(fraction, sizeof fraction);
   }
-  if (isNegative && negative == '(') add(")");
+  if (isNegative && negative == '(') addBytes(")", 1);
 
   const size_t limit = *size > 0 ? static_cast<size_t>(*size) : 0;
   if (n > limit) n = limit;
