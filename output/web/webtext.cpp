@@ -1,6 +1,6 @@
 #include "output/web/webtext.h"
 
-#include <array>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -57,14 +57,30 @@ const char* ProductName() {
   }
 }
 
-// The characters that end a run of plain text: the NUL and the starts of
-// the codes; a table test per character is cheaper than strcspn's set-up
-// for the short runs between codes.
-constexpr auto kEndsPlainRun = [] {
-  std::array<bool, 256> ends{};
-  ends['\0'] = ends['~'] = ends['%'] = true;
-  return ends;
-}();
+// The end of the run of plain text from q: the first tilde or percent sign
+// at or after q, or end (the text's NUL).  Eight characters are tested at
+// a time, as messages hold long runs between their codes; every load stays
+// inside the text.
+inline const char* PlainRunEnd(const char* q, const char* end) {
+  static_assert(std::endian::native == std::endian::little, "the first match is the lowest byte");
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  // High bit of each byte of w that equals c; bits above the lowest match
+  // may be set falsely, the lowest one is exact.
+  auto matches = [](uint64_t w, unsigned char c) {
+    const uint64_t x = w ^ (kOnes * c);
+    return (x - kOnes) & ~x & kHighs;
+  };
+  while (end - q >= 8) {
+    uint64_t w;
+    std::memcpy(&w, q, sizeof w);
+    const uint64_t found = matches(w, '~') | matches(w, '%');
+    if (found != 0) return q + std::countr_zero(found) / 8;
+    q += 8;
+  }
+  while (q < end && *q != '~' && *q != '%') ++q;
+  return q;
+}
 
 // The picture folder number: the second layout code halved.
 int PictureFolder() { return LayoutCode / 2; }
@@ -143,14 +159,16 @@ char* WebChar(char c, char* buffer) {
 
 namespace {
 
-// FilterOutBuff, with the length of the expansion in *length (0 when it
-// did not fit), so that a writer needs no strlen of what was just written.
-int32_t Expand(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level, const char* argument,
-               int32_t pass, uint32_t* length) {
+// FilterOutBuff of the inSize characters of in (its NUL follows them),
+// with the length of the expansion in *length (0 when it did not fit), so
+// that a writer needs no strlen of what was just written.
+int32_t Expand(const char* in, size_t inSize, char* out, uint32_t capacity, uint32_t member, int32_t level,
+               const char* argument, int32_t pass, uint32_t* length) {
   *length = 0;
   if (out == nullptr || capacity == 0) return 0;
   WebOut w(out, capacity);
   if (in == nullptr) return 1;
+  const char* const end = in + inSize;
   const WebCodeTexts& t = CodeTexts();
   bool secondPass = false;
   const char* p = in;
@@ -180,7 +198,7 @@ int32_t Expand(const char* in, char* out, uint32_t capacity, uint32_t member, in
       // The plain characters up to the next code go in as one piece: a
       // piece fails exactly when its last character alone would have.
       const char* q = p + 1;
-      while (!kEndsPlainRun[static_cast<unsigned char>(*q)]) ++q;
+      q = PlainRunEnd(q, end);
       w.Put(p, static_cast<size_t>(q - p));
       p = q;
       continue;
@@ -315,7 +333,7 @@ int32_t Expand(const char* in, char* out, uint32_t capacity, uint32_t member, in
         // (the block tags of the front end, "~K", "~/Y" and the like): a
         // piece fails exactly when its last character alone would have.
         const char* q = p + 1;
-        while (!kEndsPlainRun[static_cast<unsigned char>(*q)]) ++q;
+        q = PlainRunEnd(q, end);
         w.Put(p, static_cast<size_t>(q - p));
         p = q;
         break;
@@ -338,7 +356,7 @@ int32_t Expand(const char* in, char* out, uint32_t capacity, uint32_t member, in
       copy = heapCopy.get();
     }
     std::memcpy(copy, out, n + 1);
-    return Expand(copy, out, capacity, member, level, argument, 1, length);
+    return Expand(copy, n, out, capacity, member, level, argument, 1, length);
   }
   return 1;
 }
@@ -348,7 +366,7 @@ int32_t Expand(const char* in, char* out, uint32_t capacity, uint32_t member, in
 int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level,
                       const char* argument, int32_t pass) {
   uint32_t length;
-  return Expand(in, out, capacity, member, level, argument, pass, &length);
+  return Expand(in, in != nullptr ? std::strlen(in) : 0, out, capacity, member, level, argument, pass, &length);
 }
 
 namespace {
@@ -380,8 +398,8 @@ void WriteWebText(int32_t level, const char* text, uint32_t member, const char* 
   char expanded[kWebTextSize];
   int32_t fits = 0;
   uint32_t n = 0;
-  if (::strnlen(text, kWebTextSize) < kWebTextSize)
-    fits = Expand(text, expanded, kWebTextSize, member, level, argument, 0, &n);
+  const size_t size = ::strnlen(text, kWebTextSize);
+  if (size < kWebTextSize) fits = Expand(text, size, expanded, kWebTextSize, member, level, argument, 0, &n);
   SetOutputMode(mode);
   if (fits == 0) return;  // dropped whole: the page goes on with the next text
   if (n > 0) AppendOutputBytes(*slot, expanded, n);

@@ -128,6 +128,19 @@ TEST_F(WebTextTest, OrphanedPlaceholdersAreLoggedOnce) {
   EXPECT_EQ(lines[2], "FilterOutBuff orphaned percent i");
 }
 
+// Plain runs are scanned several characters at a time: a code is found at
+// every position of a run, before and after it, and right at its end.
+TEST_F(WebTextTest, CodesAreFoundAtEveryPositionOfARun) {
+  for (size_t i = 0; i < 24; ++i) {
+    SCOPED_TRACE(i);
+    const std::string a(i, 'a'), b(23 - i, 'b');
+    EXPECT_EQ(Expand((a + "~yt" + b + "%s").c_str(), 1, "x"), a + "2005" + b + "x");
+    EXPECT_EQ(Expand((a + "%i" + b + "~").c_str(), 1, "\x07"), a + "7" + b + "~");
+    // Bytes with the high bit set and next to the codes' values are plain.
+    EXPECT_EQ(Expand((a + "\xFE\x7D\x7F\x24\x26\xA5" + b + "~d").c_str()), a + "\xFE\x7D\x7F\x24\x26\xA5" + b + "2");
+  }
+}
+
 TEST_F(WebTextTest, AnExpansionThatReachesTheCapacityIsDroppedWhole) {
   // 1998 characters and the NUL fit 2000 bytes; one more does not.
   const std::string fits(1998, 'a');
