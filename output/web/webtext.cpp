@@ -469,8 +469,6 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
       value /= 100;
       break;
   }
-  const char* separator = separators != 0 ? (french ? "&nbsp;" : ",") : "";
-
   // The integer digits, a separator before every group of three counted
   // from the decimal mark, copied group by group.  The longest text (the
   // dollar sign, a parenthesis, 20 digits with 6 separators of 6
@@ -492,12 +490,21 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
       addBytes(&negative, 1);
     }
   }
-  const size_t separatorLength = std::strlen(separator);
+  // Each separator and group is put with a copy of fixed size, which
+  // needs no library call.
   const size_t group = digitCount % 3 == 0 ? 3 : digitCount % 3;
-  addBytes(digits, group);
+  for (size_t i = 0; i < group; ++i) text[n++] = digits[i];
   for (size_t i = group; i < digitCount; i += 3) {
-    addBytes(separator, separatorLength);
-    addBytes(digits + i, 3);
+    if (separators != 0) {
+      if (french) {
+        std::memcpy(text + n, "&nbsp;", 6);
+        n += 6;
+      } else {
+        text[n++] = ',';
+      }
+    }
+    std::memcpy(text + n, digits + i, 3);
+    n += 3;
   }
   if (decimals) {
     // The decimal mark and the two digits of the cents (below 100).
