@@ -396,16 +396,19 @@ void WriteResultLineFilled(const CWebRes::Entry& e, int columns, uint32_t member
 
 void CWebRes::Clear() {
   // Each entry is made pristine when SaveData takes it, so only the count
-  // is reset: a summary uses a few dozen of the 200 entries (11 KB).
+  // and the index (512 bytes) are reset: a summary uses a few dozen of the
+  // 200 entries (11 KB).
   count_ = 0;
+  std::memset(index_, 0, sizeof index_);
 }
 
 void CWebRes::SaveData(uint32_t field, int64_t amount, uint32_t flags, uint32_t index) {
   const int c = (flags & kFlagSecondAmount) != 0 ? 1 : 0;
   Entry* entry = nullptr;
-  for (uint32_t i = 0; i < count_; ++i) {
-    if (entries_[i].field == field) {
-      entry = &entries_[i];
+  uint32_t place = IndexPlace(field);
+  for (; index_[place] != 0; place = (place + 1) % kIndexSize) {
+    if (entries_[index_[place] - 1].field == field) {
+      entry = &entries_[index_[place] - 1];
       break;
     }
   }
@@ -415,6 +418,7 @@ void CWebRes::SaveData(uint32_t field, int64_t amount, uint32_t flags, uint32_t 
       return;
     }
     entry = &entries_[count_++];
+    index_[place] = static_cast<uint8_t>(count_);
     *entry = Entry{};
     entry->amount[0] = entry->amount[1] = kEmptyAmount;
     entry->field = field;

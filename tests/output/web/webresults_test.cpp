@@ -156,6 +156,16 @@ TEST_F(WebResultsTest, AClearedStoreKeepsNothingOfItsEarlierEntries) {
     EXPECT_EQ(e.amount[1], 1);
     EXPECT_EQ(e.argument[1], nullptr);
   }
+  // A field of the earlier use is a new field again, in the first entry.
+  store.Clear();
+  store.SaveData(650, 2, 0, kNoWebIndex);
+  store.SaveData(7, 3, 0, kNoWebIndex);
+  store.SaveData(650, 4, 0x8000, kNoWebIndex);
+  ASSERT_EQ(store.Count(), 2u);
+  EXPECT_EQ(store.At(0).field, 650u);
+  EXPECT_EQ(store.At(0).amount[0], 2);
+  EXPECT_EQ(store.At(0).amount[1], 4);
+  EXPECT_EQ(store.At(1).field, 7u);
 }
 
 TEST_F(WebResultsTest, ASinglePersonsPageHasOneColumn) {
