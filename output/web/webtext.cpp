@@ -399,6 +399,14 @@ void WriteWebText(int32_t level, const char* text, uint32_t member, const char* 
   int32_t fits = 0;
   uint32_t n = 0;
   const size_t size = ::strnlen(text, kWebTextSize);
+  // A text without a tilde or a percent sign has no code: its expansion is
+  // the text itself (one plain piece, which fits when the NUL does), so it
+  // goes to the page as it is, without the copy and the character scan.
+  if (size + 1 < kWebTextSize && std::memchr(text, '~', size) == nullptr && std::memchr(text, '%', size) == nullptr) {
+    SetOutputMode(mode);
+    AppendOutputBytes(*slot, text, static_cast<uint32_t>(size));
+    return;
+  }
   if (size < kWebTextSize) fits = Expand(text, size, expanded, kWebTextSize, member, level, argument, 0, &n);
   SetOutputMode(mode);
   if (fits == 0) return;  // dropped whole: the page goes on with the next text

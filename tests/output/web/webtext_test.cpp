@@ -203,8 +203,14 @@ TEST_F(WebTextTest, EachLevelWritesToItsPageInItsMode) {
   EXPECT_EQ(OutputMode, kModeErrorsPage);
   WriteWebText(kWebLevelErrors, std::string(2500, 'y').c_str(), 1, nullptr);
   WriteWebText(kWebLevelErrors, "next;", 1, nullptr);
+  // Texts without codes at the limit: 1998 characters are written, 1999
+  // are not, as with codes.
+  WriteWebText(kWebLevelErrors, std::string(1999, 'z').c_str(), 1, nullptr);
+  WriteWebText(kWebLevelErrors, std::string(1997, 'z').append("~K").c_str(), 1, nullptr);
+  const std::string plain = std::string(1997, 'p').append(";");
+  WriteWebText(kWebLevelErrors, plain.c_str(), 1, nullptr);
 
-  EXPECT_EQ(Bytes(WebErrWarnSlot, errStart), "E5;W2005;next;");
+  EXPECT_EQ(Bytes(WebErrWarnSlot, errStart), "E5;W2005;next;" + plain);
   EXPECT_EQ(Bytes(WebResAnalSlot, resStart), "Sx;A<br>;");
   EXPECT_TRUE(log_.Messages().empty());
 }
