@@ -435,24 +435,29 @@ bool EscapeClientText(const char* in, char* out, uint32_t capacity) {
   out[0] = '\0';
   if (in == nullptr) return true;
   for (; *in != '\0'; ++in) {
-    const char* replacement;
-    char one[2];
+    // A character that means nothing to a page is stored as it is; the
+    // others take their entity, of known length.
+    const char* replacement = nullptr;
+    size_t n = 1;
     switch (*in) {
-      case '&': replacement = "&amp;"; break;
-      case '<': replacement = "&lt;"; break;
-      case '>': replacement = "&gt;"; break;
-      case '"': replacement = "&quot;"; break;
-      case '\'': replacement = "&#39;"; break;
-      case '~': replacement = "&#126;"; break;
-      case '%': replacement = "&#37;"; break;
-      default: replacement = WebChar(*in, one); break;
+      case '&': replacement = "&amp;", n = 5; break;
+      case '<': replacement = "&lt;", n = 4; break;
+      case '>': replacement = "&gt;", n = 4; break;
+      case '"': replacement = "&quot;", n = 6; break;
+      case '\'': replacement = "&#39;", n = 5; break;
+      case '~': replacement = "&#126;", n = 6; break;
+      case '%': replacement = "&#37;", n = 5; break;
+      default: break;
     }
-    const size_t n = std::strlen(replacement);
     if (length + n + 1 > capacity) {
       out[length] = '\0';
       return false;
     }
-    std::memcpy(out + length, replacement, n);
+    if (replacement != nullptr) {
+      std::memcpy(out + length, replacement, n);
+    } else {
+      out[length] = *in;
+    }
     length += static_cast<uint32_t>(n);
   }
   out[length] = '\0';
