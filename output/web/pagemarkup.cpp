@@ -25,14 +25,18 @@ void FillTextInto(std::string* into, std::string_view format, std::initializer_l
   std::string& out = *into;
   out.clear();
   out.reserve(room);
+  // The places are found by a search for the percent signs (a library
+  // scan), not by a test of every character of the long page formats.
   auto next = args.begin();
   size_t runStart = 0;
-  for (size_t i = 0; i + 1 < format.size(); ++i) {
-    if (format[i] == '%' && (format[i + 1] == 's' || format[i + 1] == 'd')) {
+  for (size_t i = format.find('%'); i != std::string_view::npos && i + 1 < format.size(); i = format.find('%', i)) {
+    if (format[i + 1] == 's' || format[i + 1] == 'd') {
       out.append(format, runStart, i - runStart);
       if (next != args.end()) out += *next++;
+      i += 2;
+      runStart = i;
+    } else {
       ++i;
-      runStart = i + 1;
     }
   }
   if (runStart < format.size()) out.append(format, runStart, format.size() - runStart);
@@ -58,6 +62,10 @@ std::string EscapedName(const char* clientText) {
 
 void WritePageText(int32_t level, const std::string& text, uint32_t member) {
   WriteWebText(level, text.c_str(), member, nullptr);
+}
+
+void WritePageText(int32_t level, const char* text, uint32_t member) {
+  WriteWebText(level, text, member, nullptr);
 }
 
 void WriteKeyedBlockOpen(int32_t level, int32_t block) {

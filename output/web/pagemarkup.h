@@ -67,8 +67,11 @@ std::string EscapedName(const char* clientText);
 
 // ---- Writing ----
 
-// WriteWebText of text at level for member, without argument.
+// WriteWebText of text at level for member, without argument.  The
+// overload for a plain text saves building a string of each fixed piece of
+// markup.
 void WritePageText(int32_t level, const std::string& text, uint32_t member = 1);
+void WritePageText(int32_t level, const char* text, uint32_t member = 1);
 
 // "~K101~I<block>~D" at level.
 void WriteKeyedBlockOpen(int32_t level, int32_t block);

@@ -82,11 +82,7 @@ int64_t LeadingInteger(const char* text) {
 
 // The NetFile status of return r (0 federal, 1 Quebec) of m in a computed
 // run; a stored 5 or 6 is kept as it was read.
-std::string NetFileStatus(const ResultMember& m, int r, const char* name) {
-  char stored[kValueSize];
-  std::memset(stored, 0, sizeof stored);
-  RYLFLAT_GetVarValue(static_cast<int32_t>(m.key), name, stored, sizeof stored);
-  stored[kValueSize - 1] = '\0';
+std::string NetFileStatus(const ResultMember& m, int r, const char* stored) {
   const int64_t value = LeadingInteger(stored);
   if (value == kStatusKeptFirst || value == kStatusKeptSecond) return stored;
   if (r == 1 && !m.quebecReturn) return "1";
@@ -98,31 +94,51 @@ std::string NetFileStatus(const ResultMember& m, int r, const char* name) {
   }
 }
 
+// The stored value of variable name of m (kValueSize bytes, cut to fit).
+void ReadNetFileStatus(const ResultMember& m, const char* name, char* stored) {
+  std::memset(stored, 0, kValueSize);
+  RYLFLAT_GetVarValue(static_cast<int32_t>(m.key), name, stored, kValueSize);
+  stored[kValueSize - 1] = '\0';
+}
+
+// Stores the NetFile status variable name of m in a computed run, stored
+// being its value as read.  The value is read anyway (a stored 5 or 6 is
+// kept); when it already is the status, writing it again would change
+// nothing, so the write is saved.  A value cut by the read buffer is
+// written back cut, as always.
+void StoreNetFileStatus(const ResultMember& m, int r, const char* name, const char* stored) {
+  const std::string status = NetFileStatus(m, r, stored);
+  const size_t storedSize = std::strlen(stored);
+  if (storedSize < kValueSize - 1 && status == stored) return;
+  RYLFLAT_SetVarValue(static_cast<int32_t>(m.key), name, status.c_str());
+}
+
 }  // namespace
 
 void StoreResultVariables(int32_t mode, int32_t count) {
   if (mode != kModeRefused && mode != kModeComputed) return;
   const bool preparerEdition = PreparerFlag && EditionCode == kPreparerEdition;
   for (const ResultMember& m : ResultMembers()) {
-    std::string rese, resw, brad, netfF, netfQ;
-    if (mode == kModeRefused) {
-      rese = "1";
-      resw = "0";
-      brad = "0";
-      netfF = "3";
-      netfQ = m.quebecReturn ? "3" : "1";
-    } else {
-      rese = "0";
-      resw = std::to_string(count > 0 ? count : 0);
-      brad = m.totalIncome > kBradIncomeThreshold && !preparerEdition ? "1" : "0";
-      netfF = NetFileStatus(m, 0, "netf_f");
-      netfQ = NetFileStatus(m, 1, "netf_q");
-    }
     const int32_t key = static_cast<int32_t>(m.key);
-    RYLFLAT_SetVarValue(key, "rese", rese.c_str());
-    RYLFLAT_SetVarValue(key, "resw", resw.c_str());
-    RYLFLAT_SetVarValue(key, "brad", brad.c_str());
-    RYLFLAT_SetVarValue(key, "netf_f", netfF.c_str());
-    RYLFLAT_SetVarValue(key, "netf_q", netfQ.c_str());
+    if (mode == kModeRefused) {
+      RYLFLAT_SetVarValue(key, "rese", "1");
+      RYLFLAT_SetVarValue(key, "resw", "0");
+      RYLFLAT_SetVarValue(key, "brad", "0");
+      RYLFLAT_SetVarValue(key, "netf_f", "3");
+      RYLFLAT_SetVarValue(key, "netf_q", m.quebecReturn ? "3" : "1");
+    } else {
+      const std::string resw = std::to_string(count > 0 ? count : 0);
+      const char* brad = m.totalIncome > kBradIncomeThreshold && !preparerEdition ? "1" : "0";
+      // The statuses are read before any variable of the member is
+      // stored, as the stored values decide them.
+      char storedF[kValueSize], storedQ[kValueSize];
+      ReadNetFileStatus(m, "netf_f", storedF);
+      ReadNetFileStatus(m, "netf_q", storedQ);
+      RYLFLAT_SetVarValue(key, "rese", "0");
+      RYLFLAT_SetVarValue(key, "resw", resw.c_str());
+      RYLFLAT_SetVarValue(key, "brad", brad);
+      StoreNetFileStatus(m, 0, "netf_f", storedF);
+      StoreNetFileStatus(m, 1, "netf_q", storedQ);
+    }
   }
 }

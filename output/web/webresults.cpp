@@ -253,12 +253,11 @@ const LinkKind kNoteLink = {&kNotesLinkTitle, DMA, kDmaRows, kNotesAnchor, kNote
 const LinkKind kWarningLink = {&kWarningsLinkTitle, DMW, kDmwRows, kWarningsAnchor, kWarningPicture};
 const LinkKind kOptimizationLink = {&kOptimizationLinkTitle, DMO, kDmoRows, kNotesAnchor, kOptimizationPicture};
 
+const LinkKind* LinkKindOf(uint32_t flags);
+
 // The link of one column of an entry; empty when its flags link nothing.
 std::string AmountLink(uint32_t flags, uint32_t index, const char* argument) {
-  const LinkKind* kind = (flags & kWebFlagNote)           ? &kNoteLink
-                         : (flags & kWebFlagWarning)      ? &kWarningLink
-                         : (flags & kWebFlagOptimization) ? &kOptimizationLink
-                                                          : nullptr;
+  const LinkKind* kind = LinkKindOf(flags);
   if (kind == nullptr) return "";
   std::string title;
   // An index outside the table links to the section as a whole.
@@ -282,22 +281,134 @@ std::string SummaryAmount(int64_t amount) {
   return text;
 }
 
+// A summary line put together in its expanded form, as the web text writer
+// would make it of the line's markup: the markup, the amounts and the
+// titles hold no code but the "~d" of the link pictures, which is put in
+// expanded.  This saves filling the line's formats into strings and
+// expanding the result character by character, for every line of every
+// summary.  A piece that would bring the line near the work area's size
+// fails the line, which then goes the general way (and is dropped there
+// as before when it does not fit).
+class ExpandedLine {
+ public:
+  bool ok() const { return ok_; }
+  const char* text() const { return text_; }
+  uint32_t size() const { return static_cast<uint32_t>(size_); }
+
+  void Put(const char* piece, size_t n) {
+    // Margin: the line's markup is at most 2 characters longer per link
+    // than its expansion ("~d" against the folder number).
+    if (!ok_ || size_ + n + 8 >= kWebTextSize) {
+      ok_ = false;
+      return;
+    }
+    std::memcpy(text_ + size_, piece, n);
+    size_ += n;
+  }
+  void Put(std::string_view piece) { Put(piece.data(), piece.size()); }
+  template <typename Int>
+  void PutNumber(Int value) {
+    char digits[16];
+    Put(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+  }
+
+  // The link of one column (nothing when its flags link nothing), as
+  // AmountLink makes it, expanded; fails the line when the title holds a
+  // "%" or a "~", which the expansion would change.
+  void PutLink(uint32_t flags, uint32_t index, const char* argument);
+
+  // The amount of one column, as SummaryAmount makes it.
+  void PutAmount(int64_t amount) {
+    if (amount == kEmptyAmount) return;
+    char text[kAmountTextSize + 8];
+    int32_t size = kAmountTextSize;
+    FormatWebAmount(amount, text, &size, 0, 1, '-', 0);
+    Put(text, static_cast<size_t>(size));
+  }
+
+ private:
+  char text_[kWebTextSize];
+  size_t size_ = 0;
+  bool ok_ = true;
+};
+
+// Which message kind the flags of a column link to; null for none.
+const LinkKind* LinkKindOf(uint32_t flags) {
+  return (flags & kWebFlagNote)           ? &kNoteLink
+         : (flags & kWebFlagWarning)      ? &kWarningLink
+         : (flags & kWebFlagOptimization) ? &kOptimizationLink
+                                          : nullptr;
+}
+
+void ExpandedLine::PutLink(uint32_t flags, uint32_t index, const char* argument) {
+  const LinkKind* kind = LinkKindOf(flags);
+  if (kind == nullptr) return;
+  char buffer[kTitleCapacity];
+  const char* title;
+  if (index == kNoWebIndex || index > static_cast<uint32_t>(kind->rows)) {
+    title = Lang(*kind->generic);
+  } else {
+    MakeTitleText(MessageText(kind->table[index]), buffer, kTitleCapacity, argument);
+    title = buffer;
+  }
+  const size_t titleSize = std::strlen(title);
+  if (std::memchr(title, '%', titleSize) != nullptr || std::memchr(title, '~', titleSize) != nullptr) {
+    ok_ = false;
+    return;
+  }
+  // kAmountLink filled and expanded.
+  Put("<a title='");
+  Put(title, titleSize);
+  Put("' href='");
+  Put(kind->anchor);
+  Put("'><img class=resicon src='../pic/");
+  PutNumber(WebPictureFolder());
+  Put("/");
+  Put(kind->picture);
+  Put("'>&nbsp;&nbsp;&nbsp;");
+}
+
+// The general way of a summary line: its formats filled and the line
+// expanded by the web text writer.
+void WriteResultLineFilled(const CWebRes::Entry& e, int columns, uint32_t member) {
+  std::string link[2], amount[2];
+  for (int c = 0; c < columns; ++c) {
+    link[c] = AmountLink(e.flags[c], e.index[c], e.argument[c]);
+    amount[c] = SummaryAmount(e.amount[c]);
+    if (!link[c].empty()) amount[c] += kAmountLinkClose;
+  }
+  const std::string_view prefix = ReturnJurisdiction == 1 ? "Q" : "F";
+  char digits[16];
+  const std::string_view field(digits,
+                               static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, e.field).ptr - digits));
+  std::string line;
+  if (columns == 2) {
+    FillTextInto(&line, kResultLineTwo, {prefix, field, link[0], amount[0], prefix, field, link[1], amount[1]});
+  } else {
+    FillTextInto(&line, kResultLine, {prefix, field, link[0], amount[0]});
+  }
+  WritePageText(kWebLevelSummary, line, member);
+}
+
 }  // namespace
 
 // ---- The store ----
 
 void CWebRes::Clear() {
   // Each entry is made pristine when SaveData takes it, so only the count
-  // is reset: a summary uses a few dozen of the 200 entries (11 KB).
+  // and the index (512 bytes) are reset: a summary uses a few dozen of the
+  // 200 entries (11 KB).
   count_ = 0;
+  std::memset(index_, 0, sizeof index_);
 }
 
 void CWebRes::SaveData(uint32_t field, int64_t amount, uint32_t flags, uint32_t index) {
   const int c = (flags & kFlagSecondAmount) != 0 ? 1 : 0;
   Entry* entry = nullptr;
-  for (uint32_t i = 0; i < count_; ++i) {
-    if (entries_[i].field == field) {
-      entry = &entries_[i];
+  uint32_t place = IndexPlace(field);
+  for (; index_[place] != 0; place = (place + 1) % kIndexSize) {
+    if (entries_[index_[place] - 1].field == field) {
+      entry = &entries_[index_[place] - 1];
       break;
     }
   }
@@ -307,6 +418,7 @@ void CWebRes::SaveData(uint32_t field, int64_t amount, uint32_t flags, uint32_t 
       return;
     }
     entry = &entries_[count_++];
+    index_[place] = static_cast<uint8_t>(count_);
     *entry = Entry{};
     entry->amount[0] = entry->amount[1] = kEmptyAmount;
     entry->field = field;
@@ -373,28 +485,31 @@ void WriteResultLine(uint32_t member, int32_t entry) {
   const CWebRes::Entry& e = CurWebRes->At(static_cast<uint32_t>(entry));
   const bool twoColumns = CoupleFlag == 1 && PersonSlots[1].WarningCounters[kWarningEstimatedIncome] == 0;
   const int columns = twoColumns ? 2 : 1;
-  std::string link[2], amount[2];
+  // A line with neither a link nor an amount in any column is not written.
   bool any = false;
-  for (int c = 0; c < columns; ++c) {
-    link[c] = AmountLink(e.flags[c], e.index[c], e.argument[c]);
-    amount[c] = SummaryAmount(e.amount[c]);
-    if (!link[c].empty()) amount[c] += kAmountLinkClose;
-    any = any || !link[c].empty() || !amount[c].empty();
-  }
+  for (int c = 0; c < columns; ++c) any = any || LinkKindOf(e.flags[c]) != nullptr || e.amount[c] != kEmptyAmount;
   if (!any) return;
+  // The line (kResultLine, kResultLineTwo) expanded at once; member is not
+  // needed there, as such a line holds no code that names one.
   const std::string_view prefix = ReturnJurisdiction == 1 ? "Q" : "F";
-  char digits[16];
-  const std::string_view field(digits,
-                               static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, e.field).ptr - digits));
-  // One line string kept from line to line: its room is had once, not at
-  // every line of every summary.
-  static std::string line;
-  if (twoColumns) {
-    FillTextInto(&line, kResultLineTwo, {prefix, field, link[0], amount[0], prefix, field, link[1], amount[1]});
-  } else {
-    FillTextInto(&line, kResultLine, {prefix, field, link[0], amount[0]});
+  ExpandedLine line;
+  line.Put("~YF");
+  for (int c = 0; c < columns; ++c) {
+    line.Put("~K");
+    line.Put(prefix);
+    line.PutNumber(e.field);
+    line.Put(c == 0 ? "~D" : "S~D");
+    line.PutLink(e.flags[c], e.index[c], e.argument[c]);
+    line.PutAmount(e.amount[c]);
+    if (LinkKindOf(e.flags[c]) != nullptr) line.Put(kAmountLinkClose);
+    line.Put("~/K");
   }
-  WritePageText(kWebLevelSummary, line, member);
+  line.Put("~/Y");
+  if (line.ok()) {
+    WriteExpandedWebText(kWebLevelSummary, line.text(), line.size());
+  } else {
+    WriteResultLineFilled(e, columns, member);
+  }
 }
 
 void WriteKeyedText(const char* text, int32_t block, uint32_t member) {

@@ -53,8 +53,17 @@ class CWebRes {
   const Entry& At(uint32_t i) const { return entries_[i]; }
 
  private:
+  // Where each field's entry is, so that a write finds it without walking
+  // the entries: a place per hash of the field (probing on to the next
+  // place), holding the entry number plus 1, 0 for a free place.  Filled
+  // to at most 200 of 512 places.
+  static constexpr uint32_t kIndexSize = 512;
+  static_assert(kEntries < 256, "an entry number plus 1 fits a byte");
+  static uint32_t IndexPlace(uint32_t field) { return (field * 0x9E3779B1u) >> 23; }
+
   Entry entries_[kEntries];
   uint32_t count_ = 0;
+  uint8_t index_[kIndexSize] = {};
 };
 
 // The store while a results analysis page is being written; null otherwise.

@@ -1,6 +1,6 @@
 #include "output/web/webtext.h"
 
-#include <array>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -57,14 +57,30 @@ const char* ProductName() {
   }
 }
 
-// The characters that end a run of plain text: the NUL and the starts of
-// the codes; a table test per character is cheaper than strcspn's set-up
-// for the short runs between codes.
-constexpr auto kEndsPlainRun = [] {
-  std::array<bool, 256> ends{};
-  ends['\0'] = ends['~'] = ends['%'] = true;
-  return ends;
-}();
+// The end of the run of plain text from q: the first tilde or percent sign
+// at or after q, or end (the text's NUL).  Eight characters are tested at
+// a time, as messages hold long runs between their codes; every load stays
+// inside the text.
+inline const char* PlainRunEnd(const char* q, const char* end) {
+  static_assert(std::endian::native == std::endian::little, "the first match is the lowest byte");
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  // High bit of each byte of w that equals c; bits above the lowest match
+  // may be set falsely, the lowest one is exact.
+  auto matches = [](uint64_t w, unsigned char c) {
+    const uint64_t x = w ^ (kOnes * c);
+    return (x - kOnes) & ~x & kHighs;
+  };
+  while (end - q >= 8) {
+    uint64_t w;
+    std::memcpy(&w, q, sizeof w);
+    const uint64_t found = matches(w, '~') | matches(w, '%');
+    if (found != 0) return q + std::countr_zero(found) / 8;
+    q += 8;
+  }
+  while (q < end && *q != '~' && *q != '%') ++q;
+  return q;
+}
 
 // The picture folder number: the second layout code halved.
 int PictureFolder() { return LayoutCode / 2; }
@@ -81,6 +97,8 @@ class WebOut {
   bool failed() const { return failed_; }
   uint32_t length() const { return length_; }
 
+  // The NUL is written once, by Finish, not after every piece: the room
+  // check keeps a byte for it all the same.
   void Put(const char* piece, size_t n) {
     if (failed_) return;
     if (length_ + n + 1 >= capacity_) {
@@ -91,7 +109,9 @@ class WebOut {
     }
     std::memcpy(out_ + length_, piece, n);
     length_ += static_cast<uint32_t>(n);
-    out_[length_] = '\0';
+  }
+  void Finish() {
+    if (!failed_) out_[length_] = '\0';
   }
   void Put(const char* piece) { Put(piece, std::strlen(piece)); }
 
@@ -137,11 +157,18 @@ char* WebChar(char c, char* buffer) {
   return buffer;
 }
 
-int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level,
-                      const char* argument, int32_t pass) {
+namespace {
+
+// FilterOutBuff of the inSize characters of in (its NUL follows them),
+// with the length of the expansion in *length (0 when it did not fit), so
+// that a writer needs no strlen of what was just written.
+int32_t Expand(const char* in, size_t inSize, char* out, uint32_t capacity, uint32_t member, int32_t level,
+               const char* argument, int32_t pass, uint32_t* length) {
+  *length = 0;
   if (out == nullptr || capacity == 0) return 0;
   WebOut w(out, capacity);
   if (in == nullptr) return 1;
+  const char* const end = in + inSize;
   const WebCodeTexts& t = CodeTexts();
   bool secondPass = false;
   const char* p = in;
@@ -171,7 +198,7 @@ int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t mem
       // The plain characters up to the next code go in as one piece: a
       // piece fails exactly when its last character alone would have.
       const char* q = p + 1;
-      while (!kEndsPlainRun[static_cast<unsigned char>(*q)]) ++q;
+      q = PlainRunEnd(q, end);
       w.Put(p, static_cast<size_t>(q - p));
       p = q;
       continue;
@@ -302,50 +329,99 @@ int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t mem
         p += 2;
         break;
       default: {
-        char one[2];
-        w.Put(WebChar('~', one), 1);
-        p += 1;
+        // The tilde stays, with the plain characters after it as one piece
+        // (the block tags of the front end, "~K", "~/Y" and the like): a
+        // piece fails exactly when its last character alone would have.
+        const char* q = p + 1;
+        q = PlainRunEnd(q, end);
+        w.Put(p, static_cast<size_t>(q - p));
+        p = q;
         break;
       }
     }
   }
+  w.Finish();
   if (w.failed()) return 0;
+  *length = w.length();
   if (pass == 0 && secondPass) {
+    // The second pass reads a copy of the first one's output; a text of
+    // the usual work area is copied on the stack, not the heap.
     const uint32_t n = w.length();
-    std::unique_ptr<char[]> copy(new (std::nothrow) char[n + 1]);
-    if (!copy) return 1;  // the first pass's output stands
-    std::memcpy(copy.get(), out, n + 1);
-    return FilterOutBuff(copy.get(), out, capacity, member, level, argument, 1);
+    char stackCopy[kWebTextSize];
+    std::unique_ptr<char[]> heapCopy;
+    char* copy = stackCopy;
+    if (n + 1 > sizeof stackCopy) {
+      heapCopy.reset(new (std::nothrow) char[n + 1]);
+      if (!heapCopy) return 1;  // the first pass's output stands
+      copy = heapCopy.get();
+    }
+    std::memcpy(copy, out, n + 1);
+    return Expand(copy, n, out, capacity, member, level, argument, 1, length);
   }
   return 1;
 }
+
+}  // namespace
+
+int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level,
+                      const char* argument, int32_t pass) {
+  uint32_t length;
+  return Expand(in, in != nullptr ? std::strlen(in) : 0, out, capacity, member, level, argument, pass, &length);
+}
+
+namespace {
+
+// The output mode and the page slot of level; false for an unknown level.
+bool LevelPage(int32_t level, int32_t* mode, int32_t** slot) {
+  switch (level) {
+    case kWebLevelSummary:
+    case kWebLevelAnalysis:
+      *mode = kModeWebFirst;
+      *slot = &WebResAnalSlot;
+      return true;
+    case kWebLevelErrors:
+    case kWebLevelWarnings:
+      *mode = kModeErrorsPage;
+      *slot = &WebErrWarnSlot;
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
 
 void WriteWebText(int32_t level, const char* text, uint32_t member, const char* argument) {
   if (text == nullptr || text[0] == '\0') return;
   int32_t mode;
   int32_t* slot;
-  switch (level) {
-    case kWebLevelSummary:
-    case kWebLevelAnalysis:
-      mode = kModeWebFirst;
-      slot = &WebResAnalSlot;
-      break;
-    case kWebLevelErrors:
-    case kWebLevelWarnings:
-      mode = kModeErrorsPage;
-      slot = &WebErrWarnSlot;
-      break;
-    default: return;
-  }
+  if (!LevelPage(level, &mode, &slot)) return;
   char expanded[kWebTextSize];
   int32_t fits = 0;
-  if (::strnlen(text, kWebTextSize) < kWebTextSize)
-    fits = FilterOutBuff(text, expanded, kWebTextSize, member, level, argument, 0);
+  uint32_t n = 0;
+  const size_t size = ::strnlen(text, kWebTextSize);
+  // A text without a tilde or a percent sign has no code: its expansion is
+  // the text itself (one plain piece, which fits when the NUL does), so it
+  // goes to the page as it is, without the copy and the character scan.
+  if (size + 1 < kWebTextSize && std::memchr(text, '~', size) == nullptr && std::memchr(text, '%', size) == nullptr) {
+    SetOutputMode(mode);
+    AppendOutputBytes(*slot, text, static_cast<uint32_t>(size));
+    return;
+  }
+  if (size < kWebTextSize) fits = Expand(text, size, expanded, kWebTextSize, member, level, argument, 0, &n);
   SetOutputMode(mode);
   if (fits == 0) return;  // dropped whole: the page goes on with the next text
-  const size_t n = std::strlen(expanded);
-  if (n > 0) AppendOutputBytes(*slot, expanded, static_cast<uint32_t>(n));
+  if (n > 0) AppendOutputBytes(*slot, expanded, n);
 }
+
+void WriteExpandedWebText(int32_t level, const char* text, uint32_t n) {
+  int32_t mode;
+  int32_t* slot;
+  if (!LevelPage(level, &mode, &slot)) return;
+  SetOutputMode(mode);
+  if (n > 0) AppendOutputBytes(*slot, text, n);
+}
+
+int32_t WebPictureFolder() { return PictureFolder(); }
 
 void WriteWebTextClientArg(int32_t level, const char* text, uint32_t member, const char* clientText) {
   char escaped[kWebTextSize];
@@ -359,24 +435,29 @@ bool EscapeClientText(const char* in, char* out, uint32_t capacity) {
   out[0] = '\0';
   if (in == nullptr) return true;
   for (; *in != '\0'; ++in) {
-    const char* replacement;
-    char one[2];
+    // A character that means nothing to a page is stored as it is; the
+    // others take their entity, of known length.
+    const char* replacement = nullptr;
+    size_t n = 1;
     switch (*in) {
-      case '&': replacement = "&amp;"; break;
-      case '<': replacement = "&lt;"; break;
-      case '>': replacement = "&gt;"; break;
-      case '"': replacement = "&quot;"; break;
-      case '\'': replacement = "&#39;"; break;
-      case '~': replacement = "&#126;"; break;
-      case '%': replacement = "&#37;"; break;
-      default: replacement = WebChar(*in, one); break;
+      case '&': replacement = "&amp;", n = 5; break;
+      case '<': replacement = "&lt;", n = 4; break;
+      case '>': replacement = "&gt;", n = 4; break;
+      case '"': replacement = "&quot;", n = 6; break;
+      case '\'': replacement = "&#39;", n = 5; break;
+      case '~': replacement = "&#126;", n = 6; break;
+      case '%': replacement = "&#37;", n = 5; break;
+      default: break;
     }
-    const size_t n = std::strlen(replacement);
     if (length + n + 1 > capacity) {
       out[length] = '\0';
       return false;
     }
-    std::memcpy(out + length, replacement, n);
+    if (replacement != nullptr) {
+      std::memcpy(out + length, replacement, n);
+    } else {
+      out[length] = *in;
+    }
     length += static_cast<uint32_t>(n);
   }
   out[length] = '\0';
@@ -401,34 +482,42 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
       value /= 100;
       break;
   }
-  const char* separator = separators != 0 ? (french ? "&nbsp;" : ",") : "";
-
   // The integer digits, a separator before every group of three counted
-  // from the decimal mark.
+  // from the decimal mark, copied group by group.  The longest text (the
+  // dollar sign, a parenthesis, 20 digits with 6 separators of 6
+  // characters, the cents and the closing parenthesis) takes 68 bytes, so
+  // no piece needs a room check.
   char digits[24];
-  const int digitCount = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  const size_t digitCount = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
   char text[128];
   size_t n = 0;
   auto addBytes = [&](const char* s, size_t k) {
-    if (n + k < sizeof text) {
-      std::memcpy(text + n, s, k);
-      n += k;
-    }
+    std::memcpy(text + n, s, k);
+    n += k;
   };
-  auto add = [&](const char* s) { addBytes(s, std::strlen(s)); };
-  if (dollar != 0 && EngineLanguage == 'E') add("$&nbsp;");
+  if (dollar != 0 && EngineLanguage == 'E') addBytes("$&nbsp;", 7);
   if (isNegative) {
     if (negative == '(') {
-      add("(");
+      addBytes("(", 1);
     } else if (negative != '\0') {
-      const char mark[2] = {negative, '\0'};
-      add(mark);
+      addBytes(&negative, 1);
     }
   }
-  const size_t separatorLength = std::strlen(separator);
-  for (int i = 0; i < digitCount; ++i) {
-    if (i > 0 && (digitCount - i) % 3 == 0) addBytes(separator, separatorLength);
-    addBytes(&digits[i], 1);
+  // Each separator and group is put with a copy of fixed size, which
+  // needs no library call.
+  const size_t group = digitCount % 3 == 0 ? 3 : digitCount % 3;
+  for (size_t i = 0; i < group; ++i) text[n++] = digits[i];
+  for (size_t i = group; i < digitCount; i += 3) {
+    if (separators != 0) {
+      if (french) {
+        std::memcpy(text + n, "&nbsp;", 6);
+        n += 6;
+      } else {
+        text[n++] = ',';
+      }
+    }
+    std::memcpy(text + n, digits + i, 3);
+    n += 3;
   }
   if (decimals) {
     // The decimal mark and the two digits of the cents (below 100).
@@ -436,7 +525,7 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
                               static_cast<char>('0' + cents % 10)};
     addBytes(fraction, sizeof fraction);
   }
-  if (isNegative && negative == '(') add(")");
+  if (isNegative && negative == '(') addBytes(")", 1);
 
   const size_t limit = *size > 0 ? static_cast<size_t>(*size) : 0;
   if (n > limit) n = limit;

@@ -39,6 +39,16 @@ inline constexpr uint32_t kWebTextSize = 2000;
 // "%s" and "%i" (an amount, a one-byte member number), never client text.
 void WriteWebText(int32_t level, const char* text, uint32_t member, const char* argument);
 
+// Appends the n bytes of text, which is already in page form (what
+// FilterOutBuff makes of a text, with no code left to expand), to the page
+// of level after setting the level's output mode, as WriteWebText does
+// with an expansion that fits; an unknown level does nothing.  For writers
+// that put a text together in its expanded form at once.
+void WriteExpandedWebText(int32_t level, const char* text, uint32_t n);
+
+// The picture folder number that "~d" expands to.
+int32_t WebPictureFolder();
+
 // WriteWebText with a client text (a name) as the argument: the argument is
 // escaped with EscapeClientText first, so that it shows as the literal text
 // and is never expanded or read as markup.  A client text too long for the

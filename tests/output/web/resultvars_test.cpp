@@ -122,6 +122,19 @@ TEST_F(ResultVariablesTest, AStoredFiveOrSixOutlivesComputedRuns) {
     EXPECT_EQ(Var(outputtest::kClient, "netf_f"), c.federal);
     EXPECT_EQ(Var(outputtest::kClient, "netf_q"), "6");
   }
+  // A kept value longer than the read buffer is stored back as read, cut
+  // to 255 characters; one that is already the status stays as it is.
+  RYLFLAT_SetVarValue(static_cast<int32_t>(outputtest::kClient), "netf_f", ("5" + std::string(300, 'x')).c_str());
+  StoreResultVariables(2, 1);
+  std::vector<FlatVariable> vars;
+  RylFlatListVars(static_cast<int32_t>(outputtest::kClient), 0, &vars);
+  for (const FlatVariable& v : vars) {
+    if (v.name == "netf_f") {
+      EXPECT_EQ(v.value, "5" + std::string(254, 'x'));
+    } else if (v.name == "netf_q") {
+      EXPECT_EQ(v.value, "6");
+    }
+  }
   // A refused run overwrites them.
   StoreResultVariables(1, 1);
   EXPECT_EQ(Var(outputtest::kClient, "netf_f"), "3");

@@ -13,7 +13,9 @@
 #include "output/outputmode.h"
 #include "output/outputslots.h"
 #include "output/pagewriter.h"
+#include "output/web/messagetables.h"
 #include "output/web/webresults.h"
+#include "output/web/webtext.h"
 #include "tests/output/web/pages_fixture.h"
 
 namespace {
@@ -154,6 +156,16 @@ TEST_F(WebResultsTest, AClearedStoreKeepsNothingOfItsEarlierEntries) {
     EXPECT_EQ(e.amount[1], 1);
     EXPECT_EQ(e.argument[1], nullptr);
   }
+  // A field of the earlier use is a new field again, in the first entry.
+  store.Clear();
+  store.SaveData(650, 2, 0, kNoWebIndex);
+  store.SaveData(7, 3, 0, kNoWebIndex);
+  store.SaveData(650, 4, 0x8000, kNoWebIndex);
+  ASSERT_EQ(store.Count(), 2u);
+  EXPECT_EQ(store.At(0).field, 650u);
+  EXPECT_EQ(store.At(0).amount[0], 2);
+  EXPECT_EQ(store.At(0).amount[1], 4);
+  EXPECT_EQ(store.At(1).field, 7u);
 }
 
 TEST_F(WebResultsTest, ASinglePersonsPageHasOneColumn) {
@@ -272,6 +284,48 @@ TEST_F(WebResultsTest, AmountLinksExplainTheirAmounts) {
     EXPECT_NE(summary.find("~YF~KF150~D" + std::string(c.link) + "&nbsp;&nbsp;&nbsp;2,500.00</a>~/K~/Y"),
               std::string::npos)
         << summary;
+  }
+}
+
+// The summary lines are put together in their expanded form; every title
+// the message tables can give must come out as the web text writer makes
+// the line's markup, in both languages and with a hostile argument.
+TEST_F(WebResultsTest, EveryLinkTitleShowsAsTheLinesMarkupExpands) {
+  struct Kind {
+    uint32_t flags;
+    const MessageRow* table;
+    int32_t rows;
+    const char* anchor;
+    const char* picture;
+  } kinds[] = {
+      {0x1000, DMA, kDmaRows, "#RESANADiv", "info.gif"},
+      {0x4000, DMW, kDmwRows, "#RESWARNDiv", "warn.gif"},
+      {0x2000, DMO, kDmoRows, "#RESANADiv", "opt.gif"},
+  };
+  const char* argument = "O'Brien <b> ~/K %s & \"x\"";
+  for (char language : {'E', 'F'}) {
+    EngineLanguage = language;
+    for (const Kind& k : kinds) {
+      for (int32_t i = 0; i <= k.rows; ++i) {
+        SCOPED_TRACE(std::string(1, language) + " " + k.picture + " row " + std::to_string(i));
+        const bool withArgument = k.flags != 0x4000;
+        if (k.flags == 0x1000) PersonSlots[0].NoteArgs[i] = argument;
+        if (k.flags == 0x2000) PersonSlots[0].OptimizationArgs[i] = argument;
+        g_federal[0] = {{150, -123456789, k.flags, i}};
+        char title[700];
+        MakeTitleText(MessageText(k.table[i]), title, sizeof title, withArgument ? argument : nullptr);
+        const char* amount = language == 'F' ? "-1&nbsp;234&nbsp;567,89" : "-1,234,567.89";
+        const std::string markup = std::string("~YF~KF150~D<a title='") + title + "' href='" + k.anchor +
+                                   "'><img class=resicon src='../pic/~d/" + k.picture + "'>&nbsp;&nbsp;&nbsp;" +
+                                   amount + "</a>~/K~/Y";
+        char expanded[kWebTextSize];
+        ASSERT_EQ(FilterOutBuff(markup.c_str(), expanded, sizeof expanded, PersonSlots[0].clientNumber,
+                                kWebLevelSummary, nullptr, 0),
+                  1);
+        const std::string summary = Summary(PageOf(0));
+        EXPECT_NE(summary.find(expanded), std::string::npos) << summary;
+      }
+    }
   }
 }
 

@@ -128,6 +128,19 @@ TEST_F(WebTextTest, OrphanedPlaceholdersAreLoggedOnce) {
   EXPECT_EQ(lines[2], "FilterOutBuff orphaned percent i");
 }
 
+// Plain runs are scanned several characters at a time: a code is found at
+// every position of a run, before and after it, and right at its end.
+TEST_F(WebTextTest, CodesAreFoundAtEveryPositionOfARun) {
+  for (size_t i = 0; i < 24; ++i) {
+    SCOPED_TRACE(i);
+    const std::string a(i, 'a'), b(23 - i, 'b');
+    EXPECT_EQ(Expand((a + "~yt" + b + "%s").c_str(), 1, "x"), a + "2005" + b + "x");
+    EXPECT_EQ(Expand((a + "%i" + b + "~").c_str(), 1, "\x07"), a + "7" + b + "~");
+    // Bytes with the high bit set and next to the codes' values are plain.
+    EXPECT_EQ(Expand((a + "\xFE\x7D\x7F\x24\x26\xA5" + b + "~d").c_str()), a + "\xFE\x7D\x7F\x24\x26\xA5" + b + "2");
+  }
+}
+
 TEST_F(WebTextTest, AnExpansionThatReachesTheCapacityIsDroppedWhole) {
   // 1998 characters and the NUL fit 2000 bytes; one more does not.
   const std::string fits(1998, 'a');
@@ -136,6 +149,14 @@ TEST_F(WebTextTest, AnExpansionThatReachesTheCapacityIsDroppedWhole) {
   // The same limit for the plain characters that follow a code.
   EXPECT_EQ(Expand(("~y" + std::string(1994, 'a')).c_str()), "2005" + std::string(1994, 'a'));
   EXPECT_EQ(Expand(("~y" + std::string(1995, 'a')).c_str()), "<0>");
+  // The tilde of a front-end tag and the plain characters after it count
+  // to the same limit.
+  EXPECT_EQ(Expand(("~K" + std::string(1996, 'a')).c_str()), "~K" + std::string(1996, 'a'));
+  EXPECT_EQ(Expand(("~K" + std::string(1997, 'a')).c_str()), "<0>");
+  // A caller's capacity beyond the work area: the second pass reads a first
+  // pass longer than the work area whole.
+  EXPECT_EQ(Expand((std::string(3000, 'a') + "~eg").c_str(), 1, nullptr, 5000),
+            std::string(3000, 'a') + " " + kFixPic2 + "</a>");
   // Codes that grow past the capacity, in the first pass and only in the
   // second (each "~m" of a query grows from 2 to 10 characters there).
   EXPECT_EQ(Expand((std::string(1990, 'a') + "~h1").c_str()), "<0>");
@@ -182,8 +203,14 @@ TEST_F(WebTextTest, EachLevelWritesToItsPageInItsMode) {
   EXPECT_EQ(OutputMode, kModeErrorsPage);
   WriteWebText(kWebLevelErrors, std::string(2500, 'y').c_str(), 1, nullptr);
   WriteWebText(kWebLevelErrors, "next;", 1, nullptr);
+  // Texts without codes at the limit: 1998 characters are written, 1999
+  // are not, as with codes.
+  WriteWebText(kWebLevelErrors, std::string(1999, 'z').c_str(), 1, nullptr);
+  WriteWebText(kWebLevelErrors, std::string(1997, 'z').append("~K").c_str(), 1, nullptr);
+  const std::string plain = std::string(1997, 'p').append(";");
+  WriteWebText(kWebLevelErrors, plain.c_str(), 1, nullptr);
 
-  EXPECT_EQ(Bytes(WebErrWarnSlot, errStart), "E5;W2005;next;");
+  EXPECT_EQ(Bytes(WebErrWarnSlot, errStart), "E5;W2005;next;" + plain);
   EXPECT_EQ(Bytes(WebResAnalSlot, resStart), "Sx;A<br>;");
   EXPECT_TRUE(log_.Messages().empty());
 }
