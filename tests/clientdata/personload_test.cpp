@@ -87,6 +87,31 @@ const Field kOntario = {"703", "6"};
 
 }  // namespace
 
+TEST_F(PersonLoad, DisplayNamesAreCutToTheirSize) {
+  const std::string last(80, 'L'), first(20, 'F');
+  const struct {
+    const char* name;
+    std::string last, first, lastFirst, firstLast;
+  } cases[] = {
+      {"both given", "Roy", "Julie", "Roy, Julie", "Julie Roy"},
+      {"no first name", "Roy", "", "Roy, ", " Roy"},
+      {"long names cut to 87 characters", last, first, (last + ", " + first).substr(0, 87),
+       (first + " " + last).substr(0, 87)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Field> fields = {{"102", c.last}};
+    if (!c.first.empty()) fields.push_back({"103", c.first});
+    SetMember(0, Block("A", 0, fields));
+    PersonRecord& p = Load(0, 0, kPersonApplicant);
+    EXPECT_EQ(std::string(p.displayNames[kDisplayNameLastFirst]), c.lastFirst);
+    EXPECT_EQ(std::string(p.displayNames[kDisplayNameFirstLast]), c.firstLast);
+    EXPECT_STREQ(p.clientNumberText, "1");
+    ResetPersonSlot(0);
+    FreeFamily();
+  }
+}
+
 TEST_F(PersonLoad, IdentificationNamesAndPrintQueue) {
   SetMember(0, Block("A", 0, {{"102", "Tremblay"}, {"103", "Marc"}, {"107", "000-000-000"}, {"108", "14-03-1970"},
                               kOntario, {"702", "1"}}) +
