@@ -1,6 +1,6 @@
 #include "clientdata/personload.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 #include "clientdata/clientctx.h"
@@ -98,6 +98,18 @@ bool IsCanada(const char* country) {
 void SetText(PersonRecord& p, int slot, const char* text) {
   p.IdTexts[slot] = text ? text : "";
   p.idTextLengths[slot] = static_cast<uint32_t>(std::strlen(p.IdTexts[slot]));
+}
+
+// a, separator and b into a display name, cut to its size as snprintf
+// would cut "%s, %s" (run at every load of a person: no format to parse).
+void JoinNames(char (&name)[kDisplayNameSize], const char* a, const char* separator, const char* b) {
+  size_t n = 0;
+  for (const char* text : {a, separator, b}) {
+    const size_t length = strnlen(text, kDisplayNameSize - 1 - n);
+    std::memcpy(name + n, text, length);
+    n += length;
+  }
+  name[n] = 0;
 }
 
 void CopyCut(char* dst, size_t size, const char* src) {
@@ -297,9 +309,10 @@ void SetDisplayNames() {
   PersonRecord& p = CurrentRecord();
   const char* first = IsEmpty(p.IdTexts[kIdTextFirstName]) ? "" : p.IdTexts[kIdTextFirstName];
   const char* last = IsEmpty(p.IdTexts[kIdTextLastName]) ? "" : p.IdTexts[kIdTextLastName];
-  std::snprintf(p.displayNames[kDisplayNameLastFirst], kDisplayNameSize, "%s, %s", last, first);
-  std::snprintf(p.displayNames[kDisplayNameFirstLast], kDisplayNameSize, "%s %s", first, last);
-  std::snprintf(p.clientNumberText, kClientNumberTextSize, "%u", p.clientNumber);
+  JoinNames(p.displayNames[kDisplayNameLastFirst], last, ", ", first);
+  JoinNames(p.displayNames[kDisplayNameFirstLast], first, " ", last);
+  const auto number = std::to_chars(p.clientNumberText, p.clientNumberText + kClientNumberTextSize - 1, p.clientNumber);
+  *number.ptr = 0;
   p.age = TaxYear - ParseDateText(p.IdTexts[kIdTextBirthDate])->year;
   if (p.IdNumbers[kIdValueProvResidence] == kQuebec) p.QuebecReturn = 1;
   const char* sin = p.IdTexts[kIdTextSin];

@@ -61,21 +61,239 @@ bool EntryStream(const PersDBRec& entry, const unsigned char** data, const unsig
   return true;
 }
 
+// Nearly every item of a stream is copied as it is read.  Reading each into
+// a cRecItem made up to four heap texts per item only to encode them again,
+// so the rewrite divides items into their parts in place (ViewItem, the same
+// division as cRecItem::Read) and writes those parts as cRecBuf::Append
+// writes the texts.  Only the activity sections, whose items are changed,
+// are read into cRecItems.
+
+// First position at or after p, before end, that holds one of the stop bytes
+// (as cRecItem::Read looks for them).
+const unsigned char* FindStop(const unsigned char* p, const unsigned char* end, bool stopAtBlank) {
+  while (p < end && *p != 0 && *p != '^' && !(stopAtBlank && *p == ' ')) ++p;
+  return p;
+}
+
+const unsigned char* FindNul(const unsigned char* p, const unsigned char* end) {
+  while (p < end && *p != 0) ++p;
+  return p;
+}
+
+// The parts of one item as ranges of the stream; a part the item does not
+// have has a null start.
+struct ItemView {
+  uint16_t code = 0;
+  bool tick = false;
+  const unsigned char* value = nullptr;
+  const unsigned char* valueEnd = nullptr;
+  const unsigned char* second = nullptr;
+  const unsigned char* secondEnd = nullptr;
+  uint16_t subCode = 0;
+  const unsigned char* subValue = nullptr;
+  const unsigned char* subValueEnd = nullptr;
+  const unsigned char* note = nullptr;
+  const unsigned char* noteEnd = nullptr;
+};
+
+// cRecItem::Read without the copies: the item at cursor, never beyond end;
+// fewer than 3 bytes left gives false and leaves the cursor.
+bool ViewItem(const unsigned char*& cursor, const unsigned char* end, ItemView& v) {
+  if (!cursor || end - cursor < 3) return false;
+  v = ItemView{};
+  const unsigned char* p = cursor;
+  v.code = ReadU16(p);
+  p += 2;
+  if (p < end && *p == kTickByte) {
+    v.tick = true;
+    ++p;
+  }
+  if (p < end && *p != 0) {
+    const unsigned char* q = p;
+    while (q < end && *q == ' ') ++q;
+    q = FindStop(q, end, true);
+    v.value = p;
+    v.valueEnd = q;
+    if (q < end && *q == '^') ++q;
+    if (q < end && *q != 0) {
+      ++q;
+      const unsigned char* nul = FindNul(q, end);
+      v.second = q;
+      v.secondEnd = nul;
+      q = nul;
+    }
+    p = q;
+  }
+  if (end - p >= 3) {
+    uint16_t sub = ReadU16(p + 1);
+    if (IsJurisdictionSubCode(sub)) {
+      v.subCode = sub;
+      const unsigned char* text = p + 3;
+      const unsigned char* stop = FindStop(text, end, false);
+      v.subValue = text;
+      v.subValueEnd = stop;
+      p = stop;
+    } else if (sub == kItemNote) {
+      const unsigned char* text = p + 3;
+      const unsigned char* nul = FindNul(text, end);
+      v.note = text;
+      v.noteEnd = nul;
+      p = nul;
+    }
+  }
+  if (p < end && *p == '^') ++p;
+  if (p < end && *p == 0) ++p;
+  cursor = p;
+  return true;
+}
+
+uint32_t SpanLength(const unsigned char* begin, const unsigned char* end) {
+  return static_cast<uint32_t>(end - begin);
+}
+
+// A heap copy of a part (null for a missing one), as Dup of the item's text.
+char* DupSpan(const unsigned char* begin, const unsigned char* end) {
+  if (!begin) return nullptr;
+  const size_t n = static_cast<size_t>(end - begin);
+  char* copy = static_cast<char*>(std::malloc(n + 1));
+  if (!copy) return nullptr;
+  if (n) std::memcpy(copy, begin, n);
+  copy[n] = 0;
+  return copy;
+}
+
+// cRecItem::JoinedValue of the viewed item.
+char* JoinedSpan(const ItemView& v) {
+  if (!v.value) return nullptr;
+  if (!v.second) return DupSpan(v.value, v.valueEnd);
+  const size_t a = SpanLength(v.value, v.valueEnd), b = SpanLength(v.second, v.secondEnd);
+  char* text = static_cast<char*>(std::malloc(a + b + 2));
+  if (!text) return nullptr;
+  std::memcpy(text, v.value, a);
+  text[a] = ' ';
+  if (b) std::memcpy(text + a + 1, v.second, b);
+  text[a + 1 + b] = 0;
+  return text;
+}
+
+// The rewritten stream of one spouse, grown by doubling (a stream is copied
+// whole, so it is reserved at its own size first).  A write that cannot
+// grow the buffer is dropped, as cRecBuf drops an item it cannot take.
+class StreamOut {
+ public:
+  StreamOut() = default;
+  ~StreamOut() { std::free(data_); }
+  StreamOut(const StreamOut&) = delete;
+  StreamOut& operator=(const StreamOut&) = delete;
+
+  bool Reserve(uint64_t size) {
+    if (size <= capacity_) return true;
+    uint64_t grown = capacity_ ? capacity_ : 256;
+    while (grown < size) grown *= 2;
+    if (grown > UINT32_MAX) grown = UINT32_MAX;
+    if (grown < size) return false;
+    auto* block = static_cast<unsigned char*>(std::realloc(data_, static_cast<size_t>(grown)));
+    if (!block) return false;
+    data_ = block;
+    capacity_ = static_cast<uint32_t>(grown);
+    return true;
+  }
+  void Put(const void* bytes, uint32_t n) {
+    if (n == 0 || !Reserve(static_cast<uint64_t>(used_) + n)) return;
+    std::memcpy(data_ + used_, bytes, n);
+    used_ += n;
+  }
+  void PutByte(unsigned char byte) { Put(&byte, 1); }
+  void PutCode(uint16_t code) {
+    const unsigned char bytes[2] = {static_cast<unsigned char>(code & 0xFF), static_cast<unsigned char>(code >> 8)};
+    Put(bytes, 2);
+  }
+  void PutSpan(const unsigned char* begin, const unsigned char* end) { Put(begin, SpanLength(begin, end)); }
+  void PutText(const char* text) { Put(text, static_cast<uint32_t>(std::strlen(text))); }
+
+  uint32_t Used() const { return used_; }
+  const unsigned char* Data() const { return data_; }
+
+ private:
+  unsigned char* data_ = nullptr;
+  uint32_t used_ = 0;
+  uint32_t capacity_ = 0;
+};
+
+// The bytes cRecBuf::Append writes for an item: code, tick, value (with a
+// blank before its second part), NUL, then the sub-value and the note.
+void PutItem(StreamOut& out, const ItemView& v) {
+  uint64_t size = 4;
+  if (v.value) size += SpanLength(v.value, v.valueEnd);
+  if (v.second) size += SpanLength(v.second, v.secondEnd) + 1;
+  if (v.subValue) size += SpanLength(v.subValue, v.subValueEnd) + 3;
+  if (v.note) size += SpanLength(v.note, v.noteEnd) + 3;
+  if (!out.Reserve(out.Used() + size)) return;
+  out.PutCode(v.code);
+  if (v.tick) out.PutByte(kTickByte);
+  if (v.value) out.PutSpan(v.value, v.valueEnd);
+  if (v.second) {
+    out.PutByte(' ');
+    out.PutSpan(v.second, v.secondEnd);
+  }
+  out.PutByte(0);
+  if (v.subValue) {
+    out.PutCode(v.subCode);
+    out.PutSpan(v.subValue, v.subValueEnd);
+    out.PutByte(0);
+  }
+  if (v.note) {
+    out.PutCode(kItemNote);
+    out.PutSpan(v.note, v.noteEnd);
+    out.PutByte(0);
+  }
+}
+
+void PutItem(StreamOut& out, const cRecItem& item) {
+  out.PutCode(item.Code());
+  if (item.Tick()) out.PutByte(kTickByte);
+  if (item.Value()) out.PutText(item.Value());
+  if (item.Second()) {
+    out.PutByte(' ');
+    out.PutText(item.Second());
+  }
+  out.PutByte(0);
+  if (item.SubValue()) {
+    out.PutCode(item.SubCode());
+    out.PutText(item.SubValue());
+    out.PutByte(0);
+  }
+  if (item.Note()) {
+    out.PutCode(kItemNote);
+    out.PutText(item.Note());
+    out.PutByte(0);
+  }
+}
+
+void PutList(StreamOut& out, const cRecList& list) {
+  cRecBuf encoded;
+  list.EncodeAll(encoded);
+  out.Put(encoded.Data(), encoded.Used());
+}
+
 void CollectInfo(const PersDBRec& entry, SpouseInfo& info) {
   const unsigned char *cursor, *end;
   if (!EntryStream(entry, &cursor, &end)) return;
-  cRecItem item;
-  while (item.Read(cursor, end)) {
-    switch (item.Code()) {
-      case kLastName: SetText(info.texts[SpouseInfo::kLastName], Dup(item.Value())); break;
-      case kFirstName: SetText(info.texts[SpouseInfo::kFirstName], Dup(item.Value())); break;
-      case kSin: SetText(info.texts[SpouseInfo::kSin], Dup(item.Value())); break;
-      case kProvince: SetText(info.texts[SpouseInfo::kProvince], Dup(item.Value())); break;
-      case kStreet: SetText(info.texts[SpouseInfo::kStreet], item.JoinedValue()); break;
-      case kCity: SetText(info.texts[SpouseInfo::kCity], item.JoinedValue()); break;
-      case kPostCode: SetText(info.texts[SpouseInfo::kPostCode], item.JoinedValue()); break;
+  ItemView item;
+  while (ViewItem(cursor, end, item)) {
+    int text = -1;
+    bool joined = false;
+    switch (item.code) {
+      case kLastName: text = SpouseInfo::kLastName; break;
+      case kFirstName: text = SpouseInfo::kFirstName; break;
+      case kSin: text = SpouseInfo::kSin; break;
+      case kProvince: text = SpouseInfo::kProvince; break;
+      case kStreet: text = SpouseInfo::kStreet, joined = true; break;
+      case kCity: text = SpouseInfo::kCity, joined = true; break;
+      case kPostCode: text = SpouseInfo::kPostCode, joined = true; break;
       default: break;
     }
+    if (text >= 0) SetText(info.texts[text], joined ? JoinedSpan(item) : DupSpan(item.value, item.valueEnd));
   }
 }
 
@@ -87,17 +305,27 @@ void AppendItem(cRecList& list, uint16_t code, const char* value, const char* se
   list.Append(item);
 }
 
+bool IsActivityStart(const ItemView& v) {
+  return v.code == kItemSectionStart && v.value &&
+         FieldToInt(reinterpret_cast<const char*>(v.value), SpanLength(v.value, v.valueEnd)) == kActivitySection;
+}
+
 // Rewrites spouse i's stream into own, and the activities it shares by
 // choice 5 into mirrored (which goes to the other spouse).
-void RewriteStream(const PersDBRec& entry, const SpouseInfo& self, const SpouseInfo& other, cRecBuf& own,
+void RewriteStream(const PersDBRec& entry, const SpouseInfo& self, const SpouseInfo& other, StreamOut& own,
                    cRecBuf& mirrored) {
   const unsigned char *cursor, *end;
   if (!EntryStream(entry, &cursor, &end)) return;
-  cRecItem item;
-  while (item.Read(cursor, end)) {
-    own.Append(item);
-    if (item.Code() != kItemSectionStart || TextInt(item.Value()) != kActivitySection) continue;
+  own.Reserve(static_cast<uint64_t>(end - cursor) + 1);
+  ItemView view;
+  for (const unsigned char* itemStart = cursor; ViewItem(cursor, end, view); itemStart = cursor) {
+    PutItem(own, view);
+    if (!IsActivityStart(view)) continue;
 
+    // The activity's items are changed: its start item is read again, and
+    // the rest of it, into item copies.
+    cRecItem item;
+    item.Read(itemStart, end);
     cRecList instance;
     instance.Append(item);
     int shareMark = -1, ownerMark = -1;
@@ -108,7 +336,7 @@ void RewriteStream(const PersDBRec& entry, const SpouseInfo& self, const SpouseI
         ended = true;
         break;
       }
-      own.Append(item);
+      PutItem(own, item);
       instance.Append(item);
       if (item.Code() == kSpousePartnerShare) shareMark = instance.Mark();
       else if (item.Code() == kOwnerShareOverride) ownerMark = instance.Mark();
@@ -120,9 +348,9 @@ void RewriteStream(const PersDBRec& entry, const SpouseInfo& self, const SpouseI
     if (share) {
       cRecList partner;
       AddPartnerRecords(other, partner, share->Value() ? share->Value() : "");
-      partner.EncodeAll(own);
+      PutList(own, partner);
     }
-    own.Append(item);  // the 9999
+    PutItem(own, item);  // the 9999
 
     if (share && TextInt(share->Second()) == kMirrorChoice) {
       double shareValue = TextNumber(share->Value());
@@ -145,7 +373,7 @@ void RewriteStream(const PersDBRec& entry, const SpouseInfo& self, const SpouseI
   }
 }
 
-void ReplaceStream(PersDBRec& entry, const cRecBuf& own, const cRecBuf& received) {
+void ReplaceStream(PersDBRec& entry, const StreamOut& own, const cRecBuf& received) {
   uint64_t length = static_cast<uint64_t>(own.Used()) + received.Used();
   if (length + 1 > UINT32_MAX) return;
   char* stream = static_cast<char*>(std::malloc(static_cast<size_t>(length) + 1));
@@ -192,7 +420,8 @@ void MatchSpouseRecs() {
       SetText(info[1].texts[t], Dup(info[0].texts[t]));
   }
 
-  cRecBuf own[2], mirrored[2];
+  StreamOut own[2];
+  cRecBuf mirrored[2];
   for (int i = 0; i < 2; ++i) RewriteStream(FamilyTable[i], info[i], info[1 - i], own[i], mirrored[1 - i]);
   for (int i = 0; i < 2; ++i) {
     if (own[i].Used() || mirrored[i].Used()) ReplaceStream(FamilyTable[i], own[i], mirrored[i]);

@@ -34,24 +34,25 @@ bool HasLetter(const char* fieldText, char letter) {
   return false;
 }
 
-// The number after the first occurrence of letter among the field's letters.
-int32_t NumberAfter(const char* fieldText, char letter) {
-  for (const char* p = FieldLetters(fieldText); *p; ++p)
-    if (Upper(*p) == letter) return MarkupNumber(p + 1);
-  return 0;
+// Appends the decimal text of v at out (as "%d" writes it) and returns the
+// position after it.
+char* PutInt(char* out, int32_t v) {
+  char digits[12];
+  uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (v < 0) *out++ = '-';
+  while (n > 0) *out++ = digits[--n];
+  return out;
 }
 
-// The pair letter that counts: the first found in the order B, D, A, C.
-char PairKind(const char* fieldText) {
-  for (char k : {'B', 'D', 'A', 'C'})
-    if (HasLetter(fieldText, k)) return k;
-  return 0;
-}
-
-// Choice number when not 0, else label number.
-int32_t FieldNumber(const char* fieldText) {
-  int32_t choice = NumberAfter(fieldText, 'E');
-  return choice != 0 ? choice : NumberAfter(fieldText, 'U');
+char* PutText(char* out, const char* text, size_t limit = static_cast<size_t>(-1)) {
+  const size_t n = strnlen(text, limit);
+  std::memcpy(out, text, n);
+  return out + n;
 }
 
 bool IsTransferCode(int32_t code) {
@@ -177,6 +178,7 @@ void cInputTranslator::TranslateBlock(const InputRecord& rec, const char* text, 
   // A block starts without a field: a value before its first ~K belongs to
   // no field and is skipped.
   fieldText_[0] = 0;
+  field_ = FieldTraits{};
   fieldAllowed_ = false;
 
   cMarkupTokenizer tok(text, length);
@@ -251,7 +253,8 @@ void cInputTranslator::TranslateBlock(const InputRecord& rec, const char* text, 
       }
       case 'K': {
         CopyCut(fieldText_, sizeof fieldText_, tok.TagText());
-        int64_t code = MarkupNumber(fieldText_);
+        ReadFieldTraits(fieldText_);
+        int64_t code = field_.code;
         fieldAllowed_ = IsFieldCodeAllowed(code);
         if (!fieldAllowed_) LogErrorNumber(kErrorBadFieldCode);
         break;
@@ -259,7 +262,7 @@ void cInputTranslator::TranslateBlock(const InputRecord& rec, const char* text, 
       case 'D': {
         if (!fieldAllowed_) break;
         CloseBlocks();
-        uint32_t code = static_cast<uint32_t>(MarkupNumber(fieldText_));
+        uint32_t code = static_cast<uint32_t>(field_.code);
         if (nestedSeen && code != groupKeyCode_) bBlock = false;
         bool isKey = (groupKeyCode_ != 0 && groupKeyCode_ == code) || bBlock;
         currentIsKey_ = isKey;
@@ -273,6 +276,27 @@ void cInputTranslator::TranslateBlock(const InputRecord& rec, const char* text, 
         break;
     }
   }
+}
+
+void cInputTranslator::ReadFieldTraits(const char* text) {
+  // One walk over the letters: the first E and the first U (each followed by
+  // its number) and which letters occur.  The pair letter that counts is the
+  // first found in the order B, D, A, C.
+  bool has[128] = {};
+  const char* choice = nullptr;
+  const char* label = nullptr;
+  for (const char* p = FieldLetters(text); *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(Upper(*p));
+    if (c >= sizeof has) continue;
+    if (c == 'E' && !choice) choice = p;
+    if (c == 'U' && !label) label = p;
+    has[c] = true;
+  }
+  field_.code = MarkupNumber(text);
+  field_.choice = choice ? MarkupNumber(choice + 1) : 0;
+  field_.number = field_.choice != 0 ? field_.choice : label ? MarkupNumber(label + 1) : 0;
+  field_.pairKind = has['B'] ? 'B' : has['D'] ? 'D' : has['A'] ? 'A' : has['C'] ? 'C' : 0;
+  field_.jurisdiction = has['Q'] || has['J'];
 }
 
 void cInputTranslator::CloseBlocks() {
@@ -298,7 +322,7 @@ void cInputTranslator::CloseBlocks() {
 }
 
 void cInputTranslator::OpenBlocks(int mode) {
-  uint32_t fieldCode = static_cast<uint32_t>(MarkupNumber(fieldText_));
+  uint32_t fieldCode = static_cast<uint32_t>(field_.code);
   char number[16];
   if (mode != 3 && wantedSection_ != 0 && wantedSection_ != openSection_) {
     std::snprintf(number, sizeof number, "%u", wantedSection_);
@@ -334,45 +358,58 @@ void cInputTranslator::OpenBlocks(int mode) {
 
 void cInputTranslator::EmitField(const char* value) {
   const char* k = fieldText_;
-  int32_t code = MarkupNumber(k);
-  int32_t n = FieldNumber(k);
-  char kind = PairKind(k);
+  const int32_t code = field_.code;
+  const int32_t n = field_.number;
+  const char kind = field_.pairKind;
   char text[cMarkupTokenizer::kTagTextSize + 64];
+  // The texts below are made as "%d", "%s %d" and the like would make them;
+  // text has room for the longest (a tag text and a number).
+  auto keepAsLast = [this, code, n]() {
+    lastFieldCode_ = code;
+    lastFieldNumber_ = n;
+  };
 
-  if (HasLetter(k, 'Q') || HasLetter(k, 'J')) {
-    if (MarkupNumber(lastField_) == code && (FieldNumber(lastField_) == n || n == 0)) {
+  if (field_.jurisdiction) {
+    if (lastFieldCode_ == code && (lastFieldNumber_ == n || n == 0)) {
       EmitItem(kItemFirstJurisdiction, value);
       return;
     }
-    if (n != 0) std::snprintf(text, sizeof text, "0 %d", n);
-    else std::snprintf(text, sizeof text, "%s", IsTransferCode(code) ? "-1.00" : "");
-    EmitItem(static_cast<uint32_t>(code), text);
+    if (n != 0) {
+      *PutInt(PutText(text, "0 "), n) = 0;
+      EmitItem(static_cast<uint32_t>(code), text);
+    } else {
+      EmitItem(static_cast<uint32_t>(code), IsTransferCode(code) ? "-1.00" : "");
+    }
     EmitItem(kItemFirstJurisdiction, value);
     return;
   }
 
-  int32_t choice = NumberAfter(k, 'E');
-  if (choice != 0) {
+  if (field_.choice != 0) {
     if (choiceState_ == -1 || choiceState_ == code) {
       choiceState_ = code;
       if (MarkupNumber(value) == 1) {
-        std::snprintf(text, sizeof text, "%d", n);
+        *PutInt(text, n) = 0;
         EmitItem(static_cast<uint32_t>(code), text);
-        CopyCut(lastField_, sizeof lastField_, k);
+        keepAsLast();
         pendingField_[0] = pendingValue_[0] = 0;
+        pendingCode_ = 0;
       }
       return;
     }
-    if (kind == 'A' || kind == 'C') std::snprintf(text, sizeof text, "%d %s", n, value);
-    else std::snprintf(text, sizeof text, "%s %d", value, n);
+    char* end;
+    if (kind == 'A' || kind == 'C') end = PutText(PutText(PutInt(text, n), " "), value);
+    else end = PutInt(PutText(PutText(text, value), " "), n);
+    *end = 0;
     EmitItem(static_cast<uint32_t>(code), text);
-    CopyCut(lastField_, sizeof lastField_, k);
+    keepAsLast();
     pendingField_[0] = pendingValue_[0] = 0;
+    pendingCode_ = 0;
     return;
   }
 
   if (kind == 'A' || kind == 'C') {
     CopyCut(pendingField_, sizeof pendingField_, k);
+    pendingCode_ = code;
     CopyCut(pendingValue_, sizeof pendingValue_, value);
     return;
   }
@@ -380,25 +417,27 @@ void cInputTranslator::EmitField(const char* value) {
     char combined[256];
     if (!CombinePair(kind, value, combined, sizeof combined)) return;
     pendingField_[0] = pendingValue_[0] = 0;
+    pendingCode_ = 0;
     if (combined[0]) EmitItem(static_cast<uint32_t>(code), combined);
-    CopyCut(lastField_, sizeof lastField_, k);
+    keepAsLast();
     return;
   }
   if (value[0]) {
     if (n != 0) {
-      std::snprintf(text, sizeof text, "%d%c  %.100s", n, '\xF1', value);
+      *PutText(PutText(PutInt(text, n), "\xF1  "), value, 100) = 0;
       EmitItem(static_cast<uint32_t>(code), text);
     } else {
       EmitItem(static_cast<uint32_t>(code), value);
     }
   }
-  CopyCut(lastField_, sizeof lastField_, k);
+  keepAsLast();
   pendingField_[0] = pendingValue_[0] = 0;
+  pendingCode_ = 0;
 }
 
 bool cInputTranslator::CombinePair(char kind, const char* value, char* out, uint32_t outSize) {
   out[0] = 0;
-  bool samePending = pendingField_[0] != 0 && MarkupNumber(pendingField_) == MarkupNumber(fieldText_);
+  bool samePending = pendingField_[0] != 0 && pendingCode_ == field_.code;
   if (!samePending) {
     if (kind == 'B' && value[0]) {
       CopyCut(out, outSize, value);

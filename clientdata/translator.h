@@ -37,6 +37,7 @@ class cInputTranslator {
   void CloseBlocks();
   void OpenBlocks(int mode);
   void EmitField(const char* value);
+  void ReadFieldTraits(const char* text);  // field_ from a field text
   bool CombinePair(char kind, const char* value, char* out, uint32_t outSize);
   bool EmitItem(uint32_t code, const char* text);
 
@@ -60,9 +61,25 @@ class cInputTranslator {
   uint32_t groupKeyCode_ = 0, groupKeyValue_ = 0;
   int32_t choiceState_ = 0;
   char fieldText_[32] = {};
+  // What the field text tells, read once when a ~K sets it (a field text is
+  // looked at several times for each value it takes): its code, its choice
+  // number (E) or else its label number (U), the choice number alone, the
+  // pair letter that counts, and whether it holds Q or J.  All 0 for an
+  // empty text.
+  struct FieldTraits {
+    int32_t code = 0;
+    int32_t number = 0;
+    int32_t choice = 0;
+    char pairKind = 0;
+    bool jurisdiction = false;
+  };
+  FieldTraits field_;
   bool fieldAllowed_ = false;  // the last ~K named a field that may be written
   bool currentIsKey_ = false;
   char pendingField_[32] = {};
+  int32_t pendingCode_ = 0;  // the code of pendingField_ (kept with it)
   char pendingValue_[128] = {};
-  char lastField_[32] = {};
+  // The code and number of the field written last (0 and 0 before any).
+  int32_t lastFieldCode_ = 0;
+  int32_t lastFieldNumber_ = 0;
 };

@@ -41,6 +41,13 @@ constexpr int32_t kRerunStateQuebec = 2;
 // The request's scratch buffer pair, registered while the request runs.
 BufferPair RequestScratch;
 
+// Set by the request, just before the first dependant is computed, when the
+// household snapshot has left both person slots as ResetPersonSlot leaves
+// them (history buffer 0 selected) and nothing has run since: the first
+// round of that dependant then skips its two resets, each a fill of a
+// whole person record that would change nothing.  RunMember clears it.
+bool SlotsFreshForMember = false;
+
 // The test-transmission setting as the setup stream gave it.  A test-run
 // marker in a family's input switches test transmissions and the X12
 // listing on for that family only.
@@ -210,6 +217,7 @@ bool RunRequest() {
 
   if (DependantCount > 0) {
     SnapshotHousehold();
+    SlotsFreshForMember = true;
     for (uint32_t i = 0; i < DependantCount; ++i) {
       MemberBlocks[i].firstPassMarks[0] = -1;
       MemberBlocks[i].firstPassMarks[1] = -1;
@@ -221,13 +229,18 @@ bool RunRequest() {
   int32_t roundCounter = 0;
   bool again = true;
   ScratchPair = &RequestScratch;
+  // Without dependants, slot 1 is still as the reset above left it when the
+  // first round begins (only slot 0 was read since): that round does not
+  // fill it again.
+  bool freshSlot1 = DependantCount == 0;
 
   while (!abort && again) {
     std::memset(FamilyRoundValues, 0, sizeof FamilyRoundValues);
     SelectPerson(0);
     ResetPersonSlot(0);
     SelectPerson(1);
-    ResetPersonSlot(1);
+    if (!freshSlot1) ResetPersonSlot(1);
+    freshSlot1 = false;
     ResetReturnLines();
 
     // The spouse is loaded first, in slot 1.
@@ -292,16 +305,19 @@ void RunMember(int32_t i, bool rerun, bool* abort) {
   std::memset(RoundCarryTable, 0, sizeof RoundCarryTable);
   int32_t roundCounter = 0;
   bool again = true;
+  bool freshSlots = SlotsFreshForMember;
+  SlotsFreshForMember = false;
   if (!abort || *abort || i < 0 || static_cast<uint32_t>(i) >= DependantCount) return;
   PersDBRec& entry = FamilyTable[2 + i];
 
   while (again && !*abort) {
     if (QuitFlag.load() != 0) ExitEngine(kExitQuit);
     SelectPerson(1);
-    ResetPersonSlot(1);
+    if (!freshSlots) ResetPersonSlot(1);
     ResetReturnLines();
     SelectPerson(0);
-    ResetPersonSlot(0);
+    if (!freshSlots) ResetPersonSlot(0);
+    freshSlots = false;
     PersonRecord& p = PersonSlots[0];
     p.personType = static_cast<int32_t>(entry.state);
     p.clientNumber = entry.clientNumber;

@@ -8,12 +8,14 @@
 #include "calc/yearsetup.h"
 #include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
+#include "clientdata/lineoverride.h"
 #include "clientdata/personload.h"
 #include "clientdata/personstate.h"
 #include "clientdata/translator.h"
 #include "common/settings.h"
 #include "common/yearparams.h"
 #include "engine/familyload.h"
+#include "investments/history.h"
 #include "output/outputslots.h"
 #include "person/personslots.h"
 #include "tests/support/test_support.h"
@@ -85,6 +87,31 @@ const Field kOntario = {"703", "6"};
 
 }  // namespace
 
+TEST_F(PersonLoad, DisplayNamesAreCutToTheirSize) {
+  const std::string last(80, 'L'), first(20, 'F');
+  const struct {
+    const char* name;
+    std::string last, first, lastFirst, firstLast;
+  } cases[] = {
+      {"both given", "Roy", "Julie", "Roy, Julie", "Julie Roy"},
+      {"no first name", "Roy", "", "Roy, ", " Roy"},
+      {"long names cut to 87 characters", last, first, (last + ", " + first).substr(0, 87),
+       (first + " " + last).substr(0, 87)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Field> fields = {{"102", c.last}};
+    if (!c.first.empty()) fields.push_back({"103", c.first});
+    SetMember(0, Block("A", 0, fields));
+    PersonRecord& p = Load(0, 0, kPersonApplicant);
+    EXPECT_EQ(std::string(p.displayNames[kDisplayNameLastFirst]), c.lastFirst);
+    EXPECT_EQ(std::string(p.displayNames[kDisplayNameFirstLast]), c.firstLast);
+    EXPECT_STREQ(p.clientNumberText, "1");
+    ResetPersonSlot(0);
+    FreeFamily();
+  }
+}
+
 TEST_F(PersonLoad, IdentificationNamesAndPrintQueue) {
   SetMember(0, Block("A", 0, {{"102", "Tremblay"}, {"103", "Marc"}, {"107", "000-000-000"}, {"108", "14-03-1970"},
                               kOntario, {"702", "1"}}) +
@@ -138,6 +165,31 @@ TEST_F(PersonLoad, ResidencyAndQuebecReturn) {
     EXPECT_EQ(p.ResidencyFlags, c.flags);
     EXPECT_EQ(p.IdNumbers[kIdValueProvResidence], c.residence);
     EXPECT_EQ(p.QuebecReturn, c.quebec);
+  }
+}
+
+// The first dependant's first round takes the slots as the snapshot leaves
+// them, without resetting them again: the snapshot must leave both exactly
+// as ResetPersonSlot does, whatever the slots held before it.
+TEST_F(PersonLoad, TheHouseholdSnapshotLeavesBothSlotsReset) {
+  SetMember(0, Block("A", 0, {{"102", "Tremblay"}, {"703", "1"}, {"14208", "5000 57"}}) +
+                   Block("B", 73, {{"1016", "4820 rue Saint-Denis"}, {"1017", "Montreal"}}));
+  SetMember(1, Block("A", 0, {{"102", "Roy"}, {"14208", "100 12"}}));
+  SetMember(2, Block("A", 0, {{"102", "Tremblay"}, {"705", "3 1"}}));
+  Load(1, 1, kPersonSpouse);
+  Load(0, 0, kPersonApplicant);
+  ASSERT_NE(LineOverrideSlotsHeld, 0) << "the loads left line overrides to free";
+  CurrentHistBuffer = 2;
+
+  SnapshotHousehold();
+  EXPECT_EQ(CurrentHistBuffer, 0);
+  EXPECT_EQ(LineOverrideSlotsHeld, 0);
+  for (int32_t slot : {0, 1}) {
+    SCOPED_TRACE(slot);
+    std::vector<unsigned char> left(sizeof(PersonRecord));
+    std::memcpy(left.data(), &PersonSlots[slot], sizeof(PersonRecord));
+    ResetPersonSlot(slot);
+    EXPECT_EQ(std::memcmp(left.data(), &PersonSlots[slot], sizeof(PersonRecord)), 0);
   }
 }
 

@@ -72,6 +72,25 @@ TEST(Translator, FieldCases) {
        "100:7|300:first 12#  second"},
       {"B alone", Block("A", "1,1", "", "~K300B~Dalone~/K"), "100:7|300:alone"},
       {"D alone is dropped", Block("A", "1,1", "", "~K300D~Dalone~/K"), "100:7"},
+      // What each field text tells goes with that text: the field before,
+      // the pending part of another field and the block before count only
+      // as themselves.
+      {"quebec value of another number", Block("A", "1,1", "", "~K500U3~Dx~/K~K500U4Q~D9~/K"),
+       "100:7|500:3#  x|500:0 4|9951:9"},
+      {"quebec value after a field of another code", Block("A", "1,1", "", "~K500~Dx~/K~K501Q~D9~/K"),
+       "100:7|500:x|501:|9951:9"},
+      {"A of another field is no pair", Block("A", "1,1", "", "~K300A~Dfirst~/K~K301B~Dsecond~/K"),
+       "100:7|301:second"},
+      {"letters of the field before", Block("A", "1,1", "", "~K300A~Dfirst~/K~K300~Dplain~/K~K300B~Dlast~/K"),
+       "100:7|300:plain|300:last"},
+      {"A counts before C, letters in any case", Block("A", "1,1", "", "~K300ca~Dfirst~/K~K300b~Dsecond~/K"),
+       "100:7|300:second first"},
+      {"choice number before label number", Block("A", "1,1", "", "~K500U3E2~D1~/K"), "100:7|500:1 2"},
+      {"negative choice number", Block("A", "1,1", "", "~K14208E-5~D1.00~/K"), "100:7|14208:1.00 -5"},
+      {"label text cut at 100 characters", Block("A", "1,1", "", "~K500U12~D" + std::string(120, 'x') + "~/K"),
+       "100:7|500:12#  " + std::string(100, 'x')},
+      {"next block starts without the field", Block("A", "1,1", "", "~K500U3~Dx~/K") + Block("B", "1,1", "", "~D5"),
+       "100:7|500:3#  x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
