@@ -63,10 +63,11 @@ void cClientDoc::KeepFound(const SectionSearch& search, const SectionFound& foun
 namespace {
 
 // The section number of the section start item at position.
-int32_t SectionNumberAt(const char* data, uint32_t length, uint32_t position, bool quebec) {
+int32_t SectionNumberAt(const cStreamIndex& index, const char* data, uint32_t length, uint32_t position,
+                        bool quebec) {
   FieldValue item;
   uint16_t code = 0;
-  ReadItemAt(data, length, position, -1, quebec, item, code);
+  ReadItemAt(&index, data, length, position, -1, quebec, item, code);
   DecodeFieldItem(item);
   return item.integer;
 }
@@ -82,7 +83,7 @@ int cClientDoc::FrameCount() const {
 void cClientDoc::ReadItem(uint32_t& position, uint16_t& code) {
   // A 9951 sub-value belongs to no jurisdiction here (-1); the document's
   // Quebec mode decides which value is read.
-  ReadItemAt(data_, length_, position, -1, quebecMode_, current_, code);
+  ReadItemAt(&Index(), data_, length_, position, -1, quebecMode_, current_, code);
   currentClear_ = false;
 }
 
@@ -186,7 +187,7 @@ bool cClientDoc::IsGroupStart() {
     // Read over the note without disturbing the current item.
     FieldValue skipped;
     uint16_t c = 0;
-    ReadItemAt(data_, length_, f.cursor, -1, false, skipped, c);
+    ReadItemAt(&Index(), data_, length_, f.cursor, -1, false, skipped, c);
   }
   if (HasCode(f.cursor, length_) && ReadU16(d + f.cursor) == kItemGroupStart) {
     f.groupMark = static_cast<int32_t>(f.cursor);
@@ -228,7 +229,7 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
     // Straight to the next start of the section: the items before it are
     // read and dropped.
     Index().SkipToTaken(&f.cursor, kItemSectionStart, [&](uint32_t at) {
-      return SectionNumberAt(data_, length_, at, quebecMode_) == section;
+      return SectionNumberAt(index_, data_, length_, at, quebecMode_) == section;
     });
   }
   bool read = false;

@@ -173,38 +173,30 @@ void ClearSectionValues() {
   std::memset(RestOf(SectionValues), 0, kRestSize);
 }
 
-void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t residence, bool quebec,
-                FieldValue& f, uint16_t& code) {
-  ClearFieldValue(f);
-  code = 0;
-  if (!data || length == 0) return;
-  if (!HasCode(position, length)) {
-    position = length;
-    return;
-  }
+void ParseItemAt(const char* data, uint32_t length, uint32_t position, ItemLayout& layout) {
+  layout = ItemLayout{};
   const auto* d = reinterpret_cast<const unsigned char*>(data);
   const uint16_t itemCode = ReadU16(d + position);
 
   // Start and end of each text; -1 while not reached.
   int64_t vs = -1, ve = -1, cs = -1, ce = -1, ss = -1, se = -1, ns = -1, ne = -1;
   bool subSeen = false, noteSeen = false;
-  bool flagged[kJurisdictionSlots] = {};
 
   uint32_t p = position + 2;
   bool ended = false;
   while (p < length && !ended) {
     const unsigned char b = d[p];
     if (b == kTickByte) {
-      if (vs < 0) f.tick = 1;
+      if (vs < 0) layout.tick = 1;
     } else if (b == ' ') {
       if (vs >= 0 && ve < 0) ve = p;
     } else if (b == '^') {
       if (vs >= 0 && ve < 0) {
         ve = p;
-        f.valueCaret = 1;
+        layout.valueCaret = 1;
       } else if (ss >= 0 && se < 0) {
         se = p;
-        f.subValueCaret = 1;
+        layout.subValueCaret = 1;
       }
     } else if (b == 0) {
       if (ve < 0) {
@@ -225,13 +217,13 @@ void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t r
       const uint16_t sub = ReadU16(d + p + 1);
       if (sub == kItemFirstJurisdiction) {
         subSeen = true;
-        if (residence >= 0 && residence < kJurisdictionSlots) flagged[residence] = true;
+        layout.residenceFlagged = 1;
       } else if (sub > kItemFirstJurisdiction && sub <= kItemLastJurisdiction) {
         subSeen = true;
-        flagged[sub - 9950] = true;
+        layout.jurisdictions |= 1u << (sub - 9950);
       } else if (sub == kItemNunavut) {
         subSeen = true;
-        flagged[18] = true;
+        layout.jurisdictions |= 1u << 18;
       } else if (sub == kItemNote) {
         noteSeen = true;
       } else {
@@ -261,40 +253,69 @@ void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t r
   if (ss >= 0 && se < 0) se = p;
   if (ns >= 0 && ne < 0) ne = p;
 
-  code = itemCode;
-  f.code = itemCode;
-  position = p < length - 1 ? p : length - 1;
-  f.nextPosition = position;
-
+  layout.code = itemCode;
+  layout.next = p < length - 1 ? p : length - 1;
+  layout.subSeen = subSeen;
   if (vs >= 0 && ve > vs) {
-    f.value = data + vs;
-    f.valueLength = static_cast<uint32_t>(ve - vs);
-    f.valueTextLength = NulAfter(d, static_cast<uint32_t>(vs), length) - static_cast<uint32_t>(vs);
+    layout.valueStart = static_cast<uint32_t>(vs);
+    layout.valueLength = static_cast<uint32_t>(ve - vs);
+    layout.valueTextLength = NulAfter(d, static_cast<uint32_t>(vs), length) - static_cast<uint32_t>(vs);
   }
   if (cs >= 0 && ce > cs) {
-    f.companion = data + cs;
-    f.companionLength = static_cast<uint32_t>(ce - cs);
+    layout.companionStart = static_cast<uint32_t>(cs);
+    layout.companionLength = static_cast<uint32_t>(ce - cs);
+  }
+  if (subSeen && ss >= 0) {
+    layout.hasSecond = 1;
+    layout.secondStart = static_cast<uint32_t>(ss);
+    layout.secondLength = static_cast<uint32_t>(se - ss);
+    layout.secondTextLength = NulAfter(d, static_cast<uint32_t>(ss), length) - static_cast<uint32_t>(ss);
+  }
+  if (noteSeen && ns >= 0 && ne > ns) {
+    layout.noteStart = static_cast<uint32_t>(ns);
+    layout.noteLength = static_cast<uint32_t>(ne - ns);
+  }
+}
+
+void FillItem(const char* data, const ItemLayout& layout, int32_t residence, bool quebec, FieldValue& f,
+              uint32_t& position, uint16_t& code) {
+  ClearFieldValue(f);
+  f.tick = layout.tick;
+  f.valueCaret = layout.valueCaret;
+  f.subValueCaret = layout.subValueCaret;
+  code = layout.code;
+  f.code = layout.code;
+  position = layout.next;
+  f.nextPosition = layout.next;
+
+  if (layout.valueLength != 0) {
+    f.value = data + layout.valueStart;
+    f.valueLength = layout.valueLength;
+    f.valueTextLength = layout.valueTextLength;
+  }
+  if (layout.companionLength != 0) {
+    f.companion = data + layout.companionStart;
+    f.companionLength = layout.companionLength;
   }
 
-  if (subSeen) {
-    if (ss >= 0) {
-      static const int kOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18};
-      uint32_t index = 0;
-      for (int j : kOrder) {
-        if (flagged[j]) {
-          index = static_cast<uint32_t>(j);
-          break;
-        }
-      }
+  if (layout.subSeen) {
+    if (layout.hasSecond) {
+      // The first flagged jurisdiction in the order 1 to 12, then 18: a
+      // 9951 sub-value flags the person's residence.
+      uint32_t flagged = layout.jurisdictions;
+      if (layout.residenceFlagged && residence >= 0 && residence < kJurisdictionSlots) flagged |= 1u << residence;
+      constexpr uint32_t kOrdered = 0x1FFEu | (1u << 18);
+      flagged &= kOrdered;
+      const uint32_t index = flagged ? static_cast<uint32_t>(__builtin_ctz(flagged)) : 0;
       f.jurisdictionIndex = index;
       if (index == 1) {
         f.quebecValuePresent = 1;
       } else if (index != 0) {
         f.presentByJurisdiction[index] = 1;
       }
-      f.secondValue = data + ss;
-      f.secondLength = static_cast<uint32_t>(se - ss);
-      f.secondTextLength = NulAfter(d, static_cast<uint32_t>(ss), length) - static_cast<uint32_t>(ss);
+      f.secondValue = data + layout.secondStart;
+      f.secondLength = layout.secondLength;
+      f.secondTextLength = layout.secondTextLength;
     }
   } else {
     f.secondValue = f.value;
@@ -308,16 +329,41 @@ void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t r
     f.valueTextLength = f.secondTextLength;
   }
 
-  if (noteSeen && ns >= 0 && ne > ns) {
-    f.note = data + ns;
-    f.noteLength = static_cast<uint32_t>(ne - ns);
+  if (layout.noteLength != 0) {
+    f.note = data + layout.noteStart;
+    f.noteLength = layout.noteLength;
   }
+}
+
+void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t residence, bool quebec,
+                FieldValue& f, uint16_t& code) {
+  ReadItemAt(nullptr, data, length, position, residence, quebec, f, code);
+}
+
+void ReadItemAt(const cStreamIndex* index, const char* data, uint32_t length, uint32_t& position,
+                int32_t residence, bool quebec, FieldValue& f, uint16_t& code) {
+  if (!data || length == 0 || !HasCode(position, length)) {
+    ClearFieldValue(f);
+    code = 0;
+    if (data && length != 0) position = length;
+    return;
+  }
+  // An item of the index is laid out already; the layout depends on the
+  // stream's bytes alone, which never change under their index.
+  if (const ItemLayout* known = index && index->Covers(data, length) ? index->LayoutAt(position) : nullptr) {
+    FillItem(data, *known, residence, quebec, f, position, code);
+    return;
+  }
+  ItemLayout layout;
+  ParseItemAt(data, length, position, layout);
+  FillItem(data, layout, residence, quebec, f, position, code);
 }
 
 void ReadStreamItem(int32_t person, uint32_t& position, uint16_t& code) {
   PersonStream s;
   if (!GetPersonStream(person, s)) return;
-  ReadItemAt(s.data, s.length, position, ResidenceOf(person), ReturnJurisdiction == 1, CurrentField, code);
+  ReadItemAt(IndexOf(s), s.data, s.length, position, ResidenceOf(person), ReturnJurisdiction == 1, CurrentField,
+             code);
 }
 
 void DecodeFieldItem(FieldValue& f) {
@@ -524,7 +570,7 @@ bool MarkGroup(int32_t person) {
     // Read over the note without disturbing CurrentField.
     FieldValue skipped;
     uint16_t c = 0;
-    ReadItemAt(s.data, s.length, cursor, -1, false, skipped, c);
+    ReadItemAt(IndexOf(s), s.data, s.length, cursor, -1, false, skipped, c);
   }
   if (HasCode(cursor, s.length) && ReadU16(d + cursor) == kItemGroupStart) {
     ReaderGroupMark[person] = static_cast<int32_t>(cursor);
@@ -580,7 +626,7 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
     index->SkipToTaken(&cursor, kItemSectionStart, [&](uint32_t at) {
       FieldValue item;
       uint16_t c = 0;
-      ReadItemAt(s.data, s.length, at, ResidenceOf(person), ReturnJurisdiction == 1, item, c);
+      ReadItemAt(index, s.data, s.length, at, ResidenceOf(person), ReturnJurisdiction == 1, item, c);
       DecodeFieldItem(item);
       return item.integer == section;
     });

@@ -10,6 +10,7 @@ void cStreamIndex::Build(const char* data, uint32_t length) {
   length_ = length;
   built_ = true;
   starts_.clear();
+  layouts_.clear();
   byCode_.clear();
   lastItem_ = 0;
   sectionEndFrom_.clear();
@@ -17,14 +18,15 @@ void cStreamIndex::Build(const char* data, uint32_t length) {
   for (uint64_t& word : codeSeen_) word = 0;
   afterLast_ = 0;
   if (!data || length == 0) return;
-  FieldValue item;
   std::vector<uint16_t> codes;  // by item number
   uint32_t position = 0;
   // The searches read an item wherever two bytes remain, as this loop does.
   while (position < length && length - position >= 2) {
     const uint32_t start = position;
-    uint16_t code = 0;
-    ReadItemAt(data, length, position, -1, false, item, code);
+    ItemLayout& layout = layouts_.emplace_back();
+    ParseItemAt(data, length, position, layout);
+    const uint16_t code = layout.code;
+    position = layout.next;
     starts_.push_back(start);
     byCode_.push_back(EntryOf(code, start));
     codes.push_back(code);
