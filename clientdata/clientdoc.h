@@ -179,6 +179,7 @@ class cClientDoc : public cClientDocBase {
     bool startKept;  // it set the reader's section start, to sectionStart
     int32_t sectionStart;
     uint32_t cursor;
+    uint32_t amountsUsed;  // the amount slots of values from this one on are 0
     SectionArea values;
     FieldValue item;
   };

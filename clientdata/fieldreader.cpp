@@ -22,7 +22,7 @@ struct SavedSectionCtx {
   int32_t sectionStart;
   int32_t groupMark;
   uint32_t cursor;
-  bool amountsClear;  // the amounts were known 0: values holds all but them
+  uint32_t amountsUsed;  // values holds the amount slots below it (those after are 0)
   SectionArea values;
 };
 
@@ -134,42 +134,51 @@ void ClearSectionArea(SectionArea& area) {
 
 namespace {
 
-// True while the amounts of SectionValues and their counts are known to be
-// all 0 (and so their bytes: the area started zero-filled).  Only this file
-// writes them: the section store, the search outcome taken from the memo,
-// and the restore of a saved context each drop the mark; a clear sets it.
-bool SectionAmountsClear = false;
+// The amount slots of SectionValues from this one on are known to hold 0
+// with a count of 0 (and so their bytes: the area started zero-filled);
+// kSectionAreaAmounts when nothing is known.  Only this file writes them:
+// the section store moves the mark up to the slots it writes, and the
+// search outcome taken from the memo and the restore of a saved context
+// set it to what they copy; a clear sets it to 0.  The amounts and their
+// counts make up most of the area, and most sections fill a few slots at
+// its start, so the clears and copies of the area stop at the mark.
+uint32_t SectionAmountsUsed = kSectionAreaAmounts;
 
 static_assert(offsetof(SectionArea, texts) == 0 && offsetof(SectionArea, amounts) == sizeof(SectionArea::texts) &&
                   offsetof(SectionArea, amountCounts) < offsetof(SectionArea, integers),
               "the amounts and their counts lie between the texts and the integers");
 
-}  // namespace
-
-namespace {
-
 // The bytes of an area from its integers to its end.
 unsigned char* RestOf(SectionArea& area) { return reinterpret_cast<unsigned char*>(&area) + offsetof(SectionArea, integers); }
+const unsigned char* RestOf(const SectionArea& area) {
+  return reinterpret_cast<const unsigned char*>(&area) + offsetof(SectionArea, integers);
+}
 constexpr size_t kRestSize = sizeof(SectionArea) - offsetof(SectionArea, integers);
 
-// Copies all of an area but its amounts and their counts.
-void CopyAllButAmounts(SectionArea& to, SectionArea& from) {
+// Zeroes the amount slots [from, to) of area and their counts.
+void ZeroAmounts(SectionArea& area, uint32_t from, uint32_t to) {
+  if (to <= from) return;
+  std::memset(area.amounts + from, 0, (to - from) * sizeof area.amounts[0]);
+  std::memset(area.amountCounts + from, 0, to - from);
+}
+
+// Makes to a byte copy of from, whose amount slots from fromUsed on are 0,
+// when those of to are 0 from toUsed on: only the slots below either mark
+// are written.
+void CopyArea(SectionArea& to, uint32_t toUsed, const SectionArea& from, uint32_t fromUsed) {
   std::memcpy(to.texts, from.texts, sizeof to.texts);
+  std::memcpy(to.amounts, from.amounts, fromUsed * sizeof to.amounts[0]);
+  std::memcpy(to.amountCounts, from.amountCounts, fromUsed);
+  ZeroAmounts(to, fromUsed, toUsed);
   std::memcpy(RestOf(to), RestOf(from), kRestSize);
 }
 
 }  // namespace
 
 void ClearSectionValues() {
-  // The amounts and their counts make up most of the area; a clear leaves
-  // them alone while they are known 0 (searches of absent sections clear
-  // the area again and again).
-  if (!SectionAmountsClear) {
-    ClearSectionArea(SectionValues);
-    SectionAmountsClear = true;
-    return;
-  }
   for (const char*& t : SectionValues.texts) t = kEmptyText;
+  ZeroAmounts(SectionValues, 0, SectionAmountsUsed);
+  SectionAmountsUsed = 0;
   std::memset(RestOf(SectionValues), 0, kRestSize);
 }
 
@@ -485,8 +494,13 @@ void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {
   PersonRecord& r = PersonSlots[person];
   PersonAreas areas{r.IdTexts,     r.idTextLengths, r.IdNumbers, r.idNumberCounts,
                     InputAmounts(r), r.inputCounts,  &r.idNumber, nullptr};
-  SectionAmountsClear = false;
   StoreFieldValue(CurrentField, code, SectionValues, sectionMode == 0 ? &areas : nullptr);
+  // The store wrote no amount but at the variable's slot and the one after.
+  const int32_t slot = DictCache.GetSlot(code);
+  if (slot >= 0) {
+    const uint32_t end = slot < kSectionAreaAmounts - 1 ? static_cast<uint32_t>(slot) + 2 : kSectionAreaAmounts;
+    if (end > SectionAmountsUsed) SectionAmountsUsed = end;
+  }
 }
 
 uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
@@ -609,8 +623,8 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   if (const cClientDoc::SectionFound* before = document ? document->FoundBefore(search) : nullptr) {
     cursor = before->cursor;
     if (before->startKept) ReaderSectionStart[person] = before->sectionStart;
-    SectionValues = before->values;
-    SectionAmountsClear = false;
+    CopyArea(SectionValues, SectionAmountsUsed, before->values, before->amountsUsed);
+    SectionAmountsUsed = before->amountsUsed;
     CurrentField = before->item;
     DictCache.GetType(CurrentField.code);  // the dictionary entry the search looked up last
     return before->found;
@@ -648,7 +662,7 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   }
   if (document)
     document->KeepFound(search, cClientDoc::SectionFound{found, startKept, ReaderSectionStart[person], cursor,
-                                                         SectionValues, CurrentField});
+                                                         SectionAmountsUsed, SectionValues, CurrentField});
   return found;
 }
 
@@ -690,12 +704,11 @@ SavedSectionCtx* SaveSectionCtx() {
   block->groupMark = ReaderGroupMark[person];
   block->cursor = s.rec->cursor;
   // Amounts known 0 are not copied; the restore puts back 0.
-  block->amountsClear = SectionAmountsClear;
-  if (block->amountsClear) {
-    CopyAllButAmounts(block->values, SectionValues);
-  } else {
-    block->values = SectionValues;
-  }
+  block->amountsUsed = SectionAmountsUsed;
+  std::memcpy(block->values.texts, SectionValues.texts, sizeof SectionValues.texts);
+  std::memcpy(block->values.amounts, SectionValues.amounts, SectionAmountsUsed * sizeof SectionValues.amounts[0]);
+  std::memcpy(block->values.amountCounts, SectionValues.amountCounts, SectionAmountsUsed);
+  std::memcpy(RestOf(block->values), RestOf(SectionValues), kRestSize);
   return block;
 }
 
@@ -712,17 +725,8 @@ void RestoreSectionCtx(SavedSectionCtx** saved) {
     ReaderSectionStart[person] = block->sectionStart;
     ReaderGroupMark[person] = block->groupMark;
     if (PersDBRec* rec = PersonSlots[person].pPersDBRec) rec->cursor = block->cursor;
-    if (block->amountsClear) {
-      if (!SectionAmountsClear) {
-        auto* amounts = reinterpret_cast<unsigned char*>(SectionValues.amounts);
-        std::memset(amounts, 0, offsetof(SectionArea, integers) - offsetof(SectionArea, amounts));
-      }
-      CopyAllButAmounts(SectionValues, block->values);
-      SectionAmountsClear = true;
-    } else {
-      SectionValues = block->values;
-      SectionAmountsClear = false;
-    }
+    CopyArea(SectionValues, SectionAmountsUsed, block->values, block->amountsUsed);
+    SectionAmountsUsed = block->amountsUsed;
   }
   // The block is the caller's only reference: it is released either way.
   ReleaseContextBlock(block);
