@@ -162,10 +162,17 @@ void ZeroAmounts(SectionArea& area, uint32_t from, uint32_t to) {
   std::memset(area.amountCounts + from, 0, to - from);
 }
 
-// Makes to a byte copy of from, whose amount slots from fromUsed on are 0,
-// when those of to are 0 from toUsed on: only the slots below either mark
-// are written.
-void CopyArea(SectionArea& to, uint32_t toUsed, const SectionArea& from, uint32_t fromUsed) {
+}  // namespace
+
+void ClearSectionAreaUpTo(SectionArea& area, uint32_t used) {
+  for (const char*& t : area.texts) t = kEmptyText;
+  ZeroAmounts(area, 0, used < kSectionAreaAmounts ? used : kSectionAreaAmounts);
+  std::memset(RestOf(area), 0, kRestSize);
+}
+
+void CopySectionArea(SectionArea& to, uint32_t toUsed, const SectionArea& from, uint32_t fromUsed) {
+  if (fromUsed > kSectionAreaAmounts) fromUsed = kSectionAreaAmounts;
+  if (toUsed > kSectionAreaAmounts) toUsed = kSectionAreaAmounts;
   std::memcpy(to.texts, from.texts, sizeof to.texts);
   std::memcpy(to.amounts, from.amounts, fromUsed * sizeof to.amounts[0]);
   std::memcpy(to.amountCounts, from.amountCounts, fromUsed);
@@ -173,13 +180,17 @@ void CopyArea(SectionArea& to, uint32_t toUsed, const SectionArea& from, uint32_
   std::memcpy(RestOf(to), RestOf(from), kRestSize);
 }
 
-}  // namespace
+uint32_t AmountsUsedByStore(uint16_t code, uint32_t used) {
+  // The store writes no amount but at the variable's slot and the one after.
+  const int32_t slot = DictCache.GetSlot(code);
+  if (slot < 0) return used;
+  const uint32_t end = slot < kSectionAreaAmounts - 1 ? static_cast<uint32_t>(slot) + 2 : kSectionAreaAmounts;
+  return end > used ? end : used;
+}
 
 void ClearSectionValues() {
-  for (const char*& t : SectionValues.texts) t = kEmptyText;
-  ZeroAmounts(SectionValues, 0, SectionAmountsUsed);
+  ClearSectionAreaUpTo(SectionValues, SectionAmountsUsed);
   SectionAmountsUsed = 0;
-  std::memset(RestOf(SectionValues), 0, kRestSize);
 }
 
 void ParseItemAt(const char* data, uint32_t length, uint32_t position, ItemLayout& layout) {
@@ -495,12 +506,7 @@ void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {
   PersonAreas areas{r.IdTexts,     r.idTextLengths, r.IdNumbers, r.idNumberCounts,
                     InputAmounts(r), r.inputCounts,  &r.idNumber, nullptr};
   StoreFieldValue(CurrentField, code, SectionValues, sectionMode == 0 ? &areas : nullptr);
-  // The store wrote no amount but at the variable's slot and the one after.
-  const int32_t slot = DictCache.GetSlot(code);
-  if (slot >= 0) {
-    const uint32_t end = slot < kSectionAreaAmounts - 1 ? static_cast<uint32_t>(slot) + 2 : kSectionAreaAmounts;
-    if (end > SectionAmountsUsed) SectionAmountsUsed = end;
-  }
+  SectionAmountsUsed = AmountsUsedByStore(code, SectionAmountsUsed);
 }
 
 uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
@@ -623,7 +629,7 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   if (const cClientDoc::SectionFound* before = document ? document->FoundBefore(search) : nullptr) {
     cursor = before->cursor;
     if (before->startKept) ReaderSectionStart[person] = before->sectionStart;
-    CopyArea(SectionValues, SectionAmountsUsed, before->values, before->amountsUsed);
+    CopySectionArea(SectionValues, SectionAmountsUsed, before->values, before->amountsUsed);
     SectionAmountsUsed = before->amountsUsed;
     CurrentField = before->item;
     DictCache.GetType(CurrentField.code);  // the dictionary entry the search looked up last
@@ -725,7 +731,7 @@ void RestoreSectionCtx(SavedSectionCtx** saved) {
     ReaderSectionStart[person] = block->sectionStart;
     ReaderGroupMark[person] = block->groupMark;
     if (PersDBRec* rec = PersonSlots[person].pPersDBRec) rec->cursor = block->cursor;
-    CopyArea(SectionValues, SectionAmountsUsed, block->values, block->amountsUsed);
+    CopySectionArea(SectionValues, SectionAmountsUsed, block->values, block->amountsUsed);
     SectionAmountsUsed = block->amountsUsed;
   }
   // The block is the caller's only reference: it is released either way.

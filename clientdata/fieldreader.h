@@ -228,3 +228,14 @@ void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, c
 
 // Section area reset as ClearSectionValues does.
 void ClearSectionArea(SectionArea& area);
+
+// The same reset of an area whose amount slots from used on are known to
+// hold 0 with a count of 0: the slots from there on are not written.
+void ClearSectionAreaUpTo(SectionArea& area, uint32_t used);
+// Makes to a byte copy of from, whose amount slots from fromUsed on are 0,
+// when those of to are 0 from toUsed on: only the amount slots below either
+// mark are written.
+void CopySectionArea(SectionArea& to, uint32_t toUsed, const SectionArea& from, uint32_t fromUsed);
+// The mark of an area (its amount slots from used on are 0) after a store
+// of variable code into it.
+uint32_t AmountsUsedByStore(uint16_t code, uint32_t used);
