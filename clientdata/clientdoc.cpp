@@ -226,7 +226,7 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
     f.cursor = before->cursor;
     if (before->startKept) f.sectionStart = before->sectionStart;
     if (before->read) {
-      current_ = before->item;
+      CopyBytes(&current_, &before->item, sizeof current_);
       currentClear_ = false;
       DictCache.GetType(current_.code);  // the dictionary entry the search looked up last
     }

@@ -122,13 +122,29 @@ void TakeLabel(FieldValue& f, const char* text, uint32_t len, uint32_t textLen) 
 
 }  // namespace
 
+namespace {
+
+// Read at run time, so that the compiler does not know the sizes below.
+volatile size_t UnknownZero = 0;
+
+}  // namespace
+
+// For a fill or copy of a size it knows, the compiler puts a string
+// instruction (rep stos, rep movs) inline, whose start-up costs more than
+// the C library's vector stores for the few hundred bytes of an item or an
+// area (about 17 ns against 4 to 9 ns for the 152 to 640 bytes here, every
+// item read and every section search): the size is made unknown to it, so
+// that the library is called.
+void FillZero(void* to, size_t n) { std::memset(to, 0, n + UnknownZero); }
+void CopyBytes(void* to, const void* from, size_t n) { std::memcpy(to, from, n + UnknownZero); }
+
 void ClearFieldValue(FieldValue& f) {
-  std::memset(&f, 0, sizeof f);
+  FillZero(&f, sizeof f);
   f.value = f.secondValue = f.companion = f.note = f.label = kEmptyText;
 }
 
 void ClearSectionArea(SectionArea& area) {
-  std::memset(&area, 0, sizeof area);
+  FillZero(&area, sizeof area);
   for (const char*& t : area.texts) t = kEmptyText;
 }
 
@@ -158,8 +174,8 @@ constexpr size_t kRestSize = sizeof(SectionArea) - offsetof(SectionArea, integer
 // Zeroes the amount slots [from, to) of area and their counts.
 void ZeroAmounts(SectionArea& area, uint32_t from, uint32_t to) {
   if (to <= from) return;
-  std::memset(area.amounts + from, 0, (to - from) * sizeof area.amounts[0]);
-  std::memset(area.amountCounts + from, 0, to - from);
+  FillZero(area.amounts + from, (to - from) * sizeof area.amounts[0]);
+  FillZero(area.amountCounts + from, to - from);
 }
 
 }  // namespace
@@ -167,17 +183,17 @@ void ZeroAmounts(SectionArea& area, uint32_t from, uint32_t to) {
 void ClearSectionAreaUpTo(SectionArea& area, uint32_t used) {
   for (const char*& t : area.texts) t = kEmptyText;
   ZeroAmounts(area, 0, used < kSectionAreaAmounts ? used : kSectionAreaAmounts);
-  std::memset(RestOf(area), 0, kRestSize);
+  FillZero(RestOf(area), kRestSize);
 }
 
 void CopySectionArea(SectionArea& to, uint32_t toUsed, const SectionArea& from, uint32_t fromUsed) {
   if (fromUsed > kSectionAreaAmounts) fromUsed = kSectionAreaAmounts;
   if (toUsed > kSectionAreaAmounts) toUsed = kSectionAreaAmounts;
-  std::memcpy(to.texts, from.texts, sizeof to.texts);
-  std::memcpy(to.amounts, from.amounts, fromUsed * sizeof to.amounts[0]);
-  std::memcpy(to.amountCounts, from.amountCounts, fromUsed);
+  CopyBytes(to.texts, from.texts, sizeof to.texts);
+  CopyBytes(to.amounts, from.amounts, fromUsed * sizeof to.amounts[0]);
+  CopyBytes(to.amountCounts, from.amountCounts, fromUsed);
   ZeroAmounts(to, fromUsed, toUsed);
-  std::memcpy(RestOf(to), RestOf(from), kRestSize);
+  CopyBytes(RestOf(to), RestOf(from), kRestSize);
 }
 
 uint32_t AmountsUsedByStore(uint16_t code, uint32_t used) {
@@ -631,7 +647,7 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
     if (before->startKept) ReaderSectionStart[person] = before->sectionStart;
     CopySectionArea(SectionValues, SectionAmountsUsed, before->values, before->amountsUsed);
     SectionAmountsUsed = before->amountsUsed;
-    CurrentField = before->item;
+    CopyBytes(&CurrentField, &before->item, sizeof CurrentField);
     DictCache.GetType(CurrentField.code);  // the dictionary entry the search looked up last
     return before->found;
   }
@@ -711,10 +727,10 @@ SavedSectionCtx* SaveSectionCtx() {
   block->cursor = s.rec->cursor;
   // Amounts known 0 are not copied; the restore puts back 0.
   block->amountsUsed = SectionAmountsUsed;
-  std::memcpy(block->values.texts, SectionValues.texts, sizeof SectionValues.texts);
-  std::memcpy(block->values.amounts, SectionValues.amounts, SectionAmountsUsed * sizeof SectionValues.amounts[0]);
-  std::memcpy(block->values.amountCounts, SectionValues.amountCounts, SectionAmountsUsed);
-  std::memcpy(RestOf(block->values), RestOf(SectionValues), kRestSize);
+  CopyBytes(block->values.texts, SectionValues.texts, sizeof SectionValues.texts);
+  CopyBytes(block->values.amounts, SectionValues.amounts, SectionAmountsUsed * sizeof SectionValues.amounts[0]);
+  CopyBytes(block->values.amountCounts, SectionValues.amountCounts, SectionAmountsUsed);
+  CopyBytes(RestOf(block->values), RestOf(SectionValues), kRestSize);
   return block;
 }
 

@@ -16,6 +16,7 @@
 // NUL-terminated.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -169,6 +170,11 @@ bool FindCodeFlags(uint32_t code, const CodeFlags* table, int32_t count, int32_t
 
 // FieldValue cleared, its five text pointers set to the empty text.
 void ClearFieldValue(FieldValue& f);
+
+// memset to 0 and memcpy of n bytes, always by the C library (see
+// fieldreader.cpp for why).
+void FillZero(void* to, size_t n);
+void CopyBytes(void* to, const void* from, size_t n);
 
 // Reads the item at position of the stream data[0, length) into f, as
 // ReadStreamItem does.  residence is the ProvinceCode a 9951 sub-value
