@@ -11,6 +11,7 @@ void cStreamIndex::Build(const char* data, uint32_t length) {
   built_ = true;
   starts_.clear();
   layouts_.clear();
+  itemOf_.clear();
   byCode_.clear();
   lastItem_ = 0;
   sectionEndFrom_.clear();
@@ -36,6 +37,10 @@ void cStreamIndex::Build(const char* data, uint32_t length) {
   afterLast_ = position;
   std::sort(byCode_.begin(), byCode_.end());
   const size_t n = starts_.size();
+  if (n < kNoItem) {
+    itemOf_.assign(length, kNoItem);
+    for (size_t i = 0; i < n; ++i) itemOf_[starts_[i]] = static_cast<uint16_t>(i);
+  }
   sectionEndFrom_.assign(n, kNone);
   groupStopFrom_.assign(n, kNone);
   uint32_t sectionEnd = kNone;
@@ -49,6 +54,10 @@ void cStreamIndex::Build(const char* data, uint32_t length) {
 }
 
 uint32_t cStreamIndex::ItemAt(uint32_t position) const {
+  if (!itemOf_.empty()) {
+    if (position >= itemOf_.size() || itemOf_[position] == kNoItem) return kNone;
+    return itemOf_[position];
+  }
   // The searches mostly start again where one began (a section or group
   // start) or where one ended (after the item found): the item asked for
   // last, or the one after it, answers without a search by halving.

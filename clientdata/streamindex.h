@@ -106,6 +106,11 @@ class cStreamIndex {
 
   std::vector<uint32_t> starts_;  // every item start, ascending
   std::vector<ItemLayout> layouts_;  // by item number
+  // By stream position: the number of the item that starts there, kNoItem
+  // where none does; made for streams of fewer than kNoItem items (any
+  // stream of a family entry), which then find an item in one step.
+  static constexpr uint16_t kNoItem = UINT16_MAX;
+  std::vector<uint16_t> itemOf_;
   // The number of the item ItemAt found last, where its next look starts
   // (checked against the item count before use; one reading thread).
   mutable uint32_t lastItem_ = 0;

@@ -214,3 +214,23 @@ TEST(StreamIndex, AnIndexOfAnotherStreamIsNotUsed) {
   EXPECT_EQ(code, 12005);
   EXPECT_EQ(std::string(f.value, f.valueLength), "2.00");
 }
+
+TEST(StreamIndex, StreamsOfManyItemsFindTheirItemsAlike) {
+  // Streams of more items than the index numbers by position are searched
+  // by halving: both ways tell the same item starts.
+  for (uint32_t items : {100u, 70000u}) {
+    std::string s;
+    for (uint32_t i = 0; i < items; ++i) s += testsupport::StreamItem(static_cast<uint16_t>(i % 2 ? 9999 : 102), "");
+    cStreamIndex index;
+    index.Build(s.data(), static_cast<uint32_t>(s.size()));
+    for (uint32_t p : {0u, 1u, 2u, 3u, 4u, 3 * (items - 1), 3 * items - 1, 3 * items, 3 * items + 5}) {
+      EXPECT_EQ(index.IsItemStart(p), p % 3 == 0 && p < 3 * items) << items << " " << p;
+      const ItemLayout* layout = index.LayoutAt(p);
+      EXPECT_EQ(layout != nullptr, index.IsItemStart(p));
+      if (layout) {
+        EXPECT_EQ(layout->code, (p / 3) % 2 ? 9999 : 102);
+      }
+    }
+    EXPECT_EQ(index.FirstAtOrAfter(9999, 4), 9u);
+  }
+}
