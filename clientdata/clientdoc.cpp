@@ -258,7 +258,8 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
     }
   }
   if (frameSearches_.HasRoom())
-    frameSearches_.Keep(search, FrameFound{found, startKept, read, f.sectionStart, f.cursor, f.amountsUsed, f.area, current_});
+    frameSearches_.Keep(search,
+                        FrameFound{found, startKept, read, f.sectionStart, f.cursor, f.amountsUsed, f.area, current_});
   return found;
 }
 
