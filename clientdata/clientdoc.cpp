@@ -23,7 +23,9 @@ cClientDoc::cClientDoc(const char* data, uint32_t length)
     // Group marks are signed 32-bit positions; no stream comes near that.
     : data_(data), length_(length <= static_cast<uint32_t>(INT32_MAX) ? length : 0) {
   for (const char*& t : personTexts_) t = kEmptyText;
+  base_.amountsUsed = kSectionAreaAmounts;
   ClearFrame(base_);
+  spareFrames_.reserve(kSpareFrames);
   base_.groupMark = 0;
   base_.sectionStart = 0;
   base_.cursor = 0;
@@ -38,9 +40,13 @@ cClientDoc::~cClientDoc() {
     delete top_;
     top_ = below;
   }
+  for (Frame* frame : spareFrames_) delete frame;
 }
 
-void cClientDoc::ClearFrame(Frame& frame) { ClearSectionArea(frame.area); }
+void cClientDoc::ClearFrame(Frame& frame) {
+  ClearSectionAreaUpTo(frame.area, frame.amountsUsed);
+  frame.amountsUsed = 0;
+}
 
 const cStreamIndex& cClientDoc::Index() {
   if (!index_.Built()) index_.Build(data_, length_);
@@ -63,10 +69,11 @@ void cClientDoc::KeepFound(const SectionSearch& search, const SectionFound& foun
 namespace {
 
 // The section number of the section start item at position.
-int32_t SectionNumberAt(const char* data, uint32_t length, uint32_t position, bool quebec) {
+int32_t SectionNumberAt(const cStreamIndex& index, const char* data, uint32_t length, uint32_t position,
+                        bool quebec) {
   FieldValue item;
   uint16_t code = 0;
-  ReadItemAt(data, length, position, -1, quebec, item, code);
+  ReadItemAt(&index, data, length, position, -1, quebec, item, code);
   DecodeFieldItem(item);
   return item.integer;
 }
@@ -82,7 +89,7 @@ int cClientDoc::FrameCount() const {
 void cClientDoc::ReadItem(uint32_t& position, uint16_t& code) {
   // A 9951 sub-value belongs to no jurisdiction here (-1); the document's
   // Quebec mode decides which value is read.
-  ReadItemAt(data_, length_, position, -1, quebecMode_, current_, code);
+  ReadItemAt(&Index(), data_, length_, position, -1, quebecMode_, current_, code);
   currentClear_ = false;
 }
 
@@ -110,6 +117,7 @@ PersonAreas cClientDoc::Areas() {
 void cClientDoc::Store(uint16_t code, bool withPerson) {
   PersonAreas areas = Areas();
   StoreFieldValue(current_, code, top_->area, withPerson ? &areas : nullptr);
+  top_->amountsUsed = AmountsUsedByStore(code, top_->amountsUsed);
 }
 
 bool cClientDoc::Seek(uint32_t position) {
@@ -186,7 +194,7 @@ bool cClientDoc::IsGroupStart() {
     // Read over the note without disturbing the current item.
     FieldValue skipped;
     uint16_t c = 0;
-    ReadItemAt(data_, length_, f.cursor, -1, false, skipped, c);
+    ReadItemAt(&Index(), data_, length_, f.cursor, -1, false, skipped, c);
   }
   if (HasCode(f.cursor, length_) && ReadU16(d + f.cursor) == kItemGroupStart) {
     f.groupMark = static_cast<int32_t>(f.cursor);
@@ -213,11 +221,12 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
   // stream never changes under its document).
   const SectionSearch search{f.cursor, section, -1, found, quebecMode_};
   if (const FrameFound* before = frameSearches_.Find(search)) {
-    f.area = before->area;
+    CopySectionArea(f.area, f.amountsUsed, before->area, before->amountsUsed);
+    f.amountsUsed = before->amountsUsed;
     f.cursor = before->cursor;
     if (before->startKept) f.sectionStart = before->sectionStart;
     if (before->read) {
-      current_ = before->item;
+      CopyBytes(&current_, &before->item, sizeof current_);
       currentClear_ = false;
       DictCache.GetType(current_.code);  // the dictionary entry the search looked up last
     }
@@ -228,7 +237,7 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
     // Straight to the next start of the section: the items before it are
     // read and dropped.
     Index().SkipToTaken(&f.cursor, kItemSectionStart, [&](uint32_t at) {
-      return SectionNumberAt(data_, length_, at, quebecMode_) == section;
+      return SectionNumberAt(index_, data_, length_, at, quebecMode_) == section;
     });
   }
   bool read = false;
@@ -249,13 +258,23 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
     }
   }
   if (frameSearches_.HasRoom())
-    frameSearches_.Keep(search, FrameFound{found, startKept, read, f.sectionStart, f.cursor, f.area, current_});
+    frameSearches_.Keep(search,
+                        FrameFound{found, startKept, read, f.sectionStart, f.cursor, f.amountsUsed, f.area, current_});
   return found;
 }
 
 bool cClientDoc::PushFrame() {
-  Frame* frame = new (std::nothrow) Frame;
-  if (!frame) return false;
+  // A frame removed before is taken again: no allocation, and its clear
+  // writes only the amount slots it had filled.
+  Frame* frame = nullptr;
+  if (!spareFrames_.empty()) {
+    frame = spareFrames_.back();
+    spareFrames_.pop_back();
+  } else {
+    frame = new (std::nothrow) Frame;
+    if (!frame) return false;
+    frame->amountsUsed = kSectionAreaAmounts;
+  }
   ClearFrame(*frame);
   frame->groupMark = top_->groupMark;
   frame->sectionStart = top_->sectionStart;
@@ -269,7 +288,11 @@ bool cClientDoc::PopFrame() {
   // The first frame is the document's reading state: it stays.
   if (top_ == &base_) return false;
   Frame* below = top_->previous;
-  delete top_;
+  if (spareFrames_.size() < spareFrames_.capacity()) {
+    spareFrames_.push_back(top_);
+  } else {
+    delete top_;
+  }
   top_ = below;
   return true;
 }

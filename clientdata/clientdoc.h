@@ -179,6 +179,7 @@ class cClientDoc : public cClientDocBase {
     bool startKept;  // it set the reader's section start, to sectionStart
     int32_t sectionStart;
     uint32_t cursor;
+    uint32_t amountsUsed;  // the amount slots of values from this one on are 0
     SectionArea values;
     FieldValue item;
   };
@@ -198,6 +199,9 @@ class cClientDoc : public cClientDocBase {
  private:
   struct Frame {
     SectionArea area;
+    // The amount slots of area from this one on are known to hold 0 with a
+    // count of 0 (only the document writes them; callers read them).
+    uint32_t amountsUsed;
     int32_t groupMark;
     uint32_t sectionStart;
     uint32_t cursor;
@@ -227,6 +231,9 @@ class cClientDoc : public cClientDocBase {
   uint8_t personAmountCounts_[kIdAmounts] = {};
   Frame base_;           // the first frame, part of the document itself
   Frame* top_ = &base_;  // never null
+  // Frames removed, kept for the next pushes (at most kSpareFrames).
+  static constexpr size_t kSpareFrames = 4;
+  std::vector<Frame*> spareFrames_;
   FieldValue current_;
   // True while current_ is known to be as ClearFieldValue leaves it: set by
   // a clear, dropped by every read into it and by every hand-out of it.
@@ -265,6 +272,7 @@ class cClientDoc : public cClientDocBase {
     bool read;       // it read an item (else the current item stays as it was)
     uint32_t sectionStart;
     uint32_t cursor;
+    uint32_t amountsUsed;  // the amount slots of area from this one on are 0
     SectionArea area;
     FieldValue item;
   };

@@ -22,7 +22,7 @@ struct SavedSectionCtx {
   int32_t sectionStart;
   int32_t groupMark;
   uint32_t cursor;
-  bool amountsClear;  // the amounts were known 0: values holds all but them
+  uint32_t amountsUsed;  // values holds the amount slots below it (those after are 0)
   SectionArea values;
 };
 
@@ -122,89 +122,117 @@ void TakeLabel(FieldValue& f, const char* text, uint32_t len, uint32_t textLen) 
 
 }  // namespace
 
+namespace {
+
+// Read at run time, so that the compiler does not know the sizes below.
+volatile size_t UnknownZero = 0;
+
+}  // namespace
+
+// For a fill or copy of a size it knows, the compiler puts a string
+// instruction (rep stos, rep movs) inline, whose start-up costs more than
+// the C library's vector stores for the few hundred bytes of an item or an
+// area (about 17 ns against 4 to 9 ns for the 152 to 640 bytes here, every
+// item read and every section search): the size is made unknown to it, so
+// that the library is called.
+void FillZero(void* to, size_t n) { std::memset(to, 0, n + UnknownZero); }
+void CopyBytes(void* to, const void* from, size_t n) { std::memcpy(to, from, n + UnknownZero); }
+
 void ClearFieldValue(FieldValue& f) {
-  std::memset(&f, 0, sizeof f);
+  FillZero(&f, sizeof f);
   f.value = f.secondValue = f.companion = f.note = f.label = kEmptyText;
 }
 
 void ClearSectionArea(SectionArea& area) {
-  std::memset(&area, 0, sizeof area);
+  FillZero(&area, sizeof area);
   for (const char*& t : area.texts) t = kEmptyText;
 }
 
 namespace {
 
-// True while the amounts of SectionValues and their counts are known to be
-// all 0 (and so their bytes: the area started zero-filled).  Only this file
-// writes them: the section store, the search outcome taken from the memo,
-// and the restore of a saved context each drop the mark; a clear sets it.
-bool SectionAmountsClear = false;
+// The amount slots of SectionValues from this one on are known to hold 0
+// with a count of 0 (and so their bytes: the area started zero-filled);
+// kSectionAreaAmounts when nothing is known.  Only this file writes them:
+// the section store moves the mark up to the slots it writes, and the
+// search outcome taken from the memo and the restore of a saved context
+// set it to what they copy; a clear sets it to 0.  The amounts and their
+// counts make up most of the area, and most sections fill a few slots at
+// its start, so the clears and copies of the area stop at the mark.
+uint32_t SectionAmountsUsed = kSectionAreaAmounts;
 
 static_assert(offsetof(SectionArea, texts) == 0 && offsetof(SectionArea, amounts) == sizeof(SectionArea::texts) &&
                   offsetof(SectionArea, amountCounts) < offsetof(SectionArea, integers),
               "the amounts and their counts lie between the texts and the integers");
 
-}  // namespace
-
-namespace {
-
 // The bytes of an area from its integers to its end.
 unsigned char* RestOf(SectionArea& area) { return reinterpret_cast<unsigned char*>(&area) + offsetof(SectionArea, integers); }
+const unsigned char* RestOf(const SectionArea& area) {
+  return reinterpret_cast<const unsigned char*>(&area) + offsetof(SectionArea, integers);
+}
 constexpr size_t kRestSize = sizeof(SectionArea) - offsetof(SectionArea, integers);
 
-// Copies all of an area but its amounts and their counts.
-void CopyAllButAmounts(SectionArea& to, SectionArea& from) {
-  std::memcpy(to.texts, from.texts, sizeof to.texts);
-  std::memcpy(RestOf(to), RestOf(from), kRestSize);
+// Zeroes the amount slots [from, to) of area and their counts.
+void ZeroAmounts(SectionArea& area, uint32_t from, uint32_t to) {
+  if (to <= from) return;
+  FillZero(area.amounts + from, (to - from) * sizeof area.amounts[0]);
+  FillZero(area.amountCounts + from, to - from);
 }
 
 }  // namespace
 
-void ClearSectionValues() {
-  // The amounts and their counts make up most of the area; a clear leaves
-  // them alone while they are known 0 (searches of absent sections clear
-  // the area again and again).
-  if (!SectionAmountsClear) {
-    ClearSectionArea(SectionValues);
-    SectionAmountsClear = true;
-    return;
-  }
-  for (const char*& t : SectionValues.texts) t = kEmptyText;
-  std::memset(RestOf(SectionValues), 0, kRestSize);
+void ClearSectionAreaUpTo(SectionArea& area, uint32_t used) {
+  for (const char*& t : area.texts) t = kEmptyText;
+  ZeroAmounts(area, 0, used < kSectionAreaAmounts ? used : kSectionAreaAmounts);
+  FillZero(RestOf(area), kRestSize);
 }
 
-void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t residence, bool quebec,
-                FieldValue& f, uint16_t& code) {
-  ClearFieldValue(f);
-  code = 0;
-  if (!data || length == 0) return;
-  if (!HasCode(position, length)) {
-    position = length;
-    return;
-  }
+void CopySectionArea(SectionArea& to, uint32_t toUsed, const SectionArea& from, uint32_t fromUsed) {
+  if (fromUsed > kSectionAreaAmounts) fromUsed = kSectionAreaAmounts;
+  if (toUsed > kSectionAreaAmounts) toUsed = kSectionAreaAmounts;
+  CopyBytes(to.texts, from.texts, sizeof to.texts);
+  CopyBytes(to.amounts, from.amounts, fromUsed * sizeof to.amounts[0]);
+  CopyBytes(to.amountCounts, from.amountCounts, fromUsed);
+  ZeroAmounts(to, fromUsed, toUsed);
+  CopyBytes(RestOf(to), RestOf(from), kRestSize);
+}
+
+uint32_t AmountsUsedByStore(uint16_t code, uint32_t used) {
+  // The store writes no amount but at the variable's slot and the one after.
+  const int32_t slot = DictCache.GetSlot(code);
+  if (slot < 0) return used;
+  const uint32_t end = slot < kSectionAreaAmounts - 1 ? static_cast<uint32_t>(slot) + 2 : kSectionAreaAmounts;
+  return end > used ? end : used;
+}
+
+void ClearSectionValues() {
+  ClearSectionAreaUpTo(SectionValues, SectionAmountsUsed);
+  SectionAmountsUsed = 0;
+}
+
+void ParseItemAt(const char* data, uint32_t length, uint32_t position, ItemLayout& layout) {
+  layout = ItemLayout{};
   const auto* d = reinterpret_cast<const unsigned char*>(data);
   const uint16_t itemCode = ReadU16(d + position);
 
   // Start and end of each text; -1 while not reached.
   int64_t vs = -1, ve = -1, cs = -1, ce = -1, ss = -1, se = -1, ns = -1, ne = -1;
   bool subSeen = false, noteSeen = false;
-  bool flagged[kJurisdictionSlots] = {};
 
   uint32_t p = position + 2;
   bool ended = false;
   while (p < length && !ended) {
     const unsigned char b = d[p];
     if (b == kTickByte) {
-      if (vs < 0) f.tick = 1;
+      if (vs < 0) layout.tick = 1;
     } else if (b == ' ') {
       if (vs >= 0 && ve < 0) ve = p;
     } else if (b == '^') {
       if (vs >= 0 && ve < 0) {
         ve = p;
-        f.valueCaret = 1;
+        layout.valueCaret = 1;
       } else if (ss >= 0 && se < 0) {
         se = p;
-        f.subValueCaret = 1;
+        layout.subValueCaret = 1;
       }
     } else if (b == 0) {
       if (ve < 0) {
@@ -225,13 +253,13 @@ void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t r
       const uint16_t sub = ReadU16(d + p + 1);
       if (sub == kItemFirstJurisdiction) {
         subSeen = true;
-        if (residence >= 0 && residence < kJurisdictionSlots) flagged[residence] = true;
+        layout.residenceFlagged = 1;
       } else if (sub > kItemFirstJurisdiction && sub <= kItemLastJurisdiction) {
         subSeen = true;
-        flagged[sub - 9950] = true;
+        layout.jurisdictions |= 1u << (sub - 9950);
       } else if (sub == kItemNunavut) {
         subSeen = true;
-        flagged[18] = true;
+        layout.jurisdictions |= 1u << 18;
       } else if (sub == kItemNote) {
         noteSeen = true;
       } else {
@@ -261,40 +289,69 @@ void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t r
   if (ss >= 0 && se < 0) se = p;
   if (ns >= 0 && ne < 0) ne = p;
 
-  code = itemCode;
-  f.code = itemCode;
-  position = p < length - 1 ? p : length - 1;
-  f.nextPosition = position;
-
+  layout.code = itemCode;
+  layout.next = p < length - 1 ? p : length - 1;
+  layout.subSeen = subSeen;
   if (vs >= 0 && ve > vs) {
-    f.value = data + vs;
-    f.valueLength = static_cast<uint32_t>(ve - vs);
-    f.valueTextLength = NulAfter(d, static_cast<uint32_t>(vs), length) - static_cast<uint32_t>(vs);
+    layout.valueStart = static_cast<uint32_t>(vs);
+    layout.valueLength = static_cast<uint32_t>(ve - vs);
+    layout.valueTextLength = NulAfter(d, static_cast<uint32_t>(vs), length) - static_cast<uint32_t>(vs);
   }
   if (cs >= 0 && ce > cs) {
-    f.companion = data + cs;
-    f.companionLength = static_cast<uint32_t>(ce - cs);
+    layout.companionStart = static_cast<uint32_t>(cs);
+    layout.companionLength = static_cast<uint32_t>(ce - cs);
+  }
+  if (subSeen && ss >= 0) {
+    layout.hasSecond = 1;
+    layout.secondStart = static_cast<uint32_t>(ss);
+    layout.secondLength = static_cast<uint32_t>(se - ss);
+    layout.secondTextLength = NulAfter(d, static_cast<uint32_t>(ss), length) - static_cast<uint32_t>(ss);
+  }
+  if (noteSeen && ns >= 0 && ne > ns) {
+    layout.noteStart = static_cast<uint32_t>(ns);
+    layout.noteLength = static_cast<uint32_t>(ne - ns);
+  }
+}
+
+void FillItem(const char* data, const ItemLayout& layout, int32_t residence, bool quebec, FieldValue& f,
+              uint32_t& position, uint16_t& code) {
+  ClearFieldValue(f);
+  f.tick = layout.tick;
+  f.valueCaret = layout.valueCaret;
+  f.subValueCaret = layout.subValueCaret;
+  code = layout.code;
+  f.code = layout.code;
+  position = layout.next;
+  f.nextPosition = layout.next;
+
+  if (layout.valueLength != 0) {
+    f.value = data + layout.valueStart;
+    f.valueLength = layout.valueLength;
+    f.valueTextLength = layout.valueTextLength;
+  }
+  if (layout.companionLength != 0) {
+    f.companion = data + layout.companionStart;
+    f.companionLength = layout.companionLength;
   }
 
-  if (subSeen) {
-    if (ss >= 0) {
-      static const int kOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18};
-      uint32_t index = 0;
-      for (int j : kOrder) {
-        if (flagged[j]) {
-          index = static_cast<uint32_t>(j);
-          break;
-        }
-      }
+  if (layout.subSeen) {
+    if (layout.hasSecond) {
+      // The first flagged jurisdiction in the order 1 to 12, then 18: a
+      // 9951 sub-value flags the person's residence.
+      uint32_t flagged = layout.jurisdictions;
+      if (layout.residenceFlagged && residence >= 0 && residence < kJurisdictionSlots) flagged |= 1u << residence;
+      constexpr uint32_t kOrdered = 0x1FFEu | (1u << 18);
+      flagged &= kOrdered;
+      const uint32_t index = flagged ? static_cast<uint32_t>(__builtin_ctz(flagged)) : 0;
       f.jurisdictionIndex = index;
       if (index == 1) {
         f.quebecValuePresent = 1;
       } else if (index != 0) {
         f.presentByJurisdiction[index] = 1;
       }
-      f.secondValue = data + ss;
-      f.secondLength = static_cast<uint32_t>(se - ss);
-      f.secondTextLength = NulAfter(d, static_cast<uint32_t>(ss), length) - static_cast<uint32_t>(ss);
+      f.secondValue = data + layout.secondStart;
+      f.secondLength = layout.secondLength;
+      f.secondTextLength = layout.secondTextLength;
     }
   } else {
     f.secondValue = f.value;
@@ -308,16 +365,41 @@ void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t r
     f.valueTextLength = f.secondTextLength;
   }
 
-  if (noteSeen && ns >= 0 && ne > ns) {
-    f.note = data + ns;
-    f.noteLength = static_cast<uint32_t>(ne - ns);
+  if (layout.noteLength != 0) {
+    f.note = data + layout.noteStart;
+    f.noteLength = layout.noteLength;
   }
+}
+
+void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t residence, bool quebec,
+                FieldValue& f, uint16_t& code) {
+  ReadItemAt(nullptr, data, length, position, residence, quebec, f, code);
+}
+
+void ReadItemAt(const cStreamIndex* index, const char* data, uint32_t length, uint32_t& position,
+                int32_t residence, bool quebec, FieldValue& f, uint16_t& code) {
+  if (!data || length == 0 || !HasCode(position, length)) {
+    ClearFieldValue(f);
+    code = 0;
+    if (data && length != 0) position = length;
+    return;
+  }
+  // An item of the index is laid out already; the layout depends on the
+  // stream's bytes alone, which never change under their index.
+  if (const ItemLayout* known = index && index->Covers(data, length) ? index->LayoutAt(position) : nullptr) {
+    FillItem(data, *known, residence, quebec, f, position, code);
+    return;
+  }
+  ItemLayout layout;
+  ParseItemAt(data, length, position, layout);
+  FillItem(data, layout, residence, quebec, f, position, code);
 }
 
 void ReadStreamItem(int32_t person, uint32_t& position, uint16_t& code) {
   PersonStream s;
   if (!GetPersonStream(person, s)) return;
-  ReadItemAt(s.data, s.length, position, ResidenceOf(person), ReturnJurisdiction == 1, CurrentField, code);
+  ReadItemAt(IndexOf(s), s.data, s.length, position, ResidenceOf(person), ReturnJurisdiction == 1, CurrentField,
+             code);
 }
 
 void DecodeFieldItem(FieldValue& f) {
@@ -439,8 +521,8 @@ void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {
   PersonRecord& r = PersonSlots[person];
   PersonAreas areas{r.IdTexts,     r.idTextLengths, r.IdNumbers, r.idNumberCounts,
                     InputAmounts(r), r.inputCounts,  &r.idNumber, nullptr};
-  SectionAmountsClear = false;
   StoreFieldValue(CurrentField, code, SectionValues, sectionMode == 0 ? &areas : nullptr);
+  SectionAmountsUsed = AmountsUsedByStore(code, SectionAmountsUsed);
 }
 
 uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
@@ -524,7 +606,7 @@ bool MarkGroup(int32_t person) {
     // Read over the note without disturbing CurrentField.
     FieldValue skipped;
     uint16_t c = 0;
-    ReadItemAt(s.data, s.length, cursor, -1, false, skipped, c);
+    ReadItemAt(IndexOf(s), s.data, s.length, cursor, -1, false, skipped, c);
   }
   if (HasCode(cursor, s.length) && ReadU16(d + cursor) == kItemGroupStart) {
     ReaderGroupMark[person] = static_cast<int32_t>(cursor);
@@ -563,9 +645,9 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   if (const cClientDoc::SectionFound* before = document ? document->FoundBefore(search) : nullptr) {
     cursor = before->cursor;
     if (before->startKept) ReaderSectionStart[person] = before->sectionStart;
-    SectionValues = before->values;
-    SectionAmountsClear = false;
-    CurrentField = before->item;
+    CopySectionArea(SectionValues, SectionAmountsUsed, before->values, before->amountsUsed);
+    SectionAmountsUsed = before->amountsUsed;
+    CopyBytes(&CurrentField, &before->item, sizeof CurrentField);
     DictCache.GetType(CurrentField.code);  // the dictionary entry the search looked up last
     return before->found;
   }
@@ -580,7 +662,7 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
     index->SkipToTaken(&cursor, kItemSectionStart, [&](uint32_t at) {
       FieldValue item;
       uint16_t c = 0;
-      ReadItemAt(s.data, s.length, at, ResidenceOf(person), ReturnJurisdiction == 1, item, c);
+      ReadItemAt(index, s.data, s.length, at, ResidenceOf(person), ReturnJurisdiction == 1, item, c);
       DecodeFieldItem(item);
       return item.integer == section;
     });
@@ -602,7 +684,7 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   }
   if (document)
     document->KeepFound(search, cClientDoc::SectionFound{found, startKept, ReaderSectionStart[person], cursor,
-                                                         SectionValues, CurrentField});
+                                                         SectionAmountsUsed, SectionValues, CurrentField});
   return found;
 }
 
@@ -644,12 +726,11 @@ SavedSectionCtx* SaveSectionCtx() {
   block->groupMark = ReaderGroupMark[person];
   block->cursor = s.rec->cursor;
   // Amounts known 0 are not copied; the restore puts back 0.
-  block->amountsClear = SectionAmountsClear;
-  if (block->amountsClear) {
-    CopyAllButAmounts(block->values, SectionValues);
-  } else {
-    block->values = SectionValues;
-  }
+  block->amountsUsed = SectionAmountsUsed;
+  CopyBytes(block->values.texts, SectionValues.texts, sizeof SectionValues.texts);
+  CopyBytes(block->values.amounts, SectionValues.amounts, SectionAmountsUsed * sizeof SectionValues.amounts[0]);
+  CopyBytes(block->values.amountCounts, SectionValues.amountCounts, SectionAmountsUsed);
+  CopyBytes(RestOf(block->values), RestOf(SectionValues), kRestSize);
   return block;
 }
 
@@ -666,17 +747,8 @@ void RestoreSectionCtx(SavedSectionCtx** saved) {
     ReaderSectionStart[person] = block->sectionStart;
     ReaderGroupMark[person] = block->groupMark;
     if (PersDBRec* rec = PersonSlots[person].pPersDBRec) rec->cursor = block->cursor;
-    if (block->amountsClear) {
-      if (!SectionAmountsClear) {
-        auto* amounts = reinterpret_cast<unsigned char*>(SectionValues.amounts);
-        std::memset(amounts, 0, offsetof(SectionArea, integers) - offsetof(SectionArea, amounts));
-      }
-      CopyAllButAmounts(SectionValues, block->values);
-      SectionAmountsClear = true;
-    } else {
-      SectionValues = block->values;
-      SectionAmountsClear = false;
-    }
+    CopySectionArea(SectionValues, SectionAmountsUsed, block->values, block->amountsUsed);
+    SectionAmountsUsed = block->amountsUsed;
   }
   // The block is the caller's only reference: it is released either way.
   ReleaseContextBlock(block);

@@ -16,6 +16,7 @@
 // NUL-terminated.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -170,12 +171,50 @@ bool FindCodeFlags(uint32_t code, const CodeFlags* table, int32_t count, int32_t
 // FieldValue cleared, its five text pointers set to the empty text.
 void ClearFieldValue(FieldValue& f);
 
+// memset to 0 and memcpy of n bytes, always by the C library (see
+// fieldreader.cpp for why).
+void FillZero(void* to, size_t n);
+void CopyBytes(void* to, const void* from, size_t n);
+
 // Reads the item at position of the stream data[0, length) into f, as
 // ReadStreamItem does.  residence is the ProvinceCode a 9951 sub-value
 // belongs to (-1: a 9951 sub-value belongs to no jurisdiction); quebec puts
 // the sub-value in place of the first value.
 void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t residence, bool quebec,
                 FieldValue& f, uint16_t& code);
+// The same, taking the layout of the item from index when it was made on
+// this stream and position is one of its items (index may be null).
+class cStreamIndex;
+void ReadItemAt(const cStreamIndex* index, const char* data, uint32_t length, uint32_t& position,
+                int32_t residence, bool quebec, FieldValue& f, uint16_t& code);
+
+// Where the parts of one item lie in its stream, as the item reader finds
+// them: all that a read of the item takes from the stream's bytes.  A
+// length of 0 means the part is absent.
+struct ItemLayout {
+  uint32_t next;  // where the reader stands after the item
+  uint32_t valueStart;
+  uint32_t valueLength;
+  uint32_t valueTextLength;  // bytes to the NUL ending the value's text
+  uint32_t companionStart;
+  uint32_t companionLength;
+  uint32_t secondStart;  // the jurisdiction sub-value (hasSecond)
+  uint32_t secondLength;
+  uint32_t secondTextLength;
+  uint32_t noteStart;
+  uint32_t noteLength;
+  uint32_t jurisdictions;  // bit j: a sub-code of jurisdiction j (9952 to 9962, 9968)
+  uint16_t code;
+  uint8_t tick;
+  uint8_t valueCaret;
+  uint8_t subValueCaret;
+  uint8_t subSeen;           // a jurisdiction sub-code follows the value
+  uint8_t hasSecond;         // and a sub-value text was found
+  uint8_t residenceFlagged;  // a 9951 sub-code: the reader's residence is flagged
+};
+// Lays out the item at position, where at least two bytes of data[0,
+// length) remain.
+void ParseItemAt(const char* data, uint32_t length, uint32_t position, ItemLayout& layout);
 
 // The person areas an item outside sections is stored into.
 struct PersonAreas {
@@ -195,3 +234,14 @@ void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, c
 
 // Section area reset as ClearSectionValues does.
 void ClearSectionArea(SectionArea& area);
+
+// The same reset of an area whose amount slots from used on are known to
+// hold 0 with a count of 0: the slots from there on are not written.
+void ClearSectionAreaUpTo(SectionArea& area, uint32_t used);
+// Makes to a byte copy of from, whose amount slots from fromUsed on are 0,
+// when those of to are 0 from toUsed on: only the amount slots below either
+// mark are written.
+void CopySectionArea(SectionArea& to, uint32_t toUsed, const SectionArea& from, uint32_t fromUsed);
+// The mark of an area (its amount slots from used on are 0) after a store
+// of variable code into it.
+uint32_t AmountsUsedByStore(uint16_t code, uint32_t used);

@@ -10,6 +10,8 @@ void cStreamIndex::Build(const char* data, uint32_t length) {
   length_ = length;
   built_ = true;
   starts_.clear();
+  layouts_.clear();
+  itemOf_.clear();
   byCode_.clear();
   lastItem_ = 0;
   sectionEndFrom_.clear();
@@ -17,14 +19,15 @@ void cStreamIndex::Build(const char* data, uint32_t length) {
   for (uint64_t& word : codeSeen_) word = 0;
   afterLast_ = 0;
   if (!data || length == 0) return;
-  FieldValue item;
   std::vector<uint16_t> codes;  // by item number
   uint32_t position = 0;
   // The searches read an item wherever two bytes remain, as this loop does.
   while (position < length && length - position >= 2) {
     const uint32_t start = position;
-    uint16_t code = 0;
-    ReadItemAt(data, length, position, -1, false, item, code);
+    ItemLayout& layout = layouts_.emplace_back();
+    ParseItemAt(data, length, position, layout);
+    const uint16_t code = layout.code;
+    position = layout.next;
     starts_.push_back(start);
     byCode_.push_back(EntryOf(code, start));
     codes.push_back(code);
@@ -34,6 +37,10 @@ void cStreamIndex::Build(const char* data, uint32_t length) {
   afterLast_ = position;
   std::sort(byCode_.begin(), byCode_.end());
   const size_t n = starts_.size();
+  if (n < kNoItem) {
+    itemOf_.assign(length, kNoItem);
+    for (size_t i = 0; i < n; ++i) itemOf_[starts_[i]] = static_cast<uint16_t>(i);
+  }
   sectionEndFrom_.assign(n, kNone);
   groupStopFrom_.assign(n, kNone);
   uint32_t sectionEnd = kNone;
@@ -47,6 +54,10 @@ void cStreamIndex::Build(const char* data, uint32_t length) {
 }
 
 uint32_t cStreamIndex::ItemAt(uint32_t position) const {
+  if (!itemOf_.empty()) {
+    if (position >= itemOf_.size() || itemOf_[position] == kNoItem) return kNone;
+    return itemOf_[position];
+  }
   // The searches mostly start again where one began (a section or group
   // start) or where one ended (after the item found): the item asked for
   // last, or the one after it, answers without a search by halving.

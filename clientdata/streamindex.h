@@ -8,12 +8,17 @@
 // to jump over items they would have read and dropped: they still read the
 // item found (or the last item) themselves, so what they leave behind (the
 // cursor, the current item, the section values) stays what the full scan
-// leaves.
+// leaves.  It also keeps the layout of each item (where its texts lie), so
+// that a read of an indexed item fills the item from the layout instead of
+// scanning its bytes again: the layout depends on the stream's bytes alone,
+// and a stream never changes under its index.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
+
+#include "clientdata/fieldreader.h"
 
 class cStreamIndex {
  public:
@@ -27,6 +32,11 @@ class cStreamIndex {
 
   // True when position is the start of one of the stream's items.
   bool IsItemStart(uint32_t position) const;
+  // The layout of the item that starts at position; null when none does.
+  const ItemLayout* LayoutAt(uint32_t position) const {
+    const uint32_t i = ItemAt(position);
+    return i == kNone ? nullptr : &layouts_[i];
+  }
   // The start of the first item of code at or after position; kNone when
   // there is none.
   uint32_t FirstAtOrAfter(uint16_t code, uint32_t position) const;
@@ -95,6 +105,12 @@ class cStreamIndex {
   uint32_t After(uint32_t start) const;
 
   std::vector<uint32_t> starts_;  // every item start, ascending
+  std::vector<ItemLayout> layouts_;  // by item number
+  // By stream position: the number of the item that starts there, kNoItem
+  // where none does; made for streams of fewer than kNoItem items (any
+  // stream of a family entry), which then find an item in one step.
+  static constexpr uint16_t kNoItem = UINT16_MAX;
+  std::vector<uint16_t> itemOf_;
   // The number of the item ItemAt found last, where its next look starts
   // (checked against the item count before use; one reading thread).
   mutable uint32_t lastItem_ = 0;

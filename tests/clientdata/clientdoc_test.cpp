@@ -496,3 +496,62 @@ TEST_F(ClientDocTest, ASectionSearchThatReadsNothingLeavesTheCurrentItemAsItWas)
 }
 
 }  // namespace
+
+TEST(ClientDocFrames, EachSectionComesOutWithOnlyItsOwnAmountsWhateverTheFrameHeldBefore) {
+  // Frame clears and copies write the amount slots up to the highest one
+  // filled, and removed frames are taken again by the next push: after
+  // every way an instance gets into a frame (a search, its kept outcome, a
+  // frame taken again, the walk), the amounts are those of that instance
+  // alone.  12294 fills slots 51 and 52, 12474 slots 0 and 1.
+  const std::string stream = StreamBuilder()
+                                 .Item(9998, "35").Item(12294, "5.00").Item(9999, "")
+                                 .Item(9998, "35").Item(12474, "7.00").Item(9999, "")
+                                 .Item(9998, "35").Item(9999, "")
+                                 .Bytes();
+  cClientDoc doc(stream.data(), static_cast<uint32_t>(stream.size()));
+  enum Instance { kHigh, kLow, kEmpty };
+  auto expectOnly = [&](Instance instance, int step) {
+    const int64_t* amounts = doc.SectionAmounts();
+    const uint8_t* counts = doc.SectionAmountCounts();
+    for (int slot = 0; slot < kSectionAreaAmounts; ++slot) {
+      const bool filled = (instance == kHigh && (slot == 51 || slot == 52)) || (instance == kLow && slot < 2);
+      EXPECT_EQ(amounts[slot], filled ? (instance == kHigh ? 500 : 700) : 0) << "step " << step << " slot " << slot;
+      EXPECT_EQ(counts[slot], filled ? 1 : 0) << "step " << step << " slot " << slot;
+    }
+  };
+  int step = 0;
+  for (int round = 0; round < 2; ++round) {  // the second round takes the kept outcomes
+    ASSERT_TRUE(doc.FindSection(35, kFindSectionFirst));
+    expectOnly(kHigh, step++);
+    ASSERT_TRUE(doc.FindSection(35, 0));
+    expectOnly(kLow, step++);
+    ASSERT_TRUE(doc.FindSection(35, kFindSectionCurrent));
+    expectOnly(kLow, step++);
+    ASSERT_TRUE(doc.PushFrame());  // a frame of its own, over the low instance
+    ASSERT_TRUE(doc.FindSection(35, kFindSectionFirst));
+    expectOnly(kHigh, step++);
+    ASSERT_TRUE(doc.PopFrame());
+    expectOnly(kLow, step++);
+    ASSERT_TRUE(doc.PushFrame());  // the frame removed, taken again
+    expectOnly(kEmpty, step++);
+    ASSERT_TRUE(doc.FindSection(35, 0));  // the instance after the low one
+    expectOnly(kEmpty, step++);
+    ASSERT_TRUE(doc.FindSection(35, kFindSectionFirst));
+    expectOnly(kHigh, step++);
+    ASSERT_TRUE(doc.PopFrame());
+    ASSERT_TRUE(doc.FindSection(35, kFindSectionFirst));
+    expectOnly(kHigh, step++);
+    ASSERT_FALSE(doc.FindSection(36, kFindSectionFirst));
+    expectOnly(kEmpty, step++);
+  }
+  std::vector<Instance> walked;
+  const Instance order[] = {kHigh, kLow, kEmpty};
+  DocHandlerMap sections;
+  sections[35].push_back([&] {
+    expectOnly(order[walked.size() % 3], 100 + static_cast<int>(walked.size()));
+    walked.push_back(order[walked.size() % 3]);
+  });
+  ASSERT_TRUE(doc.FindSection(35, kFindSectionFirst));
+  doc.Walk(sections, {}, nullptr);
+  EXPECT_EQ(walked.size(), 3u);
+}

@@ -269,6 +269,53 @@ TEST_F(FieldReaderTest, AClearAfterEveryWayOfFillingTheAmountsLeavesTheAreaClear
   rec_[0].document = nullptr;
 }
 
+TEST_F(FieldReaderTest, SectionValuesComeOutAlikeWhateverAmountsTheAreaHeldBefore) {
+  // The clears and copies of the area write the amount slots up to the
+  // highest one filled: instances that fill a high slot (12294, slot 51)
+  // and a low one (12474, slot 0) taken in turn, by searches, kept
+  // outcomes, saves and restores, leave the area byte for byte as the same
+  // steps do over an area fully cleared before each of them.
+  const std::string stream = StreamBuilder()
+                                 .Item(9998, "35").Item(12294, "5.00").Item(9999, "")
+                                 .Item(9998, "35").Item(12474, "7.00").Item(9999, "")
+                                 .Item(9998, "35").Item(9999, "")
+                                 .Bytes();
+  enum Op { kFirst, kNext, kAbsent, kSave, kRestore };
+  const Op ops[] = {kFirst, kNext, kFirst, kSave, kNext, kRestore, kNext, kSave, kFirst, kRestore,
+                    kAbsent, kFirst, kNext, kNext, kSave, kFirst, kRestore, kNext, kFirst, kAbsent};
+  auto run = [&](bool clearFirst) {
+    std::vector<SectionArea> out;
+    ReaderSectionStart[0] = 0;
+    Cursor() = 0;
+    std::vector<SavedSectionCtx*> saved;
+    for (Op op : ops) {
+      if (clearFirst && op != kSave) ClearSectionArea(SectionValues);
+      switch (op) {
+        case kFirst: GetSection(0, 35, kSectionFirst); break;
+        case kNext: GetSection(0, 35, kSectionNext); break;
+        case kAbsent: GetSection(0, 36, kSectionFirst); break;
+        case kSave: saved.push_back(SaveSectionCtx()); break;
+        case kRestore: RestoreSectionCtx(&saved.back()); saved.pop_back(); break;
+      }
+      out.push_back(SectionValues);
+    }
+    return out;
+  };
+  for (bool withDocument : {false, true}) {
+    Load(stream);
+    cClientDoc doc(rec_[0].stream, rec_[0].streamSize - 1);
+    if (withDocument) rec_[0].document = &doc;
+    const std::vector<SectionArea> plain = run(true);
+    const std::vector<SectionArea> tracked = run(false);
+    rec_[0].document = nullptr;
+    ASSERT_EQ(plain.size(), tracked.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+      EXPECT_EQ(std::memcmp(&plain[i], &tracked[i], sizeof plain[i]), 0) << withDocument << " step " << i;
+    EXPECT_EQ(plain[0].amounts[51], 500);
+    EXPECT_EQ(plain[1].amounts[0], 700);
+  }
+}
+
 TEST_F(FieldReaderTest, ASectionSearchMadeAgainLeavesWhatItLeftTheFirstTime) {
   // The same searches over the stream alone, then twice over a document of
   // it (which keeps each search's outcome and gives it back when the search

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,3 +142,95 @@ TEST(StreamIndex, ABuildAgainForgetsTheStreamBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// Streams of every part an item may have: carets, ticks, companions,
+// several jurisdiction sub-values (9951 among them), notes before and
+// after them, and items cut off in a text and in a sub-part's code.
+std::vector<std::string> LayoutStreams() {
+  std::vector<std::string> streams = {IndexedStream()};
+  std::string s = StreamBuilder()
+                      .Item(12004, "\xFB" "12.50^ Smith")
+                      .Item(12004, "  7").Sub(9953, "1.00^").Sub(9951, "2.00").Sub(9968, "3.00")
+                      .Item(13705, "x").Sub(9942, "note").Sub(9955, "4")
+                      .Item(12004, "").Sub(9951, "")
+                      .Item(14052, "^").Sub(9960, "5^")
+                      .Item(102, "a b c")
+                      .Bytes();
+  streams.push_back(s);
+  streams.push_back(s.substr(0, s.size() - 4));
+  streams.push_back(s + std::string("\xDF\x26", 2));  // a 9951 code with no text after it
+  // Bytes at random from the ones the reader tells apart.
+  std::mt19937 random(7);
+  const std::string alphabet("\0\0\0 ^\xFB" "a1\xDF\x26\xE0\x26\xD6\x26\xF0\x26", 16);
+  for (int n = 0; n < 60; ++n) {
+    std::string r;
+    const size_t size = 2 + random() % 60;
+    for (size_t i = 0; i < size; ++i) r.push_back(alphabet[random() % alphabet.size()]);
+    streams.push_back(r);
+  }
+  return streams;
+}
+
+}  // namespace
+
+TEST(StreamIndex, AReadOfAnIndexedItemIsTheReadOfItsBytes) {
+  for (const std::string& s : LayoutStreams()) {
+    const uint32_t length = static_cast<uint32_t>(s.size());
+    cStreamIndex index;
+    index.Build(s.data(), length);
+    // Item starts and the bytes between (which the index does not know).
+    for (uint32_t p = 0; p <= length; ++p) {
+      for (int32_t residence : {-1, 0, 1, 3, 5, 12, 13, 18}) {
+        for (bool quebec : {false, true}) {
+          FieldValue plain, indexed;
+          std::memset(&plain, 0x5A, sizeof plain);
+          std::memset(&indexed, 0xA5, sizeof indexed);
+          uint32_t plainAt = p, indexedAt = p;
+          uint16_t plainCode = 1, indexedCode = 2;
+          ReadItemAt(s.data(), length, plainAt, residence, quebec, plain, plainCode);
+          ReadItemAt(&index, s.data(), length, indexedAt, residence, quebec, indexed, indexedCode);
+          EXPECT_EQ(std::memcmp(&plain, &indexed, sizeof plain), 0) << p << " " << residence << quebec;
+          EXPECT_EQ(plainAt, indexedAt) << p;
+          EXPECT_EQ(plainCode, indexedCode) << p;
+        }
+      }
+    }
+  }
+}
+
+TEST(StreamIndex, AnIndexOfAnotherStreamIsNotUsed) {
+  // Same length, other bytes: the read must come from the bytes it is given.
+  const std::string a = StreamBuilder().Item(12004, "1.00").Item(102, "x").Bytes();
+  const std::string b = StreamBuilder().Item(12005, "2.00").Item(103, "y").Bytes();
+  ASSERT_EQ(a.size(), b.size());
+  cStreamIndex index;
+  index.Build(a.data(), static_cast<uint32_t>(a.size()));
+  FieldValue f;
+  uint32_t at = 0;
+  uint16_t code = 0;
+  ReadItemAt(&index, b.data(), static_cast<uint32_t>(b.size()), at, -1, false, f, code);
+  EXPECT_EQ(code, 12005);
+  EXPECT_EQ(std::string(f.value, f.valueLength), "2.00");
+}
+
+TEST(StreamIndex, StreamsOfManyItemsFindTheirItemsAlike) {
+  // Streams of more items than the index numbers by position are searched
+  // by halving: both ways tell the same item starts.
+  for (uint32_t items : {100u, 70000u}) {
+    std::string s;
+    for (uint32_t i = 0; i < items; ++i) s += testsupport::StreamItem(static_cast<uint16_t>(i % 2 ? 9999 : 102), "");
+    cStreamIndex index;
+    index.Build(s.data(), static_cast<uint32_t>(s.size()));
+    for (uint32_t p : {0u, 1u, 2u, 3u, 4u, 3 * (items - 1), 3 * items - 1, 3 * items, 3 * items + 5}) {
+      EXPECT_EQ(index.IsItemStart(p), p % 3 == 0 && p < 3 * items) << items << " " << p;
+      const ItemLayout* layout = index.LayoutAt(p);
+      EXPECT_EQ(layout != nullptr, index.IsItemStart(p));
+      if (layout) {
+        EXPECT_EQ(layout->code, (p / 3) % 2 ? 9999 : 102);
+      }
+    }
+    EXPECT_EQ(index.FirstAtOrAfter(9999, 4), 9u);
+  }
+}
