@@ -30,17 +30,6 @@ bool Replace(char*& slot, const char* text) {
   return true;
 }
 
-// First position at or after p, before end, that holds one of the stop bytes.
-const unsigned char* FindStop(const unsigned char* p, const unsigned char* end, bool stopAtBlank) {
-  while (p < end && *p != 0 && *p != '^' && !(stopAtBlank && *p == ' ')) ++p;
-  return p;
-}
-
-const unsigned char* FindNul(const unsigned char* p, const unsigned char* end) {
-  while (p < end && *p != 0) ++p;
-  return p;
-}
-
 }  // namespace
 
 void cRecItem::Clear() {

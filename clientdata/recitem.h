@@ -23,6 +23,20 @@ inline constexpr uint16_t kItemSectionStart = 9998;
 inline constexpr uint16_t kItemSectionEnd = 9999;
 inline constexpr unsigned char kTickByte = 0xFB;
 
+// First position at or after p, before end, that holds a byte ending the
+// value or the companion of an item: the NUL, a caret, or (stopAtBlank) the
+// blank after the first value.
+inline const unsigned char* FindStop(const unsigned char* p, const unsigned char* end, bool stopAtBlank) {
+  while (p < end && *p != 0 && *p != '^' && !(stopAtBlank && *p == ' ')) ++p;
+  return p;
+}
+
+// First NUL at or after p, or end.
+inline const unsigned char* FindNul(const unsigned char* p, const unsigned char* end) {
+  while (p < end && *p != 0) ++p;
+  return p;
+}
+
 // True for the sub-codes that carry a jurisdiction's value.
 inline bool IsJurisdictionSubCode(uint16_t code) {
   return (code >= kItemFirstJurisdiction && code <= kItemLastJurisdiction) || code == kItemNunavut;

@@ -68,17 +68,6 @@ bool EntryStream(const PersDBRec& entry, const unsigned char** data, const unsig
 // writes the texts.  Only the activity sections, whose items are changed,
 // are read into cRecItems.
 
-// First position at or after p, before end, that holds one of the stop bytes
-// (as cRecItem::Read looks for them).
-const unsigned char* FindStop(const unsigned char* p, const unsigned char* end, bool stopAtBlank) {
-  while (p < end && *p != 0 && *p != '^' && !(stopAtBlank && *p == ' ')) ++p;
-  return p;
-}
-
-const unsigned char* FindNul(const unsigned char* p, const unsigned char* end) {
-  while (p < end && *p != 0) ++p;
-  return p;
-}
 
 // The parts of one item as ranges of the stream; a part the item does not
 // have has a null start.
