@@ -189,8 +189,9 @@ class cClientDoc : public cClientDocBase {
   void KeepFound(const SectionSearch& search, const SectionFound& found);
   static constexpr size_t kSectionSearchesKept = 64;
 
-  // For tests: the top frame's cursor, section start and group mark, and the
-  // number of frames.
+  // The top frame's cursor, section start and group mark, and the number of
+  // frames (the statements key what they keep of a section by its start;
+  // the rest is for tests).
   uint32_t Cursor() const { return top_->cursor; }
   uint32_t SectionStart() const { return top_->sectionStart; }
   int32_t GroupMark() const { return top_->groupMark; }
