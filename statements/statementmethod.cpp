@@ -241,33 +241,6 @@ uint32_t LastKeptScope = 0;
 
 KeptValue ValueOf(const FieldValue& v) { return KeptValue{v.value, v.valueTextLength, v.integer, v.number}; }
 
-// What the first item of code in the section the document stands in gives
-// the method; false when there is none.
-bool Kept(cClientDocBase* doc, uint16_t code, KeptValue* out) {
-  if (KeptScope == 0 || doc != KeptDoc) {
-    if (!stmtread::First(doc, code)) return false;
-    *out = ValueOf(*doc->CurrentItem());
-    return true;
-  }
-  cClientDoc* d = KeptDoc;
-  // The Quebec mode decides the values an item gives; setting it tells it.
-  const bool quebec = d->SetQuebecMode(false);
-  d->SetQuebecMode(quebec);
-  const uint32_t sectionStart = d->SectionStart();
-  KeptItem& e = KeptItems[(code ^ (code >> 6)) & (kKeptItems - 1)];
-  if (e.scope != KeptScope || e.doc != d || e.sectionStart != sectionStart || e.code != code || e.quebec != quebec) {
-    e.scope = KeptScope;
-    e.doc = d;
-    e.sectionStart = sectionStart;
-    e.code = code;
-    e.quebec = quebec;
-    e.found = stmtread::First(doc, code);
-    if (e.found) e.item = ValueOf(*doc->CurrentItem());
-  }
-  if (e.found) *out = e.item;
-  return e.found;
-}
-
 // The keeping's entry for code in the section the document stands in, in
 // its Quebec mode; *fresh tells whether the entry answers for them.
 KeptItem& EntryFor(cClientDoc* d, uint16_t code, bool* fresh) {
@@ -287,22 +260,41 @@ KeptItem& EntryFor(cClientDoc* d, uint16_t code, bool* fresh) {
   return e;
 }
 
+// Keeps in e what a search just made found (the current item when found).
+bool Note(KeptItem& e, cClientDocBase* doc, bool found) {
+  e.scope = KeptScope;
+  e.found = found;
+  e.item = found ? ValueOf(*doc->CurrentItem()) : KeptValue{};
+  return found;
+}
+
+// Whether the keeping answers for doc: a scope is open on it.
+bool Keeping(const cClientDocBase* doc) { return KeptScope != 0 && doc == KeptDoc; }
+
+// What the first item of code in the section the document stands in gives
+// the method; false when there is none.
+bool Kept(cClientDocBase* doc, uint16_t code, KeptValue* out) {
+  if (!Keeping(doc)) {
+    if (!stmtread::First(doc, code)) return false;
+    *out = ValueOf(*doc->CurrentItem());
+    return true;
+  }
+  bool fresh = false;
+  KeptItem& e = EntryFor(KeptDoc, code, &fresh);
+  if (!fresh) Note(e, doc, stmtread::First(doc, code));
+  if (e.found) *out = e.item;
+  return e.found;
+}
+
 // The first search of a walk over the entries of code: false, without a
 // search, when code is kept as absent from the section; else the search
 // from the section start (the walk goes on from the entry it found).
 bool FirstOfWalk(cClientDocBase* doc, uint16_t code) {
-  if (KeptScope == 0 || doc != KeptDoc) return stmtread::First(doc, code);
-  cClientDoc* d = KeptDoc;
-  const bool quebec = d->SetQuebecMode(false);
-  d->SetQuebecMode(quebec);
-  const uint32_t sectionStart = d->SectionStart();
-  KeptItem& e = KeptItems[(code ^ (code >> 6)) & (kKeptItems - 1)];
-  if (e.scope == KeptScope && e.doc == d && e.sectionStart == sectionStart && e.code == code && e.quebec == quebec &&
-      !e.found)
-    return false;
-  const bool found = stmtread::First(doc, code);
-  e = KeptItem{KeptScope, d, sectionStart, code, quebec, found, found ? ValueOf(*doc->CurrentItem()) : KeptValue{}};
-  return found;
+  if (!Keeping(doc)) return stmtread::First(doc, code);
+  bool fresh = false;
+  KeptItem& e = EntryFor(KeptDoc, code, &fresh);
+  if (fresh && !e.found) return false;
+  return Note(e, doc, stmtread::First(doc, code));
 }
 
 // The text of the first entry of code in the section, kept in slot.
@@ -717,16 +709,13 @@ void (*StatementComputedHook)(const StatementFigures& f) = nullptr;
 bool KeepStatementReads = true;
 
 void NoteStatementSearch(cClientDoc* doc, uint16_t code, bool found) {
-  if (KeptScope == 0 || doc != KeptDoc) return;
+  if (!Keeping(doc)) return;
   bool fresh = false;
-  KeptItem& e = EntryFor(doc, code, &fresh);
-  e.scope = KeptScope;
-  e.found = found;
-  e.item = found ? ValueOf(*doc->CurrentItem()) : KeptValue{};
+  Note(EntryFor(doc, code, &fresh), doc, found);
 }
 
 bool KnownAbsentFromStatement(cClientDoc* doc, uint16_t code) {
-  if (KeptScope == 0 || doc != KeptDoc) return false;
+  if (!Keeping(doc)) return false;
   bool fresh = false;
   const KeptItem& e = EntryFor(doc, code, &fresh);
   return fresh && !e.found;
