@@ -30,7 +30,72 @@ bool Replace(char*& slot, const char* text) {
   return true;
 }
 
+// First position at or after p, before end, that holds a byte ending the
+// value or the companion of an item: the NUL, a caret, or (stopAtBlank) the
+// blank after the first value.
+const unsigned char* FindStop(const unsigned char* p, const unsigned char* end, bool stopAtBlank) {
+  while (p < end && *p != 0 && *p != '^' && !(stopAtBlank && *p == ' ')) ++p;
+  return p;
+}
+
+// First NUL at or after p, or end.
+const unsigned char* FindNul(const unsigned char* p, const unsigned char* end) {
+  while (p < end && *p != 0) ++p;
+  return p;
+}
+
 }  // namespace
+
+bool ViewItem(const unsigned char*& cursor, const unsigned char* end, ItemView& v) {
+  if (!cursor || end - cursor < 3) return false;
+  v = ItemView{};
+  const unsigned char* p = cursor;
+  v.code = ReadU16(p);
+  p += 2;
+  if (p < end && *p == kTickByte) {
+    v.tick = true;
+    ++p;
+  }
+  if (p < end && *p != 0) {
+    // Leading blanks stay part of the value but do not end it.
+    const unsigned char* q = p;
+    while (q < end && *q == ' ') ++q;
+    q = FindStop(q, end, true);
+    v.value = p;
+    v.valueEnd = q;
+    if (q < end && *q == '^') ++q;  // the value's caret mark is not part of it
+    if (q < end && *q != 0) {
+      ++q;  // the separator
+      const unsigned char* nul = FindNul(q, end);
+      v.second = q;
+      v.secondEnd = nul;
+      q = nul;
+    }
+    p = q;
+  }
+  // p stands on the value text's NUL (or at the end of a cut-off stream).
+  if (end - p >= 3) {
+    const uint16_t sub = ReadU16(p + 1);
+    if (IsJurisdictionSubCode(sub)) {
+      v.subCode = sub;
+      const unsigned char* text = p + 3;
+      const unsigned char* stop = FindStop(text, end, false);
+      v.subValue = text;
+      v.subValueEnd = stop;
+      p = stop;
+    } else if (sub == kItemNote) {
+      const unsigned char* text = p + 3;
+      const unsigned char* nul = FindNul(text, end);
+      v.note = text;
+      v.noteEnd = nul;
+      p = nul;
+    }
+  }
+  if (p < end && *p == '^') ++p;
+  if (p < end && *p == 0) ++p;
+  cursor = p;
+  return true;
+}
 
 void cRecItem::Clear() {
   std::free(value_);
@@ -44,49 +109,16 @@ void cRecItem::Clear() {
 }
 
 bool cRecItem::Read(const unsigned char*& cursor, const unsigned char* end) {
-  if (!cursor || end - cursor < 3) return false;
+  ItemView v;
+  if (!ViewItem(cursor, end, v)) return false;
   Clear();
-  const unsigned char* p = cursor;
-  code_ = ReadU16(p);
-  p += 2;
-  if (p < end && *p == kTickByte) {
-    tick_ = 1;
-    ++p;
-  }
-  if (p < end && *p != 0) {
-    // Leading blanks stay part of the value but do not end it.
-    const unsigned char* q = p;
-    while (q < end && *q == ' ') ++q;
-    q = FindStop(q, end, true);
-    value_ = CopyRange(p, q);
-    if (q < end && *q == '^') ++q;  // the value's caret mark is not kept
-    if (q < end && *q != 0) {
-      ++q;  // the separator
-      const unsigned char* nul = FindNul(q, end);
-      second_ = CopyRange(q, nul);
-      q = nul;
-    }
-    p = q;
-  }
-  // p stands on the value text's NUL (or at the end of a cut-off stream).
-  if (end - p >= 3) {
-    uint16_t sub = ReadU16(p + 1);
-    if (IsJurisdictionSubCode(sub)) {
-      subCode_ = sub;
-      const unsigned char* text = p + 3;
-      const unsigned char* stop = FindStop(text, end, false);
-      subValue_ = CopyRange(text, stop);
-      p = stop;
-    } else if (sub == kItemNote) {
-      const unsigned char* text = p + 3;
-      const unsigned char* nul = FindNul(text, end);
-      note_ = CopyRange(text, nul);
-      p = nul;
-    }
-  }
-  if (p < end && *p == '^') ++p;
-  if (p < end && *p == 0) ++p;
-  cursor = p;
+  code_ = v.code;
+  tick_ = v.tick ? 1 : 0;
+  if (v.value) value_ = CopyRange(v.value, v.valueEnd);
+  if (v.second) second_ = CopyRange(v.second, v.secondEnd);
+  subCode_ = v.subCode;
+  if (v.subValue) subValue_ = CopyRange(v.subValue, v.subValueEnd);
+  if (v.note) note_ = CopyRange(v.note, v.noteEnd);
   return true;
 }
 

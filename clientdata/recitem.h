@@ -23,20 +23,6 @@ inline constexpr uint16_t kItemSectionStart = 9998;
 inline constexpr uint16_t kItemSectionEnd = 9999;
 inline constexpr unsigned char kTickByte = 0xFB;
 
-// First position at or after p, before end, that holds a byte ending the
-// value or the companion of an item: the NUL, a caret, or (stopAtBlank) the
-// blank after the first value.
-inline const unsigned char* FindStop(const unsigned char* p, const unsigned char* end, bool stopAtBlank) {
-  while (p < end && *p != 0 && *p != '^' && !(stopAtBlank && *p == ' ')) ++p;
-  return p;
-}
-
-// First NUL at or after p, or end.
-inline const unsigned char* FindNul(const unsigned char* p, const unsigned char* end) {
-  while (p < end && *p != 0) ++p;
-  return p;
-}
-
 // True for the sub-codes that carry a jurisdiction's value.
 inline bool IsJurisdictionSubCode(uint16_t code) {
   return (code >= kItemFirstJurisdiction && code <= kItemLastJurisdiction) || code == kItemNunavut;
@@ -44,6 +30,26 @@ inline bool IsJurisdictionSubCode(uint16_t code) {
 
 // Little-endian u16 at p (no alignment needed).
 inline uint16_t ReadU16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+// The parts of one item as ranges of the stream; a part the item does not
+// have has a null start.
+struct ItemView {
+  uint16_t code = 0;
+  bool tick = false;
+  const unsigned char* value = nullptr;
+  const unsigned char* valueEnd = nullptr;
+  const unsigned char* second = nullptr;
+  const unsigned char* secondEnd = nullptr;
+  uint16_t subCode = 0;
+  const unsigned char* subValue = nullptr;
+  const unsigned char* subValueEnd = nullptr;
+  const unsigned char* note = nullptr;
+  const unsigned char* noteEnd = nullptr;
+};
+
+// Divides the item at cursor into its parts in place, never beyond end, and
+// moves cursor past it.  Fewer than 3 bytes left: the cursor stays, false.
+bool ViewItem(const unsigned char*& cursor, const unsigned char* end, ItemView& v);
 
 class cRecItem {
  public:

@@ -63,78 +63,10 @@ bool EntryStream(const PersDBRec& entry, const unsigned char** data, const unsig
 
 // Nearly every item of a stream is copied as it is read.  Reading each into
 // a cRecItem made up to four heap texts per item only to encode them again,
-// so the rewrite divides items into their parts in place (ViewItem, the same
-// division as cRecItem::Read) and writes those parts as cRecBuf::Append
+// so the rewrite divides items into their parts in place (ViewItem, which
+// cRecItem::Read copies from) and writes those parts as cRecBuf::Append
 // writes the texts.  Only the activity sections, whose items are changed,
 // are read into cRecItems.
-
-
-// The parts of one item as ranges of the stream; a part the item does not
-// have has a null start.
-struct ItemView {
-  uint16_t code = 0;
-  bool tick = false;
-  const unsigned char* value = nullptr;
-  const unsigned char* valueEnd = nullptr;
-  const unsigned char* second = nullptr;
-  const unsigned char* secondEnd = nullptr;
-  uint16_t subCode = 0;
-  const unsigned char* subValue = nullptr;
-  const unsigned char* subValueEnd = nullptr;
-  const unsigned char* note = nullptr;
-  const unsigned char* noteEnd = nullptr;
-};
-
-// cRecItem::Read without the copies: the item at cursor, never beyond end;
-// fewer than 3 bytes left gives false and leaves the cursor.
-bool ViewItem(const unsigned char*& cursor, const unsigned char* end, ItemView& v) {
-  if (!cursor || end - cursor < 3) return false;
-  v = ItemView{};
-  const unsigned char* p = cursor;
-  v.code = ReadU16(p);
-  p += 2;
-  if (p < end && *p == kTickByte) {
-    v.tick = true;
-    ++p;
-  }
-  if (p < end && *p != 0) {
-    const unsigned char* q = p;
-    while (q < end && *q == ' ') ++q;
-    q = FindStop(q, end, true);
-    v.value = p;
-    v.valueEnd = q;
-    if (q < end && *q == '^') ++q;
-    if (q < end && *q != 0) {
-      ++q;
-      const unsigned char* nul = FindNul(q, end);
-      v.second = q;
-      v.secondEnd = nul;
-      q = nul;
-    }
-    p = q;
-  }
-  if (end - p >= 3) {
-    uint16_t sub = ReadU16(p + 1);
-    if (IsJurisdictionSubCode(sub)) {
-      v.subCode = sub;
-      const unsigned char* text = p + 3;
-      const unsigned char* stop = FindStop(text, end, false);
-      v.subValue = text;
-      v.subValueEnd = stop;
-      p = stop;
-    } else if (sub == kItemNote) {
-      const unsigned char* text = p + 3;
-      const unsigned char* nul = FindNul(text, end);
-      v.note = text;
-      v.noteEnd = nul;
-      p = nul;
-    }
-  }
-  if (p < end && *p == '^') ++p;
-  if (p < end && *p == 0) ++p;
-  cursor = p;
-  return true;
-}
 
 uint32_t SpanLength(const unsigned char* begin, const unsigned char* end) {
   return static_cast<uint32_t>(end - begin);
