@@ -20,14 +20,19 @@ bool IsPlainMarker(uint32_t code) {
 // One past the highest code of the table.
 constexpr uint32_t kDictCodeLimit = 17039;
 
-// The place of each code in the table (-1: none), made once: a lookup is
-// then one step instead of a search by halving over the table.
+// The place of each code in the table (-1: none, and for the structural
+// codes, which read as having no entry), made once: a lookup is then one
+// step instead of a search by halving over the table, and a code with a
+// place needs no test for the structural codes.
 struct TablePlaces {
   int16_t of[kDictCodeLimit];
   TablePlaces() {
     for (int16_t& place : of) place = -1;
-    for (int i = 0; i < kClientDictSize; ++i)
-      if (ClientDictTable[i].code < kDictCodeLimit) of[ClientDictTable[i].code] = static_cast<int16_t>(i);
+    for (int i = 0; i < kClientDictSize; ++i) {
+      const uint32_t code = ClientDictTable[i].code;
+      if (code < kDictCodeLimit && !IsIntegerMarker(code) && !IsPlainMarker(code))
+        of[code] = static_cast<int16_t>(i);
+    }
   }
 };
 
@@ -39,7 +44,7 @@ bool cDictCache::Load(uint32_t code) {
   cachedCode_ = code;
   cacheValid_ = true;
 
-  if (!IsIntegerMarker(code) && !IsPlainMarker(code) && code < kDictCodeLimit) {
+  if (code < kDictCodeLimit) {
     static const TablePlaces places;
     const int16_t place = places.of[code];
     if (place >= 0) {

@@ -46,6 +46,8 @@ int32_t MarkupNumber(const char* text) {
 }
 
 cMarkupTokenizer::cMarkupTokenizer(const char* markup, uint32_t length) : markup_(markup), length_(0) {
+  tagText_[0] = 0;
+  value_[0] = 0;
   if (markup) {
     const void* nul = std::memchr(markup, 0, length);
     length_ = nul ? static_cast<uint32_t>(static_cast<const char*>(nul) - markup) : length;
@@ -70,10 +72,14 @@ bool cMarkupTokenizer::NextTag() {
   uint32_t p = pos_ + 1;
   tagLetter_ = p < length_ ? Upper(markup_[p]) : 0;
   if (p < length_) ++p;
-  uint32_t n = 0;
-  while (p < length_ && markup_[p] != '~' && n < kTagTextSize - 1) tagText_[n++] = markup_[p++];
+  // The tag text runs to the next '~', the end of the markup or the size of
+  // tagText_, whichever comes first: found with one search and one copy.
+  const uint32_t limit = length_ - p < kTagTextSize - 1 ? length_ - p : kTagTextSize - 1;
+  const void* tilde = std::memchr(markup_ + p, '~', limit);
+  const uint32_t n = tilde ? static_cast<uint32_t>(static_cast<const char*>(tilde) - (markup_ + p)) : limit;
+  std::memcpy(tagText_, markup_ + p, n);
   tagText_[n] = 0;
-  pos_ = p;
+  pos_ = p + n;
   return true;
 }
 

@@ -36,10 +36,12 @@ class cMarkupTokenizer {
   uint32_t pos_ = 0;
   uint32_t tagStart_ = 0;
   char tagLetter_ = 0;
-  char tagText_[kTagTextSize] = {};
+  // Both texts are read only up to their NUL: the constructor ends them at
+  // their first byte instead of clearing 2.3 kB for every block.
+  char tagText_[kTagTextSize];
   int32_t cursor_ = -1;  // index into tagText_, -1 when there is none
   char paramLetter_ = 0;
-  char value_[kValueSize] = {};
+  char value_[kValueSize];
   int32_t number_ = 0;
 };
 

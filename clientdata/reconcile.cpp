@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <new>
+#include <vector>
 
 #include "clientdata/family.h"
 #include "common/numtext.h"
@@ -112,9 +114,9 @@ class StreamOut {
     uint64_t grown = capacity_ ? capacity_ : 256;
     while (grown < size) grown *= 2;
     if (grown > UINT32_MAX) grown = UINT32_MAX;
-    if (grown < size) return false;
+    if (grown < size) return Fail();
     auto* block = static_cast<unsigned char*>(std::realloc(data_, static_cast<size_t>(grown)));
-    if (!block) return false;
+    if (!block) return Fail();
     data_ = block;
     capacity_ = static_cast<uint32_t>(grown);
     return true;
@@ -134,9 +136,16 @@ class StreamOut {
 
   uint32_t Used() const { return used_; }
   const unsigned char* Data() const { return data_; }
+  // True when some write was dropped because the buffer could not grow.
+  bool Failed() const { return failed_; }
 
  private:
+  bool Fail() {
+    failed_ = true;
+    return false;
+  }
   unsigned char* data_ = nullptr;
+  bool failed_ = false;
   uint32_t used_ = 0;
   uint32_t capacity_ = 0;
 };
@@ -191,13 +200,27 @@ void PutItem(StreamOut& out, const cRecItem& item) {
   }
 }
 
-void PutList(StreamOut& out, const cRecList& list) {
+bool PutList(StreamOut& out, const cRecList& list) {
   cRecBuf encoded;
-  list.EncodeAll(encoded);
+  const bool encodedAll = list.EncodeAll(encoded);
   out.Put(encoded.Data(), encoded.Used());
+  return encodedAll;
 }
 
-void CollectInfo(const PersDBRec& entry, SpouseInfo& info) {
+// cRecItem::Read, and whether every part of the item was copied (a copy
+// that fails leaves its part missing).
+bool ReadWhole(cRecItem& item, const unsigned char*& cursor, const unsigned char* end, bool& complete) {
+  const unsigned char* ahead = cursor;
+  ItemView v;
+  if (!ViewItem(ahead, end, v)) return false;
+  item.Read(cursor, end);
+  if ((v.value != nullptr) != (item.Value() != nullptr) || (v.second != nullptr) != (item.Second() != nullptr) ||
+      (v.subValue != nullptr) != (item.SubValue() != nullptr) || (v.note != nullptr) != (item.Note() != nullptr))
+    complete = false;
+  return true;
+}
+
+void CollectInfo(const PersDBRec& entry, SpouseInfo& info, bool& complete) {
   const unsigned char *cursor, *end;
   if (!EntryStream(entry, &cursor, &end)) return;
   ItemView item;
@@ -214,16 +237,17 @@ void CollectInfo(const PersDBRec& entry, SpouseInfo& info) {
       case kPostCode: text = SpouseInfo::kPostCode, joined = true; break;
       default: break;
     }
-    if (text >= 0) SetText(info.texts[text], joined ? JoinedSpan(item) : DupSpan(item.value, item.valueEnd));
+    if (text < 0) continue;
+    SetText(info.texts[text], joined ? JoinedSpan(item) : DupSpan(item.value, item.valueEnd));
+    if (item.value && !info.texts[text]) complete = false;
   }
 }
 
-void AppendItem(cRecList& list, uint16_t code, const char* value, const char* second = nullptr) {
+bool AppendItem(cRecList& list, uint16_t code, const char* value, const char* second = nullptr) {
   cRecItem item;
   item.SetCode(code);
-  item.SetValue(value);
-  item.SetSecond(second);
-  list.Append(item);
+  const bool set = item.SetValue(value) && item.SetSecond(second);
+  return list.Append(item) && set;
 }
 
 bool IsActivityStart(const ItemView& v) {
@@ -233,8 +257,9 @@ bool IsActivityStart(const ItemView& v) {
 
 // Rewrites spouse i's stream into own, and the activities it shares by
 // choice 5 into mirrored (which goes to the other spouse).
+// complete becomes false when some copy or write could not get its memory.
 void RewriteStream(const PersDBRec& entry, const SpouseInfo& self, const SpouseInfo& other, StreamOut& own,
-                   cRecBuf& mirrored) {
+                   cRecBuf& mirrored, bool& complete) {
   const unsigned char *cursor, *end;
   if (!EntryStream(entry, &cursor, &end)) return;
   own.Reserve(static_cast<uint64_t>(end - cursor) + 1);
@@ -246,19 +271,19 @@ void RewriteStream(const PersDBRec& entry, const SpouseInfo& self, const SpouseI
     // The activity's items are changed: its start item is read again, and
     // the rest of it, into item copies.
     cRecItem item;
-    item.Read(itemStart, end);
+    ReadWhole(item, itemStart, end, complete);
     cRecList instance;
-    instance.Append(item);
+    if (!instance.Append(item)) complete = false;
     int shareMark = -1, ownerMark = -1;
     double partnerShares = 0.0;
     bool ended = false;
-    while (item.Read(cursor, end)) {
+    while (ReadWhole(item, cursor, end, complete)) {
       if (item.Code() == kItemSectionEnd) {
         ended = true;
         break;
       }
       PutItem(own, item);
-      instance.Append(item);
+      if (!instance.Append(item)) complete = false;
       if (item.Code() == kSpousePartnerShare) shareMark = instance.Mark();
       else if (item.Code() == kOwnerShareOverride) ownerMark = instance.Mark();
       else if (item.Code() == kBusPartner) partnerShares += TextNumber(item.Value());
@@ -268,8 +293,8 @@ void RewriteStream(const PersDBRec& entry, const SpouseInfo& self, const SpouseI
     cRecItem* share = instance.Marked(shareMark);
     if (share) {
       cRecList partner;
-      AddPartnerRecords(other, partner, share->Value() ? share->Value() : "");
-      PutList(own, partner);
+      if (!AddPartnerRecords(other, partner, share->Value() ? share->Value() : "")) complete = false;
+      if (!PutList(own, partner)) complete = false;
     }
     PutItem(own, item);  // the 9999
 
@@ -279,26 +304,25 @@ void RewriteStream(const PersDBRec& entry, const SpouseInfo& self, const SpouseI
       cRecItem* owner = instance.Marked(ownerMark);
       if (owner) {
         x = TextNumber(owner->Value());
-        owner->SetValue(share->Value() ? share->Value() : "");
+        if (!owner->SetValue(share->Value() ? share->Value() : "")) complete = false;
       } else {
         x = 100.0 - partnerShares - shareValue;
       }
       char text[64];
       std::snprintf(text, sizeof text, "%f", x);
-      AddPartnerRecords(self, instance, text);
+      if (!AddPartnerRecords(self, instance, text)) complete = false;
       std::snprintf(text, sizeof text, "%f", -x);
-      share->SetValue(text);
-      instance.Append(item);
-      instance.EncodeAll(mirrored);
+      if (!share->SetValue(text) || !instance.Append(item) || !instance.EncodeAll(mirrored)) complete = false;
     }
   }
 }
 
-void ReplaceStream(PersDBRec& entry, const StreamOut& own, const cRecBuf& received) {
+// True when the entry got the new stream.
+bool ReplaceStream(PersDBRec& entry, const StreamOut& own, const cRecBuf& received) {
   uint64_t length = static_cast<uint64_t>(own.Used()) + received.Used();
-  if (length + 1 > UINT32_MAX) return;
+  if (length + 1 > UINT32_MAX) return false;
   char* stream = static_cast<char*>(std::malloc(static_cast<size_t>(length) + 1));
-  if (!stream) return;  // the old stream stays
+  if (!stream) return false;  // the old stream stays
   if (own.Used()) std::memcpy(stream, own.Data(), own.Used());
   if (received.Used()) std::memcpy(stream + own.Used(), received.Data(), received.Used());
   stream[length] = 0;
@@ -306,16 +330,56 @@ void ReplaceStream(PersDBRec& entry, const StreamOut& own, const cRecBuf& receiv
   entry.stream = stream;
   entry.streamSize = static_cast<uint32_t>(length) + 1;
   entry.cursor = 0;
+  return true;
+}
+
+// The rewrite of the call before.  The web server sends a family again each
+// time its user calculates again, mostly with both spouses' input as it was,
+// and the rewrite reads nothing but the two streams: when both are byte for
+// byte those the kept rewrite read, each entry gets the stream the rewrite
+// gave it then.  Only a rewrite that had all the memory it asked for is
+// kept, since a dropped write would otherwise be repeated.
+struct KeptMatch {
+  bool valid = false;
+  std::vector<char> input[2];    // each stream with its NUL, as it came
+  bool replaced[2] = {};         // whether the rewrite replaced it
+  std::vector<char> output[2];   // the replacing stream with its NUL
+};
+KeptMatch Kept;
+
+// A copy of n bytes into kept; false when there is no memory for it.
+bool Keep(std::vector<char>& kept, const char* bytes, size_t n) {
+  try {
+    kept.assign(bytes, bytes + n);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+bool IsKeptInput(const PersDBRec& entry, const std::vector<char>& kept) {
+  return entry.streamSize == kept.size() && std::memcmp(entry.stream, kept.data(), kept.size()) == 0;
+}
+
+// ReplaceStream with a kept stream.
+void ReplaceWithKept(PersDBRec& entry, const std::vector<char>& kept) {
+  char* stream = static_cast<char*>(std::malloc(kept.size()));
+  if (!stream) return;  // the old stream stays
+  std::memcpy(stream, kept.data(), kept.size());
+  std::free(entry.stream);
+  entry.stream = stream;
+  entry.streamSize = static_cast<uint32_t>(kept.size());
+  entry.cursor = 0;
 }
 
 }  // namespace
 
-void AddPartnerRecords(const SpouseInfo& info, cRecList& list, const char* share) {
-  AppendItem(list, kBusPartner, share, info.texts[SpouseInfo::kLastName]);
+bool AddPartnerRecords(const SpouseInfo& info, cRecList& list, const char* share) {
+  bool complete = AppendItem(list, kBusPartner, share, info.texts[SpouseInfo::kLastName]);
   bool any = false;
   for (const char* t : info.texts) any = any || t != nullptr;
-  if (!any) return;
-  AppendItem(list, kItemGroupStart, kPartnerGroup);
+  if (!any) return complete;
+  complete = AppendItem(list, kItemGroupStart, kPartnerGroup) && complete;
   const struct {
     uint16_t code;
     int text;
@@ -323,8 +387,8 @@ void AddPartnerRecords(const SpouseInfo& info, cRecList& list, const char* share
                      {kPartnerCity, SpouseInfo::kCity},           {kPartnerProvince, SpouseInfo::kProvince},
                      {kPartnerPostCode, SpouseInfo::kPostCode},   {kPartnerSin, SpouseInfo::kSin}};
   for (const auto& g : kGroupItems)
-    if (info.texts[g.text]) AppendItem(list, g.code, info.texts[g.text]);
-  AppendItem(list, kItemGroupEnd, nullptr);
+    if (info.texts[g.text]) complete = AppendItem(list, g.code, info.texts[g.text]) && complete;
+  return AppendItem(list, kItemGroupEnd, nullptr) && complete;
 }
 
 void MatchSpouseRecs() {
@@ -333,20 +397,37 @@ void MatchSpouseRecs() {
   const unsigned char *a, *b;
   if (!EntryStream(applicant, &a, &a) || !EntryStream(spouse, &b, &b)) return;
 
+  if (Kept.valid && IsKeptInput(applicant, Kept.input[0]) && IsKeptInput(spouse, Kept.input[1])) {
+    for (int i = 0; i < 2; ++i)
+      if (Kept.replaced[i]) ReplaceWithKept(FamilyTable[i], Kept.output[i]);
+    return;
+  }
+  Kept.valid = false;
+  bool complete = true;
+  for (int i = 0; i < 2; ++i)
+    if (!Keep(Kept.input[i], FamilyTable[i].stream, FamilyTable[i].streamSize)) complete = false;
+
   SpouseInfo info[2] = {};
-  CollectInfo(applicant, info[0]);
-  CollectInfo(spouse, info[1]);
+  CollectInfo(applicant, info[0], complete);
+  CollectInfo(spouse, info[1], complete);
   if (!info[1].texts[SpouseInfo::kStreet]) {
-    for (int t : {SpouseInfo::kStreet, SpouseInfo::kCity, SpouseInfo::kProvince, SpouseInfo::kPostCode})
+    for (int t : {SpouseInfo::kStreet, SpouseInfo::kCity, SpouseInfo::kProvince, SpouseInfo::kPostCode}) {
       SetText(info[1].texts[t], Dup(info[0].texts[t]));
+      if (info[0].texts[t] && !info[1].texts[t]) complete = false;
+    }
   }
 
   StreamOut own[2];
   cRecBuf mirrored[2];
-  for (int i = 0; i < 2; ++i) RewriteStream(FamilyTable[i], info[i], info[1 - i], own[i], mirrored[1 - i]);
+  for (int i = 0; i < 2; ++i) RewriteStream(FamilyTable[i], info[i], info[1 - i], own[i], mirrored[1 - i], complete);
   for (int i = 0; i < 2; ++i) {
-    if (own[i].Used() || mirrored[i].Used()) ReplaceStream(FamilyTable[i], own[i], mirrored[i]);
+    Kept.replaced[i] = false;
+    if (!own[i].Used() && !mirrored[i].Used()) continue;
+    if (own[i].Failed() || !ReplaceStream(FamilyTable[i], own[i], mirrored[i])) complete = false;
+    Kept.replaced[i] = true;
+    if (!Keep(Kept.output[i], FamilyTable[i].stream, FamilyTable[i].streamSize)) complete = false;
   }
+  Kept.valid = complete;
   FreeInfo(info[0]);
   FreeInfo(info[1]);
 }

@@ -23,4 +23,5 @@ void MatchSpouseRecs();
 
 // Appends to list the items that make a spouse a partner: Bus-Partner with
 // the share and the last name, then the partner group 105 with what is known.
-void AddPartnerRecords(const SpouseInfo& info, cRecList& list, const char* share);
+// False when some item could not get its memory.
+bool AddPartnerRecords(const SpouseInfo& info, cRecList& list, const char* share);

@@ -98,6 +98,11 @@ void cInputTranslator::Reset() {
   clientNumber_ = client;
 }
 
+void cInputTranslator::LogBadFieldCode() {
+  LogErrorNumber(kErrorBadFieldCode);
+  ++loggedErrors_;
+}
+
 bool cInputTranslator::EmitItem(uint32_t code, const char* text) {
   size_t n = std::strlen(text);
   if (static_cast<uint64_t>(outLength_) + n + 3 >= capacity_) {
@@ -256,7 +261,7 @@ void cInputTranslator::TranslateBlock(const InputRecord& rec, const char* text, 
         ReadFieldTraits(fieldText_);
         int64_t code = field_.code;
         fieldAllowed_ = IsFieldCodeAllowed(code);
-        if (!fieldAllowed_) LogErrorNumber(kErrorBadFieldCode);
+        if (!fieldAllowed_) LogBadFieldCode();
         break;
       }
       case 'D': {
@@ -335,7 +340,7 @@ void cInputTranslator::OpenBlocks(int mode) {
         EmitItem(sectionKeyCode_, number);
         sectionKeyWritten_ = sectionKeyValue_;
       } else {
-        LogErrorNumber(kErrorBadFieldCode);
+        LogBadFieldCode();
       }
     }
     sectionOrdinal_ = recordOrdinal_;
@@ -346,7 +351,7 @@ void cInputTranslator::OpenBlocks(int mode) {
         std::snprintf(number, sizeof number, "%u", groupKeyValue_);
         EmitItem(groupKeyCode_, number);
       } else {
-        LogErrorNumber(kErrorBadFieldCode);
+        LogBadFieldCode();
       }
     }
     std::snprintf(number, sizeof number, "%u", wantedGroup_);

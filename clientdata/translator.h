@@ -30,6 +30,9 @@ class cInputTranslator {
                  uint32_t capacity, uint32_t* outLength);
 
   uint32_t ErrorCode() const { return error_; }
+  // How many errors the last Translate logged (a translation that logged
+  // none did nothing but write its output).
+  uint32_t LoggedErrors() const { return loggedErrors_; }
 
  private:
   void Reset();
@@ -40,6 +43,7 @@ class cInputTranslator {
   void ReadFieldTraits(const char* text);  // field_ from a field text
   bool CombinePair(char kind, const char* value, char* out, uint32_t outSize);
   bool EmitItem(uint32_t code, const char* text);
+  void LogBadFieldCode();
 
   char language_;
   int32_t taxYear_;
@@ -48,6 +52,7 @@ class cInputTranslator {
   uint32_t outLength_ = 0;
   uint32_t capacity_ = 0;
   uint32_t error_ = 0;
+  uint32_t loggedErrors_ = 0;
   int32_t recordOrdinal_ = 0;
   bool hasDot_ = false;
   bool newInstance_ = false;

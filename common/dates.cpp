@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/numtext.h"
 #include "common/settings.h"
 #include "platform/os/os.h"
 
@@ -67,11 +66,21 @@ struct TextParts {
   int32_t day, month, year;
 };
 
+// Reads the part as FieldToInt reads a field (leading blanks, a sign,
+// digits), with a negative value as 0.  A part has at most four characters,
+// so it cannot reach the 32-bit limits; the scan is made here, since dates
+// are read many times for each person.
 int32_t ReadPart(const char* text, size_t textLen, size_t at, size_t width) {
   if (textLen <= at) return 0;
+  const char* p = text + at;
   const size_t n = textLen - at < width ? textLen - at : width;
-  const int32_t v = FieldToInt(text + at, static_cast<uint32_t>(n));
-  return v < 0 ? 0 : v;
+  size_t i = 0;
+  while (i < n && (p[i] == ' ' || (p[i] >= '\t' && p[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < n && (p[i] == '+' || p[i] == '-')) negative = p[i++] == '-';
+  int32_t v = 0;
+  for (; i < n && IsDigit(p[i]); ++i) v = v * 10 + (p[i] - '0');
+  return negative ? 0 : v;
 }
 
 TextParts ReadTextParts(const char* text) {

@@ -99,11 +99,21 @@ size_t ScanInt32(const char* text, size_t len, int32_t* value) {
   bool negative;
   size_t i = SkipBlanksAndSign(text, len, &negative);
   const size_t digitsStart = i;
-  // The magnitude stops growing once it is past the 32-bit range.
+  // The magnitude stops growing once it is past the 32-bit range.  Nine
+  // digits cannot get there, so the first nine are added without the test
+  // (nearly every field is shorter).
   constexpr int64_t kCap = int64_t{1} << 32;
   int64_t m = 0;
-  for (; i < len && IsDigit(static_cast<unsigned char>(text[i])); ++i) {
-    if (m < kCap) m = m * 10 + (text[i] - '0');
+  const size_t uncapped = len - i < 9 ? len : i + 9;
+  for (; i < uncapped; ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+    if (digit > 9) break;
+    m = m * 10 + digit;
+  }
+  if (i == uncapped) {
+    for (; i < len && IsDigit(static_cast<unsigned char>(text[i])); ++i) {
+      if (m < kCap) m = m * 10 + (text[i] - '0');
+    }
   }
   if (i == digitsStart) return 0;
   int64_t v = negative ? -m : m;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "clientdata/clientctx.h"
 #include "clientdata/dictionary.h"
@@ -44,6 +45,47 @@ void SetIdText(PersonRecord& person, uint16_t code, const char* text) {
   ClearOutputSlots();
   OutputWebErrWarn(1, 0);
   ExitEngine(kExitErrorsListed);
+}
+
+// The translation of each family entry's input in the request before.  The
+// web server sends a family again each time its user calculates again (and
+// the batch may send one family many times), mostly with the input of most
+// members unchanged.  A translation reads nothing but the client number and
+// the input bytes (the translator is made afresh for each one, with the same
+// language and year), so a member whose client number and input bytes are
+// those of its entry's kept translation gets the kept output.  Only a
+// translation that succeeded and logged no error is kept: reusing it does
+// everything the translation did.
+struct KeptTranslation {
+  bool valid = false;
+  uint32_t clientNumber = 0;
+  std::vector<char> markup;
+  std::vector<unsigned char> output;
+};
+KeptTranslation KeptTranslations[kFamilyEntries];
+
+bool TranslateMember(cInputTranslator& translator, int entry, uint32_t clientNumber, const char* markup,
+                     uint32_t markupLength, unsigned char* out, uint32_t* outLength) {
+  KeptTranslation& kept = KeptTranslations[entry];
+  if (kept.valid && kept.clientNumber == clientNumber && kept.markup.size() == markupLength &&
+      std::memcmp(kept.markup.data(), markup, markupLength) == 0) {
+    if (!kept.output.empty()) std::memcpy(out, kept.output.data(), kept.output.size());
+    *outLength = static_cast<uint32_t>(kept.output.size());
+    return true;
+  }
+  kept.valid = false;
+  const bool translated = translator.Translate(clientNumber, markup, markupLength, out, kMaxStreamSize, outLength);
+  if (translated && translator.LoggedErrors() == 0) {
+    try {
+      kept.markup.assign(markup, markup + markupLength);
+      kept.output.assign(out, out + *outLength);
+      kept.clientNumber = clientNumber;
+      kept.valid = true;
+    } catch (const std::bad_alloc&) {
+      // Without memory for the copies the next load translates again.
+    }
+  }
+  return translated;
 }
 
 }  // namespace
@@ -93,8 +135,8 @@ bool LoadFamDB() {
     uint32_t length = 0;
     if (got > 0) {
       uint32_t markupLength = static_cast<uint32_t>(strnlen(work, got));
-      if (!translator->Translate(e.clientNumber, work, markupLength, reinterpret_cast<unsigned char*>(e.stream),
-                                 kMaxStreamSize, &length)) {
+      unsigned char* out = reinterpret_cast<unsigned char*>(e.stream);
+      if (!TranslateMember(*translator, i, e.clientNumber, work, markupLength, out, &length)) {
         EventLog("inpt Xlat");
         error = true;
       }

@@ -317,3 +317,33 @@ TEST_F(Reconcile, RewriteMatchesItemByItemReencoding) {
 }
 
 }  // namespace
+
+TEST_F(Reconcile, RepeatedStreamsGetTheSameRewriteAsFreshOnes) {
+  // Each call stands for a request: the same streams again, then with one
+  // byte changed in either spouse's stream, then a stream that ends one item
+  // earlier; each must be rewritten as the reference rewrites it.
+  const std::string shared = Stream(Join(kApplicantIdentity, Activity("40 5")));
+  const std::string spouse = Stream(kSpouseIdentity);
+  std::string changedSpouse = spouse;
+  changedSpouse[changedSpouse.find("Roy")] = 'T';
+  std::string changedShare = shared;
+  changedShare[changedShare.find("40 5")] = '3';
+  const std::string calls[][2] = {
+      {shared, spouse},        {shared, spouse},       {shared, changedSpouse}, {shared, changedSpouse},
+      {changedShare, changedSpouse}, {shared, spouse}, {spouse, shared},        {spouse, shared},
+      {shared, spouse.substr(0, spouse.size() - 6)},   {shared, spouse},
+  };
+  int call = 0;
+  for (const auto& streams : calls) {
+    SCOPED_TRACE(call++);
+    std::string expected[2] = {streams[0], streams[1]};
+    reference::Match(expected);
+    for (int i = 0; i < 2; ++i) SetEntry(i, streams[i]);
+    FamilyTable[0].cursor = FamilyTable[1].cursor = 7;
+    MatchSpouseRecs();
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(EntryBytes(i), expected[i]) << "entry " << i;
+      EXPECT_EQ(FamilyTable[i].cursor, 0u) << "a rewritten stream is read from its start";
+    }
+  }
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/numtext.h"
 #include "common/settings.h"
 #include "platform/os/os.h"
 
@@ -261,6 +262,32 @@ TEST(DateTextTest, ParseDateTextReadsDayOfYearAndDaysLeft) {
   EXPECT_EQ(ParseDateText(nullptr)->valid, 0);
   EXPECT_EQ(ParseDateText("01-01-1604")->dayCount, 1);
   EXPECT_EQ(ParseDateText("01-01-2005"), ParseDateText("02-01-2005")) << "one record, overwritten";
+}
+
+TEST(DateTextTest, ParseDateTextReadsEachPartAsAFieldNumber) {
+  // Every part must read as FieldToInt reads its characters (blanks, a
+  // sign, digits, stopping at anything else), a negative value as 0: texts
+  // made of digits, blanks, signs and other characters in every place.
+  const char kChars[] = "0123456789 \t\r+-x.";
+  uint32_t seed = 2005;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % (sizeof kChars - 1);
+  };
+  auto part = [](const std::string& text, size_t at, size_t width) {
+    const int32_t v = FieldToInt(text.c_str() + at, static_cast<uint32_t>(width));
+    return v < 0 ? 0 : v;
+  };
+  for (int round = 0; round < 5000; ++round) {
+    std::string text(10, ' ');
+    for (char& c : text) c = kChars[next()];
+    if (text.compare(6, 4, "0000") == 0) continue;
+    const DateTextInfo& info = *ParseDateText(text.c_str());
+    ASSERT_EQ(info.valid, 1) << text;
+    EXPECT_EQ(info.day, part(text, 0, 2)) << text;
+    EXPECT_EQ(info.month, part(text, 3, 2)) << text;
+    EXPECT_EQ(info.year, part(text, 6, 4)) << text;
+  }
 }
 
 TEST(DateTextTest, DayCountsOfConsecutiveDaysDifferByOne) {

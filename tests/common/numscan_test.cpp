@@ -80,6 +80,14 @@ TEST(NumScanTest, ScanInt32Saturates) {
       {"-2147483649", 11, 11, std::numeric_limits<int32_t>::min()},
       {"99999999999999999999999999", 26, 26, std::numeric_limits<int32_t>::max()},
       {"123", 2, 2, 12},
+      // Around the ninth digit, where the scan starts testing the range.
+      {"123456789x", 10, 9, 123456789},
+      {"12345678901", 9, 9, 123456789},
+      {"1234567890", 10, 10, 1234567890},
+      {" -2147483648 ", 13, 12, std::numeric_limits<int32_t>::min()},
+      {"0000000002147483647", 19, 19, std::numeric_limits<int32_t>::max()},
+      {"0000000002147483648", 19, 19, std::numeric_limits<int32_t>::max()},
+      {"0000000001x", 11, 10, 1},
   };
   for (const Case& c : cases) {
     int32_t v = -1;

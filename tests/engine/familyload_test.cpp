@@ -5,6 +5,7 @@
 
 #include "clientdata/family.h"
 #include "clientdata/flataccess.h"
+#include "common/eventlog.h"
 #include "common/settings.h"
 #include "engine/familyload.h"
 #include "person/personslots.h"
@@ -105,4 +106,53 @@ TEST_F(FamilyLoad, FailedTranslationIsAnError) {
   FamilyTable[0].clientNumber = 1;
   EXPECT_FALSE(LoadFamDB());
   EXPECT_LE(FamilyTable[0].streamSize, kMaxStreamSize);
+}
+
+namespace {
+
+int LoggedLines = 0;
+void CountLine() { ++LoggedLines; }
+
+}  // namespace
+
+TEST_F(FamilyLoad, RepeatedInputGivesTheSameStreamsAsAFreshTranslation) {
+  // Each load is a request of its own; a member's stream must be what its
+  // input translates to, whatever the load before it read.
+  struct Load {
+    uint32_t applicant;
+    std::string markup;
+    std::string stream;
+  };
+  const Load loads[] = {
+      {1, "~VId~UT,Txx1~I1,1~K102~DTremblay~/K~/V", StreamItem(100, "1") + StreamItem(102, "Tremblay")},
+      {1, "~VId~UT,Txx1~I1,1~K102~DTremblay~/K~/V", StreamItem(100, "1") + StreamItem(102, "Tremblay")},
+      {1, "~VId~UT,Txx1~I1,1~K102~DTremblaz~/K~/V", StreamItem(100, "1") + StreamItem(102, "Tremblaz")},
+      {1, "~VId~UT,Txx1~I1,1~K102~DTremblaz~/K~/V~", StreamItem(100, "1") + StreamItem(102, "Tremblaz")},
+      {1, "~VId~UT,Txx1~I1,1~K102~DTremblaz~/K~/V", StreamItem(100, "1") + StreamItem(102, "Tremblaz")},
+      {2, "~VId~UT,Txx1~I1,1~K102~DTremblaz~/K~/V", StreamItem(100, "2") + StreamItem(102, "Tremblaz")},
+  };
+  for (const Load& load : loads) {
+    SCOPED_TRACE(load.markup);
+    FreeFamily();
+    Put(load.applicant, load.markup);
+    FamilyTable[0].clientNumber = load.applicant;
+    ASSERT_TRUE(LoadFamDB());
+    EXPECT_EQ(Stream(0), load.stream);
+    EXPECT_EQ(FamilyTable[0].loadedLength, load.stream.size());
+  }
+}
+
+TEST_F(FamilyLoad, ATranslationThatLogsLogsAgainAtEveryLoad) {
+  // Code 9999 is structural: the translation logs it and writes no item.
+  Put(1, "~VId~UT,Txx1~I1,1~K102~DRoy~/K~K9999~Dx~/K~/V");
+  LoggedLines = 0;
+  EventLogLineHook = CountLine;
+  for (int load = 1; load <= 2; ++load) {
+    FreeFamily();
+    FamilyTable[0].clientNumber = 1;
+    ASSERT_TRUE(LoadFamDB());
+    EXPECT_EQ(LoggedLines, load);
+    EXPECT_EQ(Stream(0), StreamItem(100, "1") + StreamItem(102, "Roy"));
+  }
+  EventLogLineHook = nullptr;
 }
