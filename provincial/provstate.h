@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "calc/rounds.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/personkey.h"
+#include "person/familystate.h"
 #include "person/personslots.h"
 
 namespace provstate {
@@ -81,9 +83,30 @@ inline int32_t CreditJurisdiction(int32_t provCredit, int32_t residence) {
 
 // Calls fn(jurisdiction) for each section 76 instance of the current person
 // with SectionValues holding it; the reading context is put back after.
+// Whether slot has a record stream the field reader reads: the test its
+// searches and context saves begin with.
+inline bool HasRecordStream(int32_t slot) {
+  const PersDBRec* rec = PersonSlots[slot].pPersDBRec;
+  return rec && rec->stream && rec->streamSize >= 2 &&
+         rec->streamSize - 1 <= static_cast<uint32_t>(std::numeric_limits<int32_t>::max());
+}
+
 template <typename Fn>
 void ForEachCreditSection(Fn fn) {
   const int32_t slot = Slot();
+  // Most persons have no credit section, and the provincial tax asks for it
+  // on every call.  The search then finds nothing, and of the saved and
+  // restored context all that is left is the cleared CurrentField the search
+  // leaves and the person selected again by the restore: that is done here
+  // without the save, the search and the restore (a person without a stream
+  // is neither saved nor searched).
+  if (PersonSlots[slot].sectionCounts[kCreditSection] == 0) {
+    if (HasRecordStream(slot)) {
+      ClearFieldValue(CurrentField);
+      SelectPerson(slot);
+    }
+    return;
+  }
   const int32_t residence = Residence(PersonSlots[slot]);
   SavedSectionCtx* saved = SaveSectionCtx();
   for (int32_t mode = kSectionFirst; GetSection(slot, kCreditSection, mode); mode = kSectionNext)
