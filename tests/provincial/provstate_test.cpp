@@ -108,6 +108,25 @@ TEST_F(CreditSectionWalk, PersonWithoutCreditSectionIsLeftAsTheSearchLeavesIt) {
   EXPECT_EQ(Walk(), std::vector<int32_t>{6});
 }
 
+// The same answer for the other sections the forms look for under a saved
+// context (slips, the related party): absent ones only.
+TEST_F(CreditSectionWalk, AbsentSectionUnderSavedContextLeavesWhatTheSearchLeaves) {
+  const std::string tuition = Section(11, StreamItem(13103, "2500.00"));
+  for (int32_t section : {92, 3, 11}) {
+    Give(0, tuition, {{11, 1}});
+    ReadSomething(0);
+    SavedSectionCtx* saved = SaveSectionCtx();
+    const bool found = GetSection(0, section, kSectionFirst);
+    if (saved) RestoreSectionCtx(&saved);
+    const ReaderState searched = Capture();
+    ReadSomething(0);
+    const ReaderState before = Capture();
+    EXPECT_EQ(provstate::AbsentUnderSavedContext(section), !found) << section;
+    // A present section is left to the caller's own search: nothing done.
+    ExpectSame(Capture(), found ? before : searched, "under a saved context");
+  }
+}
+
 TEST_F(CreditSectionWalk, PersonWithoutStreamIsNotTouched) {
   Give(0, Section(11, StreamItem(13103, "2500.00")), {{11, 1}});
   ReadSomething(0);
