@@ -291,7 +291,11 @@ int64_t CalcProvForeignTaxCredit(int64_t provincialTax, uint32_t flags) {
   r[kResProvForeignTaxCredit] = 0;
   const uint32_t province = ProvinceOfResidence();
   if (province == kProvinceOutside) return 0;
+  // Both forms return at once for a country without a block, and most
+  // persons have none of the 13: those are passed over here.
+  void* const* blocks = PersonSlots[Slot()].foreignCountryBlocks;
   for (int32_t index = 0; index < kForeignCountryBlocks; ++index) {
+    if (blocks[index] == nullptr) continue;
     if (province == kProvinceQuebec)
       CalcTP772(index);
     else

@@ -161,7 +161,7 @@ void CalcOntarioPropertySalesCredit(bool otherEligible, int64_t* credit, int64_t
   // 6. Spouse amount.
   bool spouseParty = false;
   if (!separate && p.coupleCategory == kCoupleWithSpouse && o.PrisonStatus != kInPrison &&
-      !(otherEligible && o.status == 0)) {
+      !(otherEligible && o.status == 0) && !AbsentUnderSavedContext(kRelatedPartySection)) {
     SavedSectionCtx* saved = SaveSectionCtx();
     if (GetSection(slot, kRelatedPartySection, kSectionFirst))
       spouseParty = SectionValues.integers[kSlotRelatedParty] == kPartySpouse &&
@@ -334,7 +334,7 @@ void CalcOntarioOtherCredits(int64_t* flowThrough, int64_t* otherCredits, uint32
 
   // 2. Ontario flow-through expenses of the slips.
   int64_t slipExpenses = 0;
-  {
+  if (!AbsentUnderSavedContext(kSlipSection)) {
     SavedSectionCtx* saved = SaveSectionCtx();
     for (int32_t mode = kSectionFirst; GetSection(slot, kSlipSection, mode); mode = kSectionNext)
       ForEachSectionItem(kVarProvResExp, [&](const FieldValue& f) {

@@ -77,6 +77,7 @@ struct Royalties {
 
 Royalties SlipRoyalties(int32_t slot, const PersonRecord& p) {
   Royalties out;
+  if (slot == Slot() && AbsentUnderSavedContext(kSlipSection)) return out;
   SavedSectionCtx* saved = SaveSectionCtx();
   for (int32_t mode = kSectionFirst; GetSection(slot, kSlipSection, mode); mode = kSectionNext) {
     const int32_t kind = SectionInteger(kSlipKind);

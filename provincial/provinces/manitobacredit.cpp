@@ -91,6 +91,7 @@ int64_t WithOther(int entry, bool otherEligible) {
 // The spouse of a single filer is a non-resident of the related-party
 // section.
 bool RelatedSpouseNonResident() {
+  if (AbsentUnderSavedContext(kRelatedPartySection)) return false;
   bool refused = false;
   SavedSectionCtx* saved = SaveSectionCtx();
   if (GetSection(Slot(), kRelatedPartySection, kSectionFirst))

@@ -26,7 +26,7 @@ Entries ReadEntries(int32_t province) {
   Entries e;
   const int32_t slot = Slot();
   const PersonRecord& p = PersonSlots[slot];
-  {
+  if (!AbsentUnderSavedContext(kSlipSection)) {
     SavedSectionCtx* saved = SaveSectionCtx();
     for (int32_t mode = kSectionFirst; GetSection(slot, kSlipSection, mode); mode = kSectionNext)
       ForEachSectionItem(kVarProvResExp, [&](const FieldValue& f) {

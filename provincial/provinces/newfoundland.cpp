@@ -65,6 +65,7 @@ bool ReductionEligible(const PersonRecord& p, const PersonRecord& current) {
 }
 
 bool SpouseIsRelatedParty(int32_t slot) {
+  if (slot == Slot() && AbsentUnderSavedContext(kRelatedPartySection)) return false;
   bool spouse = false;
   SavedSectionCtx* saved = SaveSectionCtx();
   if (GetSection(slot, kRelatedPartySection, kSectionFirst))

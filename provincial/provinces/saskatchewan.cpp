@@ -124,7 +124,7 @@ MiningEntries ReadMiningEntries(bool resident) {
         e.back[f.companionChoice] = f.amount;
     });
   });
-  if (resident) {
+  if (resident && !AbsentUnderSavedContext(kSlipSection)) {
     const int32_t slot = Slot();
     SavedSectionCtx* saved = SaveSectionCtx();
     for (int32_t mode = kSectionFirst; GetSection(slot, kSlipSection, mode); mode = kSectionNext)
