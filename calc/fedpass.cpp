@@ -199,7 +199,8 @@ void SettleSpouseAmount() {
   }
 }
 
-// Line 326: the amounts transferred from the spouse.  Slot 0 is selected.
+// Line 326: the amounts transferred from the spouse, before the user's
+// override (OverrideLine326 applies it).  Slot 0 is selected.
 void TransferFromSpouse() {
   if (Slot(0).coupleCategory == kCoupleLiving && CoupleFlag != 0) {
     ForBoth([] { CalcSpouseTransfer(0); });
@@ -211,10 +212,12 @@ void TransferFromSpouse() {
   } else if (Slot(0).sectionCounts[kSectionSpouseData] != 0) {
     CalcSpouseTransfer(0);
   }
-  ForBoth([] { GetLineOverride(kFederalForm, 326, &CurResults[kLine326SpouseTransfer]); });
 }
 
-// One repeat of the pass, steps 2 to 27.  Slot 0 is selected.
+void OverrideLine326() { GetLineOverride(kFederalForm, 326, &CurResults[kLine326SpouseTransfer]); }
+
+// One repeat of the pass, steps 2 to 27.  It begins by selecting slot 0,
+// and ends with slot 0 selected.
 void RunRepeat() {
   // Income and net income.
   ForBothEach(PrepareFedIncomeLines, CalcFedNetIncome);
@@ -275,7 +278,7 @@ void RunRepeat() {
                 room = std::max<int64_t>(room - used, 0);
               });
   TransferFromSpouse();
-  ForBoth([] { CalcTuitionAmounts(2, 0); });
+  ForBothEach(OverrideLine326, [] { CalcTuitionAmounts(2, 0); });
   CalcMedicalExpenses();
   // The medical expenses step applied line 331's override to the amount it
   // computed: an addition is not made a second time.
@@ -284,7 +287,8 @@ void RunRepeat() {
   CalcDonationCredit(0);
   ForBothEach(CalcFedNetTax, [] { CurResults[kResProvTaxSumCopy] = CurResults[kResEntry1011]; },
               [] { CalcProvTax(0); });
-  SelectPerson(0);
+  // A couple's steps end by selecting slot 0: it is not selected again.
+  if (CoupleFlag == 0) SelectPerson(0);
   if (CurIdNumbers[kIdValueProvResidence] != static_cast<uint32_t>(kProvinceQuebec)) SettleForeignBlockAmounts();
   ForBothEach(CalcFedTotalPayable, CalcFedRefundOrBalance);
 
@@ -295,7 +299,9 @@ void RunRepeat() {
     Optimiser.taxLeft[s] = r[kResTaxOnTaxableIncome] - r[kResFedForeignTaxCredit] -
                            r[kResFedCreditDeductedTaxLeft] + r[kLine430SurtaxIncomeEarned];
   }
-  SelectPerson(0);
+  // A couple's last steps ended by selecting slot 0, and nothing since
+  // selects: it is not selected again.
+  if (CoupleFlag == 0) SelectPerson(0);
 }
 
 // The change tests, one after the other until one moves a claim.
@@ -330,8 +336,8 @@ void FedPass() {
     if (Optimiser.PassCount > kMaxPassCount) LastPass = 1;
     if (QuitFlag.load() != 0) ExitEngine(kExitQuit);
     if (Optimiser.PassCount >= 1) BackupResults(0);
-    SelectPerson(0);
 
+    // The repeat's first steps begin by selecting slot 0.
     RunRepeat();
 
     if (LastPass != 0) {

@@ -1,5 +1,6 @@
 #include "federal/cppei.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -75,10 +76,34 @@ constexpr int kSelfEmploymentStatementFlags = 5;
 constexpr int64_t kLossBelow = -99;
 
 
+// The month of the current person's birth date, 0 when the text is no date.
+// The contributions are worked out several times a pass for each person,
+// each time from the same text: the month is kept by slot with the
+// characters it was read from, and a text that still holds them gives it
+// again without a parse.  Only the first kDateChars characters of a text of
+// at least that length are read by the parse, so equal characters give an
+// equal month; a shorter text is parsed every time.
+constexpr size_t kDateChars = 10;
+struct KeptBirthMonth {
+  bool kept;
+  char text[kDateChars];
+  int32_t month;
+};
+KeptBirthMonth g_keptBirthMonth[2];
+
 int32_t BirthMonth() {
   const char* birth = CurIdTexts ? CurIdTexts[kIdTextBirthDate] : nullptr;
+  const bool whole = birth && strnlen(birth, kDateChars) == kDateChars;
+  KeptBirthMonth& kept = g_keptBirthMonth[CurrentPerson == 1 ? 1 : 0];
+  if (whole && kept.kept && std::memcmp(kept.text, birth, kDateChars) == 0) return kept.month;
   const DateTextInfo* d = ParseDateText(birth);
-  return d->valid ? d->month : 0;
+  const int32_t month = d->valid ? d->month : 0;
+  if (whole) {
+    kept.kept = true;
+    std::memcpy(kept.text, birth, kDateChars);
+    kept.month = month;
+  }
+  return month;
 }
 
 double Clamp01(double x) { return x < 0.0 ? 0.0 : (x > 1.0 ? 1.0 : x); }

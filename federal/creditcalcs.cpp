@@ -66,6 +66,11 @@ struct PoliticalTiers {
 };
 PoliticalTiers PoliticalTierCredit(const PoliticalCreditRow& row, int64_t c) {
   PoliticalTiers t;
+  // No contributions give no tier and no credit when the row's limit, width
+  // and maximum are 0 or more (0 at any rate is 0): the round preparation
+  // and every repeat work out fourteen jurisdictions, most of them without
+  // contributions, so their tiers are not worked out to 0.
+  if (c == 0 && row.limit1 >= 0 && row.width2 >= 0 && row.maximumCredit >= 0) return t;
   t.t1 = ApplyRate(MinAmount(2, c, row.limit1), row.rate1);
   if (c > row.limit1) t.t2 = ApplyRate(MinAmount(2, c - row.limit1, row.width2), row.rate2);
   if (c > row.limit1 + row.width2) t.t3 = ApplyRate(c - row.limit1 - row.width2, row.rate3);

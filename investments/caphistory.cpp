@@ -116,10 +116,22 @@ void CalcCapHistAmounts(int32_t flags) {
   SectionCtxGuard keepPosition;
   const int32_t jurisdiction = ReturnJurisdiction;
   ReturnJurisdiction = 0;
+  const bool calculate = flags == 0;
+  // Without history sections every column is 0, and so is the excess of
+  // every period: the calculation, made twice a repeat by the capital
+  // gains deduction, stores 0 without filling the columns and walking the
+  // periods.  The search for the first section is still made, for what it
+  // leaves in the reader.
+  if (calculate && p.sectionCounts[kSectionCapGainsHistory] == 0) {
+    GetSection(PersonIndex(), kSectionCapGainsHistory, kSectionFirst);
+    ReturnJurisdiction = jurisdiction;
+    r[kResHistGainsExcess] = 0;
+    r[kResCgDedPastB] = 0;
+    return;
+  }
   const HistColumns c = ReadColumns(PersonIndex(), yearCode);
   ReturnJurisdiction = jurisdiction;
 
-  const bool calculate = flags == 0;
   if (calculate) r[kResHistGainsExcess] = 0;
   // The walk covers the years before the tax year; a period counts once
   // the walk has reached its last year.

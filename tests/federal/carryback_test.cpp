@@ -10,9 +10,13 @@
 // first previous years.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "calc/rounds.h"
+#include "clientdata/family.h"
+#include "clientdata/fieldreader.h"
 #include "federal/carryback.h"
 #include "person/capgainsarea.h"
 #include "person/diagcounters.h"
@@ -92,6 +96,28 @@ TEST_F(CarryBack, RequestsAreCutToWhatTheEarlierYearsLeft) {
     EXPECT_EQ(R(kResLossCarryBackKind3), c.rest) << c.name;
     EXPECT_EQ(s52->At(48), c.rest) << c.name;
   }
+}
+
+// Without requests the whole loss is left, and the reader keeps the
+// section it stood in with the current field cleared, as the search of a
+// section without instances leaves it.
+TEST_F(CarryBack, NoRequestsKeepTheReadersSection) {
+  BusinessLoss(Section(51, StreamItem(12100, "7")), 0);
+  P().sectionCounts[51] = 1;
+  ASSERT_TRUE(GetSection(0, 51, kSectionFirst));
+  ASSERT_NE(GetField(0, 12100, kFieldRestart | kFieldInSection), 0);
+  const SectionArea before = SectionValues;
+  const int32_t start = ReaderSectionStart[0];
+  const uint32_t cursor = FamilyTable[0].cursor;
+  CalcLossCarryBack(0);
+  EXPECT_EQ(R(kResLossCarryBackKind3), 20'000'00);
+  EXPECT_EQ(ReaderSectionStart[0], start);
+  EXPECT_EQ(FamilyTable[0].cursor, cursor);
+  EXPECT_TRUE(std::equal(std::begin(before.integers), std::end(before.integers), std::begin(SectionValues.integers)));
+  EXPECT_TRUE(std::equal(std::begin(before.texts), std::end(before.texts), std::begin(SectionValues.texts)));
+  EXPECT_EQ(CurrentField.code, 0);
+  ASSERT_NE(GetField(0, 12100, kFieldRestart | kFieldInSection), 0);
+  EXPECT_EQ(CurrentField.integer, 7);
 }
 
 TEST_F(CarryBack, PagesShowTheLossFormAndEachKind) {

@@ -112,6 +112,46 @@ TEST_F(CppEi, EighteenInTheYearContributesFromTheMonthAfterTheBirthday) {
   EXPECT_EQ(R(kLine448CppOverpayment), 0);
 }
 
+// The birth month read for the contributory period follows the text as it
+// is at each call: a text changed in place, a shorter text (no date) and
+// the other slot's text, one after the other, each give their own months.
+TEST_F(CppEi, TheBirthMonthFollowsTheTextAtEachCall) {
+  std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
+  PersonSlots[1].age = 18;
+  PersonSlots[1].IdNumbers[kIdValueProvResidence] = 6;
+  static const char* spouseBirth = "01-10-1987";
+  PersonSlots[1].IdTexts[kIdTextBirthDate] = spouseBirth;
+  char birth[16] = "15-07-1987";
+  PersonSlots[0].age = 18;
+  PersonSlots[0].IdTexts[kIdTextBirthDate] = birth;
+  struct Step {
+    int32_t slot;
+    const char* text;  // written into slot 0's text first; null keeps it
+    double months;
+  };
+  const Step steps[] = {
+      {0, nullptr, 5.0},        // July: August to December
+      {0, nullptr, 5.0},        // the same text again
+      {1, nullptr, 2.0},        // the other slot: October
+      {0, "15-03-1987", 9.0},   // changed in place to March
+      {0, "15-03", 12.0},       // no date: no month is left out
+      {0, "15-07-1987", 5.0},   // July again
+      {0, "15-07-1987x", 5.0},  // characters past the date are not read
+      {0, "15-11-1987x", 1.0},  // November
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.text ? step.text : "unchanged");
+    if (step.text) std::strcpy(birth, step.text);
+    SelectPerson(step.slot);
+    double f = 0.0, s = 0.0;
+    CalcPensionableMonths(&f, &s);
+    EXPECT_DOUBLE_EQ(f, step.months / 12.0);
+  }
+  SelectPerson(0);
+  PersonSlots[0].IdTexts[kIdTextBirthDate] = nullptr;
+  std::memset(&PersonSlots[1], 0, sizeof(PersonRecord));
+}
+
 TEST_F(CppEi, QuebecResidentOverpaymentGoesToTheQuebecReturn) {
   PersonSlots[0].IdNumbers[kIdValueProvResidence] = 1;
   CurResults[kResPensionableEmploymentEarnings] = 50'000'00;

@@ -79,9 +79,21 @@ TEST_F(CreditCalcs, PoliticalCreditComesFromTheYearsTable) {
   const int64_t capped = CalcPoliticalCredit(0, 0);
   Contributions(0) = 450'00;
   const int64_t below = CalcPoliticalCredit(0, 0);
+  // No contributions: no credit, unless the row itself gives one below 0.
+  // A first limit of -100.00: 50% x -100.00 + 25% x 100.00 = -25.00; a
+  // maximum of -1.00 caps the credit of nothing at -1.00.
+  Contributions(0) = 0;
+  const int64_t none = CalcPoliticalCredit(0, 0);
+  y.PoliticalCreditTable[0] = {0.5, -100'00, 0.25, 200'00, 0.1, 160'00, 0, 0, 0};
+  const int64_t belowZeroLimit = CalcPoliticalCredit(0, 0);
+  y.PoliticalCreditTable[0] = {0.5, 200'00, 0.25, 200'00, 0.1, -1'00, 0, 0, 0};
+  const int64_t belowZeroMaximum = CalcPoliticalCredit(0, 0);
   InitYearParameters(2005);
   EXPECT_EQ(capped, 160'00);
   EXPECT_EQ(below, 155'00);  // 100.00 + 50.00 + 5.00
+  EXPECT_EQ(none, 0);
+  EXPECT_EQ(belowZeroLimit, -25'00);
+  EXPECT_EQ(belowZeroMaximum, -1'00);
 }
 
 TEST_F(CreditCalcs, ProvincialPoliticalCredits) {

@@ -8,8 +8,12 @@
 // with an impairment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "clientdata/family.h"
+#include "clientdata/fieldreader.h"
 #include "federal/dependantspage.h"
 #include "tests/federal/fedpage_fixture.h"
 
@@ -113,6 +117,49 @@ TEST_F(Caregiver, RowsOfThePageAndOfTheLineDetails) {
   EXPECT_EQ(sa4.At(103), 315);
   EXPECT_EQ(sa4.At(293), 1'989'00);
   EXPECT_EQ(P().DependantsPageCount, 1u);
+}
+
+// A person without supported persons has no caregiver amount, and the
+// reader keeps the section it stood in (values, start, cursor) with the
+// current field cleared, as the search of a section without instances
+// leaves it; with the section counted but without an instance in the
+// stream, the full search gives the same amount and leaves the same
+// section.
+TEST_F(Caregiver, NoSupportedPersonKeepsTheReadersSection) {
+  for (const uint8_t counted : {uint8_t{0}, uint8_t{1}}) {
+    SCOPED_TRACE(counted);
+    With(Section(kSectionStatusChanges, StreamItem(12100, "7") + StreamItem(12101, "15-08-2005")));
+    P().sectionCounts[kSectionSupportedPersons] = counted;
+    ASSERT_TRUE(GetSection(0, kSectionStatusChanges, kSectionFirst));
+    ASSERT_NE(GetField(0, 12100, kFieldRestart | kFieldInSection), 0);
+    const SectionArea before = SectionValues;
+    const int32_t start = ReaderSectionStart[0];
+    const int32_t mark = ReaderGroupMark[0];
+    const uint32_t cursor = FamilyTable[0].cursor;
+
+    EXPECT_EQ(outSupportedPerson(0), 0);
+    EXPECT_EQ(R(kResCountCaregiverRecordsEligible), 0);
+    EXPECT_TRUE(std::equal(std::begin(before.texts), std::end(before.texts), std::begin(SectionValues.texts)));
+    EXPECT_TRUE(std::equal(std::begin(before.amounts), std::end(before.amounts), std::begin(SectionValues.amounts)));
+    EXPECT_TRUE(
+        std::equal(std::begin(before.integers), std::end(before.integers), std::begin(SectionValues.integers)));
+    EXPECT_TRUE(std::equal(std::begin(before.integerCounts), std::end(before.integerCounts),
+                           std::begin(SectionValues.integerCounts)));
+    EXPECT_EQ(ReaderSectionStart[0], start);
+    EXPECT_EQ(ReaderGroupMark[0], mark);
+    EXPECT_EQ(FamilyTable[0].cursor, cursor);
+    if (counted == 0) {
+      FieldValue cleared;
+      ClearFieldValue(cleared);
+      EXPECT_EQ(CurrentField.code, cleared.code);
+      EXPECT_EQ(CurrentField.value, cleared.value);
+      EXPECT_EQ(CurrentField.integer, cleared.integer);
+    }
+    // The reader still stands in the status change's instance.
+    ASSERT_TRUE(GetSection(0, kSectionStatusChanges, kSectionCurrent));
+    ASSERT_NE(GetField(0, 12100, kFieldRestart | kFieldInSection), 0);
+    EXPECT_EQ(CurrentField.integer, 7);
+  }
 }
 
 TEST_F(Caregiver, EligibleDependantGroupShowsTheStatusChange) {

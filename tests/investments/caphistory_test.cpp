@@ -67,6 +67,23 @@ TEST_F(CapHistory, ExcessOfLossesOverConvertedGains) {
   EXPECT_EQ(R(kResCgDedPastB), 550'00);
 }
 
+// A person without history sections has no excess: amounts left from an
+// earlier calculation are replaced by 0, and the person's history, once
+// given, counts again.
+TEST_F(CapHistory, NoHistoryLeavesNoExcess) {
+  Give(StreamItem(100, "1"));
+  PersonSlots[0].results[kResHistGainsExcess] = 123'00;
+  PersonSlots[0].results[kResCgDedPastB] = 45'00;
+  CalcCapHistAmounts(0);
+  EXPECT_EQ(R(kResHistGainsExcess), 0);
+  EXPECT_EQ(R(kResCgDedPastB), 0);
+  FreeApplicantStream();
+  Give(kHistory);
+  CalcCapHistAmounts(0);
+  EXPECT_EQ(R(kResHistGainsExcess), 550'00);
+  EXPECT_EQ(R(kResCgDedPastB), 550'00);
+}
+
 TEST_F(CapHistory, PrintModeWritesThePeriodRows) {
   Give(kHistory);
   CalcCapHistAmounts(0);
