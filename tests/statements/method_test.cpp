@@ -152,9 +152,10 @@ class MethodTest : public ::testing::Test {
 // figures, working fields, diagnostics and results lines as the searches
 // made each time: statements with and without the kept fields, a code-6
 // statement of the second sweep, a rental without an address (the client's
-// is taken), a fishing statement named after its vessel, items with a Quebec
-// value, both returns.  The capital cost allowance runs of the net income
-// that can find no class record are left out; one statement has a record.
+// is taken), a fishing statement named after its vessel, farming statements
+// (one of the program, of code 6), items with a Quebec value, both returns.
+// The capital cost allowance runs of the net income that can find no class
+// record are left out; one statement has a record.
 TEST_F(MethodTest, KeptReadsGiveWhatTheSearchesGive) {
   testsupport::StreamBuilder bare;
   bare.Item(9998, "35").Item(12002, "7").Item(kBusinessId, "Duplex").Item(kOwnUse, "25").Item(9999, "");
@@ -167,7 +168,9 @@ TEST_F(MethodTest, KeptReadsGiveWhatTheSearchesGive) {
       Statement(1, {{kBusinessId, "Shop"}, {kFiscalPeriod, "6"}, {kYearOpen, "01-03-2004"},
                     {kYearEnd, "28-02-2005"}, {kScheduleOnly, "0"}, {kFarmstead, "6"}}) +
       bare.Bytes() + Statement(4, {{kFishBoat, "Marie"}, {kOwnerOv, "75"}, {9951, "60"}, {kCaisPin, "1234"}}) +
-      Statement(2, {{kBusinessId, "Office"}, {kYearOpen, "bad"}, {kScheduleOnly, "1"}});
+      Statement(2, {{kBusinessId, "Office"}, {kYearOpen, "bad"}, {kScheduleOnly, "1"}}) +
+      Statement(5, {{kBusinessId, "Farm"}, {kYearEnd, "30-09-2005"}, {kCaisPin, "12345678"}}) +
+      Statement(17, {{kBusinessId, "Program farm"}, {kCaisPin, "12345674"}, {kFiscalPeriod, "6"}});
 
   const auto run = [&](bool keep, bool keepHeads, bool quebecReturn) {
     KeepStatementReads = keep;
