@@ -185,7 +185,29 @@ class FirstValueGuard {
   uint32_t previous_;
 };
 
-void Count(cClientCtx* ctx, int32_t table, int32_t entry) { ctx->AddCount(table, entry); }
+// The diagnostics a statement's identification and fiscal period counted,
+// kept so that a read taken from the keeping (below) counts them again.
+struct CountedDiagnostics {
+  static constexpr int kMost = 16;
+  int n = 0;
+  bool overflow = false;
+  int32_t table[kMost];
+  int32_t entry[kMost];
+};
+CountedDiagnostics* CountRecorder = nullptr;
+
+void Count(cClientCtx* ctx, int32_t table, int32_t entry) {
+  ctx->AddCount(table, entry);
+  if (CountedDiagnostics* r = CountRecorder) {
+    if (r->n == CountedDiagnostics::kMost) {
+      r->overflow = true;
+    } else {
+      r->table[r->n] = table;
+      r->entry[r->n] = entry;
+      ++r->n;
+    }
+  }
+}
 
 uint32_t GetCount(const cClientCtx* ctx, int32_t table, int32_t entry) {
   if (table < 0 || table >= kContextCounterTables || !ctx->counters[table]) return 0;
@@ -557,6 +579,194 @@ void ReadFiscalPeriod(cStatementSet* set, cClientDocBase* doc, StatementFigures&
   f.days = f.firstYear && (f.lastPeriod || code10) ? 0 : prorated;
 }
 
+// ---- Kept identification ----
+// Every pass of a statement in a view reads the same identification and
+// fiscal period: pass 1 after pass 0, the second sweep after the first, the
+// Quebec view again in the next driver pass.  Inside a StatementReadScope
+// (the stream does not change) the method keeps what the CCA-class walk,
+// ReadIdentification and ReadFiscalPeriod gave a statement, keyed by section
+// instance, view and everything else they read (type, schedule-only mark,
+// the context's name, province, status and year, the client's first text
+// being empty), and a later pass with the same key takes it from here: the
+// same figures, working fields and client text, the same diagnostics counted
+// again and the same results added again.  It then runs the First-Last walk
+// that ends ReadFiscalPeriod, so that the document is left as the reads
+// leave it (that walk starts from the section start and sets the cursor,
+// group mark and current item whatever stood before).
+
+// What the reads depend on besides the statement's section.
+struct IdentificationKey {
+  const cClientDoc* doc;
+  uint32_t sectionStart;
+  bool quebec;     // the call's view
+  bool docQuebec;  // the document's Quebec mode
+  int32_t type;
+  int32_t scheduleOnly;
+  const char* displayName;
+  uint32_t province;
+  uint32_t secondStatus;
+  uint8_t statusChanged;
+  int32_t taxYear;
+  int32_t yearDays;
+  const char** clientTexts;
+  bool clientTextEmpty;  // the client's first text is empty (the reads then set it)
+  bool operator==(const IdentificationKey&) const = default;
+};
+
+constexpr int kKeptTextSlots = kTextCaisPin + 1;
+
+struct KeptIdentification {
+  uint32_t scope;  // 0: none
+  IdentificationKey key;
+  // The figures.
+  bool class49or51;
+  const char* identifier;
+  DateValue start, end;
+  char startText[11], endText[11];
+  bool nonCalendar, code5, code6, code9, lastPeriod, firstYear, nextYearEnd;
+  int32_t days, periodDays;
+  int32_t farmProvince;
+  const char* clientText;  // the client's first text after the reads
+  // What the reads added to results 'fiscal period code 6' and 'special method'.
+  int64_t periodCodeAdded, specialMethodAdded;
+  CountedDiagnostics counts;
+  // The working fields.
+  int32_t provinceCode, units;
+  const char* mainProduct;
+  const char* apartment;
+  const char* street;
+  const char* city;
+  const char* postalCode;
+  const char* pinFederal;
+  const char* pinQuebec;
+  const char* businessNumber;
+  double ownUseShare;
+  char addressLine[sizeof(StatementWork{}.addressLine)];
+  char textStore[kKeptTextSlots][sizeof(StatementWork{}.textStore[0])];
+};
+constexpr size_t kKeptIdentifications = 16;  // direct-mapped by section start and view
+KeptIdentification KeptIdentifications[kKeptIdentifications];
+
+void FirstLastWalk(cClientDocBase* doc) {
+  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarFirstLast, mode);
+       mode = kFindNext | kFindInSection) {
+  }
+}
+
+// The CCA-class walk, the identification and the fiscal period of the pass
+// (f.type and f.scheduleOnly read), from the keeping when it holds them.
+void ReadStatementHead(cStatementSet* set, cClientDocBase* doc, StatementFigures& f, CallState& s) {
+  cClientCtx* ctx = set->context;
+  StatementWork& w = set->work;
+  KeptIdentification* e = nullptr;
+  IdentificationKey key{};
+  if (Keeping(doc) && KeepStatementHeads && CurResults) {
+    cClientDoc* d = KeptDoc;
+    const bool docQuebec = d->SetQuebecMode(false);
+    d->SetQuebecMode(docQuebec);
+    const char** clientTexts = doc->PersonTexts();
+    key = IdentificationKey{d, d->SectionStart(), s.quebec, docQuebec, f.type, f.scheduleOnly, ctx->displayName,
+                            ctx->province, ctx->secondStatus, ctx->statusChanged, s.taxYear, YearParams.DaysInYear,
+                            clientTexts, clientTexts && Empty(clientTexts[0])};
+    e = &KeptIdentifications[((key.sectionStart * 2654435761u) >> 24 ^ (key.quebec ? 1u : 0u)) %
+                             kKeptIdentifications];
+    if (e->scope == KeptScope && e->key == key) {
+      f.class49or51 = e->class49or51;
+      f.identifier = e->identifier;
+      f.start = e->start;
+      f.end = e->end;
+      std::memcpy(f.startText, e->startText, sizeof f.startText);
+      std::memcpy(f.endText, e->endText, sizeof f.endText);
+      f.nonCalendar = e->nonCalendar;
+      f.code5 = e->code5;
+      f.code6 = e->code6;
+      f.code9 = e->code9;
+      f.lastPeriod = e->lastPeriod;
+      f.firstYear = e->firstYear;
+      f.nextYearEnd = e->nextYearEnd;
+      f.days = e->days;
+      f.periodDays = e->periodDays;
+      s.farmProvince = e->farmProvince;
+      if (key.clientTextEmpty) clientTexts[0] = e->clientText;
+      CurResults[kResCountStatementsFiscalPeriodCode] += e->periodCodeAdded;
+      CurResults[kResCppSpecialMethodCount] += e->specialMethodAdded;
+      for (int i = 0; i < e->counts.n; ++i) ctx->AddCount(e->counts.table[i], e->counts.entry[i]);
+      w.provinceCode = e->provinceCode;
+      w.units = e->units;
+      w.mainProduct = e->mainProduct;
+      w.apartment = e->apartment;
+      w.street = e->street;
+      w.city = e->city;
+      w.postalCode = e->postalCode;
+      w.pinFederal = e->pinFederal;
+      w.pinQuebec = e->pinQuebec;
+      w.businessNumber = e->businessNumber;
+      w.ownUseShare = e->ownUseShare;
+      std::memcpy(w.addressLine, e->addressLine, sizeof w.addressLine);
+      std::memcpy(w.textStore, e->textStore, sizeof e->textStore);
+      // The reads' first-value guard leaves the document in the call's view.
+      if (ctx->quebecMode) ctx->SetQuebecMode(static_cast<int32_t>(ctx->quebecMode));
+      FirstLastWalk(doc);
+      return;
+    }
+  }
+
+  int64_t* results = CurResults;  // not null when e is set
+  const int64_t periodCodeBefore = e ? results[kResCountStatementsFiscalPeriodCode] : 0;
+  const int64_t specialMethodBefore = e ? results[kResCppSpecialMethodCount] : 0;
+  CountedDiagnostics counts;
+  if (e) CountRecorder = &counts;
+  f.class49or51 = false;
+  for (bool found = FirstOfWalk(doc, kVarCcaClass); found;
+       found = doc->FindField(kVarCcaClass, kFindNext | kFindInSection)) {
+    const int32_t c = doc->CurrentItem()->integer;
+    if (c == 49 || c == 51) f.class49or51 = true;
+  }
+  ReadIdentification(set, doc, f, s);
+  ReadFiscalPeriod(set, doc, f, s);
+  CountRecorder = nullptr;
+  if (!e) return;
+  if (counts.overflow) {
+    e->scope = 0;
+    return;
+  }
+  e->scope = KeptScope;
+  e->key = key;
+  e->class49or51 = f.class49or51;
+  e->identifier = f.identifier;
+  e->start = f.start;
+  e->end = f.end;
+  std::memcpy(e->startText, f.startText, sizeof f.startText);
+  std::memcpy(e->endText, f.endText, sizeof f.endText);
+  e->nonCalendar = f.nonCalendar;
+  e->code5 = f.code5;
+  e->code6 = f.code6;
+  e->code9 = f.code9;
+  e->lastPeriod = f.lastPeriod;
+  e->firstYear = f.firstYear;
+  e->nextYearEnd = f.nextYearEnd;
+  e->days = f.days;
+  e->periodDays = f.periodDays;
+  e->farmProvince = s.farmProvince;
+  e->clientText = key.clientTexts ? key.clientTexts[0] : nullptr;
+  e->periodCodeAdded = results[kResCountStatementsFiscalPeriodCode] - periodCodeBefore;
+  e->specialMethodAdded = results[kResCppSpecialMethodCount] - specialMethodBefore;
+  e->counts = counts;
+  e->provinceCode = w.provinceCode;
+  e->units = w.units;
+  e->mainProduct = w.mainProduct;
+  e->apartment = w.apartment;
+  e->street = w.street;
+  e->city = w.city;
+  e->postalCode = w.postalCode;
+  e->pinFederal = w.pinFederal;
+  e->pinQuebec = w.pinQuebec;
+  e->businessNumber = w.businessNumber;
+  e->ownUseShare = w.ownUseShare;
+  std::memcpy(e->addressLine, w.addressLine, sizeof w.addressLine);
+  std::memcpy(e->textStore, w.textStore, sizeof e->textStore);
+}
+
 // Output kinds of the pass from its working flags (and the reconciliation's).
 void DeriveOutputKinds(cStatementSet* set, cClientDocBase* doc, StatementFigures& f, const CallState& s,
                        uint32_t& working) {
@@ -707,6 +917,7 @@ void CheckStatement(cStatementSet* set, cClientDocBase* doc, const StatementFigu
 void (*StatementComputedHook)(const StatementFigures& f) = nullptr;
 
 bool KeepStatementReads = true;
+bool KeepStatementHeads = true;
 
 void NoteStatementSearch(cClientDoc* doc, uint16_t code, bool found) {
   if (!Keeping(doc)) return;
@@ -726,6 +937,7 @@ StatementReadScope::StatementReadScope(cClientDoc* doc) : previousDoc_(KeptDoc),
   if (++LastKeptScope == 0) {
     // The scope numbers wrapped: no entry may answer for a new scope.
     for (KeptItem& e : KeptItems) e.scope = 0;
+    for (KeptIdentification& e : KeptIdentifications) e.scope = 0;
     LastKeptScope = 1;
   }
   KeptDoc = doc;
@@ -802,14 +1014,7 @@ int32_t CalcStatement(cStatementSet* set, uint32_t flags, uint32_t index, uint32
     w.vehicleWord = 0;
 
     f.scheduleOnly = FieldInteger(doc, kVarScheduleOnly);
-    f.class49or51 = false;
-    for (bool found = FirstOfWalk(doc, kVarCcaClass); found;
-         found = doc->FindField(kVarCcaClass, kFindNext | kFindInSection)) {
-      const int32_t c = doc->CurrentItem()->integer;
-      if (c == 49 || c == 51) f.class49or51 = true;
-    }
-    ReadIdentification(set, doc, f, s);
-    ReadFiscalPeriod(set, doc, f, s);
+    ReadStatementHead(set, doc, f, s);
 
     // The sweeps: code-6 statements only in the second one.
     if (((flags & kStmtFirstSweep) && f.code6) || ((flags & kStmtSecondSweep) && !f.code6)) return 1;

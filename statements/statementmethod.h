@@ -32,6 +32,11 @@ class StatementReadScope {
 };
 // Tests turn the keeping off to compare the method's outcomes without it.
 extern bool KeepStatementReads;
+// Inside a scope the method also keeps what a statement's identification
+// and fiscal period gave each view (the figures, working fields, diagnostics
+// and results they add), for the later passes of the scope that read them
+// with the same inputs; tests turn that part off alone.
+extern bool KeepStatementHeads;
 
 // Inside a StatementReadScope on doc: notes what a search for code from the
 // start of the section the document stands in found (the search was just

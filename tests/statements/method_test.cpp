@@ -111,6 +111,7 @@ class MethodTest : public ::testing::Test {
     StatementExpenseHook = CalcStatementExpenses;
     StatementComputedHook = nullptr;
     KeepStatementReads = true;
+    KeepStatementHeads = true;
     testsupport::ResetForSectionLoad();
   }
 
@@ -151,9 +152,10 @@ class MethodTest : public ::testing::Test {
 // figures, working fields, diagnostics and results lines as the searches
 // made each time: statements with and without the kept fields, a code-6
 // statement of the second sweep, a rental without an address (the client's
-// is taken), a fishing statement named after its vessel, items with a Quebec
-// value, both returns.  The capital cost allowance runs of the net income
-// that can find no class record are left out; one statement has a record.
+// is taken), a fishing statement named after its vessel, farming statements
+// (one of the program, of code 6), items with a Quebec value, both returns.
+// The capital cost allowance runs of the net income that can find no class
+// record are left out; one statement has a record.
 TEST_F(MethodTest, KeptReadsGiveWhatTheSearchesGive) {
   testsupport::StreamBuilder bare;
   bare.Item(9998, "35").Item(12002, "7").Item(kBusinessId, "Duplex").Item(kOwnUse, "25").Item(9999, "");
@@ -166,10 +168,13 @@ TEST_F(MethodTest, KeptReadsGiveWhatTheSearchesGive) {
       Statement(1, {{kBusinessId, "Shop"}, {kFiscalPeriod, "6"}, {kYearOpen, "01-03-2004"},
                     {kYearEnd, "28-02-2005"}, {kScheduleOnly, "0"}, {kFarmstead, "6"}}) +
       bare.Bytes() + Statement(4, {{kFishBoat, "Marie"}, {kOwnerOv, "75"}, {9951, "60"}, {kCaisPin, "1234"}}) +
-      Statement(2, {{kBusinessId, "Office"}, {kYearOpen, "bad"}, {kScheduleOnly, "1"}});
+      Statement(2, {{kBusinessId, "Office"}, {kYearOpen, "bad"}, {kScheduleOnly, "1"}}) +
+      Statement(5, {{kBusinessId, "Farm"}, {kYearEnd, "30-09-2005"}, {kCaisPin, "12345678"}}) +
+      Statement(17, {{kBusinessId, "Program farm"}, {kCaisPin, "12345674"}, {kFiscalPeriod, "6"}});
 
-  const auto run = [&](bool keep, bool quebecReturn) {
+  const auto run = [&](bool keep, bool keepHeads, bool quebecReturn) {
     KeepStatementReads = keep;
+    KeepStatementHeads = keepHeads;
     Load(stream, quebecReturn);
     CountStatements(set_);
     std::vector<std::string> seen;
@@ -213,11 +218,44 @@ TEST_F(MethodTest, KeptReadsGiveWhatTheSearchesGive) {
   };
   for (const bool quebecReturn : {false, true}) {
     SCOPED_TRACE(quebecReturn ? "Quebec return" : "federal return");
-    const std::vector<std::string> searched = run(false, quebecReturn);
-    const std::vector<std::string> kept = run(true, quebecReturn);
-    ASSERT_EQ(kept.size(), searched.size());
-    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], searched[i]) << "line " << i;
+    const std::vector<std::string> searched = run(false, false, quebecReturn);
     EXPECT_GT(searched.size(), 12u);
+    // The kept reads alone, then with the statements' heads kept as well.
+    for (const bool keepHeads : {false, true}) {
+      SCOPED_TRACE(keepHeads ? "heads kept" : "reads kept");
+      const std::vector<std::string> kept = run(true, keepHeads, quebecReturn);
+      ASSERT_EQ(kept.size(), searched.size());
+      for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], searched[i]) << "line " << i;
+    }
+  }
+}
+
+// A statement's kept head answers only while what its reads depend on
+// stays: inside one scope, a call after the context's status changed (or
+// its second status was set) reads the fiscal period again.  A statement
+// of January to June without a fiscal-period code is non-calendar only
+// while neither is set, and short in every pass.
+TEST_F(MethodTest, KeptHeadIsReadAgainAfterTheStatusChanges) {
+  const std::string stream =
+      Statement(1, {{kBusinessId, "Shop"}, {kYearOpen, "01-01-2005"}, {kYearEnd, "30-06-2005"}});
+  const std::pair<const char*, void (*)(cClientCtx*)> changes[] = {
+      {"status changed", [](cClientCtx* c) { c->statusChanged = 1; }},
+      {"second status", [](cClientCtx* c) { c->secondStatus = 1; }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    Load(stream);
+    const StatementReadScope scope(ctx_->document);
+    ASSERT_EQ(Run(kStmtFederalPass, 0), 1);
+    ASSERT_EQ(gComputed.size(), 1u);
+    EXPECT_TRUE(gComputed[0].nonCalendar);
+    const int32_t errorsBefore = Error(kErrBusinessResultsFiscalPeriodLess);
+    change(ctx_);
+    ASSERT_EQ(Run(kStmtFederalPass, 0), 1);
+    ASSERT_EQ(gComputed.size(), 1u);
+    EXPECT_FALSE(gComputed[0].nonCalendar);
+    // The short period is counted again by each pass of the call.
+    EXPECT_EQ(Error(kErrBusinessResultsFiscalPeriodLess), errorsBefore + 2);
   }
 }
 
