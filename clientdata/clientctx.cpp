@@ -57,7 +57,8 @@ cClientCtx::cClientCtx(uint32_t planNumber, uint32_t year, cClientDoc* doc)
       valueList1(nullptr),
       valueList2(nullptr),
       quebecMode(0),
-      province(0) {}
+      province(0),
+      countersOwner(nullptr) {}
 
 cClientCtx::~cClientCtx() {
   DeleteFormWriter(recordWriter);
@@ -83,6 +84,7 @@ void cClientCtx::SetIdentity(const char* signOrRunDate, uint8_t* key, const char
 }
 
 void cClientCtx::BindCounters(int32_t* const (&tables)[kContextCounterTables]) {
+  countersOwner = nullptr;
   // Every selection of a person binds the tables again: the seven steps are
   // laid out straight rather than looped.
 #pragma GCC unroll 7
@@ -184,7 +186,11 @@ void BindPersonContext(PersonRecord* person, PersonRecord* other) {
   // which ends with the return's and is not a fiscal period of its own.
   ctx.secondStatus = person->bankruptcyStatus;
   // The seven tables of a person record are never null, so each gets its
-  // table's size.
+  // table's size.  They lie at fixed places in the record and only
+  // BindCounters binds others, which clears the owner: a context bound to
+  // this person before already holds them, and the selections that follow
+  // (hundreds a family) skip the fourteen stores.
+  if (ctx.countersOwner == person) return;
   int32_t* const tables[kContextCounterTables] = {
       person->ErrorCounters,        person->WarningCounters, person->NoteCounters, person->OptimizationCounters,
       person->SituationFlags,       person->EfileReasons[0], person->EfileReasons[1],
@@ -194,6 +200,7 @@ void BindPersonContext(PersonRecord* person, PersonRecord* other) {
     ctx.counters[t] = tables[t];
     ctx.counterSizes[t] = kCounterTableSizes[t];
   }
+  ctx.countersOwner = person;
 }
 
 void FreePersonContexts(PersonRecord* person) {

@@ -87,6 +87,9 @@ class cClientCtx {
   cValueList* valueList2;     // owned, made on first use
   uint32_t quebecMode;  // the flag given to SetQuebecMode last
   uint32_t province;    // the person's province of residence
+  // The person whose seven counter tables BindPersonContext bound last;
+  // none before the first binding and after BindCounters.
+  const PersonRecord* countersOwner;
 };
 
 // One row of a statement set's type totals: whether a statement of the

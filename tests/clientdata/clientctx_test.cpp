@@ -143,6 +143,47 @@ TEST_F(ClientCtxTest, BindingAgainTakesTheRecordAsItIsNow) {
   }
 }
 
+// A context keeps the counter tables of the person it was bound to between
+// selections; tables bound through BindCounters in between, or a person
+// other than the last one bound, are replaced by the person's own tables at
+// the next binding.
+TEST_F(ClientCtxTest, CounterTablesFollowThePersonAfterOtherBindings) {
+  PersonRecord& p = ::PersonSlots[0];
+  PersonRecord& other = ::PersonSlots[1];
+  cClientCtx* ctx = MakePersonContexts(&p);
+  auto expectBoundTo = [&](PersonRecord& person, const char* step) {
+    int32_t* const tables[kContextCounterTables] = {
+        person.ErrorCounters,  person.WarningCounters, person.NoteCounters,  person.OptimizationCounters,
+        person.SituationFlags, person.EfileReasons[0], person.EfileReasons[1],
+    };
+    for (int t = 0; t < kContextCounterTables; ++t) {
+      EXPECT_EQ(ctx->counters[t], tables[t]) << step << ' ' << t;
+      EXPECT_EQ(ctx->counterSizes[t], kCounterTableSizes[t]) << step << ' ' << t;
+    }
+  };
+  BindPersonContext(&p, &other);
+  BindPersonContext(&p, &other);
+  expectBoundTo(p, "bound twice");
+
+  int32_t spare[kContextCounterTables][200] = {};
+  int32_t* const foreign[kContextCounterTables] = {spare[0], nullptr, spare[2], spare[3], spare[4], spare[5], spare[6]};
+  ctx->BindCounters(foreign);
+  EXPECT_EQ(ctx->counterSizes[1], 0);
+  BindPersonContext(&p, &other);
+  expectBoundTo(p, "after BindCounters");
+  ctx->AddCount(1, 5);
+  EXPECT_EQ(p.WarningCounters[5], 1);
+
+  // The same context handed to the other slot's record (as a copied record
+  // would hold it) takes that record's tables.
+  other.clientCtx = ctx;
+  BindPersonContext(&other, &p);
+  expectBoundTo(other, "other record");
+  other.clientCtx = nullptr;
+  BindPersonContext(&p, &other);
+  expectBoundTo(p, "back to the person");
+}
+
 TEST_F(ClientCtxTest, TheDateTextIsTheSignDateOnlyWhenItHasTenCharacters) {
   PersonRecord& p = ::PersonSlots[0];
   MakePersonContexts(&p);
