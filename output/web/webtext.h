@@ -16,6 +16,7 @@
 // WriteWebTextClientArg.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Levels of WriteWebText: the section a text belongs to, which decides its
@@ -64,6 +65,12 @@ void WriteWebTextClientArg(int32_t level, const char* text, uint32_t member, con
 // level is the caller's level, passed through to the second pass.
 int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level,
                       const char* argument, int32_t pass);
+
+// Whether the size characters of text (no NUL among them) hold no code of
+// the message language: every tilde is followed by a character that makes
+// no code (as the front end's block tags) and no percent sign by 's' or
+// 'i'.  FilterOutBuff gives such a text back as it is.
+bool ExpandsToItself(const char* text, size_t size);
 
 // Writes the web form of amount (cents) into out: at most *size characters
 // of the amount text, plus the seven characters "&nbsp;$" in French with the
