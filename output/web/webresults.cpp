@@ -390,6 +390,41 @@ void WriteResultLineFilled(const CWebRes::Entry& e, int columns, uint32_t member
   WritePageText(kWebLevelSummary, line, member);
 }
 
+// A summary line without a link in any column, which nearly every line
+// is: the line of ExpandedLine for such an entry, put together with copies
+// of fixed size and its amounts formatted in place.  Its longest form (two
+// columns, each with a ten-digit field and an amount cut to
+// kAmountTextSize characters) takes 247 bytes, far below the work area, so
+// no piece needs a room check.
+void WritePlainResultLine(const CWebRes::Entry& e, int columns) {
+  char text[320];
+  size_t n = 0;
+  auto put = [&](const char* piece, size_t k) {
+    std::memcpy(text + n, piece, k);
+    n += k;
+  };
+  put("~YF", 3);
+  const char prefix = ReturnJurisdiction == 1 ? 'Q' : 'F';
+  for (int c = 0; c < columns; ++c) {
+    const char open[3] = {'~', 'K', prefix};
+    put(open, 3);
+    n = static_cast<size_t>(std::to_chars(text + n, text + n + 10, e.field).ptr - text);
+    if (c == 0) {
+      put("~D", 2);
+    } else {
+      put("S~D", 3);
+    }
+    if (e.amount[c] != kEmptyAmount) {
+      int32_t size = kAmountTextSize;
+      FormatWebAmount(e.amount[c], text + n, &size, 0, 1, '-', 0);
+      n += static_cast<size_t>(size);
+    }
+    put("~/K", 3);
+  }
+  put("~/Y", 3);
+  WriteExpandedWebText(kWebLevelSummary, text, static_cast<uint32_t>(n));
+}
+
 }  // namespace
 
 // ---- The store ----
@@ -489,6 +524,10 @@ void WriteResultLine(uint32_t member, int32_t entry) {
   bool any = false;
   for (int c = 0; c < columns; ++c) any = any || LinkKindOf(e.flags[c]) != nullptr || e.amount[c] != kEmptyAmount;
   if (!any) return;
+  if (LinkKindOf(e.flags[0]) == nullptr && (columns == 1 || LinkKindOf(e.flags[1]) == nullptr)) {
+    WritePlainResultLine(e, columns);
+    return;
+  }
   // The line (kResultLine, kResultLineTwo) expanded at once; member is not
   // needed there, as such a line holds no code that names one.
   const std::string_view prefix = ReturnJurisdiction == 1 ? "Q" : "F";

@@ -477,6 +477,26 @@ TEST_F(WebResultsTest, HostileNamesAreShownAsTheyWereTyped) {
   EXPECT_TRUE(log_.Lines().empty()) << "no placeholder was left to expand";
 }
 
+// The row opener and the title spacer are expanded once and kept: a page
+// made after a change of the layout code shows the new picture folder, and
+// going back shows the old one again.
+TEST_F(WebResultsTest, KeptMarkupFollowsTheLayoutCode) {
+  PersonRecord& p = PersonSlots[0];
+  p.personType = kPersonFamilyMember;
+  p.NoteCounters[2] = 1;
+  SelectPerson(0);
+  for (const int16_t layout : {4, 9, 4, 9}) {
+    SCOPED_TRACE(layout);
+    LayoutCode = layout;
+    OutputWebResAnal(0, 1);
+    const std::string page = ResultsPage();
+    const std::string folder = "../pic/" + std::to_string(layout / 2) + "/";
+    EXPECT_EQ(Count(page, folder + "nada.gif'><br>"), 1u) << page;
+    EXPECT_EQ(Count(page, "<tr><td valign=top width=16><br><img class=rsicon src='" + folder + "arbul.gif'>"), 1u);
+    EXPECT_EQ(Count(page, "../pic/" + std::to_string(layout == 4 ? 4 : 2) + "/"), 0u) << "no other folder";
+  }
+}
+
 TEST_F(WebResultsTest, NoFreeOutputSlotLeavesThePersonUntouched) {
   for (int i = 0; i < kOutputSlotCount; ++i) ASSERT_GE(OpenOutputSlot(50 + i, kSlotErrorsPage, 1011), 0);
   g_federal[0] = {{150, 100, 0, -1}};
