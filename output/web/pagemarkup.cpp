@@ -120,6 +120,8 @@ void WritePageText(int32_t level, const char* text, uint32_t member) {
   WriteWebText(level, text, member, nullptr);
 }
 
+void WriteMarkup(int32_t level, Markup markup) { WriteExpandedWebText(level, markup.text(), markup.size()); }
+
 void WriteKeyedBlockOpen(int32_t level, int32_t block) {
   WritePageText(level, FillText(kKeyedBlockOpen, {NumberText(block)}));
 }
@@ -128,15 +130,15 @@ void WriteMessageRow(int32_t level, uint32_t member, int32_t number, const char*
   KeptMessageRowOpen.Write(level);
   if (DiagnosticMode != 0) WritePageText(level, FillText(kMessageNumber, {NumberText(number)}));
   WriteWebText(level, text, member, argument);
-  WritePageText(level, kRowClose);
+  WriteMarkup(level, kRowClose);
 }
 
-void WriteMemberTableOpen(int32_t level, int32_t* block, const char* titleRow, const std::string& title,
+void WriteMemberTableOpen(int32_t level, int32_t* block, Markup titleRow, const std::string& title,
                           uint32_t member) {
   *block += 1;
   WriteKeyedBlockOpen(level, *block);
-  WritePageText(level, kMemberTable);
-  WritePageText(level, titleRow);
+  WriteMarkup(level, kMemberTable);
+  WriteMarkup(level, titleRow);
   KeptTitleSpacer.Write(level);
   WritePageText(level, title, member);
 }

@@ -152,13 +152,13 @@ void WriteMessageList(int32_t person, int32_t* block, const int32_t* counters, c
       any = true;
       const std::string names[2] = {ListFirstName(s), EscapedName(PersonSlots[s].IdTexts[kIdTextLastName])};
       WriteMemberTableOpen(level, block, kTitleRow, FillText(Lang(title), {names[0], names[1]}), member);
-      WritePageText(level, kRowClose);
+      WriteMarkup(level, kRowClose);
     }
     const char* text = MessageText(table[i]);
     std::string holder;
     WriteMessageRow(level, member, i, text, RowArgument(text, arguments[i], &holder));
   }
-  if (any) WritePageText(level, kTableBlockClose);
+  if (any) WriteMarkup(level, kTableBlockClose);
 }
 
 // Runs a page routine of the summary, when it is set.
@@ -181,7 +181,7 @@ void WriteNameLine(bool twoColumns, int32_t current) {
 void WriteSummaryLines(bool twoColumns, int32_t current, uint32_t member) {
   WriteNameLine(twoColumns, current);
   for (uint32_t e = 0; e < CurWebRes->Count(); ++e) WriteResultLine(member, static_cast<int32_t>(e));
-  WritePageText(kWebLevelSummary, kSummaryClose);
+  WriteMarkup(kWebLevelSummary, kSummaryClose);
 }
 
 // The federal and Quebec summaries, each from the amounts its page routines
@@ -206,7 +206,7 @@ void WriteSummaries(bool twoColumns, int32_t current, uint32_t member) {
   if (PersonSlots[current].QuebecReturn == 0) return;
   CurWebRes->Clear();
   ReturnJurisdiction = 1;
-  WritePageText(kWebLevelSummary, kQuebecSectionOpen);
+  WriteMarkup(kWebLevelSummary, kQuebecSectionOpen);
   SetOutputMode(kModeWebFirst);
   RunPage(WebSummaryPages.queReturnDetail);
   if (twoColumns) {
@@ -580,7 +580,7 @@ void OutputWebResAnal(int32_t summary, int32_t analysis) {
   const bool twoColumns = CoupleFlag == 1 && PersonSlots[1].WarningCounters[kWarningEstimatedIncome] == 0;
 
   if (summary != 0) {
-    WritePageText(kWebLevelSummary, kFederalSectionOpen);
+    WriteMarkup(kWebLevelSummary, kFederalSectionOpen);
     std::unique_ptr<CWebRes> store(new (std::nothrow) CWebRes);
     CurWebRes = store.get();
     if (CurWebRes != nullptr) {
@@ -592,7 +592,7 @@ void OutputWebResAnal(int32_t summary, int32_t analysis) {
   RaiseNetFileNotes(person);
 
   if (analysis != 0) {
-    WritePageText(kWebLevelAnalysis, kAnalysisSectionOpen);
+    WriteMarkup(kWebLevelAnalysis, kAnalysisSectionOpen);
     int32_t block = 0;
     WriteKeyedText(Lang(kAnalysisHeading), ++block, member);
     WriteOptimizationList(current, &block);
@@ -600,7 +600,7 @@ void OutputWebResAnal(int32_t summary, int32_t analysis) {
     const std::string footer = FillText(Lang(kFooter), {FieldText(RunDateText), FieldText(RunTimeText),
                                                         FieldText(VersionText), FieldText(FilerNumberText)});
     WriteKeyedText(footer.c_str(), ++block, member);
-    WritePageText(kWebLevelAnalysis, kAnalysisSectionClose);
+    WriteMarkup(kWebLevelAnalysis, kAnalysisSectionClose);
   }
 
   CloseOutputSlot(WebResAnalSlot, 1);

@@ -82,16 +82,6 @@ inline const char* PlainRunEnd(const char* q, const char* end) {
   return q;
 }
 
-// Whether the character after a tilde makes a code that Expand replaces
-// or drops; after any other character the tilde stays with it.
-constexpr bool IsCodeLetter(char c) {
-  switch (c) {
-    case 'm': case 's': case 'i': case 'f': case 'r': case 'v': case 'g': case 'y':
-    case 'b': case 'h': case 'e': case 'w': case 'p': case 'P': case 'd': return true;
-    default: return false;
-  }
-}
-
 // The picture folder number: the second layout code halved.
 int PictureFolder() { return LayoutCode / 2; }
 
@@ -374,10 +364,14 @@ int32_t Expand(const char* in, size_t inSize, char* out, uint32_t capacity, uint
 }  // namespace
 
 bool ExpandsToItself(const char* text, size_t size) {
+  // Each sign is looked for by the library's search, which passes over the
+  // long plain runs of messages far faster than a loop of ours.
   const char* const end = text + size;
-  for (const char* p = PlainRunEnd(text, end); p < end; p = PlainRunEnd(p + 1, end)) {
-    const char next = p + 1 < end ? p[1] : '\0';
-    if (p[0] == '%' ? next == 's' || next == 'i' : IsCodeLetter(next)) return false;
+  for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, '~', static_cast<size_t>(end - p)))); ++p) {
+    if (p + 1 < end && IsWebCodeLetter(p[1])) return false;
+  }
+  for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, '%', static_cast<size_t>(end - p)))); ++p) {
+    if (p + 1 < end && (p[1] == 's' || p[1] == 'i')) return false;
   }
   return true;
 }

@@ -66,6 +66,16 @@ void WriteWebTextClientArg(int32_t level, const char* text, uint32_t member, con
 int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level,
                       const char* argument, int32_t pass);
 
+// Whether the character after a tilde makes a code that FilterOutBuff
+// replaces or drops; after any other character the tilde stays with it.
+constexpr bool IsWebCodeLetter(char c) {
+  switch (c) {
+    case 'm': case 's': case 'i': case 'f': case 'r': case 'v': case 'g': case 'y':
+    case 'b': case 'h': case 'e': case 'w': case 'p': case 'P': case 'd': return true;
+    default: return false;
+  }
+}
+
 // Whether the size characters of text (no NUL among them) hold no code of
 // the message language: every tilde is followed by a character that makes
 // no code (as the front end's block tags) and no percent sign by 's' or
