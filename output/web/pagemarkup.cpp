@@ -123,7 +123,13 @@ void WritePageText(int32_t level, const char* text, uint32_t member) {
 void WriteMarkup(int32_t level, Markup markup) { WriteExpandedWebText(level, markup.text(), markup.size()); }
 
 void WriteKeyedBlockOpen(int32_t level, int32_t block) {
-  WritePageText(level, FillText(kKeyedBlockOpen, {NumberText(block)}));
+  // kKeyedBlockOpen filled: its tags and the number hold no code, so the
+  // text goes to the page as it is, without a string made and scanned.
+  static_assert(std::string_view(kKeyedBlockOpen) == "~K101~I%d~D");
+  char text[32] = "~K101~I";
+  char* end = std::to_chars(text + 7, text + 7 + 12, block).ptr;
+  std::memcpy(end, "~D", 2);
+  WriteExpandedWebText(level, text, static_cast<uint32_t>(end + 2 - text));
 }
 
 void WriteMessageRow(int32_t level, uint32_t member, int32_t number, const char* text, const char* argument) {
