@@ -489,28 +489,40 @@ bool MakeTitleText(const char* message, char* title, int32_t capacity, const cha
     length += n;
     return true;
   };
-  bool inTag = false;
-  for (int32_t i = 0; i < capacity && message[i] != '\0'; ++i) {
+  // The message is taken a run at a time (a tag skipped, the characters up
+  // to the next sign that means something copied at once) rather than a
+  // character at a time; the plain characters of a run are one-character
+  // pieces, of which as many go in as fit.
+  const size_t size = ::strnlen(message, static_cast<size_t>(capacity));
+  auto plain = [](char c) { return c != '<' && c != '~' && c != '\'' && c != '%'; };
+  for (size_t i = 0; i < size;) {
     const char c = message[i];
-    if (inTag) {
-      if (c == '>') inTag = false;
-      continue;
-    }
     if (c == '<') {
-      inTag = true;
+      const void* close = std::memchr(message + i + 1, '>', size - i - 1);
+      if (close == nullptr) break;
+      i = static_cast<size_t>(static_cast<const char*>(close) - message) + 1;
       continue;
     }
     if (c == '~') break;
-    bool fits;
     if (c == '\'') {
-      fits = put("&#39;", 5);
-    } else if (c == '%' && i + 1 < capacity && message[i + 1] == 's') {
-      fits = put(escapedArgument.data(), escapedArgument.size());
+      if (!put("&#39;", 5)) return false;
       ++i;
-    } else {
-      fits = put(&c, 1);
+      continue;
     }
-    if (!fits) return false;
+    if (c == '%' && i + 1 < size && message[i + 1] == 's') {
+      if (!put(escapedArgument.data(), escapedArgument.size())) return false;
+      i += 2;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < size && plain(message[j])) ++j;
+    const size_t room = static_cast<size_t>(capacity) - 1 - length;
+    if (j - i > room) {
+      put(message + i, room);
+      return false;
+    }
+    put(message + i, j - i);
+    i = j;
   }
   return true;
 }

@@ -14,6 +14,7 @@
 #include "output/outputslots.h"
 #include "output/pagewriter.h"
 #include "output/web/messagetables.h"
+#include "output/web/pagemarkup.h"
 #include "output/web/webresults.h"
 #include "output/web/webtext.h"
 #include "tests/output/web/pages_fixture.h"
@@ -431,6 +432,67 @@ TEST_F(WebResultsTest, TitlesArePlainTextsBoundedByTheirCapacity) {
   // At most capacity characters of the message are read.
   EXPECT_TRUE(MakeTitleText("ab<cdefgh>xy", buffer.data(), 6, nullptr));
   EXPECT_STREQ(buffer.data(), "ab");
+}
+
+// The title a character at a time, as the page's definition reads: the
+// reference the run-at-a-time writer must match.
+bool TitleByCharacter(const char* message, char* title, int32_t capacity, const char* argument) {
+  std::memset(title, 0, static_cast<size_t>(capacity));
+  const std::string escaped = argument != nullptr ? EscapedName(argument) : "";
+  size_t length = 0;
+  auto put = [&](const char* piece, size_t n) {
+    if (length + n + 1 > static_cast<size_t>(capacity)) return false;
+    std::memcpy(title + length, piece, n);
+    length += n;
+    return true;
+  };
+  bool inTag = false;
+  for (int32_t i = 0; i < capacity && message[i] != '\0'; ++i) {
+    const char c = message[i];
+    if (inTag) {
+      inTag = c != '>';
+      continue;
+    }
+    if (c == '<') {
+      inTag = true;
+      continue;
+    }
+    if (c == '~') break;
+    bool fits;
+    if (c == '\'') {
+      fits = put("&#39;", 5);
+    } else if (c == '%' && i + 1 < capacity && message[i + 1] == 's') {
+      fits = put(escaped.data(), escaped.size());
+      ++i;
+    } else {
+      fits = put(&c, 1);
+    }
+    if (!fits) return false;
+  }
+  return true;
+}
+
+// Every capacity up to past the message's length, for messages with runs,
+// tags, apostrophes, places and percent signs at their edges.
+TEST_F(WebResultsTest, TitlesMatchTheirCharacterByCharacterReading) {
+  const char* messages[] = {
+      "Plain text of a note without any sign at all",
+      "A <b>bold</b> word, Julie's %s and 100% of it.",
+      "%s%s'%%s<<x>>y>z %",
+      "tail inside a <tag that never closes",
+      "stop here ~e0'fam=~m' not this",
+      "'''<>''' %s",
+  };
+  for (const char* message : messages) {
+    const int32_t length = static_cast<int32_t>(std::strlen(message));
+    for (int32_t capacity = 1; capacity <= length + 30; ++capacity) {
+      SCOPED_TRACE(std::string(message) + " capacity " + std::to_string(capacity));
+      std::vector<char> got(static_cast<size_t>(capacity) + 8, '#'), want(got);
+      EXPECT_EQ(MakeTitleText(message, got.data(), capacity, "O'Neil"),
+                TitleByCharacter(message, want.data(), capacity, "O'Neil"));
+      EXPECT_EQ(got, want);
+    }
+  }
 }
 
 TEST_F(WebResultsTest, HostileNamesAreShownAsTheyWereTyped) {
