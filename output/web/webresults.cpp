@@ -564,7 +564,25 @@ void WriteResultLine(uint32_t member, int32_t entry) {
 }
 
 void WriteKeyedText(const char* text, int32_t block, uint32_t member) {
-  WritePageText(kWebLevelAnalysis, FillText(kKeyedText, {NumberText(block), text != nullptr ? text : ""}), member);
+  // kKeyedText filled on the stack instead of into a string.  A text cut
+  // at the work area's size is dropped by the writer as the whole one
+  // would be, both reaching that size.
+  static_assert(std::string_view(kKeyedText) == "~K101~I%d~D%s~/K");
+  char line[kWebTextSize + 1];
+  size_t n = 0;
+  auto put = [&](const char* piece, size_t k) {
+    if (k > kWebTextSize - n) k = kWebTextSize - n;
+    std::memcpy(line + n, piece, k);
+    n += k;
+  };
+  put("~K101~I", 7);
+  char digits[16];
+  put(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, block).ptr - digits));
+  put("~D", 2);
+  if (text != nullptr) put(text, std::strlen(text));
+  put("~/K", 3);
+  line[n] = '\0';
+  WritePageText(kWebLevelAnalysis, line, member);
 }
 
 void WriteOptimizationList(int32_t person, int32_t* block) {

@@ -495,6 +495,22 @@ TEST_F(WebResultsTest, TitlesMatchTheirCharacterByCharacterReading) {
   }
 }
 
+// A keyed text whose line reaches the work area's size is dropped whole,
+// however long its text; one character less is written.
+TEST_F(WebResultsTest, AKeyedTextLineIsDroppedWholeAtTheWorkAreasSize) {
+  WebResAnalSlot = OpenOutputSlot(outputtest::kClient, kSlotResultsPage, 1010);
+  ASSERT_GE(WebResAnalSlot, 0);
+  const uint32_t start = OutputSlots[WebResAnalSlot].writePosition;
+  // "~K101~I7~D" and "~/K" take 13 characters around the text.
+  const std::string fits(kWebTextSize - 2 - 13, 'a');
+  WriteKeyedText(fits.c_str(), 7, 1);
+  WriteKeyedText((fits + "b").c_str(), 8, 1);
+  WriteKeyedText(std::string(3 * kWebTextSize, 'c').c_str(), 9, 1);
+  WriteKeyedText(nullptr, 10, 1);
+  EXPECT_EQ(Bytes(WebResAnalSlot, start), "~K101~I7~D" + fits + "~/K~K101~I10~D~/K");
+  WebResAnalSlot = -1;
+}
+
 TEST_F(WebResultsTest, HostileNamesAreShownAsTheyWereTyped) {
   const char* first = "<script>alert(1)</script>";
   const char* last = "D'Amour \"&\" ~/V~/Y %s";
