@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 #include "common/numtext.h"
@@ -163,8 +162,16 @@ void outFamilySummary() {
   const bool q = me.QuebecReturn != 0 || (couple && them.QuebecReturn != 0);
   int32_t budget = q ? kBudgetQuebec : kBudgetFederal;
 
+  // The run date, " v" and the version, copied as they are instead of
+  // through a format; both texts and the two characters always fit.
   char runText[64];
-  std::snprintf(runText, sizeof runText, "%s v%s", RunDateText, VersionText);
+  static_assert(sizeof RunDateText + sizeof VersionText + 2 <= sizeof runText);
+  const size_t dateLength = ::strnlen(RunDateText, sizeof RunDateText);
+  const size_t versionLength = ::strnlen(VersionText, sizeof VersionText);
+  std::memcpy(runText, RunDateText, dateLength);
+  std::memcpy(runText + dateLength, " v", 2);
+  std::memcpy(runText + dateLength + 2, VersionText, versionLength);
+  runText[dateLength + 2 + versionLength] = '\0';
   PutText(350, runText);
   if (budget > 5 && !q) budget -= PadGroups(4);
 

@@ -66,7 +66,7 @@ Target ModeTarget() {
 uint32_t WebFlags(uint32_t flags) { return OutputMode == kModeWebSecond ? flags | kFlagSecondAmount : flags; }
 
 // The current slot, or null with internal error 641 logged.
-OutputSlot* WriterSlot() {
+inline OutputSlot* WriterSlot() {
   OutputSlot* s = CurrentSlotOrNull();
   if (!s) LogErrorNumber(kErrorNoOutputSlot);
   return s;
@@ -77,7 +77,7 @@ OutputSlot* WriterSlot() {
 // straight in, its fixed size copied without a library call, and only a
 // full buffer takes the call that extends it.
 template <uint32_t N>
-bool WriteRecord(uint32_t margin, const uint8_t (&record)[N]) {
+inline bool WriteRecord(uint32_t margin, const uint8_t (&record)[N]) {
   OutputSlot* s = WriterSlot();
   if (!s) return false;
   if (static_cast<uint64_t>(s->writePosition) + margin <= s->capacity) return PutSlotBytes(*s, record, N);

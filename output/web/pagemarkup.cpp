@@ -7,6 +7,58 @@
 #include "common/settings.h"
 #include "output/web/webtext.h"
 
+namespace {
+
+// Whether the expansion of a fixed text depends on nothing but the layout
+// code and the language: it holds no "%" (an argument) and no "~m" or "~s"
+// (the member and the couple).
+constexpr bool ExpandsByLayoutOnly(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%') return false;
+    if (text[i] == '~' && i + 1 < text.size() && (text[i + 1] == 'm' || text[i + 1] == 's')) return false;
+  }
+  return true;
+}
+
+// The expansion of a fixed piece of markup, kept for the layout code and
+// language it was made with: the message lists write the same row opener
+// and title spacer for every row and table, and their "~bn" and "~d" would
+// otherwise be expanded each time.  A change of either setting makes the
+// expansion again.
+class KeptMarkup {
+ public:
+  explicit constexpr KeptMarkup(const char* text) : text_(text) {}
+
+  void Write(int32_t level) {
+    if (!made_ || layout_ != LayoutCode || language_ != EngineLanguage) {
+      made_ = true;
+      layout_ = LayoutCode;
+      language_ = EngineLanguage;
+      const int32_t fits = FilterOutBuff(text_, expanded_, sizeof expanded_, 1, level, nullptr, 0);
+      size_ = fits != 0 ? static_cast<uint32_t>(std::strlen(expanded_)) : 0;
+    }
+    WriteExpandedWebText(level, expanded_, size_);
+  }
+
+ private:
+  const char* text_;
+  bool made_ = false;
+  int16_t layout_ = 0;
+  char language_ = 0;
+  uint32_t size_ = 0;
+  char expanded_[256] = {};
+};
+
+// Short enough that their expansion fits the kept room as it fits the web
+// text writer's work area.
+static_assert(ExpandsByLayoutOnly(kMessageRowOpen) && std::string_view(kMessageRowOpen).size() < 200);
+static_assert(ExpandsByLayoutOnly(kTitleSpacer) && std::string_view(kTitleSpacer).size() < 200);
+
+KeptMarkup KeptMessageRowOpen(kMessageRowOpen);
+KeptMarkup KeptTitleSpacer(kTitleSpacer);
+
+}  // namespace
+
 const BilingualText kSpouseText = {{"&lt; spouse &gt;", "&lt; conjoint &gt;"}};
 
 const char* Lang(const BilingualText& pair) { return pair.text[EngineLanguage == 'F' ? 1 : 0]; }
@@ -68,23 +120,31 @@ void WritePageText(int32_t level, const char* text, uint32_t member) {
   WriteWebText(level, text, member, nullptr);
 }
 
+void WriteMarkup(int32_t level, Markup markup) { WriteExpandedWebText(level, markup.text(), markup.size()); }
+
 void WriteKeyedBlockOpen(int32_t level, int32_t block) {
-  WritePageText(level, FillText(kKeyedBlockOpen, {NumberText(block)}));
+  // kKeyedBlockOpen filled: its tags and the number hold no code, so the
+  // text goes to the page as it is, without a string made and scanned.
+  static_assert(std::string_view(kKeyedBlockOpen) == "~K101~I%d~D");
+  char text[32] = "~K101~I";
+  char* end = std::to_chars(text + 7, text + 7 + 12, block).ptr;
+  std::memcpy(end, "~D", 2);
+  WriteExpandedWebText(level, text, static_cast<uint32_t>(end + 2 - text));
 }
 
 void WriteMessageRow(int32_t level, uint32_t member, int32_t number, const char* text, const char* argument) {
-  WritePageText(level, kMessageRowOpen);
+  KeptMessageRowOpen.Write(level);
   if (DiagnosticMode != 0) WritePageText(level, FillText(kMessageNumber, {NumberText(number)}));
   WriteWebText(level, text, member, argument);
-  WritePageText(level, kRowClose);
+  WriteMarkup(level, kRowClose);
 }
 
-void WriteMemberTableOpen(int32_t level, int32_t* block, const char* titleRow, const std::string& title,
+void WriteMemberTableOpen(int32_t level, int32_t* block, Markup titleRow, const std::string& title,
                           uint32_t member) {
   *block += 1;
   WriteKeyedBlockOpen(level, *block);
-  WritePageText(level, kMemberTable);
-  WritePageText(level, titleRow);
-  WritePageText(level, kTitleSpacer);
+  WriteMarkup(level, kMemberTable);
+  WriteMarkup(level, titleRow);
+  KeptTitleSpacer.Write(level);
   WritePageText(level, title, member);
 }

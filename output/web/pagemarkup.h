@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "output/web/webtext.h"
+
 // An English text and its French one (Latin-1).
 struct BilingualText {
   const char* text[2];
@@ -67,6 +69,33 @@ std::string EscapedName(const char* clientText);
 
 // ---- Writing ----
 
+// A fixed piece of markup, checked when the program is built to hold no
+// code of the message language (only the front end's block tags), so that
+// its expansion is the text itself: it goes to its page without being
+// measured or scanned.
+class Markup {
+ public:
+  consteval Markup(const char* text) : text_(text), size_(0) {
+    while (text[size_] != '\0') ++size_;
+    if (size_ == 0 || size_ >= 200) throw "fixed markup is short and not empty";
+    for (uint32_t i = 0; i + 1 < size_; ++i) {
+      const char next = text[i + 1];
+      if (text[i] == '%' && (next == 's' || next == 'i' || next == 'd')) throw "fixed markup takes no argument";
+      if (text[i] == '~' && IsWebCodeLetter(next)) throw "fixed markup holds no code";
+    }
+  }
+  const char* text() const { return text_; }
+  uint32_t size() const { return size_; }
+
+ private:
+  const char* text_;
+  uint32_t size_;
+};
+
+// Writes markup at level as WriteWebText would (its expansion being the
+// text itself).
+void WriteMarkup(int32_t level, Markup markup);
+
 // WriteWebText of text at level for member, without argument.  The
 // overload for a plain text saves building a string of each fixed piece of
 // markup.
@@ -84,5 +113,5 @@ void WriteMessageRow(int32_t level, uint32_t member, int32_t number, const char*
 // The opening of a member table in its keyed block: the block number is
 // raised and its block opened, then the table, the title row (titleRow),
 // the spacer and title (expanded for member).
-void WriteMemberTableOpen(int32_t level, int32_t* block, const char* titleRow, const std::string& title,
+void WriteMemberTableOpen(int32_t level, int32_t* block, Markup titleRow, const std::string& title,
                           uint32_t member);

@@ -152,13 +152,13 @@ void WriteMessageList(int32_t person, int32_t* block, const int32_t* counters, c
       any = true;
       const std::string names[2] = {ListFirstName(s), EscapedName(PersonSlots[s].IdTexts[kIdTextLastName])};
       WriteMemberTableOpen(level, block, kTitleRow, FillText(Lang(title), {names[0], names[1]}), member);
-      WritePageText(level, kRowClose);
+      WriteMarkup(level, kRowClose);
     }
     const char* text = MessageText(table[i]);
     std::string holder;
     WriteMessageRow(level, member, i, text, RowArgument(text, arguments[i], &holder));
   }
-  if (any) WritePageText(level, kTableBlockClose);
+  if (any) WriteMarkup(level, kTableBlockClose);
 }
 
 // Runs a page routine of the summary, when it is set.
@@ -181,7 +181,7 @@ void WriteNameLine(bool twoColumns, int32_t current) {
 void WriteSummaryLines(bool twoColumns, int32_t current, uint32_t member) {
   WriteNameLine(twoColumns, current);
   for (uint32_t e = 0; e < CurWebRes->Count(); ++e) WriteResultLine(member, static_cast<int32_t>(e));
-  WritePageText(kWebLevelSummary, kSummaryClose);
+  WriteMarkup(kWebLevelSummary, kSummaryClose);
 }
 
 // The federal and Quebec summaries, each from the amounts its page routines
@@ -206,7 +206,7 @@ void WriteSummaries(bool twoColumns, int32_t current, uint32_t member) {
   if (PersonSlots[current].QuebecReturn == 0) return;
   CurWebRes->Clear();
   ReturnJurisdiction = 1;
-  WritePageText(kWebLevelSummary, kQuebecSectionOpen);
+  WriteMarkup(kWebLevelSummary, kQuebecSectionOpen);
   SetOutputMode(kModeWebFirst);
   RunPage(WebSummaryPages.queReturnDetail);
   if (twoColumns) {
@@ -390,6 +390,41 @@ void WriteResultLineFilled(const CWebRes::Entry& e, int columns, uint32_t member
   WritePageText(kWebLevelSummary, line, member);
 }
 
+// A summary line without a link in any column, which nearly every line
+// is: the line of ExpandedLine for such an entry, put together with copies
+// of fixed size and its amounts formatted in place.  Its longest form (two
+// columns, each with a ten-digit field and an amount cut to
+// kAmountTextSize characters) takes 247 bytes, far below the work area, so
+// no piece needs a room check.
+void WritePlainResultLine(const CWebRes::Entry& e, int columns) {
+  char text[320];
+  size_t n = 0;
+  auto put = [&](const char* piece, size_t k) {
+    std::memcpy(text + n, piece, k);
+    n += k;
+  };
+  put("~YF", 3);
+  const char prefix = ReturnJurisdiction == 1 ? 'Q' : 'F';
+  for (int c = 0; c < columns; ++c) {
+    const char open[3] = {'~', 'K', prefix};
+    put(open, 3);
+    n = static_cast<size_t>(std::to_chars(text + n, text + n + 10, e.field).ptr - text);
+    if (c == 0) {
+      put("~D", 2);
+    } else {
+      put("S~D", 3);
+    }
+    if (e.amount[c] != kEmptyAmount) {
+      int32_t size = kAmountTextSize;
+      FormatWebAmount(e.amount[c], text + n, &size, 0, 1, '-', 0);
+      n += static_cast<size_t>(size);
+    }
+    put("~/K", 3);
+  }
+  put("~/Y", 3);
+  WriteExpandedWebText(kWebLevelSummary, text, static_cast<uint32_t>(n));
+}
+
 }  // namespace
 
 // ---- The store ----
@@ -454,28 +489,40 @@ bool MakeTitleText(const char* message, char* title, int32_t capacity, const cha
     length += n;
     return true;
   };
-  bool inTag = false;
-  for (int32_t i = 0; i < capacity && message[i] != '\0'; ++i) {
+  // The message is taken a run at a time (a tag skipped, the characters up
+  // to the next sign that means something copied at once) rather than a
+  // character at a time; the plain characters of a run are one-character
+  // pieces, of which as many go in as fit.
+  const size_t size = ::strnlen(message, static_cast<size_t>(capacity));
+  auto plain = [](char c) { return c != '<' && c != '~' && c != '\'' && c != '%'; };
+  for (size_t i = 0; i < size;) {
     const char c = message[i];
-    if (inTag) {
-      if (c == '>') inTag = false;
-      continue;
-    }
     if (c == '<') {
-      inTag = true;
+      const void* close = std::memchr(message + i + 1, '>', size - i - 1);
+      if (close == nullptr) break;
+      i = static_cast<size_t>(static_cast<const char*>(close) - message) + 1;
       continue;
     }
     if (c == '~') break;
-    bool fits;
     if (c == '\'') {
-      fits = put("&#39;", 5);
-    } else if (c == '%' && i + 1 < capacity && message[i + 1] == 's') {
-      fits = put(escapedArgument.data(), escapedArgument.size());
+      if (!put("&#39;", 5)) return false;
       ++i;
-    } else {
-      fits = put(&c, 1);
+      continue;
     }
-    if (!fits) return false;
+    if (c == '%' && i + 1 < size && message[i + 1] == 's') {
+      if (!put(escapedArgument.data(), escapedArgument.size())) return false;
+      i += 2;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < size && plain(message[j])) ++j;
+    const size_t room = static_cast<size_t>(capacity) - 1 - length;
+    if (j - i > room) {
+      put(message + i, room);
+      return false;
+    }
+    put(message + i, j - i);
+    i = j;
   }
   return true;
 }
@@ -489,6 +536,10 @@ void WriteResultLine(uint32_t member, int32_t entry) {
   bool any = false;
   for (int c = 0; c < columns; ++c) any = any || LinkKindOf(e.flags[c]) != nullptr || e.amount[c] != kEmptyAmount;
   if (!any) return;
+  if (LinkKindOf(e.flags[0]) == nullptr && (columns == 1 || LinkKindOf(e.flags[1]) == nullptr)) {
+    WritePlainResultLine(e, columns);
+    return;
+  }
   // The line (kResultLine, kResultLineTwo) expanded at once; member is not
   // needed there, as such a line holds no code that names one.
   const std::string_view prefix = ReturnJurisdiction == 1 ? "Q" : "F";
@@ -513,7 +564,25 @@ void WriteResultLine(uint32_t member, int32_t entry) {
 }
 
 void WriteKeyedText(const char* text, int32_t block, uint32_t member) {
-  WritePageText(kWebLevelAnalysis, FillText(kKeyedText, {NumberText(block), text != nullptr ? text : ""}), member);
+  // kKeyedText filled on the stack instead of into a string.  A text cut
+  // at the work area's size is dropped by the writer as the whole one
+  // would be, both reaching that size.
+  static_assert(std::string_view(kKeyedText) == "~K101~I%d~D%s~/K");
+  char line[kWebTextSize + 1];
+  size_t n = 0;
+  auto put = [&](const char* piece, size_t k) {
+    if (k > kWebTextSize - n) k = kWebTextSize - n;
+    std::memcpy(line + n, piece, k);
+    n += k;
+  };
+  put("~K101~I", 7);
+  char digits[16];
+  put(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, block).ptr - digits));
+  put("~D", 2);
+  if (text != nullptr) put(text, std::strlen(text));
+  put("~/K", 3);
+  line[n] = '\0';
+  WritePageText(kWebLevelAnalysis, line, member);
 }
 
 void WriteOptimizationList(int32_t person, int32_t* block) {
@@ -541,7 +610,7 @@ void OutputWebResAnal(int32_t summary, int32_t analysis) {
   const bool twoColumns = CoupleFlag == 1 && PersonSlots[1].WarningCounters[kWarningEstimatedIncome] == 0;
 
   if (summary != 0) {
-    WritePageText(kWebLevelSummary, kFederalSectionOpen);
+    WriteMarkup(kWebLevelSummary, kFederalSectionOpen);
     std::unique_ptr<CWebRes> store(new (std::nothrow) CWebRes);
     CurWebRes = store.get();
     if (CurWebRes != nullptr) {
@@ -553,7 +622,7 @@ void OutputWebResAnal(int32_t summary, int32_t analysis) {
   RaiseNetFileNotes(person);
 
   if (analysis != 0) {
-    WritePageText(kWebLevelAnalysis, kAnalysisSectionOpen);
+    WriteMarkup(kWebLevelAnalysis, kAnalysisSectionOpen);
     int32_t block = 0;
     WriteKeyedText(Lang(kAnalysisHeading), ++block, member);
     WriteOptimizationList(current, &block);
@@ -561,7 +630,7 @@ void OutputWebResAnal(int32_t summary, int32_t analysis) {
     const std::string footer = FillText(Lang(kFooter), {FieldText(RunDateText), FieldText(RunTimeText),
                                                         FieldText(VersionText), FieldText(FilerNumberText)});
     WriteKeyedText(footer.c_str(), ++block, member);
-    WritePageText(kWebLevelAnalysis, kAnalysisSectionClose);
+    WriteMarkup(kWebLevelAnalysis, kAnalysisSectionClose);
   }
 
   CloseOutputSlot(WebResAnalSlot, 1);

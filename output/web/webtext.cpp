@@ -363,6 +363,19 @@ int32_t Expand(const char* in, size_t inSize, char* out, uint32_t capacity, uint
 
 }  // namespace
 
+bool ExpandsToItself(const char* text, size_t size) {
+  // Each sign is looked for by the library's search, which passes over the
+  // long plain runs of messages far faster than a loop of ours.
+  const char* const end = text + size;
+  for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, '~', static_cast<size_t>(end - p)))); ++p) {
+    if (p + 1 < end && IsWebCodeLetter(p[1])) return false;
+  }
+  for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, '%', static_cast<size_t>(end - p)))); ++p) {
+    if (p + 1 < end && (p[1] == 's' || p[1] == 'i')) return false;
+  }
+  return true;
+}
+
 int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level,
                       const char* argument, int32_t pass) {
   uint32_t length;
@@ -399,10 +412,11 @@ void WriteWebText(int32_t level, const char* text, uint32_t member, const char* 
   int32_t fits = 0;
   uint32_t n = 0;
   const size_t size = ::strnlen(text, kWebTextSize);
-  // A text without a tilde or a percent sign has no code: its expansion is
-  // the text itself (one plain piece, which fits when the NUL does), so it
-  // goes to the page as it is, without the copy and the character scan.
-  if (size + 1 < kWebTextSize && std::memchr(text, '~', size) == nullptr && std::memchr(text, '%', size) == nullptr) {
+  // A text without a code (plain text, or markup whose only tildes are the
+  // front end's block tags, such as "~VRESFED" or "~/K") expands to itself,
+  // in pieces that fit when the NUL does, so it goes to the page as it is,
+  // without the copy and the character scan of an expansion.
+  if (size + 1 < kWebTextSize && ExpandsToItself(text, size)) {
     SetOutputMode(mode);
     AppendOutputBytes(*slot, text, static_cast<uint32_t>(size));
     return;
@@ -489,7 +503,13 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
   // no piece needs a room check.
   char digits[24];
   const size_t digitCount = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-  char text[128];
+  // With room for the longest text the amount is put together in out
+  // itself, which saves its copy; a smaller room takes it cut from a work
+  // area.
+  constexpr size_t kLongest = 68;
+  const size_t limit = *size > 0 ? static_cast<size_t>(*size) : 0;
+  char work[128];
+  char* const text = limit >= kLongest ? out : work;
   size_t n = 0;
   auto addBytes = [&](const char* s, size_t k) {
     std::memcpy(text + n, s, k);
@@ -527,9 +547,10 @@ void FormatWebAmount(int64_t amount, char* out, int32_t* size, int32_t mode, int
   }
   if (isNegative && negative == '(') addBytes(")", 1);
 
-  const size_t limit = *size > 0 ? static_cast<size_t>(*size) : 0;
-  if (n > limit) n = limit;
-  std::memcpy(out, text, n);
+  if (text == work) {
+    if (n > limit) n = limit;
+    std::memcpy(out, work, n);
+  }
   if (dollar != 0 && EngineLanguage == 'F') {
     std::memcpy(out + n, "&nbsp;$", 7);
     n += 7;

@@ -16,6 +16,7 @@
 // WriteWebTextClientArg.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Levels of WriteWebText: the section a text belongs to, which decides its
@@ -64,6 +65,22 @@ void WriteWebTextClientArg(int32_t level, const char* text, uint32_t member, con
 // level is the caller's level, passed through to the second pass.
 int32_t FilterOutBuff(const char* in, char* out, uint32_t capacity, uint32_t member, int32_t level,
                       const char* argument, int32_t pass);
+
+// Whether the character after a tilde makes a code that FilterOutBuff
+// replaces or drops; after any other character the tilde stays with it.
+constexpr bool IsWebCodeLetter(char c) {
+  switch (c) {
+    case 'm': case 's': case 'i': case 'f': case 'r': case 'v': case 'g': case 'y':
+    case 'b': case 'h': case 'e': case 'w': case 'p': case 'P': case 'd': return true;
+    default: return false;
+  }
+}
+
+// Whether the size characters of text (no NUL among them) hold no code of
+// the message language: every tilde is followed by a character that makes
+// no code (as the front end's block tags) and no percent sign by 's' or
+// 'i'.  FilterOutBuff gives such a text back as it is.
+bool ExpandsToItself(const char* text, size_t size);
 
 // Writes the web form of amount (cents) into out: at most *size characters
 // of the amount text, plus the seven characters "&nbsp;$" in French with the

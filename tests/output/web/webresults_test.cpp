@@ -14,6 +14,7 @@
 #include "output/outputslots.h"
 #include "output/pagewriter.h"
 #include "output/web/messagetables.h"
+#include "output/web/pagemarkup.h"
 #include "output/web/webresults.h"
 #include "output/web/webtext.h"
 #include "tests/output/web/pages_fixture.h"
@@ -433,6 +434,83 @@ TEST_F(WebResultsTest, TitlesArePlainTextsBoundedByTheirCapacity) {
   EXPECT_STREQ(buffer.data(), "ab");
 }
 
+// The title a character at a time, as the page's definition reads: the
+// reference the run-at-a-time writer must match.
+bool TitleByCharacter(const char* message, char* title, int32_t capacity, const char* argument) {
+  std::memset(title, 0, static_cast<size_t>(capacity));
+  const std::string escaped = argument != nullptr ? EscapedName(argument) : "";
+  size_t length = 0;
+  auto put = [&](const char* piece, size_t n) {
+    if (length + n + 1 > static_cast<size_t>(capacity)) return false;
+    std::memcpy(title + length, piece, n);
+    length += n;
+    return true;
+  };
+  bool inTag = false;
+  for (int32_t i = 0; i < capacity && message[i] != '\0'; ++i) {
+    const char c = message[i];
+    if (inTag) {
+      inTag = c != '>';
+      continue;
+    }
+    if (c == '<') {
+      inTag = true;
+      continue;
+    }
+    if (c == '~') break;
+    bool fits;
+    if (c == '\'') {
+      fits = put("&#39;", 5);
+    } else if (c == '%' && i + 1 < capacity && message[i + 1] == 's') {
+      fits = put(escaped.data(), escaped.size());
+      ++i;
+    } else {
+      fits = put(&c, 1);
+    }
+    if (!fits) return false;
+  }
+  return true;
+}
+
+// Every capacity up to past the message's length, for messages with runs,
+// tags, apostrophes, places and percent signs at their edges.
+TEST_F(WebResultsTest, TitlesMatchTheirCharacterByCharacterReading) {
+  const char* messages[] = {
+      "Plain text of a note without any sign at all",
+      "A <b>bold</b> word, Julie's %s and 100% of it.",
+      "%s%s'%%s<<x>>y>z %",
+      "tail inside a <tag that never closes",
+      "stop here ~e0'fam=~m' not this",
+      "'''<>''' %s",
+  };
+  for (const char* message : messages) {
+    const int32_t length = static_cast<int32_t>(std::strlen(message));
+    for (int32_t capacity = 1; capacity <= length + 30; ++capacity) {
+      SCOPED_TRACE(std::string(message) + " capacity " + std::to_string(capacity));
+      std::vector<char> got(static_cast<size_t>(capacity) + 8, '#'), want(got);
+      EXPECT_EQ(MakeTitleText(message, got.data(), capacity, "O'Neil"),
+                TitleByCharacter(message, want.data(), capacity, "O'Neil"));
+      EXPECT_EQ(got, want);
+    }
+  }
+}
+
+// A keyed text whose line reaches the work area's size is dropped whole,
+// however long its text; one character less is written.
+TEST_F(WebResultsTest, AKeyedTextLineIsDroppedWholeAtTheWorkAreasSize) {
+  WebResAnalSlot = OpenOutputSlot(outputtest::kClient, kSlotResultsPage, 1010);
+  ASSERT_GE(WebResAnalSlot, 0);
+  const uint32_t start = OutputSlots[WebResAnalSlot].writePosition;
+  // "~K101~I7~D" and "~/K" take 13 characters around the text.
+  const std::string fits(kWebTextSize - 2 - 13, 'a');
+  WriteKeyedText(fits.c_str(), 7, 1);
+  WriteKeyedText((fits + "b").c_str(), 8, 1);
+  WriteKeyedText(std::string(3 * kWebTextSize, 'c').c_str(), 9, 1);
+  WriteKeyedText(nullptr, 10, 1);
+  EXPECT_EQ(Bytes(WebResAnalSlot, start), "~K101~I7~D" + fits + "~/K~K101~I10~D~/K");
+  WebResAnalSlot = -1;
+}
+
 TEST_F(WebResultsTest, HostileNamesAreShownAsTheyWereTyped) {
   const char* first = "<script>alert(1)</script>";
   const char* last = "D'Amour \"&\" ~/V~/Y %s";
@@ -475,6 +553,26 @@ TEST_F(WebResultsTest, HostileNamesAreShownAsTheyWereTyped) {
     }
   }
   EXPECT_TRUE(log_.Lines().empty()) << "no placeholder was left to expand";
+}
+
+// The row opener and the title spacer are expanded once and kept: a page
+// made after a change of the layout code shows the new picture folder, and
+// going back shows the old one again.
+TEST_F(WebResultsTest, KeptMarkupFollowsTheLayoutCode) {
+  PersonRecord& p = PersonSlots[0];
+  p.personType = kPersonFamilyMember;
+  p.NoteCounters[2] = 1;
+  SelectPerson(0);
+  for (const int16_t layout : {4, 9, 4, 9}) {
+    SCOPED_TRACE(layout);
+    LayoutCode = layout;
+    OutputWebResAnal(0, 1);
+    const std::string page = ResultsPage();
+    const std::string folder = "../pic/" + std::to_string(layout / 2) + "/";
+    EXPECT_EQ(Count(page, folder + "nada.gif'><br>"), 1u) << page;
+    EXPECT_EQ(Count(page, "<tr><td valign=top width=16><br><img class=rsicon src='" + folder + "arbul.gif'>"), 1u);
+    EXPECT_EQ(Count(page, "../pic/" + std::to_string(layout == 4 ? 4 : 2) + "/"), 0u) << "no other folder";
+  }
 }
 
 TEST_F(WebResultsTest, NoFreeOutputSlotLeavesThePersonUntouched) {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "person/personslots.h"
 #include "output/outputmode.h"
@@ -139,6 +140,27 @@ TEST_F(WebTextTest, CodesAreFoundAtEveryPositionOfARun) {
     // Bytes with the high bit set and next to the codes' values are plain.
     EXPECT_EQ(Expand((a + "\xFE\x7D\x7F\x24\x26\xA5" + b + "~d").c_str()), a + "\xFE\x7D\x7F\x24\x26\xA5" + b + "2");
   }
+}
+
+// A text said to hold no code is exactly one that expands to itself: every
+// text of up to three characters of an alphabet with every code letter,
+// the tilde, the percent sign and the front end's tag characters.
+TEST_F(WebTextTest, ATextWithoutCodesIsOneThatExpandsToItself) {
+  CoupleFlag = 1;
+  const std::string alphabet = "~%msifrvgybhewpPdnK/VaI0\xE9";
+  std::vector<std::string> texts = {"~VRESFED~URxxx~/U", "~K101~I3~D<hr>100%~/K", "50% ~/Y", "~~d", "%%s", "~K~"};
+  for (char a : alphabet) {
+    texts.emplace_back(1, a);
+    for (char b : alphabet) {
+      texts.push_back(std::string{a, b});
+      for (char c : alphabet) texts.push_back(std::string{a, b, c});
+    }
+  }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ExpandsToItself(text.data(), text.size()), Expand(text.c_str(), 7, "x") == text);
+  }
+  CoupleFlag = 0;
 }
 
 TEST_F(WebTextTest, AnExpansionThatReachesTheCapacityIsDroppedWhole) {
