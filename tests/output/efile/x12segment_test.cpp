@@ -340,6 +340,24 @@ TEST_F(X12SegmentTest, EnvelopeSegmentsAreLeftOutOfTheNumberingOutsideChannelsOn
   EXPECT_EQ(DeletedSegmentCount, 1u);
 }
 
+// A person without edit records has each segment stored straight from its
+// composition: the counts must move as they do through the emission.
+TEST_F(X12SegmentTest, WithoutEditRecordsASegmentIsCountedAsThroughTheEmission) {
+  for (int32_t channel : {0, 1, 2, 3, 4, 5}) {
+    ResetX12Counters();
+    X12SegmentCount = 2;
+    EnvelopeSegmentCount = 2;
+    FilingChannel = channel;
+    const uint32_t bytes = TransmissionByteCount(0);
+    EXPECT_EQ(SegmentsOf([] { EXPECT_EQ(WriteX12Segment(kSegDTM, "1", nullptr), 0); }), Strings{"DTM*1"})
+        << channel;
+    EXPECT_EQ(EnvelopeSegmentCount, channel == 1 || channel == 4 ? 0 : 2) << channel;
+    EXPECT_EQ(X12SegmentCount, 3u) << channel;
+    EXPECT_EQ(TransmissionByteCount(0), bytes + 6) << channel;
+  }
+  EXPECT_EQ(TransmissionByteCount(0), Transmission().size());
+}
+
 TEST_F(X12SegmentTest, CopiesAreConvertedAndIdentificationTextsListedAsACode) {
   ListX12Segments = 1;
   FilingChannel = 3;
