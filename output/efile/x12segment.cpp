@@ -205,6 +205,23 @@ namespace {
 
 uint32_t StoreUnlisted(char* text, size_t length);
 
+// The emission of a composed segment, in output mode 1.
+int32_t EmitComposed(char* text, size_t length) {
+  const int32_t person = CurrentPerson == 1 ? 1 : 0;
+  if (ListX12Segments == 0 && PersonSlots[person].sectionCounts[kSectionEditRecords] == 0) {
+    // Without a listing and without edit records, the emission comes down to
+    // the store: the composed text is converted and stored where it is,
+    // instead of being measured and copied again on the way.  (The channels
+    // that number every segment start the envelope's count again, as the
+    // emission does.)
+    if (FilingChannel == 1 || FilingChannel == 4) EnvelopeSegmentCount = 0;
+    if (StoreUnlisted(text, length) != 0) ++X12SegmentCount;
+  } else {
+    EmitX12Segment(&X12SegmentCount, text, kEmitEditRecords | kEmitStore);
+  }
+  return X12StoreFailed != 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int32_t WriteX12SegmentList(int32_t id, const char* const* elements, uint32_t count) {
@@ -215,19 +232,15 @@ int32_t WriteX12SegmentList(int32_t id, const char* const* elements, uint32_t co
   char text[kComposedRoom];
   const int length = ComposeInto(id, elements, count, text);
   if (length < 0) return 1;
-  const int32_t person = CurrentPerson == 1 ? 1 : 0;
-  if (ListX12Segments == 0 && PersonSlots[person].sectionCounts[kSectionEditRecords] == 0) {
-    // Without a listing and without edit records, the emission comes down to
-    // the store: the composed text is converted and stored where it is,
-    // instead of being measured and copied again on the way.  (The channels
-    // that number every segment start the envelope's count again, as the
-    // emission does.)
-    if (FilingChannel == 1 || FilingChannel == 4) EnvelopeSegmentCount = 0;
-    if (StoreUnlisted(text, static_cast<size_t>(length)) != 0) ++X12SegmentCount;
-  } else {
-    EmitX12Segment(&X12SegmentCount, text, kEmitEditRecords | kEmitStore);
+  return EmitComposed(text, static_cast<size_t>(length));
+}
+
+int32_t WriteComposedX12Segment(char* text, size_t length) {
+  if (OutputMode != kModeX12) {
+    LogErrorNumber(kErrorSegmentOutsideX12);
+    return 1;
   }
-  return X12StoreFailed != 0 ? 1 : 0;
+  return EmitComposed(text, length);
 }
 
 // ---- cX12Segment ----

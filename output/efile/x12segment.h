@@ -78,6 +78,11 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
 // take the segment.
 int32_t WriteX12SegmentList(int32_t id, const char* const* elements, uint32_t count);
 
+// Emits a segment already composed by the grammar above, text of length
+// characters with room for one more behind them (the text may be changed),
+// as WriteX12SegmentList emits what it composes; returns as it does.
+int32_t WriteComposedX12Segment(char* text, size_t length);
+
 // WriteX12Segment(id, e1, ..., nullptr): the elements as separate
 // arguments; the list ends at the first null pointer.
 template <typename... Rest>

@@ -121,6 +121,45 @@ TEST_F(TiaFieldsTest, PrefixesOfTheCodes) {
   EXPECT_STREQ(MakeTiaCode(45, 3), "045");
 }
 
+// An amount's segment is composed by hand for a prefix of letters and
+// digits and by the general composer for any other: both must give the
+// segment the general composer makes of the same elements (guarded,
+// trimmed, cut).
+TEST_F(TiaFieldsTest, AnAmountSegmentIsComposedAsItsElementsWouldBe) {
+  constexpr uint32_t kWhole = kFlagWholeNumber;
+  const char* const prefixes[] = {"",  "PAR", "GA0", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQ", "par",
+                                  " A", "A*B", "a:b", "\xE9t",         "\x01Z"};
+  const struct {
+    int64_t value;
+    uint32_t flags;
+  } amounts[] = {{7654321, 0}, {-5099, kFlagNegativeAllowed}, {7, kWhole | kFlagWidth3}, {-12, kWhole | kFlagNegativeAllowed}};
+  FilingChannel = 3;
+  for (int32_t jurisdiction : {0, 1}) {
+    ReturnJurisdiction = jurisdiction;
+    const bool federal = jurisdiction == 0;
+    for (const char* prefix : prefixes) {
+      for (const auto& a : amounts) {
+        TiaCodePrefix = prefix;
+        const TiaAmountValue v = MakeTiaAmountValue(a.value, a.flags, federal);
+        ASSERT_EQ(v.outcome, TiaAmountValue::kWrite);
+        char code[64];
+        FormatTiaCode(code, sizeof code, prefix, 45, federal ? 3 : 0);
+        const Strings general = SegmentsOf([&] {
+          if (federal) {
+            WriteX12Segment(kSegTIA, code, v.amountText, v.wholeText, nullptr);
+          } else {
+            WriteX12Segment(kSegTIA, code, v.whole ? v.wholeText : v.amountText, nullptr);
+          }
+        });
+        EXPECT_EQ(SegmentsOf([&] { PutTiaAmount(45, a.value, a.flags); }), general)
+            << jurisdiction << " \"" << prefix << "\" " << a.value;
+      }
+    }
+  }
+  TiaCodePrefix = "";
+  ReturnJurisdiction = 0;
+}
+
 TEST_F(TiaFieldsTest, TextsNumbersDatesAndTelephones) {
   cTiaPrefix p('P');
   EXPECT_EQ(SegmentsOf([] {
