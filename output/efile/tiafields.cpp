@@ -46,16 +46,18 @@ constexpr size_t kAmountSegmentRoom = 96;
 // out (kAmountSegmentRoom bytes), as WriteX12Segment composes those
 // elements.  It does so only when that composition is known to take them as
 // they are: the texts of TiaAmountValue hold digits and a sign alone, so
-// the prefix decides; a prefix of letters and digits needs no guard, has
-// no leading blank and fits.  Returns the length, or -1 for any other
-// prefix, which goes the general way.  Saves the general composer's
-// per-element guard, trim and room tests for the most frequent segment.
+// the prefix decides; a prefix of capitals and digits needs no guard, has
+// no leading blank and fits, and leaves the segment plain (see
+// WritePlainX12Segment).  Returns the length, or -1 for any other prefix,
+// which goes the general way.  Saves the general composer's per-element
+// guard, trim and room tests and the stored copy's conversion for the most
+// frequent segment.
 int ComposeAmountSegment(char* out, const char* prefix, uint16_t field, int32_t digits, const char* second,
                          const char* third) {
   size_t prefixLength = 0;
   for (; prefix[prefixLength]; ++prefixLength) {
     const char c = prefix[prefixLength];
-    const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
     if (!plain || prefixLength == kPlainPrefixLongest) return -1;
   }
   char* p = out;
@@ -193,7 +195,7 @@ int64_t PutTiaAmount(uint16_t field, int64_t value, uint32_t flags) {
   char segment[kAmountSegmentRoom];
   const int length = ComposeAmountSegment(segment, prefix, field, digits, second, third);
   if (length >= 0) {
-    WriteComposedX12Segment(segment, static_cast<size_t>(length));
+    WritePlainX12Segment(segment, static_cast<size_t>(length));
   } else {
     char code[64];
     FormatTiaCode(code, sizeof code, prefix, field, digits);

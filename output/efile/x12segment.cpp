@@ -203,10 +203,11 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
 
 namespace {
 
-uint32_t StoreUnlisted(char* text, size_t length);
+uint32_t StoreUnlisted(char* text, size_t length, bool plain);
 
-// The emission of a composed segment, in output mode 1.
-int32_t EmitComposed(char* text, size_t length) {
+// The emission of a composed segment, in output mode 1; plain as for
+// WritePlainX12Segment.
+int32_t EmitComposed(char* text, size_t length, bool plain) {
   const int32_t person = CurrentPerson == 1 ? 1 : 0;
   if (ListX12Segments == 0 && PersonSlots[person].sectionCounts[kSectionEditRecords] == 0) {
     // Without a listing and without edit records, the emission comes down to
@@ -215,7 +216,7 @@ int32_t EmitComposed(char* text, size_t length) {
     // that number every segment start the envelope's count again, as the
     // emission does.)
     if (FilingChannel == 1 || FilingChannel == 4) EnvelopeSegmentCount = 0;
-    if (StoreUnlisted(text, length) != 0) ++X12SegmentCount;
+    if (StoreUnlisted(text, length, plain) != 0) ++X12SegmentCount;
   } else {
     EmitX12Segment(&X12SegmentCount, text, kEmitEditRecords | kEmitStore);
   }
@@ -232,15 +233,15 @@ int32_t WriteX12SegmentList(int32_t id, const char* const* elements, uint32_t co
   char text[kComposedRoom];
   const int length = ComposeInto(id, elements, count, text);
   if (length < 0) return 1;
-  return EmitComposed(text, static_cast<size_t>(length));
+  return EmitComposed(text, static_cast<size_t>(length), false);
 }
 
-int32_t WriteComposedX12Segment(char* text, size_t length) {
+int32_t WritePlainX12Segment(char* text, size_t length) {
   if (OutputMode != kModeX12) {
     LogErrorNumber(kErrorSegmentOutsideX12);
     return 1;
   }
-  return EmitComposed(text, length);
+  return EmitComposed(text, length, true);
 }
 
 // ---- cX12Segment ----
@@ -436,11 +437,12 @@ void ConvertStoredText(bool federal, char* text, size_t length) {
 void ConvertStoredCopy(bool federal, std::string* stored) { ConvertStoredText(federal, stored->data(), stored->size()); }
 
 // Stores the length characters of text, which has room for one more, as an
-// unlisted segment: converted and ended by the terminator in place, then
-// appended to the e-file slot.  Returns what StoreX12Segment returns.
-uint32_t StoreUnlisted(char* text, size_t length) {
+// unlisted segment: converted (unless plain: nothing the conversion would
+// change) and ended by the terminator in place, then appended to the e-file
+// slot.  Returns what StoreX12Segment returns.
+uint32_t StoreUnlisted(char* text, size_t length, bool plain) {
   if (X12StoreFailed != 0) return 0;
-  ConvertStoredText(ReturnJurisdiction == 0, text, length);
+  if (!plain) ConvertStoredText(ReturnJurisdiction == 0, text, length);
   text[length] = kX12SegmentTerminator;
   const auto size = static_cast<uint32_t>(length + 1);
   if (AppendOutputBytes(EfileOutputSlot, text, size) != 0) {
@@ -527,11 +529,11 @@ uint32_t StoreX12Segment(uint32_t number, const char* text, bool store, bool lis
     if (!store || X12StoreFailed != 0) return 0;
     if (length >= kComposedRoom) {
       std::string copy(text, length + 1);
-      return StoreUnlisted(copy.data(), length);
+      return StoreUnlisted(copy.data(), length, false);
     }
     char local[kComposedRoom + 1];
     std::memcpy(local, text, length + 1);
-    return StoreUnlisted(local, length);
+    return StoreUnlisted(local, length, false);
   }
   std::string copy = text;
   std::string listed = copy;

@@ -80,8 +80,11 @@ int32_t WriteX12SegmentList(int32_t id, const char* const* elements, uint32_t co
 
 // Emits a segment already composed by the grammar above, text of length
 // characters with room for one more behind them (the text may be changed),
-// as WriteX12SegmentList emits what it composes; returns as it does.
-int32_t WriteComposedX12Segment(char* text, size_t length);
+// as WriteX12SegmentList emits what it composes; returns as it does.  The
+// text is plain: capitals, digits, separators and minus signs alone, which
+// the conversions of the stored copy leave as they are, so that it is
+// stored without them.
+int32_t WritePlainX12Segment(char* text, size_t length);
 
 // WriteX12Segment(id, e1, ..., nullptr): the elements as separate
 // arguments; the list ends at the first null pointer.

@@ -132,9 +132,17 @@ TEST_F(TiaFieldsTest, AnAmountSegmentIsComposedAsItsElementsWouldBe) {
   const struct {
     int64_t value;
     uint32_t flags;
-  } amounts[] = {{7654321, 0}, {-5099, kFlagNegativeAllowed}, {7, kWhole | kFlagWidth3}, {-12, kWhole | kFlagNegativeAllowed}};
-  FilingChannel = 3;
-  for (int32_t jurisdiction : {0, 1}) {
+  } amounts[] = {{7654321, 0},
+                 {-5099, kFlagNegativeAllowed},
+                 {7, kWhole | kFlagWidth3},
+                 {-12, kWhole | kFlagNegativeAllowed}};
+  // Channel 0 converts the federal copy for code page 850, channel 3 to
+  // capitals; the Quebec copy keeps its case.
+  const struct {
+    int32_t channel, jurisdiction;
+  } returns[] = {{0, 0}, {3, 0}, {0, 1}, {3, 1}};
+  for (const auto [channel, jurisdiction] : returns) {
+    FilingChannel = channel;
     ReturnJurisdiction = jurisdiction;
     const bool federal = jurisdiction == 0;
     for (const char* prefix : prefixes) {
@@ -143,7 +151,8 @@ TEST_F(TiaFieldsTest, AnAmountSegmentIsComposedAsItsElementsWouldBe) {
         const TiaAmountValue v = MakeTiaAmountValue(a.value, a.flags, federal);
         ASSERT_EQ(v.outcome, TiaAmountValue::kWrite);
         char code[64];
-        FormatTiaCode(code, sizeof code, prefix, 45, federal ? 3 : 0);
+        // The federal code drops the prefix while no channel is set.
+        FormatTiaCode(code, sizeof code, federal && channel == 0 ? "" : prefix, 45, federal ? 3 : 0);
         const Strings general = SegmentsOf([&] {
           if (federal) {
             WriteX12Segment(kSegTIA, code, v.amountText, v.wholeText, nullptr);
@@ -152,7 +161,7 @@ TEST_F(TiaFieldsTest, AnAmountSegmentIsComposedAsItsElementsWouldBe) {
           }
         });
         EXPECT_EQ(SegmentsOf([&] { PutTiaAmount(45, a.value, a.flags); }), general)
-            << jurisdiction << " \"" << prefix << "\" " << a.value;
+            << channel << " " << jurisdiction << " \"" << prefix << "\" " << a.value;
       }
     }
   }
