@@ -32,6 +32,7 @@ constexpr struct {
                {kFlagWidth3, 3, 999},
                {kFlagWidth4, 4, 9999},
                {kFlagWidth5, 5, 99999}};
+constexpr uint32_t kAnyWidth = kFlagWidth1 | kFlagWidth2 | kFlagWidth3 | kFlagWidth4 | kFlagWidth5;
 
 const char* Prefix() { return TiaCodePrefix ? TiaCodePrefix : ""; }
 
@@ -131,21 +132,27 @@ TiaAmountValue MakeTiaAmountValue(int64_t value, uint32_t flags, bool federal) {
     return a;
   }
   int widthDigits = 0;
-  for (const auto& w : kWidths) {
-    if ((flags & w.flag) == 0) continue;
-    if (value < 0 || value > w.limit) {
-      a.outcome = TiaAmountValue::kOverWidth;
-      return a;
+  // Most amounts have no width flag: one test then spares the table's walk.
+  if ((flags & kAnyWidth) != 0) {
+    for (const auto& w : kWidths) {
+      if ((flags & w.flag) == 0) continue;
+      if (value < 0 || value > w.limit) {
+        a.outcome = TiaAmountValue::kOverWidth;
+        return a;
+      }
+      if (widthDigits == 0) widthDigits = w.digits;
     }
-    if (widthDigits == 0) widthDigits = w.digits;
   }
   a.outcome = TiaAmountValue::kWrite;
   const uint64_t units = dollars ? magnitude / 100 : magnitude;
   a.units = static_cast<int64_t>(units);
-  // The digits of units; a whole number with a width flag (so at most
-  // 99999) zero-padded to that width.  At most 20 digits and a sign: the
-  // texts always fit.
-  char digits[24];
+  // The digits of units, straight into their text; a whole number with a
+  // width flag (so at most 99999) zero-padded to that width.  At most 20
+  // digits and a sign: the texts always fit.
+  char* amount = a.amountText;
+  if (a.negative) *amount++ = '-';
+  *amount = 0;
+  char* digits = a.whole ? a.wholeText : amount;
   size_t count;
   if (a.whole && widthDigits > 0) {
     uint64_t rest = units;
@@ -155,21 +162,15 @@ TiaAmountValue MakeTiaAmountValue(int64_t value, uint32_t flags, bool federal) {
       rest /= 10;
     }
   } else {
-    count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+    count = static_cast<size_t>(std::to_chars(digits, digits + sizeof a.wholeText - 2, units).ptr - digits);
   }
-  char* amount = a.amountText;
-  if (a.negative) *amount++ = '-';
+  digits[count] = 0;
   if (a.whole) {
-    std::memcpy(a.wholeText, digits, count);
-    a.wholeText[count] = 0;
     a.result = value;
   } else {
-    std::memcpy(amount, digits, count);
-    amount += count;
     const int64_t written = dollars ? a.units * 100 : a.units;
     a.result = a.negative ? -written : written;
   }
-  *amount = 0;
   return a;
 }
 
