@@ -122,7 +122,7 @@ namespace {
 // Room for any composed segment and its terminator: the name, at most 17
 // separators and at most 200 characters of elements (an element that would
 // take the text past them is left empty).
-constexpr size_t kComposedRoom = 256;
+constexpr size_t kComposedRoom = kX12ComposedRoom;
 static_assert(3 + kX12MaxElements + kX12SegmentLimit + 2 <= kComposedRoom, "a composed segment always fits");
 
 // Composes the segment straight into out (kComposedRoom bytes, NUL ended)
@@ -189,6 +189,10 @@ int ComposeInto(int32_t id, const char* const* elements, uint32_t count, char* o
 }
 
 }  // namespace
+
+int ComposeX12SegmentInto(int32_t id, const char* const* elements, uint32_t count, char* out) {
+  return ComposeInto(id, elements, count, out);
+}
 
 bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, std::string* out) {
   char text[kComposedRoom];
@@ -456,6 +460,8 @@ uint32_t StoreUnlisted(char* text, size_t length, bool plain) {
 }
 
 }  // namespace
+
+void ConvertStoredX12Text(bool federal, char* text, size_t length) { ConvertStoredText(federal, text, length); }
 
 void ConvertX12Copies(bool federal, std::string* listed, std::string* stored) {
   if (listed && federal) {

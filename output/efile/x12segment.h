@@ -18,6 +18,7 @@
 // sub-element separator itself, keeps its ":".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -71,6 +72,12 @@ void GuardX12Element(std::string& text, bool keepSubElementSeparator = false);
 // empty) by the grammar above, into out.  False, and out empty, for an
 // identifier outside 0..18.
 bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, std::string* out);
+
+// The same into out, kX12ComposedRoom bytes (any composed segment fits with
+// its NUL and one byte more); returns its length, or -1 (out empty) for an
+// identifier outside 0..18.
+inline constexpr size_t kX12ComposedRoom = 256;
+int ComposeX12SegmentInto(int32_t id, const char* const* elements, uint32_t count, char* out);
 
 // Composes one segment and emits it (edit records applied, stored).
 // Returns 0; 1 when OutputMode is not 1 (internal error 506 logged, nothing
@@ -221,6 +228,8 @@ bool EditRecordApplies(int32_t efileOV, bool federal);
 // (the stored copy in code page 850 outside channels 1 to 5), Quebec with
 // DEL (127) as a blank.  A null listed converts the stored copy alone.
 void ConvertX12Copies(bool federal, std::string* listed, std::string* stored);
+// The stored copy's conversion of the length characters of text, in place.
+void ConvertStoredX12Text(bool federal, char* text, size_t length);
 
 // True when the listing shows the code "BY" in place of the text: REF
 // segments of the identification qualifiers VU and BB.
