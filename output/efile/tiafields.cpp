@@ -32,8 +32,58 @@ constexpr struct {
                {kFlagWidth3, 3, 999},
                {kFlagWidth4, 4, 9999},
                {kFlagWidth5, 5, 99999}};
+constexpr uint32_t kAnyWidth = kFlagWidth1 | kFlagWidth2 | kFlagWidth3 | kFlagWidth4 | kFlagWidth5;
 
 const char* Prefix() { return TiaCodePrefix ? TiaCodePrefix : ""; }
+
+// The longest prefix an amount's segment is composed with by hand.
+constexpr size_t kPlainPrefixLongest = 16;
+// Room for such a segment: the name, three separators, the prefix, the
+// code's digits, two texts of TiaAmountValue, and the terminator behind.
+constexpr size_t kAmountSegmentRoom = 96;
+
+// Composes the TIA segment of an amount: TIA01 the prefix and the field
+// zero-padded to digits, then the texts second and, unless null, third, in
+// out (kAmountSegmentRoom bytes), as WriteX12Segment composes those
+// elements.  It does so only when that composition is known to take them as
+// they are: the texts of TiaAmountValue hold digits and a sign alone, so
+// the prefix decides; a prefix of capitals and digits needs no guard, has
+// no leading blank and fits, and leaves the segment plain (see
+// WritePlainX12Segment).  Returns the length, or -1 for any other prefix,
+// which goes the general way.  Saves the general composer's per-element
+// guard, trim and room tests and the stored copy's conversion for the most
+// frequent segment.
+int ComposeAmountSegment(char* out, const char* prefix, uint16_t field, int32_t digits, const char* second,
+                         const char* third) {
+  size_t prefixLength = 0;
+  for (; prefix[prefixLength]; ++prefixLength) {
+    const char c = prefix[prefixLength];
+    const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+    if (!plain || prefixLength == kPlainPrefixLongest) return -1;
+  }
+  char* p = out;
+  std::memcpy(p, "TIA*", 4);
+  p += 4;
+  std::memcpy(p, prefix, prefixLength);
+  p += prefixLength;
+  char number10[8];
+  const auto count = static_cast<size_t>(std::to_chars(number10, number10 + sizeof number10, field).ptr - number10);
+  const size_t zeros = digits >= 1 && digits <= 4 && count < static_cast<size_t>(digits) ? digits - count : 0;
+  std::memset(p, '0', zeros);
+  p += zeros;
+  std::memcpy(p, number10, count);
+  p += count;
+  for (const char* text : {second, third}) {
+    if (!text) break;
+    *p++ = kX12ElementSeparator;
+    const size_t n = std::strlen(text);
+    std::memcpy(p, text, n);
+    p += n;
+  }
+  while (p[-1] == kX12ElementSeparator) --p;
+  *p = 0;
+  return static_cast<int>(p - out);
+}
 
 }  // namespace
 
@@ -82,21 +132,27 @@ TiaAmountValue MakeTiaAmountValue(int64_t value, uint32_t flags, bool federal) {
     return a;
   }
   int widthDigits = 0;
-  for (const auto& w : kWidths) {
-    if ((flags & w.flag) == 0) continue;
-    if (value < 0 || value > w.limit) {
-      a.outcome = TiaAmountValue::kOverWidth;
-      return a;
+  // Most amounts have no width flag: one test then spares the table's walk.
+  if ((flags & kAnyWidth) != 0) {
+    for (const auto& w : kWidths) {
+      if ((flags & w.flag) == 0) continue;
+      if (value < 0 || value > w.limit) {
+        a.outcome = TiaAmountValue::kOverWidth;
+        return a;
+      }
+      if (widthDigits == 0) widthDigits = w.digits;
     }
-    if (widthDigits == 0) widthDigits = w.digits;
   }
   a.outcome = TiaAmountValue::kWrite;
   const uint64_t units = dollars ? magnitude / 100 : magnitude;
   a.units = static_cast<int64_t>(units);
-  // The digits of units; a whole number with a width flag (so at most
-  // 99999) zero-padded to that width.  At most 20 digits and a sign: the
-  // texts always fit.
-  char digits[24];
+  // The digits of units, straight into their text; a whole number with a
+  // width flag (so at most 99999) zero-padded to that width.  At most 20
+  // digits and a sign: the texts always fit.
+  char* amount = a.amountText;
+  if (a.negative) *amount++ = '-';
+  *amount = 0;
+  char* digits = a.whole ? a.wholeText : amount;
   size_t count;
   if (a.whole && widthDigits > 0) {
     uint64_t rest = units;
@@ -106,21 +162,15 @@ TiaAmountValue MakeTiaAmountValue(int64_t value, uint32_t flags, bool federal) {
       rest /= 10;
     }
   } else {
-    count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+    count = static_cast<size_t>(std::to_chars(digits, digits + sizeof a.wholeText - 2, units).ptr - digits);
   }
-  char* amount = a.amountText;
-  if (a.negative) *amount++ = '-';
+  digits[count] = 0;
   if (a.whole) {
-    std::memcpy(a.wholeText, digits, count);
-    a.wholeText[count] = 0;
     a.result = value;
   } else {
-    std::memcpy(amount, digits, count);
-    amount += count;
     const int64_t written = dollars ? a.units * 100 : a.units;
     a.result = a.negative ? -written : written;
   }
-  *amount = 0;
   return a;
 }
 
@@ -140,13 +190,17 @@ int64_t PutTiaAmount(uint16_t field, int64_t value, uint32_t flags) {
   // static text and a swapped TiaCodePrefix.
   const char* prefix = (flags & kFlagPrefixT) ? "T" : Prefix();
   if (federal && FilingChannel == 0) prefix = "";
-  char code[64];
-  if (federal) {
-    FormatTiaCode(code, sizeof code, prefix, field, kFederalCodeDigits);
-    WriteX12Segment(kSegTIA, code, a.amountText, a.wholeText, nullptr);
+  const int32_t digits = federal ? kFederalCodeDigits : kUnpadded;
+  const char* second = federal || !a.whole ? a.amountText : a.wholeText;
+  const char* third = federal ? a.wholeText : nullptr;
+  char segment[kAmountSegmentRoom];
+  const int length = ComposeAmountSegment(segment, prefix, field, digits, second, third);
+  if (length >= 0) {
+    WritePlainX12Segment(segment, static_cast<size_t>(length));
   } else {
-    FormatTiaCode(code, sizeof code, prefix, field, kUnpadded);
-    WriteX12Segment(kSegTIA, code, a.whole ? a.wholeText : a.amountText, nullptr);
+    char code[64];
+    FormatTiaCode(code, sizeof code, prefix, field, digits);
+    WriteX12Segment(kSegTIA, code, second, third, nullptr);
   }
   if (OpenFixedRecord) OpenFixedRecord->PutAmountItem(field, a.units, a.negative);
   return a.result;

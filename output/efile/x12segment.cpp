@@ -122,7 +122,7 @@ namespace {
 // Room for any composed segment and its terminator: the name, at most 17
 // separators and at most 200 characters of elements (an element that would
 // take the text past them is left empty).
-constexpr size_t kComposedRoom = 256;
+constexpr size_t kComposedRoom = kX12ComposedRoom;
 static_assert(3 + kX12MaxElements + kX12SegmentLimit + 2 <= kComposedRoom, "a composed segment always fits");
 
 // Composes the segment straight into out (kComposedRoom bytes, NUL ended)
@@ -190,6 +190,10 @@ int ComposeInto(int32_t id, const char* const* elements, uint32_t count, char* o
 
 }  // namespace
 
+int ComposeX12SegmentInto(int32_t id, const char* const* elements, uint32_t count, char* out) {
+  return ComposeInto(id, elements, count, out);
+}
+
 bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, std::string* out) {
   char text[kComposedRoom];
   const int length = ComposeInto(id, elements, count, text);
@@ -201,15 +205,47 @@ bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, 
   return true;
 }
 
+namespace {
+
+uint32_t StoreUnlisted(char* text, size_t length, bool plain);
+
+// The emission of a composed segment, in output mode 1; plain as for
+// WritePlainX12Segment.
+int32_t EmitComposed(char* text, size_t length, bool plain) {
+  const int32_t person = CurrentPerson == 1 ? 1 : 0;
+  if (ListX12Segments == 0 && PersonSlots[person].sectionCounts[kSectionEditRecords] == 0) {
+    // Without a listing and without edit records, the emission comes down to
+    // the store: the composed text is converted and stored where it is,
+    // instead of being measured and copied again on the way.  (The channels
+    // that number every segment start the envelope's count again, as the
+    // emission does.)
+    if (FilingChannel == 1 || FilingChannel == 4) EnvelopeSegmentCount = 0;
+    if (StoreUnlisted(text, length, plain) != 0) ++X12SegmentCount;
+  } else {
+    EmitX12Segment(&X12SegmentCount, text, kEmitEditRecords | kEmitStore);
+  }
+  return X12StoreFailed != 0 ? 1 : 0;
+}
+
+}  // namespace
+
 int32_t WriteX12SegmentList(int32_t id, const char* const* elements, uint32_t count) {
   if (OutputMode != kModeX12) {
     LogErrorNumber(kErrorSegmentOutsideX12);
     return 1;
   }
   char text[kComposedRoom];
-  if (ComposeInto(id, elements, count, text) < 0) return 1;
-  EmitX12Segment(&X12SegmentCount, text, kEmitEditRecords | kEmitStore);
-  return X12StoreFailed != 0 ? 1 : 0;
+  const int length = ComposeInto(id, elements, count, text);
+  if (length < 0) return 1;
+  return EmitComposed(text, static_cast<size_t>(length), false);
+}
+
+int32_t WritePlainX12Segment(char* text, size_t length) {
+  if (OutputMode != kModeX12) {
+    LogErrorNumber(kErrorSegmentOutsideX12);
+    return 1;
+  }
+  return EmitComposed(text, length, true);
 }
 
 // ---- cX12Segment ----
@@ -404,7 +440,28 @@ void ConvertStoredText(bool federal, char* text, size_t length) {
 
 void ConvertStoredCopy(bool federal, std::string* stored) { ConvertStoredText(federal, stored->data(), stored->size()); }
 
+// Stores the length characters of text, which has room for one more, as an
+// unlisted segment: converted (unless plain: nothing the conversion would
+// change) and ended by the terminator in place, then appended to the e-file
+// slot.  Returns what StoreX12Segment returns.
+uint32_t StoreUnlisted(char* text, size_t length, bool plain) {
+  if (X12StoreFailed != 0) return 0;
+  if (!plain) ConvertStoredText(ReturnJurisdiction == 0, text, length);
+  text[length] = kX12SegmentTerminator;
+  const auto size = static_cast<uint32_t>(length + 1);
+  if (AppendOutputBytes(EfileOutputSlot, text, size) != 0) {
+    // A transmission missing a segment must not be sent with a count that
+    // hides it: nothing more is stored and the trailer reports the failure.
+    X12StoreFailed = 1;
+    EventLog("X12 segment not stored: transmission failed");
+    return 0;
+  }
+  return AddTransmissionBytes(ReturnJurisdiction, size);
+}
+
 }  // namespace
+
+void ConvertStoredX12Text(bool federal, char* text, size_t length) { ConvertStoredText(federal, text, length); }
 
 void ConvertX12Copies(bool federal, std::string* listed, std::string* stored) {
   if (listed && federal) {
@@ -470,36 +527,30 @@ uint32_t StoreX12Segment(uint32_t number, const char* text, bool store, bool lis
   if (!text) text = "";
   const bool federal = ReturnJurisdiction == 0;
   const size_t length = std::strlen(text);
-  std::string copy;
-  char local[kComposedRoom + 1];
-  char* stored = local;
-  if (ListX12Segments != 0) {
-    copy = text;
-    std::string listed = copy;
-    ConvertX12Copies(federal, &listed, &copy);
-    SetOutputMode(kModePrint);
-    ListThroughPageWriters(number, listed, listText, listNumber, tag);
-    SetOutputMode(kModeX12);
-    if (!store || X12StoreFailed != 0) return 0;
-    copy.push_back(kX12SegmentTerminator);
-    stored = copy.data();
-  } else {
+  if (ListX12Segments == 0) {
     // Without a listing only the stored copy is made: on the stack for a
     // composed segment (an edit record's text may be longer), with room for
     // the terminator, so that it is appended in one piece.  Nothing to
     // convert when nothing is stored.
     if (!store || X12StoreFailed != 0) return 0;
     if (length >= kComposedRoom) {
-      copy.assign(text, length);
-      stored = copy.data();
-    } else {
-      std::memcpy(local, text, length + 1);
+      std::string copy(text, length + 1);
+      return StoreUnlisted(copy.data(), length, false);
     }
-    ConvertStoredText(federal, stored, length);
-    stored[length] = kX12SegmentTerminator;
+    char local[kComposedRoom + 1];
+    std::memcpy(local, text, length + 1);
+    return StoreUnlisted(local, length, false);
   }
+  std::string copy = text;
+  std::string listed = copy;
+  ConvertX12Copies(federal, &listed, &copy);
+  SetOutputMode(kModePrint);
+  ListThroughPageWriters(number, listed, listText, listNumber, tag);
+  SetOutputMode(kModeX12);
+  if (!store || X12StoreFailed != 0) return 0;
+  copy.push_back(kX12SegmentTerminator);
   const auto size = static_cast<uint32_t>(length + 1);
-  if (AppendOutputBytes(EfileOutputSlot, stored, size) != 0) {
+  if (AppendOutputBytes(EfileOutputSlot, copy.data(), size) != 0) {
     // A transmission missing a segment must not be sent with a count that
     // hides it: nothing more is stored and the trailer reports the failure.
     X12StoreFailed = 1;

@@ -18,6 +18,7 @@
 // sub-element separator itself, keeps its ":".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -72,11 +73,25 @@ void GuardX12Element(std::string& text, bool keepSubElementSeparator = false);
 // identifier outside 0..18.
 bool ComposeX12Segment(int32_t id, const char* const* elements, uint32_t count, std::string* out);
 
+// The same into out, kX12ComposedRoom bytes (any composed segment fits with
+// its NUL and one byte more); returns its length, or -1 (out empty) for an
+// identifier outside 0..18.
+inline constexpr size_t kX12ComposedRoom = 256;
+int ComposeX12SegmentInto(int32_t id, const char* const* elements, uint32_t count, char* out);
+
 // Composes one segment and emits it (edit records applied, stored).
 // Returns 0; 1 when OutputMode is not 1 (internal error 506 logged, nothing
 // written), for an unknown identifier, or when the transmission could not
 // take the segment.
 int32_t WriteX12SegmentList(int32_t id, const char* const* elements, uint32_t count);
+
+// Emits a segment already composed by the grammar above, text of length
+// characters with room for one more behind them (the text may be changed),
+// as WriteX12SegmentList emits what it composes; returns as it does.  The
+// text is plain: capitals, digits, separators and minus signs alone, which
+// the conversions of the stored copy leave as they are, so that it is
+// stored without them.
+int32_t WritePlainX12Segment(char* text, size_t length);
 
 // WriteX12Segment(id, e1, ..., nullptr): the elements as separate
 // arguments; the list ends at the first null pointer.
@@ -213,6 +228,8 @@ bool EditRecordApplies(int32_t efileOV, bool federal);
 // (the stored copy in code page 850 outside channels 1 to 5), Quebec with
 // DEL (127) as a blank.  A null listed converts the stored copy alone.
 void ConvertX12Copies(bool federal, std::string* listed, std::string* stored);
+// The stored copy's conversion of the length characters of text, in place.
+void ConvertStoredX12Text(bool federal, char* text, size_t length);
 
 // True when the listing shows the code "BY" in place of the text: REF
 // segments of the identification qualifiers VU and BB.

@@ -54,6 +54,13 @@ class cX12Writer::Target : public cX12Target {
                  const char* tag) override;
 
  private:
+  // Converts the length characters of text (which has room for one more)
+  // as the stored copy, ends them with the terminator and stores them.
+  uint32_t StoreConverted(char* text, size_t length);
+  // Appends size bytes to the stream; the stored size, or 0 when there was
+  // no room (the transmission then fails).
+  uint32_t StoreText(const char* text, size_t size);
+
   cX12Writer& w_;
 };
 
@@ -86,9 +93,24 @@ void cX12Writer::Target::ReadEditRecords(int64_t number, std::vector<X12EditReco
 
 uint32_t cX12Writer::Target::Store(uint32_t number, const char* text, bool store, bool listText, bool listNumber,
                                    const char* tag) {
-  std::string stored = text ? text : "";
+  if (!text) text = "";
   cFormWriter* listing = w_.context_ ? w_.context_->recordWriter : nullptr;
-  if (ListX12Segments != 0 && listing) {
+  if (ListX12Segments == 0 || !listing) {
+    // Nothing is listed: only the stored copy is made and converted, on the
+    // stack when it is a composed segment (an edit record's text may be
+    // longer), with room for the terminator.
+    if (!store || X12StoreFailed != 0) return 0;
+    const size_t length = std::strlen(text);
+    if (length < kX12ComposedRoom) {
+      char local[kX12ComposedRoom + 1];
+      std::memcpy(local, text, length + 1);
+      return StoreConverted(local, length);
+    }
+    std::string copy(text, length + 1);
+    return StoreConverted(copy.data(), length);
+  }
+  std::string stored = text;
+  {
     std::string listed = stored;
     ConvertX12Copies(w_.federal_, &listed, &stored);
     if (listNumber) listing->PutInt(kListFieldNumber, static_cast<int32_t>(number + 1));
@@ -101,22 +123,27 @@ uint32_t cX12Writer::Target::Store(uint32_t number, const char* text, bool store
       }
     }
     if (tag) listing->PutCode(kListFieldTag, tag);
-  } else {
-    // Nothing is listed: the listed copy would be made and converted for
-    // nothing, and the stored one only when it is stored.
-    if (!store || X12StoreFailed != 0) return 0;
-    ConvertX12Copies(w_.federal_, nullptr, &stored);
   }
   if (!store || X12StoreFailed != 0) return 0;
   stored.push_back(kX12SegmentTerminator);
-  const auto size = static_cast<uint32_t>(stored.size());
-  if (!w_.Reserve(size)) {
+  return StoreText(stored.data(), stored.size());
+}
+
+uint32_t cX12Writer::Target::StoreConverted(char* text, size_t length) {
+  ConvertStoredX12Text(w_.federal_, text, length);
+  text[length] = kX12SegmentTerminator;
+  return StoreText(text, length + 1);
+}
+
+uint32_t cX12Writer::Target::StoreText(const char* text, size_t size) {
+  const auto n = static_cast<uint32_t>(size);
+  if (!w_.Reserve(n)) {
     X12StoreFailed = 1;
     EventLog("X12 segment not stored: transmission failed");
     return 0;
   }
-  w_.Write(stored.data(), size);
-  return size;
+  w_.Write(text, n);
+  return n;
 }
 
 cX12Writer::cX12Writer(cClientCtx* context, bool federal)
@@ -193,10 +220,11 @@ uintptr_t cX12Writer::SetState(uintptr_t state) {
 uintptr_t cX12Writer::GetState() { return reinterpret_cast<uintptr_t>(TiaCodePrefix); }
 
 int32_t cX12Writer::WriteSegment(int32_t segment, const char* const* elements, uint32_t count) {
-  std::string text;
-  if (!stream_ || !ComposeX12Segment(segment, elements, count, &text)) return 1;
+  // Composed on the stack: a segment is short, and its emission copies it.
+  char text[kX12ComposedRoom];
+  if (!stream_ || ComposeX12SegmentInto(segment, elements, count, text) < 0) return 1;
   Target target(*this);
-  EmitX12SegmentTo(target, &X12SegmentCount, text.c_str(), kEmitEditRecords | kEmitStore);
+  EmitX12SegmentTo(target, &X12SegmentCount, text, kEmitEditRecords | kEmitStore);
   return X12StoreFailed != 0 ? 1 : 0;
 }
 

@@ -52,6 +52,24 @@ void EmptyStoredRecord(int32_t fileId, uint32_t clientNumber) {
   AccessDB3(kFlatStoreEmpty, fileId, nullptr, &size, clientNumber, PlanNumber);
 }
 
+// A slot written past this position is stored by its close whatever its
+// kind and channel: every store threshold (at most 167 bytes, the head of a
+// print queue) lies below it; the start of the part stored without header
+// is checked apart.
+constexpr uint32_t kSurelyStoredPosition = kFirstHeaderRoom + 8;
+
+// Saves the slot, as CloseOutputSlot(slot, 1) does, so that the stored
+// record fileId holds what the slot holds and nothing of an earlier run.
+// The record is emptied first only when the close might store nothing: a
+// close that stores replaces the whole record, so emptying it before would
+// be a store write made in vain.
+void CloseReplacingRecord(int32_t slot, int32_t fileId, uint32_t clientNumber) {
+  const OutputSlot& s = OutputSlots[slot];
+  const bool surelyStored = s.writePosition > kSurelyStoredPosition && s.writePosition > s.savedDataStart;
+  if (!surelyStored) EmptyStoredRecord(fileId, clientNumber);
+  CloseOutputSlot(slot, 1);
+}
+
 // Writes return j's transmission into its slots; returns the state after it.
 int32_t WriteReturnTransmission(PersonRecord& p, int32_t j, int32_t state) {
   const bool federal = j == 0;
@@ -80,8 +98,8 @@ int32_t WriteReturnTransmission(PersonRecord& p, int32_t j, int32_t state) {
     return kNotToTransmit;
   }
 
-  EmptySlotRecord(efile);
-  if (federal) EmptySlotRecord(barcode);
+  // The slots were just opened, so their buffers are empty; what an earlier
+  // run stored is emptied only when the close below would not replace it.
   int32_t before[kEfileReasonCount];
   std::memcpy(before, p.EfileReasons[j], sizeof before);
   const bool wanted = state != kNotToTransmit;
@@ -101,8 +119,8 @@ int32_t WriteReturnTransmission(PersonRecord& p, int32_t j, int32_t state) {
   if (wanted && raised) p.EfileState[j] = kEfileStateRefused;
   if (federal && p.EfileReasons[kEfileFederal][kReasonContainsNegativeLinesWhereThey] != 0)
     p.EfileState[kEfileFederal] = kEfileStateRefused;
-  CloseOutputSlot(efile, 1);
-  if (federal) CloseOutputSlot(barcode, 1);
+  CloseReplacingRecord(efile, efileId, p.clientNumber);
+  if (federal) CloseReplacingRecord(barcode, kFileFederalBarcode, p.clientNumber);
   EfileOutputSlot = -1;
   BarcodeOutputSlot = -1;
   return state;

@@ -121,6 +121,54 @@ TEST_F(TiaFieldsTest, PrefixesOfTheCodes) {
   EXPECT_STREQ(MakeTiaCode(45, 3), "045");
 }
 
+// An amount's segment is composed by hand for a prefix of letters and
+// digits and by the general composer for any other: both must give the
+// segment the general composer makes of the same elements (guarded,
+// trimmed, cut).
+TEST_F(TiaFieldsTest, AnAmountSegmentIsComposedAsItsElementsWouldBe) {
+  constexpr uint32_t kWhole = kFlagWholeNumber;
+  const char* const prefixes[] = {"",  "PAR", "GA0", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQ", "par",
+                                  " A", "A*B", "a:b", "\xE9t",         "\x01Z"};
+  const struct {
+    int64_t value;
+    uint32_t flags;
+  } amounts[] = {{7654321, 0},
+                 {-5099, kFlagNegativeAllowed},
+                 {7, kWhole | kFlagWidth3},
+                 {-12, kWhole | kFlagNegativeAllowed}};
+  // Channel 0 converts the federal copy for code page 850, channel 3 to
+  // capitals; the Quebec copy keeps its case.
+  const struct {
+    int32_t channel, jurisdiction;
+  } returns[] = {{0, 0}, {3, 0}, {0, 1}, {3, 1}};
+  for (const auto [channel, jurisdiction] : returns) {
+    FilingChannel = channel;
+    ReturnJurisdiction = jurisdiction;
+    const bool federal = jurisdiction == 0;
+    for (const char* prefix : prefixes) {
+      for (const auto& a : amounts) {
+        TiaCodePrefix = prefix;
+        const TiaAmountValue v = MakeTiaAmountValue(a.value, a.flags, federal);
+        ASSERT_EQ(v.outcome, TiaAmountValue::kWrite);
+        char code[64];
+        // The federal code drops the prefix while no channel is set.
+        FormatTiaCode(code, sizeof code, federal && channel == 0 ? "" : prefix, 45, federal ? 3 : 0);
+        const Strings general = SegmentsOf([&] {
+          if (federal) {
+            WriteX12Segment(kSegTIA, code, v.amountText, v.wholeText, nullptr);
+          } else {
+            WriteX12Segment(kSegTIA, code, v.whole ? v.wholeText : v.amountText, nullptr);
+          }
+        });
+        EXPECT_EQ(SegmentsOf([&] { PutTiaAmount(45, a.value, a.flags); }), general)
+            << channel << " " << jurisdiction << " \"" << prefix << "\" " << a.value;
+      }
+    }
+  }
+  TiaCodePrefix = "";
+  ReturnJurisdiction = 0;
+}
+
 TEST_F(TiaFieldsTest, TextsNumbersDatesAndTelephones) {
   cTiaPrefix p('P');
   EXPECT_EQ(SegmentsOf([] {

@@ -3,9 +3,11 @@
 // byte counts, read back from the e-file slot.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/textbuf.h"
 #include "output/efile/x12segment.h"
 #include "output/efile/x12state.h"
 #include "tests/output/efile/efile_fixture.h"
@@ -338,6 +340,49 @@ TEST_F(X12SegmentTest, EnvelopeSegmentsAreLeftOutOfTheNumberingOutsideChannelsOn
             }),
             Strings{"DTM*1"});
   EXPECT_EQ(DeletedSegmentCount, 1u);
+}
+
+// A person without edit records has each segment stored straight from its
+// composition: the counts must move as they do through the emission.
+TEST_F(X12SegmentTest, WithoutEditRecordsASegmentIsCountedAsThroughTheEmission) {
+  for (int32_t channel : {0, 1, 2, 3, 4, 5}) {
+    ResetX12Counters();
+    X12SegmentCount = 2;
+    EnvelopeSegmentCount = 2;
+    FilingChannel = channel;
+    const uint32_t bytes = TransmissionByteCount(0);
+    EXPECT_EQ(SegmentsOf([] { EXPECT_EQ(WriteX12Segment(kSegDTM, "1", nullptr), 0); }), Strings{"DTM*1"})
+        << channel;
+    EXPECT_EQ(EnvelopeSegmentCount, channel == 1 || channel == 4 ? 0 : 2) << channel;
+    EXPECT_EQ(X12SegmentCount, 3u) << channel;
+    EXPECT_EQ(TransmissionByteCount(0), bytes + 6) << channel;
+  }
+  EXPECT_EQ(TransmissionByteCount(0), Transmission().size());
+}
+
+// A plain segment is stored without the conversion of the stored copy: it
+// must be one that every conversion leaves as it is.
+TEST_F(X12SegmentTest, APlainSegmentIsStoredAsEveryConversionWouldStoreIt) {
+  char plain[] = "TIA*ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789*-*";
+  for (int32_t jurisdiction : {0, 1}) {
+    for (int32_t channel : {0, 1, 3}) {
+      ReturnJurisdiction = jurisdiction;
+      FilingChannel = channel;
+      char copy[sizeof plain + 1];
+      std::memcpy(copy, plain, sizeof plain);
+      const Strings general = SegmentsOf([] {
+        WriteX12Segment(kSegTIA, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "-", nullptr);
+      });
+      EXPECT_EQ(general, Strings{"TIA*ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789*-"});
+      EXPECT_EQ(SegmentsOf([&] { WritePlainX12Segment(copy, sizeof plain - 2); }), general)
+          << jurisdiction << " " << channel;
+    }
+  }
+  for (int mode : {1, 2}) {
+    char text[sizeof plain];
+    std::memcpy(text, plain, sizeof plain);
+    EXPECT_STREQ(ConvertText(text, mode), plain) << mode;
+  }
 }
 
 TEST_F(X12SegmentTest, CopiesAreConvertedAndIdentificationTextsListedAsACode) {

@@ -143,6 +143,20 @@ TEST_F(X12WriterTest, ItsOwnEmissionReadsTheDocumentAndListsThroughTheRecordWrit
                                 "text 11 \"REF*ZZ*NEW\"", "code 3 BO"}));
 }
 
+// Without a listing the stored copy is made on the stack for a composed
+// segment; an edit record's text may be longer than any composed one and
+// is stored whole, converted alike.
+TEST_F(X12WriterTest, AnEditRecordLongerThanAnyComposedSegmentIsStoredWhole) {
+  testsupport::StreamBuilder b;
+  const std::string text = "REF*ZZ*" + std::string(300, 'q');
+  EditRecord(b, 1, 1, kEditReplace, text);
+  LoadClientData(b.Bytes(), {19});
+  FilingChannel = 4;
+  const char* one[] = {"1"};
+  Writer().WriteSegment(kSegDTM, one, 1);
+  EXPECT_EQ(Segments(), Strings{"REF*ZZ*" + std::string(300, 'Q')});
+}
+
 TEST_F(X12WriterTest, ASegmentItsStreamCannotTakeFailsTheTransmission) {
   cFormWriter& w = Writer();
   SetAllocLimitForTesting(kPageBufferSize);

@@ -249,6 +249,77 @@ TEST_F(TransmissionsTest, QuebecTransmissionOfAnEarlierRunGoes) {
   EXPECT_EQ(PersonSlots[0].EfileState[0], 1);
 }
 
+// What a federal body of the test below writes: bytes into the e-file
+// slot and into the bar-code slot, behind their header rooms, and on
+// channel 3 the start of the part stored without header.
+struct BodyBytes {
+  uint32_t efile = 0;
+  uint32_t barcode = 0;
+  int32_t channel = 1;
+  uint32_t savedAfter = 0;  // channel 3: the e-file bytes before the saved part
+};
+BodyBytes g_body;
+
+bool WriteBodyBytes(bool) {
+  FilingChannel = g_body.channel;
+  const std::string a(g_body.savedAfter, 'a'), e(g_body.efile, 'e'), b(g_body.barcode, 'b');
+  AppendOutputBytes(EfileOutputSlot, a.data(), static_cast<uint32_t>(a.size()));
+  OutputSlots[EfileOutputSlot].savedDataStart = OutputSlots[EfileOutputSlot].writePosition;
+  AppendOutputBytes(EfileOutputSlot, e.data(), static_cast<uint32_t>(e.size()));
+  AppendOutputBytes(BarcodeOutputSlot, b.data(), static_cast<uint32_t>(b.size()));
+  return false;
+}
+
+// The records of an earlier run never outlive this one, however little the
+// slots hold: a slot that its close does not store leaves the record
+// empty, one it stores replaces it.  The sizes lie on both sides of the
+// store threshold (three bytes past the header room) and of the position
+// beyond which the record is not emptied first.
+TEST_F(TransmissionsTest, RecordsOfAnEarlierRunAreReplacedOrEmptied) {
+  const struct {
+    const char* name;
+    BodyBytes body;
+    bool efileStored, barcodeStored;
+  } cases[] = {
+      {"nothing written", {0, 0, 1, 0}, false, false},
+      {"under the store threshold", {3, 2, 1, 0}, false, false},
+      {"just past the store threshold", {4, 5, 1, 0}, true, true},
+      {"past the header rooms", {80, 90, 1, 0}, true, true},
+      {"channel 3, nothing after the saved start", {0, 0, 3, 200}, false, false},
+      {"channel 3, a few bytes after it", {2, 0, 3, 200}, true, false},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    for (int32_t fileId : {kFileFederalEfile, kFileFederalBarcode}) Store(fileId, std::string(300, 'x'));
+    g_body = c.body;
+    TransmissionBodies.federal = WriteBodyBytes;
+    PersonSlots[0].QuebecReturn = 0;
+    uint8_t federal = 1, quebec = 0;
+    Run(&federal, &quebec);
+    // Channel 3 stores the e-file bytes after the saved start alone, the
+    // others every record behind its header.
+    const std::string e(c.body.efile, 'e'), b(c.body.barcode, 'b');
+    const std::string efile = Stored(kFileFederalEfile), barcode = Stored(kFileFederalBarcode);
+    if (!c.efileStored) {
+      EXPECT_EQ(efile, "") << c.name;
+    } else if (c.body.channel == 3) {
+      EXPECT_EQ(efile, e) << c.name;
+    } else {
+      EXPECT_EQ(efile.size(), kHeaderRoom + e.size()) << c.name;
+      EXPECT_TRUE(efile.ends_with(e)) << c.name;
+    }
+    if (!c.barcodeStored) {
+      EXPECT_EQ(barcode, "") << c.name;
+    } else {
+      EXPECT_EQ(barcode.size(), kHeaderRoom + b.size()) << c.name;
+      EXPECT_TRUE(barcode.ends_with(b)) << c.name;
+    }
+    EXPECT_EQ(FreeSlots(), kOutputSlotCount - 1) << c.name;
+    TearDown();
+  }
+  SetUp();
+}
+
 // The statement set's counts add to the person's statement counts.
 TEST_F(TransmissionsTest, StatementCountsAreKept) {
   PersonSlots[0].StatementCounts[0] = 7;  // counted by the statements before
