@@ -189,8 +189,9 @@ constexpr AddDeductionRow kAddDeductionRows[] = {
 void ReadCodedItem(int32_t& code, int64_t& amount) {
   code = FieldToInt(CurrentField.companion, CurrentField.companionLength);
   amount = ParseAmountText(CurrentField.value, CurrentField.valueLength);
-  CurrentField.companionChoice = code;
-  CurrentField.amount = amount;
+  FieldValue& item = *CurrentFieldToChange();
+  item.companionChoice = code;
+  item.amount = amount;
 }
 
 void AddTo(int64_t* r, int32_t entry, int64_t amount) {

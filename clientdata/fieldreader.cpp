@@ -17,6 +17,30 @@ int32_t ReaderSectionStart[2] = {0, 0};
 int32_t ReaderGroupMark[2] = {-1, -1};
 uint32_t FieldOccurrence = 0;
 
+namespace {
+
+// True while CurrentField is known to be as ClearFieldValue leaves it: set
+// by the reader's clear of it, dropped by every write into it (the item
+// reads and decodes here, the search outcome taken from the memo, and
+// CurrentFieldToChange for the code outside).  Searches that find nothing
+// often follow one another (a section or a variable the person lacks,
+// looked for again and again): the item cleared by the one before is still
+// clear, and its clear is left out.
+bool CurrentFieldClear = false;
+
+void ClearCurrentField() {
+  if (CurrentFieldClear) return;
+  ClearFieldValue(CurrentField);
+  CurrentFieldClear = true;
+}
+
+}  // namespace
+
+FieldValue* CurrentFieldToChange() {
+  CurrentFieldClear = false;
+  return &CurrentField;
+}
+
 struct SavedSectionCtx {
   int32_t person;
   int32_t sectionStart;
@@ -378,6 +402,7 @@ void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t r
 
 void ReadItemAt(const cStreamIndex* index, const char* data, uint32_t length, uint32_t& position,
                 int32_t residence, bool quebec, FieldValue& f, uint16_t& code) {
+  if (&f == &CurrentField) CurrentFieldClear = false;
   if (!data || length == 0 || !HasCode(position, length)) {
     ClearFieldValue(f);
     code = 0;
@@ -403,6 +428,7 @@ void ReadStreamItem(int32_t person, uint32_t& position, uint16_t& code) {
 }
 
 void DecodeFieldItem(FieldValue& f) {
+  if (&f == &CurrentField) CurrentFieldClear = false;
   const uint32_t type = DictCache.GetType(f.code);
   const uint32_t second = DictCache.GetSubType(f.code);
   f.choiceList = DictCache.GetListId(f.code);
@@ -535,7 +561,7 @@ uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
   if (inGroup) {
     if (ReaderGroupMark[person] < 0) {
       if (mode & kFieldRestart) FieldOccurrence = 0;
-      ClearFieldValue(CurrentField);
+      ClearCurrentField();
       return 0;
     }
   } else {
@@ -558,7 +584,7 @@ uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
       // Where reading on would leave the search: past the stop that ends
       // it, or at the end of the stream.
       if (ahead == cStreamIndex::SearchAhead::kRunsOut) cursor = s.length;
-      ClearFieldValue(CurrentField);
+      ClearCurrentField();
       return 0;
     }
   }
@@ -588,7 +614,7 @@ uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
     }
     return code == 0 ? takenCode : 1;
   }
-  ClearFieldValue(CurrentField);
+  ClearCurrentField();
   return 0;
 }
 
@@ -633,7 +659,7 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   // The input loading counts each section's instances; a section without
   // any is not looked for.
   if (section < 0 || section >= kSectionNumbers || PersonSlots[person].sectionCounts[section] == 0) {
-    ClearFieldValue(CurrentField);
+    ClearCurrentField();
     ClearSectionValues();
     return found;
   }
@@ -647,11 +673,11 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
     if (before->startKept) ReaderSectionStart[person] = before->sectionStart;
     CopySectionArea(SectionValues, SectionAmountsUsed, before->values, before->amountsUsed);
     SectionAmountsUsed = before->amountsUsed;
-    CopyBytes(&CurrentField, &before->item, sizeof CurrentField);
+    CopyBytes(CurrentFieldToChange(), &before->item, sizeof CurrentField);
     DictCache.GetType(CurrentField.code);  // the dictionary entry the search looked up last
     return before->found;
   }
-  ClearFieldValue(CurrentField);
+  ClearCurrentField();
   ClearSectionValues();
   bool startKept = false;
 

@@ -85,6 +85,12 @@ static_assert(std::is_trivially_copyable_v<SectionArea>, "copied whole by the sa
 extern FieldValue CurrentField;
 extern SectionArea SectionValues;
 
+// CurrentField for code outside the reader that changes the item (puts back
+// one it kept, or fixes a value of the item it just read): every such write
+// goes through this pointer, because the reader leaves out clears of an item
+// it knows to be clear.
+FieldValue* CurrentFieldToChange();
+
 // Per person slot: the position just after the 9998 item of the section
 // instance found last (-1 none), and the position of the marked 9988 item
 // (-1 none).  The stream cursor itself lives in the family entry.

@@ -87,7 +87,7 @@ void cPersonTarget::ReadEditRecords(int64_t number, std::vector<X12EditRecord>* 
     records->push_back(std::move(r));
   }
   if (saved) RestoreSectionCtx(&saved);
-  CurrentField = item;
+  *CurrentFieldToChange() = item;
   if (CurrentOutputSlot != slot) SelectOutputSlot(slot);
 }
 

@@ -393,6 +393,53 @@ TEST_F(FieldReaderTest, SectionsThatCannotBeFound) {
   EXPECT_FALSE(MarkGroup(1));
 }
 
+TEST_F(FieldReaderTest, ASearchThatFindsNothingLeavesTheItemClearedWhateverChangedItSince) {
+  // The reader leaves out the clear of an item it knows to be clear: each
+  // way of changing the item after a clear must make the next failed search
+  // clear it again.
+  Load(MemberStream());
+  FieldValue cleared;
+  ClearFieldValue(cleared);
+  auto isCleared = [&] { return std::memcmp(&CurrentField, &cleared, sizeof cleared) == 0; };
+
+  const struct {
+    const char* name;
+    void (*change)();
+  } changes[] = {
+      {"nothing", [] {}},
+      {"a found field", [] { GetField(0, 102, kFieldRestart); }},
+      {"a found section", [] { GetSection(0, 73, kSectionFirst); }},
+      {"an item read", [] {
+         uint32_t at = 0;
+         uint16_t code = 0;
+         ReadStreamItem(0, at, code);
+       }},
+      {"a change from outside", [] {
+         FieldValue* item = CurrentFieldToChange();
+         item->amount = 5;
+         item->value = "x";
+       }},
+  };
+  const struct {
+    const char* name;
+    bool (*search)();
+  } failures[] = {
+      {"field outside the section", [] { return GetField(0, 102, kFieldRestart | kFieldInSection) != 0; }},
+      {"absent field", [] { return GetField(0, 12345, kFieldRestart) != 0; }},
+      {"group without a mark", [] { return GetField(0, 13960, kFieldRestart | kFieldInGroup) != 0; }},
+      {"section without instances", [] { return GetSection(0, 12, kSectionFirst); }},
+  };
+  ASSERT_TRUE(GetSection(0, 73, kSectionFirst));  // a section without 102
+  for (const auto& failure : failures) {
+    for (const auto& change : changes) {
+      ASSERT_FALSE(failure.search()) << failure.name;  // clear, and known to be
+      change.change();
+      EXPECT_FALSE(failure.search()) << failure.name << " after " << change.name;
+      EXPECT_TRUE(isCleared()) << failure.name << " after " << change.name;
+    }
+  }
+}
+
 TEST_F(FieldReaderTest, GroupsByMarkGroup) {
   Load(MemberStream());
   ASSERT_TRUE(GetSection(0, 35, kSectionFirst));
