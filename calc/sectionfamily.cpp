@@ -278,7 +278,7 @@ void LoadStatusChangeSect() {
       case 2:
       case 13:
         kind = 3;
-        SectionValues.integers[kStatusChangeKindSlot] = kind;
+        SectionValuesToChange()->integers[kStatusChangeKindSlot] = kind;
         [[fallthrough]];
       case 3: {
         // A separation lasting past 90 days at the end of the tax year.
@@ -344,8 +344,9 @@ void LoadInfirmitySect() {
 
   const int32_t fedCode = SectionValues.integers[kSlotDisability];
   if (!IntegerGiven(kSlotDisabilityQ)) {
-    SectionValues.integers[kSlotDisabilityQ] = fedCode;
-    SectionValues.integerCounts[kSlotDisabilityQ] = 1;
+    SectionArea& values = *SectionValuesToChange();
+    values.integers[kSlotDisabilityQ] = fedCode;
+    values.integerCounts[kSlotDisabilityQ] = 1;
   }
   const int32_t queCode = SectionValues.integers[kSlotDisabilityQ];
   if (fedCode == kDisabilityNoCertificate) p.InfirmityMarker = 0;

@@ -28,6 +28,13 @@ namespace {
 // clear, and its clear is left out.
 bool CurrentFieldClear = false;
 
+// The same for SectionValues: true only after ClearSectionValues, dropped by
+// every write into it (the section store, the copies from a kept search or a
+// restored context, and SectionValuesToChange for the code outside).  A
+// search for a section the person lacks clears the area each time; after the
+// first such clear the area is still clear.
+bool SectionValuesClear = false;
+
 void ClearCurrentField() {
   if (CurrentFieldClear) return;
   ClearFieldValue(CurrentField);
@@ -39,6 +46,11 @@ void ClearCurrentField() {
 FieldValue* CurrentFieldToChange() {
   CurrentFieldClear = false;
   return &CurrentField;
+}
+
+SectionArea* SectionValuesToChange() {
+  SectionValuesClear = false;
+  return &SectionValues;
 }
 
 struct SavedSectionCtx {
@@ -229,8 +241,10 @@ uint32_t AmountsUsedByStore(uint16_t code, uint32_t used) {
 }
 
 void ClearSectionValues() {
+  if (SectionValuesClear) return;  // SectionAmountsUsed is 0 as well
   ClearSectionAreaUpTo(SectionValues, SectionAmountsUsed);
   SectionAmountsUsed = 0;
+  SectionValuesClear = true;
 }
 
 void ParseItemAt(const char* data, uint32_t length, uint32_t position, ItemLayout& layout) {
@@ -547,6 +561,7 @@ void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {
   PersonRecord& r = PersonSlots[person];
   PersonAreas areas{r.IdTexts,     r.idTextLengths, r.IdNumbers, r.idNumberCounts,
                     InputAmounts(r), r.inputCounts,  &r.idNumber, nullptr};
+  SectionValuesClear = false;
   StoreFieldValue(CurrentField, code, SectionValues, sectionMode == 0 ? &areas : nullptr);
   SectionAmountsUsed = AmountsUsedByStore(code, SectionAmountsUsed);
 }
@@ -671,6 +686,7 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
   if (const cClientDoc::SectionFound* before = document ? document->FoundBefore(search) : nullptr) {
     cursor = before->cursor;
     if (before->startKept) ReaderSectionStart[person] = before->sectionStart;
+    SectionValuesClear = false;
     CopySectionArea(SectionValues, SectionAmountsUsed, before->values, before->amountsUsed);
     SectionAmountsUsed = before->amountsUsed;
     CopyBytes(CurrentFieldToChange(), &before->item, sizeof CurrentField);
@@ -773,6 +789,7 @@ void RestoreSectionCtx(SavedSectionCtx** saved) {
     ReaderSectionStart[person] = block->sectionStart;
     ReaderGroupMark[person] = block->groupMark;
     if (PersDBRec* rec = PersonSlots[person].pPersDBRec) rec->cursor = block->cursor;
+    SectionValuesClear = false;
     CopySectionArea(SectionValues, SectionAmountsUsed, block->values, block->amountsUsed);
     SectionAmountsUsed = block->amountsUsed;
   }

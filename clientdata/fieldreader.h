@@ -91,6 +91,11 @@ extern SectionArea SectionValues;
 // it knows to be clear.
 FieldValue* CurrentFieldToChange();
 
+// SectionValues for code outside the reader that changes a value of the
+// section it just gathered, for the same reason: the reader leaves out
+// clears of an area it knows to be clear.
+SectionArea* SectionValuesToChange();
+
 // Per person slot: the position just after the 9998 item of the section
 // instance found last (-1 none), and the position of the marked 9988 item
 // (-1 none).  The stream cursor itself lives in the family entry.

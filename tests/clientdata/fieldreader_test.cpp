@@ -266,6 +266,14 @@ TEST_F(FieldReaderTest, AClearAfterEveryWayOfFillingTheAmountsLeavesTheAreaClear
   StoreSectionItem(0, 0, 12004);
   ASSERT_EQ(SectionValues.amounts[28], 150000);
   expectCleared("a store of the loading");
+
+  // A clear is left out while the area is known clear: a value changed from
+  // outside the reader after a clear must make the next one clear again.
+  expectCleared("a clear");
+  SectionArea& values = *SectionValuesToChange();
+  values.integers[3] = 4;
+  values.integerCounts[3] = 1;
+  expectCleared("a change from outside");
   rec_[0].document = nullptr;
 }
 
@@ -719,7 +727,7 @@ TEST_F(FieldReaderTest, NestedSavesReusingReleasedBlocksEachRestoreTheirOwnConte
     SavedSectionCtx* saved[kDepth] = {};
     for (int level = 0; level < kDepth; ++level) {
       ClearSectionValues();
-      SectionValues.integers[level] = 100 * round + level + 1;
+      SectionValuesToChange()->integers[level] = 100 * round + level + 1;
       SectionValues.texts[0] = level % 2 ? "odd" : "even";
       ReaderSectionStart[0] = 10 + level;
       ReaderGroupMark[0] = 20 + level;
