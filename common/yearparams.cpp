@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "common/dates.h"
 #include "common/eventlog.h"
@@ -1215,7 +1216,40 @@ void SetCapGainsHistory(int32_t year) {
 const YearParameters& YearParams = g_params;
 int32_t ParameterYear = 0;
 
+namespace {
+
+// What the last fill of the parameters was made from (the year, the edition,
+// the run date and the log directory are all that it reads), and the bytes
+// it left.  Every batch header fills the set again, mostly from the same
+// four: while the set still holds those bytes (nothing has written it
+// since), a fill from the same four would give them again and is left out.
+struct ParameterSource {
+  bool filled = false;
+  int32_t year = 0;
+  int16_t edition = 0;
+  char runDate[sizeof RunDateText] = {};
+  char logDirectory[sizeof LogDirectory] = {};
+  bool operator==(const ParameterSource&) const = default;
+};
+ParameterSource LastSource;
+static_assert(std::is_trivially_copyable_v<YearParameters>, "compared and copied as bytes");
+YearParameters LastFill;
+
+}  // namespace
+
 void InitYearParameters(int32_t year) {
+  ParameterSource source;
+  source.filled = true;
+  source.year = year;
+  source.edition = EditionCode;
+  std::memcpy(source.runDate, RunDateText, sizeof source.runDate);
+  std::memcpy(source.logDirectory, LogDirectory, sizeof source.logDirectory);
+  if (source == LastSource && ParameterYear == year && std::memcmp(&g_params, &LastFill, sizeof g_params) == 0) {
+    // The switch below is logged each time it acts all the same.
+    if (LogDirectoryOpensServices()) EventLog("NF_OK active: e-filing services open");
+    return;
+  }
+
   g_params = YearParameters{};
   ParameterYear = year;
   YearParameters& p = g_params;
@@ -1311,4 +1345,6 @@ void InitYearParameters(int32_t year) {
     p.FilingServiceStatus[kQuebecService] = kServiceOpen;
     EventLog("NF_OK active: e-filing services open");
   }
+  LastSource = source;
+  std::memcpy(static_cast<void*>(&LastFill), &g_params, sizeof g_params);
 }

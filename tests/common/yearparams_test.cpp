@@ -461,6 +461,35 @@ TEST_F(YearParamsTest, FilingServiceStatusFollowsTheRunDate) {
   }
 }
 
+TEST_F(YearParamsTest, AFillFromTheSameSettingsGivesTheSetBackAfterAnyWrite) {
+  // A fill from the settings of the last one is left out only while the set
+  // holds what that fill left: a value written since (as a test may do) is
+  // filled again, for the year and for every setting it reads.
+  InitYearParameters(2005);
+  const int64_t fullTime = YearParams.EducationAmountFullTime;
+  YearParameters& y = const_cast<YearParameters&>(YearParams);
+  y.EducationAmountFullTime = 1;
+  InitYearParameters(2005);
+  EXPECT_EQ(YearParams.EducationAmountFullTime, fullTime);
+  y.FilingServiceStatus[kFederalService] = 2;
+  InitYearParameters(2005);
+  EXPECT_EQ(YearParams.FilingServiceStatus[kFederalService], 1);
+  ParameterYear = 2004;
+  InitYearParameters(2005);
+  EXPECT_EQ(ParameterYear, 2005);
+  // The same fill twice, then each setting changed alone.
+  InitYearParameters(2005);
+  EXPECT_EQ(YearParams.FilingServiceStatus[kQuebecService], 1);
+  SetText(RunDateText, "01-07-2006");
+  InitYearParameters(2005);
+  EXPECT_EQ(YearParams.FilingServiceStatus[kQuebecService], 2);
+  EditionCode = -52;
+  InitYearParameters(2005);
+  EXPECT_STREQ(YearParams.QuebecOpeningDate, "14-02-2006");
+  InitYearParameters(2004);
+  EXPECT_EQ(YearParams.YearDayCount, 366);
+}
+
 TEST_F(YearParamsTest, TheLogDirectorySwitchIsLoggedEachTimeItActs) {
   testsupport::EventLogSandbox sandbox;
   SetText(LogDirectory, (sandbox.logDirectory() + "/nf_ok").c_str());
@@ -468,9 +497,13 @@ TEST_F(YearParamsTest, TheLogDirectorySwitchIsLoggedEachTimeItActs) {
   InitYearParameters(2005);
   EXPECT_EQ(sandbox.Messages(), (std::vector<std::string>{"NF_OK active: e-filing services open",
                                                           "NF_OK active: e-filing services open"}));
+  // A fill from the same year, edition, date and directory logs again.
+  InitYearParameters(2005);
+  EXPECT_EQ(sandbox.Messages().size(), 3u);
+  EXPECT_EQ(YearParams.FilingServiceStatus[kFederalService], 1);
   SetText(LogDirectory, sandbox.logDirectory().c_str());
   InitYearParameters(2007);
-  EXPECT_EQ(sandbox.Messages().size(), 2u);
+  EXPECT_EQ(sandbox.Messages().size(), 3u);
   std::memset(PersonSlots, 0, sizeof PersonSlots);
 }
 
