@@ -110,14 +110,39 @@ void CalcMinTaxCarryforward(int32_t flags) {
   const Inputs in = ReadInputs();
 
   // The Ontario tax that the carry-over may reduce: the bracket tax on the
-  // taxable income less the Ontario non-refundable credits.  Both routines
-  // are called for their results only.
-  int64_t T = 0;
-  CalcProvBracketTax(static_cast<int32_t>(kOntarioCode), FloorAtZero(r[kLine400]), &T, 0);
+  // taxable income less the Ontario non-refundable credits.  The credits,
+  // and for a part-year share the pension amount and the two line
+  // overrides, are called ahead of the return below whether or not the
+  // carry-over is worked out: besides their amounts the credits rework
+  // both persons' provincial credit entries, the spouse transfer carry of
+  // the round and the dependants' tuition allocations, which later steps
+  // read.
   int64_t C = 0;
   CalcProvCredits(static_cast<int32_t>(kOntarioCode), &C, 0);
+  const bool partYear = share != 1.0 && share > 0.0 && resident;
   int64_t D = 0;
   int64_t O = 0;
+  int64_t P = 0;
+  if (partYear) {
+    // The pension income amount at the lowest Ontario rate, for the part
+    // of the income that Ontario does not tax.
+    double lowestRate = 0.0, secondRate = 0.0, topRate = 0.0;
+    GetBracketRates(kOntarioCode, &lowestRate, &secondRate, &topRate);
+    const int64_t pension = CalcProvPensionAmount(static_cast<int32_t>(kOntarioCode), 0);
+    P = ApplyRate(ApplyRate(pension, lowestRate), 1.0 - share);
+    D = ApplyRate(r[kLine120TaxableDividends], y.OntarioDividendCreditRate);
+    O = ApplyRate(r[kLine426OverseasEmploymentTax], y.OntarioOverseasCreditShare);
+    GetLineOverride(kOntarioForm, 6152, &D);
+    GetLineOverride(kOntarioForm, 6153, &O);
+  }
+
+  const int64_t available = r[kResFedMinTaxCarryOverTotal];
+  if (in.ontarioAvailable == 0 && available == 0 && !in.zGiven[0] && !in.zGiven[1] && !in.zGiven[2]) return;
+
+  // The bracket tax (no flags: it writes nothing but T) is worked out only
+  // when the carry-over is.
+  int64_t T = 0;
+  CalcProvBracketTax(static_cast<int32_t>(kOntarioCode), FloorAtZero(r[kLine400]), &T, 0);
   int64_t B = 0;
   if (share == 1.0) {
     if (resident) {
@@ -125,27 +150,11 @@ void CalcMinTaxCarryforward(int32_t flags) {
       O = ApplyRate(r[kLine426OverseasEmploymentTax], y.OntarioOverseasCreditShare);
     }
     B = PositiveDiff(T, O + D + C);
-  } else if (share > 0.0) {
+  } else if (partYear) {
     const int64_t X = ApplyRate(PositiveDiff(T, C), share);
-    if (resident) {
-      // The pension income amount at the lowest Ontario rate, for the part
-      // of the income that Ontario does not tax.
-      double lowestRate = 0.0, secondRate = 0.0, topRate = 0.0;
-      GetBracketRates(kOntarioCode, &lowestRate, &secondRate, &topRate);
-      const int64_t pension = CalcProvPensionAmount(static_cast<int32_t>(kOntarioCode), 0);
-      const int64_t P = ApplyRate(ApplyRate(pension, lowestRate), 1.0 - share);
-      const int64_t Y = PositiveDiff(X, P);
-      D = ApplyRate(r[kLine120TaxableDividends], y.OntarioDividendCreditRate);
-      O = ApplyRate(r[kLine426OverseasEmploymentTax], y.OntarioOverseasCreditShare);
-      GetLineOverride(kOntarioForm, 6152, &D);
-      GetLineOverride(kOntarioForm, 6153, &O);
-      B = PositiveDiff(Y, D + O);
-    }
+    B = PositiveDiff(PositiveDiff(X, P), D + O);
   }
   const uint8_t mark = B != 0 && r[kResMinTaxAdditional] <= 0 ? 0 : 1;
-
-  const int64_t available = r[kResFedMinTaxCarryOverTotal];
-  if (in.ontarioAvailable == 0 && available == 0 && !in.zGiven[0] && !in.zGiven[1] && !in.zGiven[2]) return;
 
   // First part: the carry-forward of the three oldest years.
   int64_t row[48] = {};
