@@ -8,6 +8,7 @@
 #include "clientdata/recitem.h"
 
 uint32_t cClientDoc::occurrence_ = 0;
+uint64_t cClientDoc::lastGeneration_ = 0;
 
 namespace {
 
@@ -21,7 +22,7 @@ uint8_t CountUp(uint8_t count) { return count == 0xFF ? count : static_cast<uint
 
 cClientDoc::cClientDoc(const char* data, uint32_t length)
     // Group marks are signed 32-bit positions; no stream comes near that.
-    : data_(data), length_(length <= static_cast<uint32_t>(INT32_MAX) ? length : 0) {
+    : data_(data), length_(length <= static_cast<uint32_t>(INT32_MAX) ? length : 0), generation_(++lastGeneration_) {
   for (const char*& t : personTexts_) t = kEmptyText;
   base_.amountsUsed = kSectionAreaAmounts;
   ClearFrame(base_);

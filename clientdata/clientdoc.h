@@ -157,6 +157,12 @@ class cClientDoc : public cClientDocBase {
   // The occurrence counter shared by all documents.
   static uint32_t OccurrenceCounter() { return occurrence_; }
 
+  // A number no other document made in this process has (never 0).  The
+  // stream never changes under its document, so what was read from it may
+  // be kept by this number for as long as the document lives, also by
+  // callers that outlive it or see another document at the same address.
+  uint64_t Generation() const { return generation_; }
+
   // The index of the document's items, made on first use; null unless the
   // document reads exactly length bytes at data (so that the person's field
   // reader, which reads the same stream, may use it too).
@@ -220,6 +226,7 @@ class cClientDoc : public cClientDocBase {
 
   const char* data_;
   uint32_t length_;
+  uint64_t generation_;
   uint32_t lastItemPosition_ = 0;
   uint32_t word1_ = 0;
   uint32_t word2_ = 0;
@@ -280,4 +287,5 @@ class cClientDoc : public cClientDocBase {
   SearchMemo<FrameFound> frameSearches_;
 
   static uint32_t occurrence_;
+  static uint64_t lastGeneration_;
 };

@@ -228,7 +228,10 @@ const char* Keep(StatementWork& w, TextSlot slot, const char* text, size_t lengt
 // ---- Kept reads ----
 // Inside a StatementReadScope the method keeps what the first item of a code
 // in the statement's section gives it, and which codes the section lacks (by
-// section instance, Quebec mode and code).  A kept read makes no search, so
+// document, section instance, Quebec mode and code).  Such a read depends on
+// the document's stream alone, which never changes under the document, so
+// the kept items are keyed by the document's generation and serve every
+// later scope on it (the next driver call, the transmission's pass).  A kept read makes no search, so
 // it leaves the document as the step before left it.  The method makes kept
 // reads only in runs that a search from the section start outside any group
 // ends before anything else reads the document (the Year-End.bus search after
@@ -247,7 +250,7 @@ struct KeptValue {
   double number;
 };
 struct KeptItem {
-  uint32_t scope;  // 0: none
+  uint64_t generation;  // the document's; 0: none
   const cClientDoc* doc;
   uint32_t sectionStart;
   uint16_t code;
@@ -271,9 +274,10 @@ KeptItem& EntryFor(cClientDoc* d, uint16_t code, bool* fresh) {
   d->SetQuebecMode(quebec);
   const uint32_t sectionStart = d->SectionStart();
   KeptItem& e = KeptItems[(code ^ (code >> 6)) & (kKeptItems - 1)];
-  *fresh = e.scope == KeptScope && e.doc == d && e.sectionStart == sectionStart && e.code == code && e.quebec == quebec;
+  *fresh = e.generation == d->Generation() && e.doc == d && e.sectionStart == sectionStart && e.code == code &&
+           e.quebec == quebec;
   if (!*fresh) {
-    e.scope = 0;
+    e.generation = 0;
     e.doc = d;
     e.sectionStart = sectionStart;
     e.code = code;
@@ -284,7 +288,7 @@ KeptItem& EntryFor(cClientDoc* d, uint16_t code, bool* fresh) {
 
 // Keeps in e what a search just made found (the current item when found).
 bool Note(KeptItem& e, cClientDocBase* doc, bool found) {
-  e.scope = KeptScope;
+  e.generation = KeptDoc->Generation();
   e.found = found;
   e.item = found ? ValueOf(*doc->CurrentItem()) : KeptValue{};
   return found;
@@ -583,11 +587,14 @@ void ReadFiscalPeriod(cStatementSet* set, cClientDocBase* doc, StatementFigures&
 // Every pass of a statement in a view reads the same identification and
 // fiscal period: pass 1 after pass 0, the second sweep after the first, the
 // Quebec view again in the next driver pass.  Inside a StatementReadScope
-// (the stream does not change) the method keeps what the CCA-class walk,
-// ReadIdentification and ReadFiscalPeriod gave a statement, keyed by section
-// instance, view and everything else they read (type, schedule-only mark,
-// the context's name, province, status and year, the client's first text
-// being empty), and a later pass with the same key takes it from here: the
+// the method keeps what the CCA-class walk, ReadIdentification and
+// ReadFiscalPeriod gave a statement, keyed by the document's generation (its
+// stream never changes), section instance, view, the set's working area (the
+// kept text pointers point into it) and everything else they read (type,
+// schedule-only mark, the context's name, province, status and year, the
+// client's first text being empty), so that it serves the later driver calls
+// and the transmission's pass too, and a later pass with the same key takes
+// it from here: the
 // same figures, working fields and client text, the same diagnostics counted
 // again and the same results added again.  It then runs the First-Last walk
 // that ends ReadFiscalPeriod, so that the document is left as the reads
@@ -596,7 +603,9 @@ void ReadFiscalPeriod(cStatementSet* set, cClientDocBase* doc, StatementFigures&
 
 // What the reads depend on besides the statement's section.
 struct IdentificationKey {
+  uint64_t generation;  // the document's
   const cClientDoc* doc;
+  const StatementWork* work;  // the set's, which the kept text pointers point into
   uint32_t sectionStart;
   bool quebec;     // the call's view
   bool docQuebec;  // the document's Quebec mode
@@ -616,7 +625,7 @@ struct IdentificationKey {
 constexpr int kKeptTextSlots = kTextCaisPin + 1;
 
 struct KeptIdentification {
-  uint32_t scope;  // 0: none
+  bool kept;
   IdentificationKey key;
   // The figures.
   bool class49or51;
@@ -665,12 +674,12 @@ void ReadStatementHead(cStatementSet* set, cClientDocBase* doc, StatementFigures
     const bool docQuebec = d->SetQuebecMode(false);
     d->SetQuebecMode(docQuebec);
     const char** clientTexts = doc->PersonTexts();
-    key = IdentificationKey{d, d->SectionStart(), s.quebec, docQuebec, f.type, f.scheduleOnly, ctx->displayName,
+    key = IdentificationKey{d->Generation(), d, &w, d->SectionStart(), s.quebec, docQuebec, f.type, f.scheduleOnly, ctx->displayName,
                             ctx->province, ctx->secondStatus, ctx->statusChanged, s.taxYear, YearParams.DaysInYear,
                             clientTexts, clientTexts && Empty(clientTexts[0])};
     e = &KeptIdentifications[((key.sectionStart * 2654435761u) >> 24 ^ (key.quebec ? 1u : 0u)) %
                              kKeptIdentifications];
-    if (e->scope == KeptScope && e->key == key) {
+    if (e->kept && e->key == key) {
       f.class49or51 = e->class49or51;
       f.identifier = e->identifier;
       f.start = e->start;
@@ -727,10 +736,10 @@ void ReadStatementHead(cStatementSet* set, cClientDocBase* doc, StatementFigures
   CountRecorder = nullptr;
   if (!e) return;
   if (counts.overflow) {
-    e->scope = 0;
+    e->kept = false;
     return;
   }
-  e->scope = KeptScope;
+  e->kept = true;
   e->key = key;
   e->class49or51 = f.class49or51;
   e->identifier = f.identifier;
@@ -934,12 +943,9 @@ bool KnownAbsentFromStatement(cClientDoc* doc, uint16_t code) {
 
 StatementReadScope::StatementReadScope(cClientDoc* doc) : previousDoc_(KeptDoc), previousScope_(KeptScope) {
   if (!doc || !KeepStatementReads || (KeptScope != 0 && KeptDoc == doc)) return;
-  if (++LastKeptScope == 0) {
-    // The scope numbers wrapped: no entry may answer for a new scope.
-    for (KeptItem& e : KeptItems) e.scope = 0;
-    for (KeptIdentification& e : KeptIdentifications) e.scope = 0;
-    LastKeptScope = 1;
-  }
+  // The kept entries are keyed by document generation, not by scope, so a
+  // wrap of the scope numbers needs nothing but a number other than 0.
+  if (++LastKeptScope == 0) LastKeptScope = 1;
   KeptDoc = doc;
   KeptScope = LastKeptScope;
 }

@@ -12,10 +12,11 @@ class cClientDoc;
 class cStatementSet;
 
 // While one lives, the per-statement method keeps the first item of each
-// code it reads from a statement's section (by section instance, Quebec mode
-// and code), so that the passes, the sweeps and the views of the statement
-// read each such item from the document once.  The document's stream never
-// changes under it, so a kept item stays what a search would find.  A scope
+// code it reads from a statement's section (by document generation, section
+// instance, Quebec mode and code), so that the passes, the sweeps, the views
+// and the later scopes on the document read each such item from it once.
+// The document's stream never changes under it, so a kept item stays what a
+// search would find for as long as the document lives.  A scope
 // opened for the document of an open scope adds nothing; a null document
 // opens none.  The statements driver opens one for all its calls; the method
 // opens its own for a call made outside one.

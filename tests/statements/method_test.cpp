@@ -263,6 +263,47 @@ TEST_F(MethodTest, KeptHeadIsReadAgainAfterTheStatusChanges) {
 // each further index takes the next statement, passing over type-6
 // instances (not statements of the set), so that the last statement is
 // still reached; past the last the result is 0.
+// What the method keeps of a document's statements serves the later driver
+// calls on that document, but never a document made after it: a document
+// over another stream of the same layout (same section starts, often at the
+// same address) reads its own identification and fiscal period, in both
+// returns, as a run without the keeping does.
+TEST_F(MethodTest, KeptReadsServeNoLaterDocument) {
+  const std::string first = Statement(1, {{kBusinessId, "Shop"}, {kYearOpen, "01-01-2005"}, {kYearEnd, "30-06-2005"},
+                                          {kCaisPin, "12345678"}, {kOwnUse, "10"}});
+  const std::string second = Statement(1, {{kBusinessId, "Shoe"}, {kYearOpen, "01-02-2005"}, {kYearEnd, "31-05-2005"},
+                                           {kCaisPin, "12345674"}, {kOwnUse, "30"}});
+  ASSERT_EQ(first.size(), second.size());
+  const auto figures = [&](bool quebecReturn) {
+    CountStatements(set_);
+    std::vector<std::string> seen;
+    for (const uint32_t flags : {kStmtCount | kStmtReread, kStmtFederalPass | kStmtReread}) {
+      gComputed.clear();
+      CalcStatements(set_, flags, 0);
+      for (const StatementFigures& f : gComputed)
+        seen.push_back(std::string(f.identifier ? f.identifier : "-") + " " + f.startText + " " + f.endText + " " +
+                       std::to_string(f.days) + " " + std::to_string(set_->work.ownUseShare) + (quebecReturn ? " q" : ""));
+    }
+    const PersonRecord& p = PersonSlots[0];
+    seen.push_back(std::string(reinterpret_cast<const char*>(p.ErrorCounters), sizeof p.ErrorCounters));
+    seen.push_back(std::string(reinterpret_cast<const char*>(p.EfileReasons), sizeof p.EfileReasons));
+    return seen;
+  };
+  for (const bool quebecReturn : {false, true}) {
+    SCOPED_TRACE(quebecReturn ? "Quebec return" : "federal return");
+    KeepStatementReads = KeepStatementHeads = false;
+    Load(second, quebecReturn);
+    const std::vector<std::string> searched = figures(quebecReturn);
+    ASSERT_GE(searched.size(), 3u);
+    KeepStatementReads = KeepStatementHeads = true;
+    Load(first, quebecReturn);
+    const std::vector<std::string> before = figures(quebecReturn);
+    EXPECT_NE(before.front(), searched.front());
+    Load(second, quebecReturn);
+    EXPECT_EQ(figures(quebecReturn), searched);
+  }
+}
+
 TEST_F(MethodTest, IndexWalksTheStatementsPassingOverType6) {
   Load(Statement(1, {{kBusinessId, "Shop"}}) + Statement(6, {{kBusinessId, "Job"}}) +
        Statement(7, {{kBusinessId, "Duplex"}}) + Statement(6, {{kBusinessId, "Job2"}}) +
