@@ -776,6 +776,17 @@ SavedSectionCtx* SaveSectionCtx() {
   return block;
 }
 
+bool AbsentUnderSavedContext(int32_t section) {
+  const int32_t slot = CurrentPerson == 1 ? 1 : 0;
+  if (section >= 0 && section < kSectionNumbers && PersonSlots[slot].sectionCounts[section] != 0) return false;
+  PersonStream s;
+  if (GetPersonStream(slot, s)) {
+    ClearCurrentField();
+    SelectPerson(slot);
+  }
+  return true;
+}
+
 void RestoreSectionCtx(SavedSectionCtx** saved) {
   if (!saved || !*saved) {
     LogErrorNumber(kErrorNoSavedContext);

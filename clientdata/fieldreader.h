@@ -96,6 +96,16 @@ FieldValue* CurrentFieldToChange();
 // clears of an area it knows to be clear.
 SectionArea* SectionValuesToChange();
 
+// For a search of section for the current person made between a save and
+// a restore of its reading context, with nothing else read in between:
+// true when the person has no instance of it.  The search then finds
+// nothing, and all that the save, the search and the restore leave is the
+// cleared CurrentField of the search and the person selected again by the
+// restore; that is done here, and the caller leaves out the three (a person
+// without a stream is neither saved nor searched).  The provincial forms
+// ask for sections most persons have none of on every call.
+bool AbsentUnderSavedContext(int32_t section);
+
 // Per person slot: the position just after the 9998 item of the section
 // instance found last (-1 none), and the position of the marked 9988 item
 // (-1 none).  The stream cursor itself lives in the family entry.

@@ -125,17 +125,9 @@ struct Requests {
 
 Requests ReadRequests(int32_t person) {
   Requests q;
+  // Most people make no requests (person is the current one).
+  if (AbsentUnderSavedContext(kSectionLossCarryBack)) return q;
   SavedSectionCtx* saved = SaveSectionCtx();
-  // For a person without requests the search finds nothing at once: it
-  // clears the current field, the section values and the cursor, and the
-  // restore puts back all of that but the current field.  So only the
-  // field is cleared (with the context saved, the person has a stream: the
-  // search would have read it).
-  if (saved && PersonSlots[person].sectionCounts[kSectionLossCarryBack] == 0) {
-    ClearFieldValue(CurrentField);
-    RestoreSectionCtx(&saved);
-    return q;
-  }
   for (int32_t mode = kSectionFirst; GetSection(person, kSectionLossCarryBack, mode); mode = kSectionNext) {
     if (GetField(person, kFieldCarryBackKind, kFieldRestart | kFieldInSection) == 0) continue;
     const int32_t kind = CurrentField.integer;

@@ -66,18 +66,10 @@ struct Supported {
 
 std::vector<Supported> ReadSupported(int32_t person) {
   std::vector<Supported> list;
-  SavedSectionCtx* saved = SaveSectionCtx();
   // Most people have no supported persons, and the tuition and credit steps
-  // ask for their amount several times a repeat.  For a person without the
-  // section the search finds nothing at once: it clears the current field,
-  // the section values and the cursor, and the restore puts back all of
-  // that but the current field.  So only the field is cleared (with the
-  // context saved, the person has a stream: the search would have read it).
-  if (saved && PersonSlots[person].sectionCounts[kSectionSupportedPersons] == 0) {
-    ClearFieldValue(CurrentField);
-    RestoreSectionCtx(&saved);
-    return list;
-  }
+  // ask for their amount several times a repeat (person is the current one).
+  if (AbsentUnderSavedContext(kSectionSupportedPersons)) return list;
+  SavedSectionCtx* saved = SaveSectionCtx();
   for (int32_t mode = kSectionFirst; GetSection(person, kSectionSupportedPersons, mode); mode = kSectionNext) {
     const SectionArea& s = SectionValues;
     Supported sp{};

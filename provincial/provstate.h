@@ -4,13 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 #include "calc/rounds.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "clientdata/personkey.h"
-#include "person/familystate.h"
 #include "person/personslots.h"
 
 namespace provstate {
@@ -81,31 +79,9 @@ inline int32_t CreditJurisdiction(int32_t provCredit, int32_t residence) {
   return code ? provCredit : residence;
 }
 
-// Whether slot has a record stream the field reader reads: the test its
-// searches and context saves begin with.
-inline bool HasRecordStream(int32_t slot) {
-  const PersDBRec* rec = PersonSlots[slot].pPersDBRec;
-  return rec && rec->stream && rec->streamSize >= 2 &&
-         rec->streamSize - 1 <= static_cast<uint32_t>(std::numeric_limits<int32_t>::max());
-}
-
-// For a search of section for the current person made between a save and
-// a restore of its reading context, with nothing else read in between:
-// true when the person has no instance of it.  The search then finds
-// nothing, and all that the save, the search and the restore leave is the
-// cleared CurrentField of the search and the person selected again by the
-// restore; that is done here, and the caller leaves out the three (a person
-// without a stream is neither saved nor searched).  The provincial forms
-// ask for sections most persons have none of on every call.
-inline bool AbsentUnderSavedContext(int32_t section) {
-  const int32_t slot = Slot();
-  if (section >= 0 && section < kSectionNumbers && PersonSlots[slot].sectionCounts[section] != 0) return false;
-  if (HasRecordStream(slot)) {
-    ClearFieldValue(CurrentField);
-    SelectPerson(slot);
-  }
-  return true;
-}
+// The field reader's answer for a search of a section the current person
+// has none of, made between a save and a restore of the reading context.
+using ::AbsentUnderSavedContext;
 
 // Calls fn(jurisdiction) for each section 76 instance of the current person
 // with SectionValues holding it; the reading context is put back after.
