@@ -66,20 +66,48 @@ constexpr ContactRow kContactRows[] = {
     {"57", RowText::kIdText, kIdTextEmail},
 };
 
+// The first line of the pieces flowed into lines of kAddressWidth, in
+// buffer (size bytes), as a cTextLines of that width and kAddressLines
+// lines gives it after TrimEnd, without the line table and lines it
+// allocates and frees for every address row: a line starts at the first
+// non-blank character, so line 0 is the first kAddressWidth characters
+// after the leading blanks.  The end trim reaches line 0 only when no later
+// line holds a non-blank character (a later line starts at one, so any
+// non-blank after line 0 keeps it whole), and not at all when the text
+// ends exactly with line 0 (the trim then finds no current line).
+static_assert(kAddressLines >= 2, "a later line must exist to keep line 0 whole");
+void FirstAddressLine(const char* const (&pieces)[5], char* buffer, size_t size) {
+  char line[kAddressWidth + 1];
+  size_t n = 0;
+  bool more = false;      // a character after line 0
+  bool moreText = false;  // a non-blank character after line 0
+  for (const char* piece : pieces) {
+    for (const char* c = piece; *c != '\0' && !moreText; ++c) {
+      if (n == 0 && *c == ' ') continue;
+      if (n < kAddressWidth) {
+        line[n++] = *c;
+      } else {
+        more = true;
+        moreText = *c != ' ';
+      }
+    }
+  }
+  if (n < kAddressWidth || (more && !moreText)) {
+    while (n > 0 && line[n - 1] == ' ') --n;
+  }
+  line[n] = '\0';
+  CopyText(buffer, line, static_cast<uint32_t>(size));
+}
+
 // The text of a contact row for the person in slot, in buffer (size bytes).
 const char* ContactText(const ContactRow& row, int32_t slot, char* buffer, size_t size) {
   switch (row.kind) {
     case RowText::kAddress: {
       // Apartment "-" (only with an apartment), street, a blank and the box.
-      cTextLines lines(kAddressWidth, kAddressLines);
       const char* apartment = PersonIdText(slot, kIdTextApartment);
-      lines.Append(apartment, 0, ' ');
-      if (apartment[0] != '\0') lines.Append("-", 0, ' ');
-      lines.Append(PersonIdText(slot, kIdTextStreet), 0, ' ');
-      lines.Append(" ", 0, ' ');
-      lines.Append(PersonIdText(slot, kIdTextPoBox), 0, ' ');
-      lines.TrimEnd();
-      CopyText(buffer, lines.FirstLine(), static_cast<uint32_t>(size));
+      const char* pieces[] = {apartment, apartment[0] != '\0' ? "-" : "", PersonIdText(slot, kIdTextStreet), " ",
+                              PersonIdText(slot, kIdTextPoBox)};
+      FirstAddressLine(pieces, buffer, size);
       return buffer;
     }
     case RowText::kProvince: {

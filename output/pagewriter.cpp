@@ -2,6 +2,7 @@
 
 #include "clientdata/lineoverride.h"
 
+#include <charconv>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -429,8 +430,9 @@ void PutSpacedText(uint16_t field, const char* text, char sep) {
 
 void PutMarkupNumber(uint16_t field, int32_t n) {
   if (n < 1) return;
-  char text[16];
-  std::snprintf(text, sizeof text, "|M%d", static_cast<int>(n));
+  // "|M" and the digits, without a format parsed.
+  char text[16] = "|M";
+  *std::to_chars(text + 2, text + sizeof text - 1, n).ptr = '\0';
   PutText(field, text);
 }
 

@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <memory>
-#include <new>
 #include <string>
 
 #include "clientdata/fieldreader.h"
@@ -611,12 +609,13 @@ void OutputWebResAnal(int32_t summary, int32_t analysis) {
 
   if (summary != 0) {
     WriteMarkup(kWebLevelSummary, kFederalSectionOpen);
-    std::unique_ptr<CWebRes> store(new (std::nothrow) CWebRes);
-    CurWebRes = store.get();
-    if (CurWebRes != nullptr) {
-      WriteSummaries(twoColumns, current, member);
-      CurWebRes = nullptr;
-    }
+    // One store for every page of the process, cleared before each summary
+    // (WriteSummaries clears it), instead of 11 KB allocated and freed for
+    // each page; only this routine sets it current.
+    static CWebRes store;
+    CurWebRes = &store;
+    WriteSummaries(twoColumns, current, member);
+    CurWebRes = nullptr;
   }
 
   RaiseNetFileNotes(person);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/settings.h"
+#include "common/textbuf.h"
 #include "federal/familysummary.h"
 #include "output/pagewriter.h"
 #include "person/personslots.h"
@@ -329,3 +330,44 @@ TEST_F(FamilySummaryTest, CoupleWithOnlyTheSpouseInQuebec) {
 }
 
 }  // namespace
+
+// The address row shows the first line of apartment "-" street " " box
+// flowed 60 wide into 4 lines and trimmed at its end: the same text as a
+// cTextLines gives for each case, around the line's width and the blanks
+// that start a line or end the text.
+TEST_F(FamilySummaryTest, AddressRowIsTheFirstFlowedLine) {
+  struct Case {
+    std::string apartment, street, box;
+  };
+  const std::string w59(59, 'a'), w60(60, 'b'), w61(61, 'c');
+  const Case cases[] = {
+      {"12", "3 Main St", "RR 2"},  {"", "3 Main St", ""},      {"", "", ""},          {"  ", "  ", "  "},
+      {"", "  Main St  ", "   "},    {"", w59, ""},              {"", w59, "x"},        {"", w60, ""},
+      {"", w60, "   "},            {"", w60 + " ", "x"},       {"", w60, "  x"},      {"", w61, ""},
+      {"", w59 + "  ", "   "},     {"", std::string(300, 'd'), "e"}, {"7", w59, ""}, {"", std::string(58, 'f') + " ", ""},
+      {"", " " + w60, ""},         {"", w60 + std::string(250, ' ') + "z", ""}};
+  for (const Case& c : cases) {
+    cTextLines lines(60, 4);
+    lines.Append(c.apartment.c_str(), 0, ' ');
+    if (!c.apartment.empty()) lines.Append("-", 0, ' ');
+    lines.Append(c.street.c_str(), 0, ' ');
+    lines.Append(" ", 0, ' ');
+    lines.Append(c.box.c_str(), 0, ' ');
+    lines.TrimEnd();
+    const std::string expected = lines.FirstLine();
+
+    ClearOutputSlots();
+    ResetPersonSlot(0);
+    PersonSlots[0].clientNumber = outputtest::kClient;
+    PersonSlots[0].IdTexts[kIdTextApartment] = c.apartment.c_str();
+    PersonSlots[0].IdTexts[kIdTextStreet] = c.street.c_str();
+    PersonSlots[0].IdTexts[kIdTextPoBox] = c.box.c_str();
+    Current(0);
+    const Group id = GroupOf(Run(), 1001);
+    std::string shown = "(no row)";
+    for (size_t i = 0; i + 1 < id.ordered.size(); ++i)
+      if (id.ordered[i] == std::make_pair(uint16_t{1001}, std::string("58"))) shown = id.ordered[i + 1].second;
+    EXPECT_EQ(shown, expected.empty() ? "(no row)" : expected)
+        << "[" << c.apartment << "|" << c.street << "|" << c.box << "]";
+  }
+}
