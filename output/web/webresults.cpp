@@ -174,11 +174,22 @@ void WriteNameLine(bool twoColumns, int32_t current) {
   }
 }
 
+// Set while the summary's lines are written one after the other: the
+// results page is then the output mode's page and slot (set before them,
+// and no line changes them), so a plain line can go straight into the
+// page's buffer.
+bool g_summaryModeSet = false;
+
 // The lines of one summary: the name line, a line per entry of the store,
 // and the section end.
 void WriteSummaryLines(bool twoColumns, int32_t current, uint32_t member) {
   WriteNameLine(twoColumns, current);
+  // The results page for output, as every line's writer selects it (the
+  // name line's did already).
+  SetOutputMode(kModeWebFirst);
+  g_summaryModeSet = true;
   for (uint32_t e = 0; e < CurWebRes->Count(); ++e) WriteResultLine(member, static_cast<int32_t>(e));
+  g_summaryModeSet = false;
   WriteMarkup(kWebLevelSummary, kSummaryClose);
 }
 
@@ -390,12 +401,14 @@ void WriteResultLineFilled(const CWebRes::Entry& e, int columns, uint32_t member
 
 // A summary line without a link in any column, which nearly every line
 // is: the line of ExpandedLine for such an entry, put together with copies
-// of fixed size and its amounts formatted in place.  Its longest form (two
-// columns, each with a ten-digit field and an amount cut to
-// kAmountTextSize characters) takes 247 bytes, far below the work area, so
-// no piece needs a room check.
-void WritePlainResultLine(const CWebRes::Entry& e, int columns) {
-  char text[320];
+// of fixed size and its amounts formatted in place, in text, which has room
+// for its longest form: two columns, each with a ten-digit field and an
+// amount cut to kAmountTextSize characters, take 247 bytes, far below the
+// work area, so no piece needs a room check.  Returns the length.  Only the
+// line's own bytes are written: the NUL behind an amount is overwritten by
+// the piece after it.
+constexpr size_t kPlainLineRoom = 320;
+size_t ComposePlainResultLine(const CWebRes::Entry& e, int columns, char* text) {
   size_t n = 0;
   auto put = [&](const char* piece, size_t k) {
     std::memcpy(text + n, piece, k);
@@ -420,6 +433,25 @@ void WritePlainResultLine(const CWebRes::Entry& e, int columns) {
     put("~/K", 3);
   }
   put("~/Y", 3);
+  return n;
+}
+
+void WritePlainResultLine(const CWebRes::Entry& e, int columns) {
+  // With room for the longest line and the spare bytes that appending
+  // keeps, the line is put together in the page's buffer itself, behind its
+  // write position, as appending its copy would leave the buffer: this
+  // saves the copy and the mode and slot selection of the general writer,
+  // which would select what is selected already.
+  if (g_summaryModeSet && OutputSlotInUse(WebResAnalSlot)) {
+    OutputSlot& s = OutputSlots[WebResAnalSlot];
+    if (static_cast<uint64_t>(s.writePosition) + kPlainLineRoom + 20 <= s.capacity) {
+      s.writePosition += static_cast<uint32_t>(
+          ComposePlainResultLine(e, columns, reinterpret_cast<char*>(s.buffer + s.writePosition)));
+      return;
+    }
+  }
+  char text[kPlainLineRoom];
+  const size_t n = ComposePlainResultLine(e, columns, text);
   WriteExpandedWebText(kWebLevelSummary, text, static_cast<uint32_t>(n));
 }
 

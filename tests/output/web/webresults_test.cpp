@@ -231,6 +231,38 @@ TEST_F(WebResultsTest, ACouplesPageShowsBothSpousesSideBySide) {
   EXPECT_NE(PageOf(0).find("~KRES_N1S~D<b>&lt; spouse &gt;</b>~/K"), std::string::npos);
 }
 
+// Summaries longer than the page's first buffer: the lines put together
+// in the buffer itself and those written the general way when its room
+// runs out (after which the buffer grows) make one page, every line once
+// and in order.
+TEST_F(WebResultsTest, SummariesLongerThanTheBufferKeepEveryLine) {
+  CoupleFlag = 1;
+  PersonSlots[0].QuebecReturn = PersonSlots[1].QuebecReturn = 1;
+  for (uint16_t f = 10001; f <= 10000 + CWebRes::kEntries; ++f) {
+    for (int s = 0; s < 2; ++s) {
+      g_federal[s].push_back({f, s == 0 ? 9000000000000000000 : -1, 0, -1});
+      g_quebec[s].push_back({f, s == 0 ? -9012345678901234567 : 500, 0, -1});
+    }
+  }
+  std::string expected = "~VRESFED~URxxx~/U~YF~KRES_N1~D<b>Marc Tremblay</b>~/K~KRES_N1S~D<b>Julie Roy</b>~/K~/Y";
+  for (int f = 10001; f <= 10000 + CWebRes::kEntries; ++f) {
+    const std::string n = std::to_string(f);
+    expected += "~YF~KF" + n + "~D90,000,000,000,000,000.00~/K~KF" + n + "S~D-0.01~/K~/Y";
+  }
+  expected += "~/V~VRESQUE~URxxx~/U~YF~KRES_N1~D<b>Marc Tremblay</b>~/K~KRES_N1S~D<b>Julie Roy</b>~/K~/Y";
+  for (int f = 10001; f <= 10000 + CWebRes::kEntries; ++f) {
+    const std::string n = std::to_string(f);
+    expected += "~YF~KQ" + n + "~D-90,123,456,789,012,345.67~/K~KQ" + n + "S~D5.00~/K~/Y";
+  }
+  expected += "~/V";
+  ASSERT_GT(expected.size(), kPageBufferSize);
+  const std::string page = PageOf(0);
+  EXPECT_EQ(Summary(page), expected);
+  EXPECT_EQ(OutputMode, kModePrint);
+  const pagecheck::PageCheck check = CheckPage(page);
+  EXPECT_TRUE(check.ok()) << check.Errors();
+}
+
 TEST_F(WebResultsTest, AQuebecFilerGetsAQuebecSummary) {
   CoupleFlag = 1;
   PersonSlots[0].QuebecReturn = 1;
