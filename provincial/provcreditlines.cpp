@@ -71,16 +71,6 @@ int32_t YearOfDate(const char* text) {
 
 }  // namespace
 
-namespace provcredit {
-
-bool IsCreditProvince(int32_t province) { return (province >= 2 && province <= 12) || province == 18; }
-
-int32_t Residence(const PersonRecord& p) { return static_cast<int32_t>(p.IdNumbers[kIdValueProvResidence]); }
-
-double Proration(const PersonRecord& p) { return p.ProrationFactor2 * p.ProrationFactor1; }
-
-}  // namespace provcredit
-
 using provcredit::Proration;
 
 int64_t CalcProvAgeAmountOf(int32_t slot, int32_t p, int32_t flags) {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-struct PersonRecord;
+#include "person/personslots.h"
 
 // Line 5808: the age amount.
 int64_t CalcProvAgeAmount(int32_t province, int32_t flags);
@@ -43,12 +43,13 @@ int64_t CalcProvAgeAmountOf(int32_t slot, int32_t province, int32_t flags);
 int64_t CalcProvPensionAmountOf(int32_t slot, int32_t province, int32_t flags);
 int64_t CalcProvDisabilityAmountOf(int32_t slot, int32_t province, int32_t flags);
 
-// Shared by the provincial credit routines.
+// Shared by the provincial credit routines; inline, as every credit line
+// asks them several times a pass.
 namespace provcredit {
 // The province codes the common credits serve: 2 to 12 and 18.
-bool IsCreditProvince(int32_t province);
+inline bool IsCreditProvince(int32_t province) { return (province >= 2 && province <= 12) || province == 18; }
 // The person's residence province code.
-int32_t Residence(const PersonRecord& p);
+inline int32_t Residence(const PersonRecord& p) { return static_cast<int32_t>(p.IdNumbers[kIdValueProvResidence]); }
 // The credit proration: return period factor times residence factor.
-double Proration(const PersonRecord& p);
+inline double Proration(const PersonRecord& p) { return p.ProrationFactor2 * p.ProrationFactor1; }
 }  // namespace provcredit

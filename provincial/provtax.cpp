@@ -161,13 +161,19 @@ bool NormaliseShares(PersonRecord& p, int32_t res) {
     anyOther = true;
     p.MultiJurisFlag = 1;
   }
+  // Both returns' sums are made in one walk of the jurisdictions, each
+  // adding its shares in the same order as a walk of its own.
+  double sums[2] = {0.0, 0.0};
+  for (int32_t j : kJurisdictionCodes) {
+    if (j == res) continue;
+    const double federal = shares[0][j];
+    const double quebec = shares[1][j];
+    sums[0] += federal;
+    sums[1] += quebec;
+    if (federal != 0.0 || quebec != 0.0) anyOther = true;
+  }
   for (int k = 0; k < 2; ++k) {
-    double sum = 0.0;
-    for (int32_t j : kJurisdictionCodes) {
-      if (j == res) continue;
-      sum += shares[k][j];
-      if (shares[k][j] != 0.0) anyOther = true;
-    }
+    const double sum = sums[k];
     if (sum <= 1.0) {
       shares[k][res] = 1.0 - sum;
     } else {
@@ -227,6 +233,11 @@ void ShareFederalTax(PersonRecord& p, int32_t res, bool anyOther, const T2203Lin
   std::fill(std::begin(p.FederalTaxShares), std::end(p.FederalTaxShares), int64_t{0});
   const bool byShare = anyOther || (p.ResidencyFlags & kResidencyAnyKind) != 0;
   for (int32_t j : kJurisdictionCodes) {
+    // Another jurisdiction without income keeps the share 0 and the tax
+    // share 0 the fill above gave it (0 divided by a positive total is 0,
+    // and any amount times a share of 0 rounds to 0): its division and
+    // rate are left out.
+    if (j != res && t.line400[j] == 0) continue;
     double share = 0.0;
     if (t.line400Total > 0) {
       share = static_cast<double>(t.line400[j]) / static_cast<double>(t.line400Total);

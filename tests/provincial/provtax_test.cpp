@@ -128,6 +128,26 @@ TEST_F(Dispatch, BusinessIncomeSplitBetweenOntarioAndAlberta) {
   EXPECT_FALSE(HasAllocatedIncome(kOutside));
 }
 
+// A jurisdiction whose allocated income is gone in a later call has the
+// income and federal tax shares of 0 again, while the residence takes all:
+// 10,000.00 of business income, first 60% Ontario and 40% Alberta, then
+// all of it Ontario's.
+TEST_F(Dispatch, AJurisdictionWhoseIncomeLeavesHasItsSharesBackAtZero) {
+  AllocateToJurisdictions(0, 6'000'00, 0, 0, kOntario, nullptr);
+  AllocateToJurisdictions(0, 4'000'00, 0, 0, kAlberta, nullptr);
+  R(kLine236NetIncome) = 30'000'00;
+  R(kLine429BasicFederalTax) = 3'000'00;
+  CalcProvTax(0);
+  ASSERT_EQ(P().FederalTaxShares[kAlberta], 400'00);
+  P().AllocationShares[0][kOntario] = 1.0;
+  P().AllocationShares[0][kAlberta] = 0.0;
+  CalcProvTax(0);
+  for (int32_t j : kJurisdictionCodes) {
+    EXPECT_DOUBLE_EQ(P().IncomeShares[j], j == kOntario ? 1.0 : 0.0) << j;
+    EXPECT_EQ(P().FederalTaxShares[j], j == kOntario ? 3'000'00 : 0) << j;
+  }
+}
+
 TEST_F(Dispatch, OverridesAboveOneHundredPercentAreStableOverThreeCalls) {
   // Business income of 10,000.00 all allocated to Ontario (share 1.0), and
   // the user's 70% Alberta + 50% Manitoba: 120% outside the residence, so
