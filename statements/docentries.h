@@ -10,12 +10,13 @@
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
 #include "output/formwriter.h"
+#include "statements/netincome.h"
 
 // Calls take(item) for every entry of code in the current section.
 template <class Take>
 void ForEachEntry(cClientDoc* doc, uint16_t code, Take take) {
   if (!doc) return;
-  for (bool found = doc->FindField(code, kFindRestart | kFindInSection); found;
+  for (bool found = stmtread::First(doc, code); found;
        found = doc->FindField(code, kFindNext | kFindInSection))
     take(*doc->CurrentItem());
 }

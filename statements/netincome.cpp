@@ -59,18 +59,70 @@ int64_t Amount(cClientDocBase* doc, uint16_t code, bool* found) {
   return *found ? doc->CurrentItem()->amount : 0;
 }
 
+// ---- Searches that change nothing ----
+// A search from the start of the section the document stands in that finds
+// nothing leaves the document in one state whatever code it looked for: the
+// cursor just past the section's end (or at the stream's end, where the
+// section has none), no group mark and the current item clear; it reads no
+// item on the way (the stream index tells it that the section holds no item
+// of the code) and leaves the last item position alone.  It also sets the
+// shared occurrence counter to 0, which only numbers the items that the next
+// searches of a walk find (FieldValue::occurrence), a number nothing reads.
+// So while the document is in that state, a search for a code the section
+// is known to lack would change nothing that is read, and it is left out.
+// The statement steps make many such searches in a row, for the many codes
+// a statement may have and few have.  What the searches found absent is
+// kept by the document's generation (its stream never changes under it) and
+// the section start, with the cursor such a search leaves.
+constexpr size_t kAbsentSections = 8;  // direct-mapped by section start
+stmtread::AbsentCodes Absent[kAbsentSections];
+// Answers for no document (generation 0): the searches made while leaving
+// out is off.
+stmtread::AbsentCodes NoAbsent{};
+
+stmtread::AbsentCodes& AbsentOf(uint32_t sectionStart) {
+  return Absent[((sectionStart * 2654435761u) >> 29) & (kAbsentSections - 1)];
+}
+
 }  // namespace
+
+bool LeaveOutAbsentSearches = true;
 
 namespace stmtread {
 
-bool First(cClientDocBase* doc, uint16_t code) { return doc->FindField(code, kFindRestart | kFindInSection); }
+AbsentCodes* LastAbsent = &NoAbsent;
+
+bool Search(cClientDoc* doc, uint16_t code) {
+  constexpr int32_t kMode = kFindRestart | kFindInSection;
+  if (!LeaveOutAbsentSearches || code == 0) {
+    LastAbsent = &NoAbsent;
+    return doc->FindField(code, kMode);
+  }
+  const uint32_t start = doc->SectionStart();
+  AbsentCodes& a = AbsentOf(start);
+  LastAbsent = &a;
+  const bool known = a.generation == doc->Generation() && a.sectionStart == start;
+  if (known && LeftOut(a, doc, code)) return false;
+  const bool found = doc->FindField(code, kMode);
+  if (!found) {
+    if (!known) {
+      a.generation = doc->Generation();
+      a.sectionStart = start;
+      for (uint16_t& c : a.codes) c = 0;
+    }
+    a.endCursor = doc->Cursor();
+    a.codes[AbsentSlot(code)] = code;
+  }
+  return found;
+}
 
 bool Has(cClientDocBase* doc, uint16_t code) { return First(doc, code); }
 
 int64_t SumWithCode(cClientDocBase* doc, uint16_t code, int32_t companion, bool* found) {
   int64_t sum = 0;
   bool any = false;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(code, mode); mode = kFindNext | kFindInSection) {
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, code, mode);
+       mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (v->companionChoice != companion) continue;
     sum += v->amount;
@@ -152,7 +204,7 @@ void CalcStatementNetIncome(cStatementSet* set, StatementFigures& f) {
 
   // Closing inventory: the last Inventory.bu entry of code 2 or 4.
   f.closingInventory = kEmptyAmount;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarInventory, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarInventory, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (v->companionChoice == 2 || v->companionChoice == 4) f.closingInventory = v->amount;
@@ -243,7 +295,7 @@ void CalcStatementNetIncome(cStatementSet* set, StatementFigures& f) {
   }
 
   // The user's share overrides.
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarPartShareOv, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarPartShareOv, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (v->companionChoice == kShareOvIncome) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "clientdata/clientdoc.h"
 #include "clientdata/statementdata.h"
 
 class cClientDocBase;
@@ -32,13 +33,64 @@ using StatementExpenseStep = void (*)(cStatementSet* set, uint32_t output, int64
 extern StatementIncomeStep StatementIncomeHook;
 extern StatementExpenseStep StatementExpenseHook;
 
+// Tests turn off leaving out the searches stmtread::First knows to change
+// nothing, to compare the outcomes without it.
+extern bool LeaveOutAbsentSearches;
+
 // Readers of the statement's section instance shared by the statement steps.
 namespace stmtread {
-// The first entry of code in the current section; false when none.
-bool First(cClientDocBase* doc, uint16_t code);
+// The first entry of code in the current section; false when none.  The
+// search is FindField(code, kFindRestart | kFindInSection), left out when it
+// is known to change nothing (a code the section lacks, searched while the
+// document stands where such a search leaves it; netincome.cpp).
+inline bool First(cClientDocBase* doc, uint16_t code);
+// FindField(code, mode), by First for a search from the section start.
+inline bool Find(cClientDocBase* doc, uint16_t code, int32_t mode);
 // Whether the current section has an entry of code.
 bool Has(cClientDocBase* doc, uint16_t code);
 // The sum of the amounts of the entries of code whose companion code is
 // companion; *found tells whether there was one.
 int64_t SumWithCode(cClientDocBase* doc, uint16_t code, int32_t companion, bool* found);
 }  // namespace stmtread
+
+namespace stmtread {
+// The codes that searches from the start of a section instance found absent
+// (0: an empty slot), for the document of generation generation (0: none),
+// and where those searches left the cursor.
+struct AbsentCodes {
+  static constexpr size_t kCodes = 128;  // direct-mapped by code
+  uint64_t generation;
+  uint32_t sectionStart;
+  uint32_t endCursor;
+  uint16_t codes[kCodes];
+};
+inline size_t AbsentSlot(uint16_t code) { return (code ^ (code >> 7)) & (AbsentCodes::kCodes - 1); }
+// The entry of the section searched last (never null).
+extern AbsentCodes* LastAbsent;
+// Whether a search for code, absent from a's section, would change nothing:
+// the document is still where such a search leaves it.  Nothing writes into
+// the current item but the document's reads, and every read gives it an
+// item's code, so a clear code tells a clear item.
+inline bool LeftOut(const AbsentCodes& a, cClientDoc* doc, uint16_t code) {
+  if (code == 0 || a.codes[AbsentSlot(code)] != code || doc->Cursor() != a.endCursor || doc->GroupMark() != -1)
+    return false;
+  const FieldValue* v = doc->CurrentItem();
+  return v->code == 0 && v->valueLength == 0;
+}
+// The search of First, left out as it says; notes a code it finds absent.
+bool Search(cClientDoc* doc, uint16_t code);
+}  // namespace stmtread
+
+inline bool stmtread::First(cClientDocBase* base, uint16_t code) {
+  cClientDoc* doc = static_cast<cClientDoc*>(base);  // the only kind of document
+  const AbsentCodes& a = *LastAbsent;
+  // The section searched last, as the searches mostly are.
+  if (LeaveOutAbsentSearches && a.generation == doc->Generation() && a.sectionStart == doc->SectionStart() &&
+      LeftOut(a, doc, code))
+    return false;
+  return Search(doc, code);
+}
+
+inline bool stmtread::Find(cClientDocBase* doc, uint16_t code, int32_t mode) {
+  return mode == (kFindRestart | kFindInSection) ? First(doc, code) : doc->FindField(code, mode);
+}

@@ -16,6 +16,7 @@
 #include "person/resultlines.h"
 #include "statements/cca/ccaclasslist.h"
 #include "statements/cca/ccadocument.h"
+#include "statements/netincome.h"
 #include "statements/statementmethod.h"
 
 namespace {
@@ -705,7 +706,7 @@ void CalcCcaSchedule(const CcaScheduleArgs& args) {
       continue;
     }
 
-    bool found = doc->FindField(marker, kFindRestart | kFindInSection);
+    bool found = stmtread::First(doc, marker);
     NoteStatementSearch(doc, marker, found);
     for (; found; found = doc->FindField(marker, kFindNext | kFindInSection)) {
       const uint32_t at = doc->LastItemPosition();
