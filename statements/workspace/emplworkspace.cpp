@@ -36,7 +36,6 @@ constexpr uint16_t kVarHomeHeatUse = 14322;      // Home-HeatUse (35)
 constexpr uint16_t kVarHomeOffCf = 12294;        // Home-Off-CF (35)
 constexpr uint16_t kVarHomeSituation = 14721;    // Home-Situation (35)
 constexpr uint16_t kVarTouristPermit = 14493;    // Tourist-Permit
-constexpr uint16_t kVarBusinessId = 13635;       // Business-Id
 constexpr uint16_t kVarAssistName = 14381;       // Assist-name (141), the marker of its group
 constexpr uint16_t kVarAssistSin = 14383;        // Assist-SIN (in the Assist-name group)
 constexpr int kClientQstRebateIncome = 87;       // QSTrebateInc among the client amounts
@@ -113,9 +112,12 @@ void ReadEntries(cClientDocBase* doc, uint16_t code, Figures& f, EmplHomeBlock* 
 }
 
 // Is the Quebec halving lifted: Home-Situation 1, or a Tourist-Permit of 1
-// in the marker group that follows the item where the search stopped.
+// in the marker group that follows the item where the search stopped.  (No
+// search for the business name before it: the Home-Situation search from
+// the section start sets the cursor, group mark and current item whatever
+// stood before, and the last item position is read only right after a
+// search that found one.)
 bool HalvingLifted(cClientDocBase* doc, bool* situation) {
-  stmtread::First(doc, kVarBusinessId);
   *situation = false;
   if (stmtread::First(doc, kVarHomeSituation))
     *situation = doc->CurrentItem()->integer == 1;
