@@ -7,6 +7,7 @@
 
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
+#include "clientdata/dictionary.h"
 #include "common/money.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
@@ -114,6 +115,78 @@ bool Search(cClientDoc* doc, uint16_t code) {
     a.codes[AbsentSlot(code)] = code;
   }
   return found;
+}
+
+// ---- Kept walks ----
+// A walk over the entries of a code (a search from the section start, then
+// on until a search finds none) that finds some leaves the document in one
+// state whatever stood before: the state a search of the section that finds
+// nothing leaves (see above), but for the last item position, which it sets
+// to its last entry, the occurrence counter, and the dictionary entry its
+// last decoding looked up, that of the code.  Each entry it finds is read
+// afresh (the read clears the item first) in the document's Quebec mode.  So
+// while the document stands in that state, the entries a walk of the same
+// code found on the section before may be given again without searching.
+// The last item position is read only right after a search that found an
+// item, and the dictionary entry is looked up as the walk would.  What the
+// walks found is kept by the document's generation, the section start, the
+// Quebec mode and the code, up to KeptEntries::kMost entries.
+namespace {
+
+constexpr size_t kKeptWalks = 16;  // direct-mapped by code and section start
+KeptEntries KeptWalks[kKeptWalks];
+
+KeptEntries& WalkSlot(uint32_t sectionStart, uint16_t code) {
+  return KeptWalks[((sectionStart * 2654435761u) >> 24 ^ code) & (kKeptWalks - 1)];
+}
+
+bool DocumentQuebecMode(cClientDoc* doc) {
+  const bool quebec = doc->SetQuebecMode(false);
+  doc->SetQuebecMode(quebec);
+  return quebec;
+}
+
+}  // namespace
+
+const KeptEntries* KeptWalk(cClientDoc* doc, uint16_t code) {
+  if (!LeaveOutAbsentSearches) return nullptr;
+  const uint32_t start = doc->SectionStart();
+  const KeptEntries& e = WalkSlot(start, code);
+  if (e.generation != doc->Generation() || e.sectionStart != start || e.code != code) return nullptr;
+  const AbsentCodes& a = AbsentOf(start);
+  if (a.generation != doc->Generation() || a.sectionStart != start || doc->Cursor() != a.endCursor ||
+      doc->GroupMark() != -1 || e.quebec != DocumentQuebecMode(doc))
+    return nullptr;
+  const FieldValue* v = doc->CurrentItem();
+  if (v->code != 0 || v->valueLength != 0) return nullptr;
+  DictCache.GetType(code);  // the walk's last decoding looked the code up
+  return &e;
+}
+
+KeptEntries* WalkToKeep(cClientDoc* doc, uint16_t code) {
+  if (!LeaveOutAbsentSearches || code == 0) return nullptr;
+  KeptEntries& e = WalkSlot(doc->SectionStart(), code);
+  e.generation = 0;
+  e.code = code;
+  return &e;
+}
+
+void WalkMade(KeptEntries* keep, cClientDoc* doc, int found) {
+  if (found < 1 || found > KeptEntries::kMost) return;
+  // Where the walk's last search left the cursor is where a search of the
+  // section that finds nothing leaves it.
+  const uint32_t start = doc->SectionStart();
+  AbsentCodes& a = AbsentOf(start);
+  if (a.generation != doc->Generation() || a.sectionStart != start) {
+    a.generation = doc->Generation();
+    a.sectionStart = start;
+    for (uint16_t& c : a.codes) c = 0;
+  }
+  a.endCursor = doc->Cursor();
+  keep->generation = doc->Generation();
+  keep->sectionStart = start;
+  keep->quebec = DocumentQuebecMode(doc);
+  keep->count = found;
 }
 
 bool Has(cClientDocBase* doc, uint16_t code) { return First(doc, code); }

@@ -79,6 +79,30 @@ inline bool LeftOut(const AbsentCodes& a, cClientDoc* doc, uint16_t code) {
 }
 // The search of First, left out as it says; notes a code it finds absent.
 bool Search(cClientDoc* doc, uint16_t code);
+
+// ---- Kept walks (netincome.cpp) ----
+// The entries a walk over every entry of a code of a section instance found
+// (FindField from the section start, then on to the first search that finds
+// none), kept for the next walks of the same code there.
+struct KeptEntries {
+  static constexpr int kMost = 4;
+  uint64_t generation;  // the document's; 0: none
+  uint32_t sectionStart;
+  uint16_t code;
+  bool quebec;  // the document's Quebec mode
+  int count;    // 1 to kMost
+  FieldValue items[kMost];
+};
+// The entries kept for a walk of code that may be given instead of made
+// (null: the caller walks): what a walk of code made on the section found,
+// while the document stands where that walk leaves it.  Giving them leaves
+// the document as the walk would, the last item position aside (read only
+// right after a search that found an item).
+const KeptEntries* KeptWalk(cClientDoc* doc, uint16_t code);
+// The place to keep the entries of the walk of code about to be made (null:
+// none), and the end of that walk, which made found of them.
+KeptEntries* WalkToKeep(cClientDoc* doc, uint16_t code);
+void WalkMade(KeptEntries* keep, cClientDoc* doc, int found);
 }  // namespace stmtread
 
 inline bool stmtread::First(cClientDocBase* base, uint16_t code) {
