@@ -117,6 +117,13 @@ bool Search(cClientDoc* doc, uint16_t code) {
   return found;
 }
 
+bool KnownAbsent(cClientDoc* doc, uint16_t code) {
+  if (!LeaveOutAbsentSearches || code == 0) return false;
+  const uint32_t start = doc->SectionStart();
+  const AbsentCodes& a = AbsentOf(start);
+  return a.generation == doc->Generation() && a.sectionStart == start && a.codes[AbsentSlot(code)] == code;
+}
+
 // ---- Kept walks ----
 // A walk over the entries of a code (a search from the section start, then
 // on until a search finds none) that finds some leaves the document in one
@@ -157,8 +164,7 @@ const KeptEntries* KeptWalk(cClientDoc* doc, uint16_t code) {
   if (a.generation != doc->Generation() || a.sectionStart != start || doc->Cursor() != a.endCursor ||
       doc->GroupMark() != -1 || e.quebec != DocumentQuebecMode(doc))
     return nullptr;
-  const FieldValue* v = doc->CurrentItem();
-  if (v->code != 0 || v->valueLength != 0) return nullptr;
+  if (!CurrentItemClear(doc)) return nullptr;
   DictCache.GetType(code);  // the walk's last decoding looked the code up
   return &e;
 }

@@ -67,18 +67,26 @@ struct AbsentCodes {
 inline size_t AbsentSlot(uint16_t code) { return (code ^ (code >> 7)) & (AbsentCodes::kCodes - 1); }
 // The entry of the section searched last (never null).
 extern AbsentCodes* LastAbsent;
-// Whether a search for code, absent from a's section, would change nothing:
-// the document is still where such a search leaves it.  Nothing writes into
-// the current item but the document's reads, and every read gives it an
-// item's code, so a clear code tells a clear item.
-inline bool LeftOut(const AbsentCodes& a, cClientDoc* doc, uint16_t code) {
-  if (code == 0 || a.codes[AbsentSlot(code)] != code || doc->Cursor() != a.endCursor || doc->GroupMark() != -1)
-    return false;
+// Whether the document's current item is as a search that finds nothing
+// leaves it.  Nothing writes into the current item but the document's
+// reads, and every read gives it an item's code, so a clear code tells a
+// clear item.
+inline bool CurrentItemClear(cClientDoc* doc) {
   const FieldValue* v = doc->CurrentItem();
   return v->code == 0 && v->valueLength == 0;
 }
+// Whether a search for code, absent from a's section, would change nothing:
+// the document is still where such a search leaves it.
+inline bool LeftOut(const AbsentCodes& a, cClientDoc* doc, uint16_t code) {
+  if (code == 0 || a.codes[AbsentSlot(code)] != code || doc->Cursor() != a.endCursor || doc->GroupMark() != -1)
+    return false;
+  return CurrentItemClear(doc);
+}
 // The search of First, left out as it says; notes a code it finds absent.
 bool Search(cClientDoc* doc, uint16_t code);
+// Whether code is known absent from the section instance the document
+// stands in (false while leaving out is off).
+bool KnownAbsent(cClientDoc* doc, uint16_t code);
 
 // ---- Kept walks (netincome.cpp) ----
 // The entries a walk over every entry of a code of a section instance found

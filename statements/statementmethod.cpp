@@ -934,13 +934,6 @@ void NoteStatementSearch(cClientDoc* doc, uint16_t code, bool found) {
   Note(EntryFor(doc, code, &fresh), doc, found);
 }
 
-bool KnownAbsentFromStatement(cClientDoc* doc, uint16_t code) {
-  if (!Keeping(doc)) return false;
-  bool fresh = false;
-  const KeptItem& e = EntryFor(doc, code, &fresh);
-  return fresh && !e.found;
-}
-
 StatementReadScope::StatementReadScope(cClientDoc* doc) : previousDoc_(KeptDoc), previousScope_(KeptScope) {
   if (!doc || !KeepStatementReads || (KeptScope != 0 && KeptDoc == doc)) return;
   // The kept entries are keyed by document generation, not by scope, so a

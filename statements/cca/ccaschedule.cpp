@@ -630,13 +630,8 @@ bool NothingToSchedule(const CcaScheduleArgs& a, cClientDoc* doc) {
   uint16_t markers[2];
   MarkersOf(a, KindOf(a.statementType), markers);
   for (const uint16_t marker : markers)
-    if (marker != 0 && !KnownAbsentFromStatement(doc, marker)) return false;
-  static const FieldValue cleared = [] {
-    FieldValue v;
-    ClearFieldValue(v);
-    return v;
-  }();
-  return std::memcmp(doc->CurrentItem(), &cleared, sizeof cleared) == 0;
+    if (marker != 0 && !stmtread::KnownAbsent(doc, marker)) return false;
+  return stmtread::CurrentItemClear(doc);
 }
 
 }  // namespace
