@@ -65,7 +65,7 @@ void OtherIncomeLines(cStatementSet* set, uint32_t flags, uint16_t field, uint16
   const bool totalOnly = (flags & kStmtOutQuebecFiling) != 0;
   int64_t total = 0;
   if (doc) {
-    ForEachEntry(doc, field, [&](const FieldValue& f) {
+    ForEachKeptEntry(doc, field, [&](const FieldValue& f) {
       if (!takes(f.companionChoice)) return;
       if (!totalOnly) {
         name(out, f);
