@@ -108,7 +108,7 @@ struct KeptEntries {
 // right after a search that found an item).
 const KeptEntries* KeptWalk(cClientDoc* doc, uint16_t code);
 // The place to keep the entries of the walk of code about to be made (null:
-// none), and the end of that walk, which made found of them.
+// none), and the end of that walk, which found found entries.
 KeptEntries* WalkToKeep(cClientDoc* doc, uint16_t code);
 void WalkMade(KeptEntries* keep, cClientDoc* doc, int found);
 }  // namespace stmtread
