@@ -7,6 +7,7 @@
 #include "common/money.h"
 #include "statements/docentries.h"
 #include "clientdata/statementdata.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::string TextOf(const FieldValue& v) {
 // the entries goes on from the entry whatever take read inside the group.
 template <class Take>
 void ForEachBalanceEntry(cClientDoc* doc, Take take) {
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarBalanceSheet, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarBalanceSheet, mode);
        mode = kFindNext | kFindInSection) {
     const int32_t code = doc->CurrentItem()->integer;
     const uint32_t at = doc->LastItemPosition();

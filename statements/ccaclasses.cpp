@@ -12,6 +12,7 @@
 #include "person/personslots.h"
 #include "statements/cca/ccadocument.h"
 #include "statements/cca/ccaschedule.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ void AddCcaAssetRecords(CcaClassList* list, const char* businessName, const char
     CcaDocumentFrame frame(doc);
     if (frame.Held()) {
       for (const uint16_t marker : {kCcaFieldClass, kCcaFieldVehicle}) {
-        for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(marker, mode);
+        for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, marker, mode);
              mode = kFindNext | kFindInSection) {
           const uint32_t at = doc->LastItemPosition();
           AddRecordAssets(doc, marker == kCcaFieldVehicle, doc->CurrentItem()->integer, businessName, defaultDate);
@@ -198,7 +199,7 @@ void outCcaClassPages(CcaClassList* list, int32_t quebecFlag) {
     const uint8_t* integerCounts = doc->SectionIntegerCounts();
     w->PutText(1, texts[kCcaAssetDateText], kCcaAssetDateWidth);
     // The description is the companion text of the cost.
-    if (doc->FindField(kVarAsset, kFindRestart | kFindInSection)) {
+    if (stmtread::First(doc, kVarAsset)) {
       const FieldValue* f = doc->CurrentItem();
       if (f->companion && f->companionLength != 0)
         w->PutText(2, f->companion, f->companionLength < kCcaAssetTextWidth ? f->companionLength : kCcaAssetTextWidth);

@@ -10,14 +10,36 @@
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
 #include "output/formwriter.h"
+#include "statements/netincome.h"
 
 // Calls take(item) for every entry of code in the current section.
 template <class Take>
 void ForEachEntry(cClientDoc* doc, uint16_t code, Take take) {
   if (!doc) return;
-  for (bool found = doc->FindField(code, kFindRestart | kFindInSection); found;
+  for (bool found = stmtread::First(doc, code); found;
        found = doc->FindField(code, kFindNext | kFindInSection))
     take(*doc->CurrentItem());
+}
+
+// ForEachEntry for a take that reads nothing of the document but the item
+// it is given: a walk made before on the section gives its entries again
+// without searching (stmtread::KeptWalk).
+template <class Take>
+void ForEachKeptEntry(cClientDoc* doc, uint16_t code, Take take) {
+  if (!doc) return;
+  if (const stmtread::KeptEntries* kept = stmtread::KeptWalk(doc, code)) {
+    for (int i = 0; i < kept->count; ++i) take(kept->items[i]);
+    return;
+  }
+  stmtread::KeptEntries* keep = stmtread::WalkToKeep(doc, code);
+  int found = 0;
+  for (bool any = stmtread::First(doc, code); any; any = doc->FindField(code, kFindNext | kFindInSection)) {
+    const FieldValue& item = *doc->CurrentItem();
+    if (keep && found < stmtread::KeptEntries::kMost) keep->items[found] = item;
+    ++found;
+    take(item);
+  }
+  if (keep) stmtread::WalkMade(keep, doc, found);
 }
 
 // The same for the entries of code inside the group just opened.

@@ -102,7 +102,7 @@ void FederalExpensesSection(cStatementSet* set, const StatementExpenseWork& w, c
     }
 
     // Other-expense detail pairs.
-    ForEachEntry(DocumentOf(set), kVarExpenses, [&](const FieldValue& f) {
+    ForEachKeptEntry(DocumentOf(set), kVarExpenses, [&](const FieldValue& f) {
       if (f.companionChoice != 26) return;
       out.DescriptionOr98(kDetailName, f);
       out.Put(kDetailAmount, f.amount);
@@ -182,7 +182,7 @@ void FederalFarmingSection(cStatementSet* set, const StatementExpenseWork& w, co
     if (w.O != 0) {
       static const uint16_t kFields[] = {kVarFarmExpenses, kVarProgramExpenses, kVarProgramOtherExpenses};
       for (uint16_t field : kFields) {
-        ForEachEntry(doc, field, [&](const FieldValue& f) {
+        ForEachKeptEntry(doc, field, [&](const FieldValue& f) {
           const int32_t c = f.companionChoice;
           if (c == 28) {
             out.DescriptionOr98(kDetailName, f);
@@ -343,7 +343,7 @@ void outQuebecExpenseLines(cStatementSet* set, const StatementExpenseWork& work)
   int64_t W = 0;  // the personal part of the other expenses
   if (page) {
     // 4. The detail lines of the page.
-    ForEachEntry(doc, kVarExpenses, [&](const FieldValue& f) {
+    ForEachKeptEntry(doc, kVarExpenses, [&](const FieldValue& f) {
       if (f.companionChoice != 26) return;
       out.DescriptionOr98(Q(247), f);
       if (f.amount != 0) {

@@ -16,6 +16,7 @@
 #include "output/pagewriter.h"
 #include "person/diagcounters.h"
 #include "statements/docentries.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ void WritePartnerList(cStatementSet* set, int64_t amount, int32_t groupMode) {
   if (grouped) writer->BeginGroup(kPartnerGroup);
   const int32_t base = set->work.quebecFieldBase;
   int listed = 0;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarBusPartner, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarBusPartner, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     const std::string partner = Companion(v);

@@ -12,6 +12,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "clientdata/statementdata.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void AppendFiltered(cTextLines& lines, const cCharFilter& filter, const std::str
 
 // The first entry of code in the statement section, or the empty text.
 std::string FirstText(cClientDocBase* doc, uint16_t code) {
-  if (!doc->FindField(code, kFindRestart | kFindInSection)) return std::string();
+  if (!stmtread::First(doc, code)) return std::string();
   const FieldValue* v = doc->CurrentItem();
   return v->value ? std::string(v->value, v->valueTextLength) : std::string();
 }

@@ -13,6 +13,7 @@
 #include "person/resultlines.h"
 #include "statements/docentries.h"
 #include "clientdata/statementdata.h"
+#include "statements/netincome.h"
 #include "statements/statementtypes.h"
 
 namespace {
@@ -71,7 +72,7 @@ void RaiseFormCount(cClientCtx* ctx, int counter) {
 // its group, the agent's account, name, address, first payment and phone.
 void WriteAgent(cClientDoc* doc, const StatementOut& out, const char* identifier) {
   out.BeginGroup(kGroupAgent);
-  if (doc->FindField(kVarAgent, kFindRestart | kFindInSection)) {
+  if (stmtread::First(doc, kVarAgent)) {
     out.Text(300, TextOf(*doc->CurrentItem()));
     if (doc->IsGroupStart()) {
       auto first = [doc](uint16_t code) { return doc->FindField(code, kFindRestart | kFindInGroup); };
@@ -110,7 +111,7 @@ void WritePage(cStatementSet* set, cClientDoc* doc, cFormWriter* writer) {
   out.Text(111, ClientText(doc, kIdTextBirthDate));
   out.Text(102, ClientText(doc, kIdTextFirstName));
   // The undertaking's own identifier when given, else the SIN.
-  const bool taxId = doc->FindField(kVarTaxId, kFindRestart | kFindInSection);
+  const bool taxId = stmtread::First(doc, kVarTaxId);
   out.Text(112, taxId ? TextOf(*doc->CurrentItem()) : std::string(ClientText(doc, kIdTextSin)));
   out.Text(103, ClientText(doc, kIdTextStreet));
   out.Text(104, ClientText(doc, kIdTextCity));

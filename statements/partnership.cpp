@@ -13,6 +13,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "statements/docentries.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int32_t StatementType(cClientDoc* doc) {
   return codes ? codes[kCodeBusiness] : 0;
 }
 
-bool Present(cClientDoc* doc, uint16_t code) { return doc->FindField(code, kFindRestart | kFindInSection); }
+bool Present(cClientDoc* doc, uint16_t code) { return stmtread::First(doc, code); }
 
 // The text of the item just found, bounded by its length.
 std::string ItemText(const FieldValue& f) { return std::string(f.text); }
@@ -190,7 +191,7 @@ void SumPartnershipAmounts(cStatementSet* set, uint32_t passes, uint32_t output,
       if (print && (output & kStmtOutFederalPage)) w->PutCode(kFederalCode, kCodes[p]);
 
       int64_t& total = totals[p];
-      for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVars[p], mode);
+      for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVars[p], mode);
            mode = kFindNext | kFindInSection) {
         const FieldValue f = *doc->CurrentItem();
         if (p == 0 && !scheduleOnly && f.amount != 0)
@@ -306,7 +307,7 @@ bool SumLabourCosts(cStatementSet* set, int32_t ownershipKind, const char* name,
 
   int64_t all = 0;
   int n = 0;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarLabourCosts, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarLabourCosts, mode);
        mode = kFindNext | kFindInSection) {
     ++n;
     const uint32_t marker = doc->LastItemPosition();

@@ -19,6 +19,7 @@
 #include "statements/docentries.h"
 #include "statements/heading.h"
 #include "statements/losslimits.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ int32_t NoEntry() {
 template <typename Each>
 void EachEntry(cClientDocBase* doc, uint16_t code, int32_t companion, Each each) {
   if (!doc) return;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(code, mode); mode = kFindNext | kFindInSection) {
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, code, mode);
+       mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (v->companionChoice == companion) each(v->amount);
   }
@@ -141,7 +143,7 @@ void EachEntry(cClientDocBase* doc, uint16_t code, int32_t companion, Each each)
 // The text of the first entry of code in the statement's section; none for
 // an empty one.
 const char* SectionText(cClientDocBase* doc, uint16_t code) {
-  if (!doc || !doc->FindField(code, kFindRestart | kFindInSection)) return nullptr;
+  if (!doc || !stmtread::First(doc, code)) return nullptr;
   const FieldValue* v = doc->CurrentItem();
   return v->value && v->valueTextLength != 0 ? v->value : nullptr;
 }

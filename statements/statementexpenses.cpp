@@ -104,7 +104,7 @@ void CalcStatementExpenses(cStatementSet* set, uint32_t output, int64_t* total, 
     w.O += w.attendantCare;
     w.T += w.attendantCare;
   }
-  ForEachEntry(doc, kVarReserve, [&](const FieldValue& f) {
+  ForEachKeptEntry(doc, kVarReserve, [&](const FieldValue& f) {
     if (f.companionChoice == 12)
       w.R12 += f.amount;
     else if (f.companionChoice == 15)
@@ -137,7 +137,7 @@ void CalcStatementExpenses(cStatementSet* set, uint32_t output, int64_t* total, 
     }
     w.M = w.Mq = 0;
     if (pass == kExpensePassBusiness) {
-      ForEachEntry(doc, kVarExpenseClaim, [&](const FieldValue& f) {
+      ForEachKeptEntry(doc, kVarExpenseClaim, [&](const FieldValue& f) {
         if (f.companionChoice >= 0 && f.companionChoice < kExpenseCodes)
           w.r[f.companionChoice] = ClampRate(f.number);
       });
@@ -156,7 +156,7 @@ void CalcStatementExpenses(cStatementSet* set, uint32_t output, int64_t* total, 
     }
     for (uint16_t field : fields) {
       if (field == 0) continue;
-      ForEachEntry(doc, field, [&](const FieldValue& f) {
+      ForEachKeptEntry(doc, field, [&](const FieldValue& f) {
         int32_t c = f.companionChoice;
         if (c < 0) return;  // not a code of the expense list
         if (c >= kExpenseCodes) c = kExpenseCodes - 1;

@@ -502,7 +502,7 @@ void WriteCoOwners(const FieldsContext& c, int32_t b, bool page, bool summary) {
   cClientDocBase* doc = c.doc;
   if (!doc) return;
   int32_t k = 0;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarBusPartner, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarBusPartner, mode);
        mode = kFindNext | kFindInSection) {
     if (summary && k >= 2) break;
     const FieldValue v = *doc->CurrentItem();
@@ -552,7 +552,7 @@ void WriteTp128Summary(const FieldsContext& c, int32_t b, bool page, bool filing
     out.Put(at(373), pe);
   }
   if (filing && c.doc) {
-    for (int32_t mode = kFindRestart | kFindInSection; c.doc->FindField(kVarPartnerExp, mode);
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(c.doc, kVarPartnerExp, mode);
          mode = kFindNext | kFindInSection) {
       if (out.Description("37A", Companion(*c.doc->CurrentItem()), 70)) break;
     }
@@ -601,7 +601,7 @@ void WriteTp80Summary(const FieldsContext& c, int32_t b, bool page, bool summary
   auto at = [b](int32_t n) { return static_cast<uint16_t>(b + n); };
   if (filing && (w.other || w.commission || w.professional) && c.doc) {
     int32_t entry = 0;
-    for (int32_t mode = kFindRestart | kFindInSection; entry < 4 && c.doc->FindField(kVarPartnerExp, mode);
+    for (int32_t mode = kFindRestart | kFindInSection; entry < 4 && stmtread::Find(c.doc, kVarPartnerExp, mode);
          mode = kFindNext | kFindInSection, ++entry) {
       const FieldValue& v = *c.doc->CurrentItem();
       const std::string name = Companion(v);

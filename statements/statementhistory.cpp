@@ -38,6 +38,7 @@
 #include "statements/cca/ccaclasslist.h"
 #include "statements/cca/ccadocument.h"
 #include "statements/ccaclasses.h"
+#include "statements/netincome.h"
 #include "statements/statementset.h"
 #include "statements/tp802.h"
 
@@ -110,7 +111,7 @@ struct Pair {
 
 // The whole text of the first entry of code in the statement ("" when none).
 const char* SectionText(cClientDoc* doc, uint16_t code) {
-  if (!doc->FindField(code, kFindRestart | kFindInSection)) return "";
+  if (!stmtread::First(doc, code)) return "";
   const FieldValue* v = doc->CurrentItem();
   return v->value ? v->value : "";
 }
@@ -118,7 +119,7 @@ const char* SectionText(cClientDoc* doc, uint16_t code) {
 void CopyText(cClientDoc* doc, uint16_t code) { AddHistRecord(Person(), code, SectionText(doc, code)); }
 
 void CopyInteger(cClientDoc* doc, uint16_t code) {
-  if (doc->FindField(code, kFindRestart | kFindInSection)) AddHistInt(Person(), code, doc->CurrentItem()->integer);
+  if (stmtread::First(doc, code)) AddHistInt(Person(), code, doc->CurrentItem()->integer);
 }
 
 // Scans the statement in each view of the document (the first values, then
@@ -141,7 +142,7 @@ Pair LastWithCode(cClientDoc* doc, int32_t code) {
   return BothViews(doc, [&](int64_t* amount) {
     bool any = false;
     for (uint16_t var : {kVarInventory, kVarWorkInProgress, kVarReserve}) {
-      for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(var, mode);
+      for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, var, mode);
            mode = kFindNext | kFindInSection) {
         const FieldValue* v = doc->CurrentItem();
         if (v->companionChoice != code) continue;
@@ -157,7 +158,7 @@ Pair LastWithCode(cClientDoc* doc, int32_t code) {
 Pair ReserveSum(cClientDoc* doc, int32_t code) {
   return BothViews(doc, [&](int64_t* amount) {
     bool any = false;
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarReserve, mode);
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarReserve, mode);
          mode = kFindNext | kFindInSection) {
       const FieldValue* v = doc->CurrentItem();
       if (v->companionChoice != code) continue;
@@ -180,7 +181,7 @@ void WriteIdentification(cClientDoc* doc) {
   CopyText(doc, kVarCity);
   CopyInteger(doc, kVarProvince);
   CopyText(doc, kVarPostCode);
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarBusPartner, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarBusPartner, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     char share[32];
@@ -262,7 +263,8 @@ void WriteClassRecords(cClientDoc* doc) {
   const CcaClassList* list = CurrentCcaClassList();
   if (!list) return;
   for (const uint16_t marker : {kCcaFieldClass, kCcaFieldVehicle}) {
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(marker, mode); mode = kFindNext | kFindInSection) {
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, marker, mode);
+         mode = kFindNext | kFindInSection) {
       const uint32_t at = doc->LastItemPosition();
       const CcaClassEntry* e = FindClassEntry(list, at);
       CcaGroupReader group(doc);

@@ -65,7 +65,7 @@ void OtherIncomeLines(cStatementSet* set, uint32_t flags, uint16_t field, uint16
   const bool totalOnly = (flags & kStmtOutQuebecFiling) != 0;
   int64_t total = 0;
   if (doc) {
-    ForEachEntry(doc, field, [&](const FieldValue& f) {
+    ForEachKeptEntry(doc, field, [&](const FieldValue& f) {
       if (!takes(f.companionChoice)) return;
       if (!totalOnly) {
         name(out, f);
@@ -198,7 +198,7 @@ void CalcStatementIncome(cStatementSet* set, uint32_t output, int64_t* gross, in
   // replaces an earlier one, across the three fields.
   int64_t I1 = 0, I2 = 0, I5 = 0, I6 = 0, I9 = 0, R = 0;
   for (uint16_t var : {kVarInventory, kVarWorkInProgress, kVarReserve}) {
-    ForEachEntry(doc, var, [&](const FieldValue& f) {
+    ForEachKeptEntry(doc, var, [&](const FieldValue& f) {
       switch (f.companionChoice) {
         case 1: I1 = f.amount; break;
         case 2: I2 = f.amount; break;
@@ -218,7 +218,7 @@ void CalcStatementIncome(cStatementSet* set, uint32_t output, int64_t* gross, in
   // Cost totals by code; codes outside 0 to 9 are left out.
   int64_t A[kCostCodes] = {};
   for (uint16_t var : {kVarCostSales, kVarDiscounts}) {
-    ForEachEntry(doc, var, [&](const FieldValue& f) {
+    ForEachKeptEntry(doc, var, [&](const FieldValue& f) {
       if (f.companionChoice >= 0 && f.companionChoice < kCostCodes) A[f.companionChoice] += f.amount;
     });
   }
@@ -241,7 +241,7 @@ void CalcStatementIncome(cStatementSet* set, uint32_t output, int64_t* gross, in
     if (var == 0) continue;
 
     int64_t F[kIncomeCodes] = {};
-    ForEachEntry(doc, var, [&](const FieldValue& f) {
+    ForEachKeptEntry(doc, var, [&](const FieldValue& f) {
       const int32_t code = f.companionChoice;
       if (code < 0) return;  // not a code of the field's list
       if (code < kIncomeCodes) F[code] += f.amount;
@@ -339,7 +339,7 @@ void CalcStatementIncome(cStatementSet* set, uint32_t output, int64_t* gross, in
   } else {
     grossProfit = income - C;
   }
-  ForEachEntry(doc, kVarShareOverride, [&](const FieldValue& f) {
+  ForEachKeptEntry(doc, kVarShareOverride, [&](const FieldValue& f) {
     if (f.companionChoice == 1) income = grossProfit = f.amount;
   });
   if (gross) *gross = income;

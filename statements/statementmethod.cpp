@@ -554,7 +554,7 @@ void ReadFiscalPeriod(cStatementSet* set, cClientDocBase* doc, StatementFigures&
   }
   // A walk that searches, not a kept one: it ends the kept reads before it
   // (the call may end after the period, in the sweep that leaves it).
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarFirstLast, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarFirstLast, mode);
        mode = kFindNext | kFindInSection) {
     const int32_t v = doc->CurrentItem()->integer;
     if (v == kFirstYear) f.firstYear = true;
@@ -657,7 +657,7 @@ constexpr size_t kKeptIdentifications = 16;  // direct-mapped by section start a
 KeptIdentification KeptIdentifications[kKeptIdentifications];
 
 void FirstLastWalk(cClientDocBase* doc) {
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarFirstLast, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarFirstLast, mode);
        mode = kFindNext | kFindInSection) {
   }
 }
@@ -932,13 +932,6 @@ void NoteStatementSearch(cClientDoc* doc, uint16_t code, bool found) {
   if (!Keeping(doc)) return;
   bool fresh = false;
   Note(EntryFor(doc, code, &fresh), doc, found);
-}
-
-bool KnownAbsentFromStatement(cClientDoc* doc, uint16_t code) {
-  if (!Keeping(doc)) return false;
-  bool fresh = false;
-  const KeptItem& e = EntryFor(doc, code, &fresh);
-  return fresh && !e.found;
 }
 
 StatementReadScope::StatementReadScope(cClientDoc* doc) : previousDoc_(KeptDoc), previousScope_(KeptScope) {

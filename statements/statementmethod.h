@@ -42,10 +42,8 @@ extern bool KeepStatementHeads;
 // Inside a StatementReadScope on doc: notes what a search for code from the
 // start of the section the document stands in found (the search was just
 // made, found telling whether it found an entry, which is the current item),
-// and tells whether code is known to be absent from that section.  Outside a
-// scope nothing is noted and nothing is known.
+// for the method's kept reads.  Outside a scope nothing is noted.
 void NoteStatementSearch(cClientDoc* doc, uint16_t code, bool found);
-bool KnownAbsentFromStatement(cClientDoc* doc, uint16_t code);
 
 // Computes statement index of the set in two passes (compute only, then
 // with flags; StatementCallFlag bits), writes what the flags ask for and

@@ -7,6 +7,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "provincial/jurisdictions.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ bool IsFirstFarmingVariant(int32_t type) { return type == 5 || type == 17 || typ
 template <typename Each>
 void EachEntry(cClientDocBase* doc, uint16_t code, Each each) {
   if (!doc) return;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(code, mode); mode = kFindNext | kFindInSection)
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, code, mode); mode = kFindNext | kFindInSection)
     each(*doc->CurrentItem());
 }
 

@@ -12,6 +12,7 @@
 #include "output/formwriter.h"
 #include "person/personslots.h"
 #include "statements/cca/ccadocument.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ int64_t CalcTp802(uint32_t flags) {
   cClientCtx* ctx = CurrentContext();
   cClientDoc* doc = ctx ? ctx->document : nullptr;
   if (!doc) return 0;
-  if (!doc->FindField(kVarAveraging, kFindRestart | kFindInSection) || !doc->IsGroupStart()) return 0;
+  if (!stmtread::First(doc, kVarAveraging) || !doc->IsGroupStart()) return 0;
 
   // The withdrawals of the year before and of the tax year; the last entry
   // of each year counts.

@@ -11,6 +11,7 @@
 #include "person/personslots.h"
 #include "statements/cca/ccaclasstable.h"
 #include "statements/cca/ccadocument.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void FillSection(cClientDoc* doc, int32_t section, std::initializer_list<uint16_
                  int32_t* next) {
   for (bool found = doc->FindSection(section, kFindSectionFirst); found; found = doc->FindSection(section, 0)) {
     for (uint16_t marker : markers) {
-      for (int32_t mode = kFindRestart | kFindInSection; *next < list->count && doc->FindField(marker, mode);
+      for (int32_t mode = kFindRestart | kFindInSection; *next < list->count && stmtread::Find(doc, marker, mode);
            mode = kFindNext | kFindInSection) {
         const uint32_t at = doc->LastItemPosition();
         FillEntry(doc, marker, list->entries[(*next)++]);

@@ -16,6 +16,7 @@
 #include "person/resultlines.h"
 #include "statements/cca/ccaclasslist.h"
 #include "statements/cca/ccadocument.h"
+#include "statements/netincome.h"
 #include "statements/statementmethod.h"
 
 namespace {
@@ -616,24 +617,21 @@ void MarkersOf(const CcaScheduleArgs& a, StatementKind kind, uint16_t markers[2]
   markers[1] = (a.selection & kSelVehicles) ? (employment ? kCcaFieldVehicleEmployment : kCcaFieldVehicle) : 0;
 }
 
-// Whether the run would change nothing: it writes nothing (no output), is
-// not the run of one keyed vehicle, and every record marker it looks for is
-// known absent from the statement (so it finds no record and adds nothing to
-// the totals).  Its searches would only clear the document's current item,
-// so the current item must be clear already; the rest of what they change
-// lies in the run's own frame of the document.
+// Whether the run would change nothing: it is not the run of one keyed
+// vehicle, and every record marker it looks for is known absent from the
+// statement (so it finds no record, adds nothing to the totals and writes
+// no row).  Without a record its closing writes nothing either, but for the
+// Quebec rows' numbers and total: totals and rows of 0 are not written.
+// Its searches would only clear the document's current item, so the current
+// item must be clear already; the rest of what they change lies in the
+// run's own frame of the document.
 bool NothingToSchedule(const CcaScheduleArgs& a, cClientDoc* doc) {
-  if (a.output != 0 || a.entryKey != 0) return false;
+  if (a.entryKey != 0 || ((a.selection & kSelRows) && (a.output & kOutQuebec))) return false;
   uint16_t markers[2];
   MarkersOf(a, KindOf(a.statementType), markers);
   for (const uint16_t marker : markers)
-    if (marker != 0 && !KnownAbsentFromStatement(doc, marker)) return false;
-  static const FieldValue cleared = [] {
-    FieldValue v;
-    ClearFieldValue(v);
-    return v;
-  }();
-  return std::memcmp(doc->CurrentItem(), &cleared, sizeof cleared) == 0;
+    if (marker != 0 && !stmtread::KnownAbsent(doc, marker)) return false;
+  return stmtread::CurrentItemClear(doc);
 }
 
 }  // namespace
@@ -705,7 +703,7 @@ void CalcCcaSchedule(const CcaScheduleArgs& args) {
       continue;
     }
 
-    bool found = doc->FindField(marker, kFindRestart | kFindInSection);
+    bool found = stmtread::First(doc, marker);
     NoteStatementSearch(doc, marker, found);
     for (; found; found = doc->FindField(marker, kFindNext | kFindInSection)) {
       const uint32_t at = doc->LastItemPosition();

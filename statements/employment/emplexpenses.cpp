@@ -24,6 +24,7 @@
 #include "statements/cca/ccaclasslist.h"
 #include "statements/cca/ccaschedule.h"
 #include "statements/employment/rebates.h"
+#include "statements/netincome.h"
 #include "statements/vehicles/vehicleexpenses.h"
 
 namespace {
@@ -721,7 +722,8 @@ void WriteClassHistory(int32_t person, cClientCtx* ctx) {
   doc->Resync();
   for (const uint16_t marker : {kCcaFieldClassEmployment, kCcaFieldVehicleEmployment}) {
     const bool vehicle = marker == kCcaFieldVehicleEmployment;
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(marker, mode); mode = kFindNext | kFindInSection) {
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, marker, mode);
+         mode = kFindNext | kFindInSection) {
       const CcaClassEntry* e = FindClassEntry(list, doc->LastItemPosition());
       if (!e || (!vehicle && e->liquidated == 1)) continue;
       const double factor = e->classFactor;

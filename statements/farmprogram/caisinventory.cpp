@@ -20,6 +20,7 @@
 #include "statements/farmprogram/caiscodes.h"
 #include "statements/farmprogram/caissections.h"
 #include "statements/farmprogram/caisstatements.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ const Kind kLivestockKinds[2] = {{kVarLivestockA, kListKindA, nullptr, &CaisInve
 
 const CaisCode* CodesOf(const Kind& k) { return k.list == kListKindA ? CaisInventoryCodesA : CaisInventoryCodesB; }
 
-bool InSection(cClientDoc* doc, uint16_t code) { return doc->FindField(code, kFindRestart | kFindInSection); }
+bool InSection(cClientDoc* doc, uint16_t code) { return stmtread::First(doc, code); }
 
 const FieldValue* InRecord(cClientDoc* doc, uint16_t code) {
   return doc->FindField(code, kFindRestart | kFindInGroup) ? doc->CurrentItem() : nullptr;
@@ -175,7 +176,7 @@ void WriteCaisCropInventory(cStatementSet* set, uint32_t flags, int32_t statemen
   // Crop insurance contracts: three printed, six filed.
   p.Begin(7000);
   int32_t contract = 0;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarInsurContract, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarInsurContract, mode);
        mode = kFindNext | kFindInSection) {
     ++contract;
     const FieldValue* v = doc->CurrentItem();
@@ -207,7 +208,7 @@ void WriteCaisCropInventory(cStatementSet* set, uint32_t flags, int32_t statemen
   static const Quantity kQuantities[6] = {{14797, 105, "SI", 1},  {14798, 106, "QP", 1},  {14799, 107, "QU", 1},
                                           {14800, 108, "QS", -1}, {14801, 109, "QF", -1}, {14802, 110, "QE", -1}};
   for (const Kind& kind : kCropKinds) {
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kind.variable, mode);
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kind.variable, mode);
          mode = kFindNext | kFindInSection) {
       const int32_t code = doc->CurrentItem()->integer;
       if (!FindCodeFlags(code, CodesOf(kind), *kind.count, kCaisAnyList)) continue;
@@ -264,7 +265,7 @@ void WriteCaisCropInventory(cStatementSet* set, uint32_t flags, int32_t statemen
   CountRowLimit(ctx, row);
 
   // Other acres by their companion code.
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarOtherAcres, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarOtherAcres, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     const auto a = Thousandths(v);
@@ -332,7 +333,7 @@ void WriteCaisLivestockInventory(cStatementSet* set, uint32_t flags, int32_t sta
   int64_t values = 0;
   bool logged = false;
   for (const Kind& kind : kLivestockKinds) {
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kind.variable, mode);
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kind.variable, mode);
          mode = kFindNext | kFindInSection) {
       const int32_t code = doc->CurrentItem()->integer;
       if (!FindCodeFlags(code, CodesOf(kind), *kind.count, kCaisAnyList)) continue;
@@ -388,7 +389,7 @@ void WriteCaisLivestockInventory(cStatementSet* set, uint32_t flags, int32_t sta
   static const int32_t kAdditional[15] = {104, 123, 145, 105, 106, 125, 124, 141, 142, 113, 108, 109, 143, 144, 128};
   double printed[15] = {};
   int64_t exact[15] = {};
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarAddLivestock, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarAddLivestock, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     for (int i = 0; i < 15; ++i) {
@@ -415,7 +416,7 @@ void WriteCaisLivestockInventory(cStatementSet* set, uint32_t flags, int32_t sta
   int32_t others = 0;
   for (const auto& [variable, list] : {std::pair<uint16_t, uint16_t>{kVarOtherLivestockA, kListKindA},
                                        std::pair<uint16_t, uint16_t>{kVarOtherLivestockB, kListKindB}}) {
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(variable, mode);
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, variable, mode);
          mode = kFindNext | kFindInSection) {
       const uint32_t at = doc->LastItemPosition();
       const FieldValue item = *doc->CurrentItem();
@@ -470,7 +471,7 @@ void WriteCaisInputsAndPayables(cStatementSet* set, uint32_t flags, int32_t stat
     int64_t openingSum = 0;
     int64_t closingSum = 0;
     if (!InSection(doc, list.variable)) p.Mark(list.noEntry);
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(list.variable, mode);
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, list.variable, mode);
          mode = kFindNext | kFindInSection) {
       const int32_t code = doc->CurrentItem()->integer;
       const bool accepted = list.program

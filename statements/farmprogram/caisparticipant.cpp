@@ -20,6 +20,7 @@
 #include "statements/farmprogram/caiscodes.h"
 #include "statements/farmprogram/caissections.h"
 #include "statements/farmprogram/caisstatements.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -152,8 +153,8 @@ void WriteCaisParticipant(cStatementSet* set, uint32_t flags, int32_t farmProvin
     text(11, first);
     text(29, ClientText(doc, kTextLastName));
     text(31, ClientText(doc, kTextSin));
-    if (doc->FindField(kVarNewContact, kFindRestart | kFindInSection) && doc->CurrentItem()->integer == kNewContact) {
-      if (doc->FindField(kVarContactName, kFindRestart | kFindInSection)) {
+    if (stmtread::First(doc, kVarNewContact) && doc->CurrentItem()->integer == kNewContact) {
+      if (stmtread::First(doc, kVarContactName)) {
         const uint32_t at = doc->LastItemPosition();
         text(t1273 ? 21 : 20, ValueText(doc->CurrentItem()));
         if (doc->IsGroupStart()) {
@@ -175,7 +176,7 @@ void WriteCaisParticipant(cStatementSet* set, uint32_t flags, int32_t farmProvin
   }
 
   // The identification record.
-  const bool identified = doc->FindField(kVarBusinessId, kFindRestart | kFindInSection);
+  const bool identified = stmtread::First(doc, kVarBusinessId);
   if (identified) {
     const uint32_t at = doc->LastItemPosition();
     const bool record = doc->IsGroupStart();
@@ -281,7 +282,7 @@ void WriteCaisParticipant(cStatementSet* set, uint32_t flags, int32_t farmProvin
   if (w) {
     if (identified) w->PutCoded(81, kListProvinces, static_cast<uint16_t>(farmProvince));
     bool firstLast = false;
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarFirstLast, mode);
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarFirstLast, mode);
          mode = kFindNext | kFindInSection)
       if (doc->CurrentItem()->integer == 2) firstLast = true;
     mark(firstLast ? 241 : 240);

@@ -15,6 +15,7 @@
 #include "statements/farmprogram/caispages.h"
 #include "statements/farmprogram/caissections.h"
 #include "clientdata/statementdata.h"
+#include "statements/netincome.h"
 
 bool CaisIntegersAsText = false;
 
@@ -104,7 +105,7 @@ bool OnSectionInstance(cClientDoc* doc, int32_t k) {
 // The farm's province: Farmstead of the statement, else the province of
 // residence.
 int32_t FarmProvince(cClientDoc* doc, const cClientCtx* ctx) {
-  if (doc->FindField(kVarFarmstead, kFindRestart | kFindInSection)) return doc->CurrentItem()->integer;
+  if (stmtread::First(doc, kVarFarmstead)) return doc->CurrentItem()->integer;
   return static_cast<int32_t>(ctx->province);
 }
 
@@ -168,7 +169,7 @@ int32_t CaisStatementType(cStatementSet* set, int32_t index) {
 }
 
 std::string CaisProgramIdentifier(cClientDoc* doc) {
-  if (!doc || !doc->FindField(kVarBusinessId, kFindRestart | kFindInSection)) return "";
+  if (!doc || !stmtread::First(doc, kVarBusinessId)) return "";
   const uint32_t at = doc->LastItemPosition();
   std::string pin;
   if (doc->IsGroupStart() && doc->FindField(kVarCaisPin, kFindRestart | kFindInGroup)) {

@@ -15,6 +15,7 @@
 #include "person/personslots.h"
 #include "statements/docentries.h"
 #include "statements/farmprogram/caissections.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ class IdentificationGroup {
   // False when the section has no Business-Id entry.
   bool Open(cClientDoc* doc) {
     doc_ = doc;
-    if (!doc->FindField(kVarBusinessId, kFindRestart | kFindInSection)) return false;
+    if (!stmtread::First(doc, kVarBusinessId)) return false;
     grouped_ = doc->IsGroupStart();
     return true;
   }

@@ -11,6 +11,7 @@
 #include "person/personslots.h"
 #include "person/resultlines.h"
 #include "statements/cca/ccaschedule.h"
+#include "statements/netincome.h"
 #include "statements/vehicles/vehiclefields.h"
 #include "statements/vehicles/vehicleleasing.h"
 #include "statements/vehicles/vehiclepages.h"
@@ -38,12 +39,12 @@ constexpr int32_t kFederalFormulaLeasingType = 5;
 // lies within 0 to 1.
 int64_t EmploymentVehicleCategory(cClientDocBase* doc) {
   int64_t total = 0;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarExpensesEmployment, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarExpensesEmployment, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (v->companionChoice == kEmploymentVehicleCategory) total += v->amount;
   }
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarExpClaimEmployment, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarExpClaimEmployment, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (v->companionChoice == kEmploymentVehicleCategory && v->number >= 0.0 && v->number <= 1.0)
@@ -154,7 +155,8 @@ void CalcVehicleExpenses(cClientCtx* ctx, bool federal, bool inclusiveBase, bool
   const uint16_t marker = employment ? kVarVehicleExpEmployment : kVarVehicleExp;
 
   int32_t count = 0;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(marker, mode); mode = kFindNext | kFindInSection)
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, marker, mode);
+       mode = kFindNext | kFindInSection)
     ++count;
 
   VehiclePageValues page{};
@@ -172,7 +174,8 @@ void CalcVehicleExpenses(cClientCtx* ctx, bool federal, bool inclusiveBase, bool
   }
 
   bool filed = false;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(marker, mode); mode = kFindNext | kFindInSection) {
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, marker, mode);
+       mode = kFindNext | kFindInSection) {
     VehicleFigures v{};
     v.markerPosition = doc->LastItemPosition();
     v.ccaType = doc->CurrentItem()->integer;

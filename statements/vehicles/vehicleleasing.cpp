@@ -10,6 +10,7 @@
 #include "common/yearparams.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "statements/netincome.h"
 #include "statements/vehicles/vehiclefields.h"
 #include "statements/vehicles/vehiclepages.h"
 
@@ -225,7 +226,8 @@ void outQuebecLeasing(cClientCtx* ctx, bool employment) {
   DocumentFrame frame(doc);
   const uint16_t marker = employment ? kVarVehicleExpEmployment : kVarVehicleExp;
   int32_t ordinal = 0;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(marker, mode); mode = kFindNext | kFindInSection) {
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, marker, mode);
+       mode = kFindNext | kFindInSection) {
     const uint32_t markerPosition = doc->LastItemPosition();
     if (!doc->IsGroupStart()) continue;
     LeaseFigures fig{};

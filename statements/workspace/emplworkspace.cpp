@@ -17,6 +17,7 @@
 #include "person/diagcounters.h"
 #include "person/personslots.h"
 #include "person/resultlines.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr uint16_t kVarHomeHeatUse = 14322;      // Home-HeatUse (35)
 constexpr uint16_t kVarHomeOffCf = 12294;        // Home-Off-CF (35)
 constexpr uint16_t kVarHomeSituation = 14721;    // Home-Situation (35)
 constexpr uint16_t kVarTouristPermit = 14493;    // Tourist-Permit
-constexpr uint16_t kVarBusinessId = 13635;       // Business-Id
 constexpr uint16_t kVarAssistName = 14381;       // Assist-name (141), the marker of its group
 constexpr uint16_t kVarAssistSin = 14383;        // Assist-SIN (in the Assist-name group)
 constexpr int kClientQstRebateIncome = 87;       // QSTrebateInc among the client amounts
@@ -74,7 +74,7 @@ int GroupOf(int32_t c) {
 
 // The section percentage at slot as a share within 0 and 1 (0 when absent).
 double SectionShare(cClientDocBase* doc, uint16_t code, bool* given) {
-  *given = doc->FindField(code, kFindRestart | kFindInSection);
+  *given = stmtread::First(doc, code);
   return *given ? Clamp01(doc->CurrentItem()->number) : 0.0;
 }
 
@@ -97,7 +97,8 @@ struct Figures {
 int64_t H(const Figures& f, int c) { return f.h[c]; }
 
 void ReadEntries(cClientDocBase* doc, uint16_t code, Figures& f, EmplHomeBlock* block) {
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(code, mode); mode = kFindNext | kFindInSection) {
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, code, mode);
+       mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     const int64_t amount = v->amount;
     const int32_t c = v->companionChoice;
@@ -111,11 +112,14 @@ void ReadEntries(cClientDocBase* doc, uint16_t code, Figures& f, EmplHomeBlock* 
 }
 
 // Is the Quebec halving lifted: Home-Situation 1, or a Tourist-Permit of 1
-// in the marker group that follows the item where the search stopped.
+// in the marker group that follows the item where the search stopped.  (No
+// search for the business name before it: the Home-Situation search from
+// the section start sets the cursor, group mark and current item whatever
+// stood before, and the last item position is read only right after a
+// search that found one.)
 bool HalvingLifted(cClientDocBase* doc, bool* situation) {
-  doc->FindField(kVarBusinessId, kFindRestart | kFindInSection);
   *situation = false;
-  if (doc->FindField(kVarHomeSituation, kFindRestart | kFindInSection))
+  if (stmtread::First(doc, kVarHomeSituation))
     *situation = doc->CurrentItem()->integer == 1;
   if (*situation) return true;
   if (doc->IsGroupStart() && doc->FindField(kVarTouristPermit, kFindRestart | kFindInGroup))
@@ -127,19 +131,19 @@ void AddNote(cClientCtx* ctx) { ctx->AddCount(kCounterNotes, kNoteAllowanceEmplo
 
 void Employment(cClientCtx* ctx, cClientDocBase* doc, bool federal, int64_t room, EmplHomeBlock* block, int64_t b,
                 int64_t cl, int64_t rx, Figures& f) {
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarAllowanceEx, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarAllowanceEx, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (v->companionChoice == 5) f.a5 += v->amount;
     if (v->companionChoice == 4) f.a4 += v->amount;
     if (v->companionChoice == 2) f.a2 += v->amount;
   }
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarExpensesE, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarExpensesE, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (v->companionChoice >= 0 && v->companionChoice < kExpenseCategories) f.e[v->companionChoice] += v->amount;
   }
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarExpClaimE, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarExpClaimE, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     const int32_t c = v->companionChoice;
@@ -161,7 +165,7 @@ void Employment(cClientCtx* ctx, cClientDocBase* doc, bool federal, int64_t room
   const int64_t* sectionAmounts = doc->SectionAmounts();
   if (!federal && sectionAmounts && sectionAmounts[kSlotHomeOtherQu] != 0) {
     f.otherQuCounted = true;
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeOtherQu, mode);
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarHomeOtherQu, mode);
          mode = kFindNext | kFindInSection) {
       const int64_t a = doc->CurrentItem()->amount;
       if (a == 0) continue;
@@ -169,7 +173,7 @@ void Employment(cClientCtx* ctx, cClientDocBase* doc, bool federal, int64_t room
       f.hq += a;
     }
   }
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeCfEmpl, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarHomeCfEmpl, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (federal) {
@@ -220,8 +224,8 @@ void Employment(cClientCtx* ctx, cClientDocBase* doc, bool federal, int64_t room
 
 void Business(cClientDocBase* doc, bool federal, bool farmingOrFishing, int64_t room, EmplHomeBlock* block,
               Figures& f) {
-  if (doc->FindField(kVarHomeOffCf, kFindRestart | kFindInSection)) f.cf = doc->CurrentItem()->amount;
-  if (doc->FindField(kVarHomeOthExpQ, kFindRestart | kFindInSection)) {
+  if (stmtread::First(doc, kVarHomeOffCf)) f.cf = doc->CurrentItem()->amount;
+  if (stmtread::First(doc, kVarHomeOthExpQ)) {
     const int64_t* amounts = doc->SectionAmounts();
     f.oq = amounts ? amounts[kSlotHomeOthExpQ] : 0;
   }
@@ -232,7 +236,7 @@ void Business(cClientDocBase* doc, bool federal, bool farmingOrFishing, int64_t 
   f.hp = ApplyRate(f.hh, hr);
   f.hb = f.hh - f.hp;
   const double q = HalvingLifted(doc, &f.situation) ? 1.0 : 0.5;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeOffExp, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarHomeOffExp, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (v->companionChoice != 37 && v->companionChoice != 38) f.nh += v->amount;
@@ -271,7 +275,7 @@ void WriteFederalGroup(cFormWriter* w, cClientDocBase* doc, bool employment, con
   PutNonZero(w, 844, H(f, 52));
   if (H(f, 7) != 0 || H(f, 26) != 0 || H(f, 54) != 0) {
     const uint16_t code = employment ? kVarHomeExpenses : kVarHomeOffExp;
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(code, mode);
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, code, mode);
          mode = kFindNext | kFindInSection) {
       const FieldValue* v = doc->CurrentItem();
       const int32_t c = v->companionChoice;
@@ -330,7 +334,7 @@ void WriteQuebecBusiness(cFormWriter* w, cClientDocBase* doc, uint32_t flags, in
   if ((H(f, 26) != 0 || H(f, 21) != 0) && printOrEfile) {
     if (print) {
       if (H(f, 26) != 0) {
-        for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeOffExp, mode);
+        for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarHomeOffExp, mode);
              mode = kFindNext | kFindInSection) {
           const FieldValue* v = doc->CurrentItem();
           if (v->companionChoice != 26) continue;
@@ -360,7 +364,7 @@ void WriteQuebecBusiness(cFormWriter* w, cClientDocBase* doc, uint32_t flags, in
   }
   if (f.oq != 0) {
     if (print) {
-      for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeOthExpQ, mode);
+      for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarHomeOthExpQ, mode);
            mode = kFindNext | kFindInSection) {
         const FieldValue* v = doc->CurrentItem();
         if (v->amount == 0) continue;
@@ -433,7 +437,7 @@ void WriteOtherCosts(cFormWriter* w, cClientDocBase* doc, bool print, const Figu
     PutRow(w, print, 110, 0, amount);
     PutRow(w, print, 116, 0, ApplyRate(amount, f.u));
   };
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeExpenses, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarHomeExpenses, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (v->companionChoice != 26) continue;
@@ -456,7 +460,7 @@ void WriteOtherCosts(cFormWriter* w, cClientDocBase* doc, bool print, const Figu
     }
   }
   if (!f.otherQuCounted) return;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeOtherQu, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarHomeOtherQu, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     if (v->amount == 0) continue;
@@ -475,7 +479,7 @@ void WriteOtherCosts(cFormWriter* w, cClientDocBase* doc, bool print, const Figu
 // e-file the segments "X1102" and "X1101", the number only when it is a
 // valid social insurance number (filed as its nine digits).
 void WriteAssistants(cFormWriter* w, cClientDocBase* doc, bool print) {
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarAssistName, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarAssistName, mode);
        mode = kFindNext | kFindInSection) {
     const uint32_t marker = doc->LastItemPosition();
     const std::string name = WholeText(*doc->CurrentItem());
@@ -575,10 +579,10 @@ void EmplWorkSpace(cClientCtx* ctx, bool federal, bool farmingOrFishing, uint32_
   f.bu = 1.0 - f.u;
 
   ReadEntries(doc, employment ? kVarHomeExpenses : kVarHomeOffExp, f, block);
-  if (!employment && !federal && doc->FindField(kVarHomeOthExpQ, kFindRestart | kFindInSection)) {
+  if (!employment && !federal && stmtread::First(doc, kVarHomeOthExpQ)) {
     const int64_t* amounts = doc->SectionAmounts();
     if (amounts && amounts[kSlotHomeOthExpQ] != 0) {
-      for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeOthExpQ, mode);
+      for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarHomeOthExpQ, mode);
            mode = kFindNext | kFindInSection) {
         const int64_t a = doc->CurrentItem()->amount;
         if (a == 0) continue;

@@ -10,6 +10,7 @@
 #include "common/money.h"
 #include "output/formwriter.h"
 #include "statements/docentries.h"
+#include "statements/netincome.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ cClientDocBase* Document(cStatementSet* set) {
 // The business factor: 1 less the own-use share, the share taken within 0
 // and 1 (a missing share reads as 0).
 double BusinessFactor(cClientDocBase* doc) {
-  if (!doc->FindField(kVarHomeOwnUse, kFindRestart | kFindInSection)) return 1.0;
+  if (!stmtread::First(doc, kVarHomeOwnUse)) return 1.0;
   const double share = doc->CurrentItem()->number;
   return 1.0 - std::clamp(share, 0.0, 1.0);
 }
@@ -40,7 +41,7 @@ double BusinessFactor(cClientDocBase* doc) {
 int64_t CodeTotals(cClientDocBase* doc, double factor, int64_t totals[kCodes]) {
   std::fill(totals, totals + kCodes, int64_t{0});
   int64_t all = 0;
-  for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeOffExp, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarHomeOffExp, mode);
        mode = kFindNext | kFindInSection) {
     const FieldValue* v = doc->CurrentItem();
     const int64_t part = ApplyRate(v->amount, factor);
@@ -52,7 +53,7 @@ int64_t CodeTotals(cClientDocBase* doc, double factor, int64_t totals[kCodes]) {
 
 bool HasWorkSpaceClass(cClientDocBase* doc) {
   bool found = false;
-  for (int32_t mode = kFindRestart | kFindInSection; !found && doc->FindField(kVarCcaClass, mode);
+  for (int32_t mode = kFindRestart | kFindInSection; !found && stmtread::Find(doc, kVarCcaClass, mode);
        mode = kFindNext | kFindInSection) {
     if (!doc->IsGroupStart()) continue;
     if (!doc->PushFrame()) continue;
@@ -87,7 +88,7 @@ void CalcHomeOfficeClaim(cStatementSet* set, uint32_t flags, int64_t limitBase, 
   const double factor = BusinessFactor(doc);
   int64_t totals[kCodes];
   int64_t t = CodeTotals(doc, factor, totals);
-  const int64_t cf = doc->FindField(kVarHomeOffCf, kFindRestart | kFindInSection) ? doc->CurrentItem()->amount : 0;
+  const int64_t cf = stmtread::First(doc, kVarHomeOffCf) ? doc->CurrentItem()->amount : 0;
   const int64_t limit = FloorAtZero(-limitBase);
   if (claim) *claim = std::min(t + cf, limit);
 
@@ -109,7 +110,7 @@ void CalcHomeOfficeClaim(cStatementSet* set, uint32_t flags, int64_t limitBase, 
   PutNonZero(w, 845, totals[16]);
   PutNonZero(w, 856, h);
   if (totals[26] != 0) {
-    for (int32_t mode = kFindRestart | kFindInSection; doc->FindField(kVarHomeOffExp, mode);
+    for (int32_t mode = kFindRestart | kFindInSection; stmtread::Find(doc, kVarHomeOffExp, mode);
          mode = kFindNext | kFindInSection) {
       const FieldValue* v = doc->CurrentItem();
       if (v->companionChoice != 26) continue;

@@ -17,6 +17,7 @@
 #include "clientdata/personkey.h"
 #include "common/textbuf.h"
 #include "person/personslots.h"
+#include "statements/netincome.h"
 #include "statements/statementmethod.h"
 #include "tests/statements/recording_writer.h"
 #include "tests/support/section_load.h"
@@ -226,6 +227,51 @@ TEST_F(StatementFieldsTest, FederalGroupsAndVehiclePageByType) {
         if (g == m) groups.push_back(g);
     EXPECT_EQ(groups, r.groups);
     EXPECT_EQ(writer_->Pages(), r.pages);
+  }
+}
+
+// The pages and results a statement gives are the same whether the
+// searches known to change nothing and the capital cost runs that can find
+// no record are left out or made: statements of each kind with and without
+// class records, income, expenses and work-space entries, printed in the
+// federal view and in the Quebec view, through the kept-reads scope of the
+// per-statement method or without it.
+TEST_F(StatementFieldsTest, LeftOutSearchesAndRunsPrintWhatTheMadeOnesPrint) {
+  const Items classRecord = {{kCcaClass, "8"}, {9988, "109"}, {13575, "10000.00"}, {9989, ""}};
+  const Items entries = {{12004, "18500.00"}, {12727, "4200.00 8"}, {12727, "300.00 9"}, {13435, "1200.00 37"},
+                         {13436, "20"}, {kPartner, "40 Smith"}};
+  struct Row {
+    int type;
+    bool quebec;
+    bool withClass;
+  };
+  const Row rows[] = {{1, false, false}, {1, false, true}, {2, false, false}, {4, false, false},
+                      {5, false, true},  {7, false, false}, {7, false, true},  {1, true, false},
+                      {1, true, true},   {7, true, false}};
+  const auto run = [&](const Row& r, bool leaveOut) {
+    KeepStatementReads = leaveOut;
+    LeaveOutAbsentSearches = leaveOut;
+    Items items = entries;
+    if (r.withClass) items.insert(items.end(), classRecord.begin(), classRecord.end());
+    Load(Statement(r.type, items, r.quebec ? 1 : 6), r.quebec);
+    Run(kStmtPrint);
+    Run(kStmtPrint | kStmtCount);
+    std::vector<std::string> seen;
+    for (const statementtest::Written& w : writer_->log)
+      seen.push_back(std::string(1, w.kind) + " " + std::to_string(w.field) + " " + std::to_string(w.amount) + " " +
+                     w.text);
+    const PersonRecord& p = PersonSlots[0];
+    seen.push_back(std::string(reinterpret_cast<const char*>(p.results), sizeof p.results));
+    seen.push_back(std::string(reinterpret_cast<const char*>(p.EfileReasons), sizeof p.EfileReasons));
+    KeepStatementReads = true;
+    LeaveOutAbsentSearches = true;
+    return seen;
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.type) + (r.quebec ? " Quebec" : " federal") + (r.withClass ? " class" : ""));
+    const std::vector<std::string> made = run(r, false);
+    EXPECT_GT(made.size(), 10u);
+    EXPECT_EQ(run(r, true), made);
   }
 }
 

@@ -1,0 +1,194 @@
+// The statement steps' search from the section start (stmtread::First)
+// leaves out a search for a code the section lacks while the document stands
+// where such a search leaves it, and a walk over a code's entries
+// (ForEachKeptEntry) gives again what the same walk found before.  Left out
+// or made, the searches and walks must give the same entries and leave the
+// document the same: the same answers, cursor, group mark, section, frames,
+// current item and, after a search that found an item, last item position,
+// whatever reads and moves come between.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "clientdata/clientdoc.h"
+#include "statements/docentries.h"
+#include "statements/netincome.h"
+#include "tests/support/section_load.h"
+#include "tests/support/stream_builder.h"
+
+namespace {
+
+constexpr uint16_t kIncome = 12004;
+constexpr uint16_t kExpenses = 12727;
+constexpr uint16_t kInventory = 12725;
+constexpr uint16_t kReserve = 13419;
+constexpr uint16_t kPartner = 12302;
+constexpr uint16_t kCcaClass = 13572;
+constexpr uint16_t kUccOpen = 13575;
+constexpr uint16_t kNetIncomeOv = 12005;
+// Codes in no section, in some, and in groups.
+constexpr uint16_t kCodes[] = {kIncome, kExpenses, kInventory, kReserve, kPartner, kCcaClass, kUccOpen, kNetIncomeOv};
+
+// Three statements: one with several entries and a class group, a bare one,
+// one with other entries; a section of another kind between them.
+struct Stream {
+  std::string bytes;
+  std::vector<uint32_t> itemStarts;
+};
+
+Stream MakeStream() {
+  Stream s;
+  testsupport::StreamBuilder b;
+  const auto item = [&](uint16_t code, const std::string& text) {
+    s.itemStarts.push_back(static_cast<uint32_t>(b.Bytes().size()));
+    b.Item(code, text);
+  };
+  item(9998, "35");
+  item(12002, "1");
+  item(kIncome, "100.00");
+  item(9951, "150.00");  // its Quebec value
+  item(kIncome, "200.00");
+  item(kExpenses, "50.00");
+  item(kCcaClass, "8");
+  item(9988, "109");
+  item(kUccOpen, "1000.00");
+  item(9989, "");
+  item(kPartner, "50 Brown");
+  item(9999, "");
+  item(9998, "36");
+  item(kIncome, "7.00");
+  item(9999, "");
+  item(9998, "35");
+  item(12002, "2");
+  item(9999, "");
+  item(9998, "35");
+  item(12002, "7");
+  item(kReserve, "30.00");
+  item(kNetIncomeOv, "12.00");
+  item(9999, "");
+  s.bytes = b.Bytes();
+  return s;
+}
+
+std::string Bytes(FieldValue item) {
+  item.occurrence = 0;
+  return std::string(reinterpret_cast<const char*>(&item), sizeof item);
+}
+
+// What can be seen of the document after an operation (the occurrence
+// number of the current item aside: a search left out does not set the
+// shared counter back to 0, and nothing reads the number; the last item
+// position only after a search that found an item, where it is read).
+std::string Seen(cClientDoc& doc, bool answer, bool found) {
+  char state[96];
+  std::snprintf(state, sizeof state, "|%d %u %d %u %u %d", answer ? 1 : 0, doc.Cursor(), doc.GroupMark(),
+                doc.SectionStart(), found ? doc.LastItemPosition() : 0, doc.FrameCount());
+  return Bytes(*doc.CurrentItem()) + state;
+}
+
+// A run of random operations on a document over stream, the searches from
+// the section start through stmtread::First and walks through
+// ForEachKeptEntry; what each left and gave.  leftOut counts the searches
+// First knew to change nothing, walksGiven the walks given from the keeping.
+std::vector<std::string> RunOperations(const Stream& stream, bool leaveOut, uint32_t seed, int* leftOut,
+                                       int* walksGiven) {
+  LeaveOutAbsentSearches = leaveOut;
+  cClientDoc doc(stream.bytes.c_str(), static_cast<uint32_t>(stream.bytes.size()));
+  std::mt19937 random(seed);
+  const auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+  std::vector<std::string> seen;
+  for (int step = 0; step < 400; ++step) {
+    const uint16_t code = kCodes[pick(sizeof kCodes / sizeof kCodes[0])];
+    bool answer = false;
+    bool found = false;  // a search that found an item
+    const size_t op = pick(18);
+    switch (op) {
+      case 0: answer = doc.FindSection(35, kFindSectionFirst); break;
+      case 1: answer = doc.FindSection(35, kFindSectionCurrent); break;
+      case 2: answer = doc.FindSection(pick(2) ? 35 : 36, 0); break;
+      case 3: answer = doc.FindField(code, kFindNext | kFindInSection); break;
+      case 4: answer = doc.IsGroupStart(); break;
+      case 5: answer = doc.FindField(code, kFindRestart | kFindInGroup); break;
+      case 6: answer = doc.Seek(stream.itemStarts[pick(stream.itemStarts.size())]); break;
+      case 7: answer = pick(2) ? doc.PushFrame() : doc.PopFrame(); break;
+      case 8: answer = doc.SetQuebecMode(pick(2) != 0); break;
+      case 9: answer = doc.FindField(code, kFindRestart); break;
+      case 10:
+      case 11: {
+        if (leaveOut && stmtread::KeptWalk(&doc, code)) ++*walksGiven;
+        std::string items;
+        ForEachKeptEntry(&doc, code, [&](const FieldValue& v) { items += Bytes(v); });
+        seen.push_back(items);
+        break;
+      }
+      default: {
+        const stmtread::AbsentCodes& a = *stmtread::LastAbsent;
+        if (a.generation == doc.Generation() && a.sectionStart == doc.SectionStart() &&
+            stmtread::LeftOut(a, &doc, code))
+          ++*leftOut;
+        answer = stmtread::First(&doc, code);
+        break;
+      }
+    }
+    if (answer && (op == 3 || op == 5 || op == 9 || op >= 12)) found = true;
+    seen.push_back(Seen(doc, answer, found));
+  }
+  LeaveOutAbsentSearches = true;
+  return seen;
+}
+
+TEST(AbsentSearchTest, LeftOutSearchesAndKeptWalksLeaveTheDocumentAsMadeOnes) {
+  testsupport::ResetForSectionLoad();
+  const Stream stream = MakeStream();
+  int leftOut = 0;
+  int walksGiven = 0;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    int none = 0;
+    const std::vector<std::string> made = RunOperations(stream, false, seed, &none, &none);
+    EXPECT_EQ(none, 0);
+    const std::vector<std::string> kept = RunOperations(stream, true, seed, &leftOut, &walksGiven);
+    ASSERT_EQ(kept.size(), made.size());
+    for (size_t i = 0; i < made.size(); ++i) ASSERT_EQ(kept[i], made[i]) << "step " << i;
+  }
+  // The runs do leave searches out and give kept walks.
+  EXPECT_GT(leftOut, 200);
+  EXPECT_GT(walksGiven, 50);
+}
+
+// A document made later over a stream of the same layout (the same section
+// starts) searches again: what was found absent, and what walks found, is
+// kept for its document alone.
+TEST(AbsentSearchTest, AbsentCodesServeTheirDocumentAlone) {
+  testsupport::ResetForSectionLoad();
+  testsupport::StreamBuilder withOv;
+  withOv.Item(9998, "35").Item(12002, "1").Item(kNetIncomeOv, "5.00").Item(9999, "");
+  testsupport::StreamBuilder without;
+  without.Item(9998, "35").Item(12002, "1").Item(kIncome, "5.00").Item(9999, "");
+  ASSERT_EQ(withOv.Bytes().size(), without.Bytes().size());
+  {
+    cClientDoc doc(without.Bytes().c_str(), static_cast<uint32_t>(without.Bytes().size()));
+    ASSERT_TRUE(doc.FindSection(35, kFindSectionFirst));
+    EXPECT_FALSE(stmtread::First(&doc, kNetIncomeOv));
+    EXPECT_FALSE(stmtread::First(&doc, kReserve));
+    EXPECT_FALSE(stmtread::First(&doc, kNetIncomeOv));
+    for (int walk = 0; walk < 2; ++walk) {
+      int64_t sum = 0;
+      ForEachKeptEntry(&doc, kIncome, [&](const FieldValue& v) { sum += v.amount; });
+      EXPECT_EQ(sum, 500);
+    }
+  }
+  cClientDoc doc(withOv.Bytes().c_str(), static_cast<uint32_t>(withOv.Bytes().size()));
+  ASSERT_TRUE(doc.FindSection(35, kFindSectionFirst));
+  EXPECT_FALSE(stmtread::First(&doc, kReserve));
+  int entries = 0;
+  ForEachKeptEntry(&doc, kIncome, [&](const FieldValue&) { ++entries; });
+  EXPECT_EQ(entries, 0);
+  ASSERT_TRUE(stmtread::First(&doc, kNetIncomeOv));
+  EXPECT_EQ(doc.CurrentItem()->amount, 500);
+}
+
+}  // namespace
