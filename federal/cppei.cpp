@@ -1,5 +1,6 @@
 #include "federal/cppei.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -305,15 +306,22 @@ void PensionableMonths(double* fraction, double* selfEmployedFraction, bool kept
 
   const int32_t age = p.age;
   const int32_t birthMonth = BirthMonth();
-  int32_t kept1 = 0;
-  int32_t kept2 = 0;
-  for (int32_t m = 1; m <= 12; ++m) {
-    bool out = age < 18 || (age == 18 && m <= birthMonth) ||
-               (cppContributor && (age > 70 || (age == 70 && m > birthMonth)));
-    if (!out) ++kept2;
-    if (returnKind == 1 || (returnKind == 2 && m > changeMonth)) out = true;
-    if (!out) ++kept1;
-  }
+  // The months 1 to 12 that count: none under 18; after the birth month at
+  // 18; up to it at 70 and none over 70 for a contributor to the Canada
+  // Pension Plan (kept2); and of those, none on a return of kind 1 and
+  // those up to the change on one of kind 2 (kept1).
+  const bool noMonths = age < 18 || (cppContributor && age > 70);
+  const int64_t from = age == 18 ? int64_t{birthMonth} + 1 : 1;
+  const int64_t to = cppContributor && age == 70 ? birthMonth : 12;
+  const auto monthsBetween = [noMonths](int64_t first, int64_t last) {
+    first = first < 1 ? 1 : first;
+    last = last > 12 ? 12 : last;
+    return noMonths || last < first ? 0 : static_cast<int32_t>(last - first + 1);
+  };
+  const int32_t kept2 = monthsBetween(from, to);
+  const int32_t kept1 = returnKind == 1   ? 0
+                        : returnKind == 2 ? monthsBetween(from, std::min<int64_t>(to, changeMonth))
+                                          : kept2;
   double f = kept1 / 12.0;
   double s = kept2 / 12.0;
 
