@@ -10,6 +10,7 @@
 #include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
+#include "clientdata/streamindex.h"
 #include "common/dates.h"
 #include "common/money.h"
 #include "common/settings.h"
@@ -259,6 +260,16 @@ bool HasExemptPensionSlip() {
   return false;
 }
 
+// True when the index of the current person's stream shows no item of code
+// (false without an index: the stream is then searched).
+bool StreamLacks(uint16_t code) {
+  if (CurrentPerson != 0 && CurrentPerson != 1) return false;
+  const PersDBRec* rec = PersonSlots[CurrentPerson].pPersDBRec;
+  if (!rec || !rec->stream || rec->streamSize < 2 || !rec->document) return false;
+  const cStreamIndex* index = rec->document->IndexOf(rec->stream, rec->streamSize - 1);
+  return index && index->FirstAtOrAfter(code, 0) == cStreamIndex::kNone;
+}
+
 }  // namespace
 
 EarnOverrides ReadEarnOverrides() {
@@ -267,6 +278,12 @@ EarnOverrides ReadEarnOverrides() {
 
   EarnOverrides ov{};
   for (uint16_t code : {kQppEarnOV, kCppEarnOV}) {
+    // A search for the first code that finds nothing reads no item that it
+    // keeps, and what it leaves (the position, the group mark, the count of
+    // items taken, the cleared current item) the search for the second
+    // code, which starts over, sets again: a stream whose index holds no
+    // item of the first code is not searched for it.
+    if (code == kQppEarnOV && StreamLacks(code)) continue;
     int32_t mode = kFieldRestart;
     while (GetField(CurrentPerson, code, mode)) {
       mode = 0;

@@ -392,6 +392,60 @@ TEST_F(CppEi, WorksheetAmountsGivenByTheUserReplaceTheComputedOnes) {
   EXPECT_EQ(R(kLine308CppQppContributions), 1'861'20);
 }
 
+// The worksheet amounts and what their reading leaves in the reader are the
+// same with a document over the stream (whose index lets the reading pass
+// over a code the stream lacks) as without one.
+TEST_F(CppEi, TheWorksheetAmountsReadTheSameWithAndWithoutAnIndex) {
+  using testsupport::StreamItem;
+  const struct {
+    const char* what;
+    std::string items;
+  } cases[] = {
+      {"none", StreamItem(9998, "1") + StreamItem(15079, "20000.00 Employer") + StreamItem(9999, "")},
+      {"the CPP amounts", StreamItem(12327, "2000.00 7") + StreamItem(12327, "500.00 4")},
+      {"the QPP amounts", StreamItem(12326, "300.00 2")},
+      {"both, the CPP one last", StreamItem(12326, "300.00 7") + StreamItem(12327, "2000.00 7")},
+  };
+  struct Read {
+    EarnOverrides ov;
+    uint32_t cursor;
+    int32_t groupMark;
+    uint32_t occurrence;
+    std::string item;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto read = [&](bool withDocument) {
+      std::free(FamilyTable[0].stream);
+      FamilyTable[0] = PersDBRec{};
+      testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + c.items + StreamItem(703, "6"));
+      std::unique_ptr<cClientDoc> document;
+      if (withDocument) {
+        document = std::make_unique<cClientDoc>(FamilyTable[0].stream, FamilyTable[0].streamSize - 1);
+        FamilyTable[0].document = document.get();
+      }
+      PersonSlots[0].pPersDBRec = &FamilyTable[0];
+      SelectPerson(0);
+      ReaderGroupMark[0] = 3;  // left by an earlier group search
+      FieldOccurrence = 9;
+      Read r{ReadEarnOverrides(), FamilyTable[0].cursor, ReaderGroupMark[0], FieldOccurrence,
+             std::string(reinterpret_cast<const char*>(&CurrentField), sizeof CurrentField)};
+      FamilyTable[0].document = nullptr;
+      return r;
+    };
+    const Read scanned = read(false);
+    const Read indexed = read(true);
+    for (int k = 0; k < kOvCount; ++k) {
+      EXPECT_EQ(indexed.ov.given[k], scanned.ov.given[k]) << k;
+      EXPECT_EQ(indexed.ov.amount[k], scanned.ov.amount[k]) << k;
+    }
+    EXPECT_EQ(indexed.cursor, scanned.cursor);
+    EXPECT_EQ(indexed.groupMark, scanned.groupMark);
+    EXPECT_EQ(indexed.occurrence, scanned.occurrence);
+    EXPECT_TRUE(indexed.item == scanned.item);
+  }
+}
+
 // A return that covers part of the year (the status change's return kind
 // and date).  Employment earnings of 50,000.00 with the full-year maximum
 // of 1,861.20 deducted on the slips meet the ceiling; earnings of
