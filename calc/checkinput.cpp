@@ -84,12 +84,21 @@ constexpr int32_t kChangeKind7 = 7;
 constexpr int32_t kChangeKind8 = 8;
 constexpr int32_t kChangeWidowed = 9;
 
+// What the checks read of the person's date of birth, worked out once for
+// all of them: no check changes the text, the run date or the tax year.
+struct BirthFacts {
+  int32_t year;           // 0 when the date of birth does not parse
+  bool afterRunDate;      // born after the run date
+  bool afterTaxYear;      // not after the run date, but after the tax year
+};
+
 // What the checks of one person look at.
 struct Ctx {
   int32_t p;             // 0 applicant, 1 spouse
   PersonRecord& me;      // the person checked
   PersonRecord& other;   // the other slot
   bool couple;
+  BirthFacts birth;      // of me
 };
 
 bool IsBlank(const char* t) {
@@ -139,11 +148,13 @@ int32_t BirthYear(const PersonRecord& r) {
   return d->valid ? d->year : 0;
 }
 
-bool BornAfterRunDate(const PersonRecord& r) {
-  return BirthYear(r) != 0 && CompareDateTexts(r.IdTexts[kIdTextBirthDate], RunDateText) > 0;
+BirthFacts ReadBirthFacts(const PersonRecord& r) {
+  BirthFacts b;
+  b.year = BirthYear(r);
+  b.afterRunDate = b.year != 0 && CompareDateTexts(r.IdTexts[kIdTextBirthDate], RunDateText) > 0;
+  b.afterTaxYear = !b.afterRunDate && b.year > TaxYear;
+  return b;
 }
-
-bool BornAfterTaxYear(const PersonRecord& r) { return !BornAfterRunDate(r) && BirthYear(r) > TaxYear; }
 
 bool AddressIncomplete(const PersonRecord& r) {
   if (!IsBlank(r.IdTexts[kIdTextCountry])) return IsBlank(r.IdTexts[kIdTextStreet]) || IsBlank(r.IdTexts[kIdTextCity]);
@@ -224,7 +235,7 @@ int32_t B(bool b) { return b ? 1 : 0; }
 const InputCheck kInputChecks[] = {
     {[](Ctx& c) { return B(c.me.IdNumbers[kIdValueRelation] == 0); }, kCounterErrors,
      kErrRelationshipFamilyHeadMissing},
-    {[](Ctx& c) { return B(BirthYear(c.me) == 0); }, kCounterErrors, kErrDateBirthMissing},
+    {[](Ctx& c) { return B(c.birth.year == 0); }, kCounterErrors, kErrDateBirthMissing},
     {[](Ctx& c) { return B(Status(c.me) == 0); }, kCounterErrors, kErrMaritalStatusMissing},
     {[](Ctx& c) { return B(ProvinceMissing(c)); }, kCounterErrors, kErrProvinceResidenceDecember31Missing},
     {[](Ctx& c) {
@@ -238,15 +249,15 @@ const InputCheck kInputChecks[] = {
      },
      kCounterWarnings, kWarnBlockingInput},
     // Born after the run date, or after the tax year.
-    {[](Ctx& c) { return B(BornAfterRunDate(c.me)); }, kCounterErrors, kErrDateBirthNotYetOccurred},
-    {[](Ctx& c) { return B(OwnReturn(c.me) && BornAfterTaxYear(c.me)); }, kCounterErrors,
+    {[](Ctx& c) { return B(c.birth.afterRunDate); }, kCounterErrors, kErrDateBirthNotYetOccurred},
+    {[](Ctx& c) { return B(OwnReturn(c.me) && c.birth.afterTaxYear); }, kCounterErrors,
      kErrDateBirthNotYetOccurred},
-    {[](Ctx& c) { return B(!OwnReturn(c.me) && BornAfterTaxYear(c.me)); }, kCounterErrors,
+    {[](Ctx& c) { return B(!OwnReturn(c.me) && c.birth.afterTaxYear); }, kCounterErrors,
      kErrAccordingDateBirthDependantBorn},
     {[](Ctx& c) {
-       const int32_t year = BirthYear(c.me);
+       const int32_t year = c.birth.year;
        const bool filer = c.me.personType == kPersonApplicant || c.me.personType == kPersonSpouse;
-       return B(filer && year != 0 && !BornAfterRunDate(c.me) && !BornAfterTaxYear(c.me) &&
+       return B(filer && year != 0 && !c.birth.afterRunDate && !c.birth.afterTaxYear &&
                 year > TaxYear - kYoungestFiler);
      },
      kCounterWarnings, kWarnAccordingDateBirthLess16},
@@ -495,8 +506,9 @@ int32_t CheckInput(int32_t slot) {
   PersonRecord& p = PersonSlots[s];
   if (s == 0) CheckTestRunMarker();
 
-  Ctx c{s, p, PersonSlots[1 - s], CoupleFlag == 1};
+  Ctx c{s, p, PersonSlots[1 - s], CoupleFlag == 1, {}};
   PutDefaults(c);
+  c.birth = ReadBirthFacts(p);
   for (const InputCheck& check : kInputChecks) {
     const int32_t n = check.count(c);
     if (n > 0) Counter(p, check.table, check.row) += n;

@@ -1,12 +1,16 @@
 #include "federal/cppei.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 
 #include "calc/rounds.h"
+#include "clientdata/clientdoc.h"
+#include "clientdata/family.h"
 #include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
+#include "clientdata/streamindex.h"
 #include "common/dates.h"
 #include "common/money.h"
 #include "common/settings.h"
@@ -112,13 +116,68 @@ int64_t Max0(int64_t x) { return x > 0 ? x : 0; }
 int64_t Min(int64_t a, int64_t b) { return a < b ? a : b; }
 
 
+// What the walk of the employment slips below found, kept by slot with what
+// it depends on: the bytes of the stream (a document's never change, so its
+// generation, address and length stand for them), the province of residence
+// and the Quebec mode the reader fills the slip values by, and the slips the
+// loading counted.  The contributions are worked out several times a pass
+// for each person, each time from the same slips.
+//
+// A kept answer is taken only when the walk found a slip, and only by the
+// contributions, whose search for an exempt slip then always follows in the
+// same call: it makes the walk's first searches again and finds that slip,
+// so the reader's position, its section start, the section values and the
+// current item end as they would after the walk.  The searches between
+// (status change, worksheet amounts, pre-bankruptcy amounts) each start
+// from the beginning of the stream and read no state the walk leaves.
+struct KeptPlan {
+  bool kept;
+  uint64_t generation;
+  const char* data;
+  uint32_t length;
+  uint32_t residence;
+  uint8_t slipCount;
+  bool quebecMode;
+  bool quebecResident;
+  bool qpp;
+};
+KeptPlan g_keptPlan[2];
+
+// The key of a kept answer for the current person; false when the person's
+// stream has no document over it (the walk is then made every time).
+bool PlanKey(bool quebecResident, KeptPlan& key) {
+  if (CurrentPerson != 0 && CurrentPerson != 1) return false;
+  const PersonRecord& p = PersonSlots[CurrentPerson];
+  const PersDBRec* rec = p.pPersDBRec;
+  if (!rec || !rec->stream || rec->streamSize < 2 || !rec->document) return false;
+  const uint32_t length = rec->streamSize - 1;
+  if (!rec->document->IndexOf(rec->stream, length)) return false;
+  key = KeptPlan{true,
+                 rec->document->Generation(),
+                 rec->stream,
+                 length,
+                 p.IdNumbers[kIdValueProvResidence],
+                 p.sectionCounts[kEmploymentSlipSection],
+                 ReturnJurisdiction == 1,
+                 quebecResident,
+                 false};
+  return true;
+}
+
+bool SamePlanKey(const KeptPlan& a, const KeptPlan& b) {
+  return a.kept && b.kept && a.generation == b.generation && a.data == b.data && a.length == b.length &&
+         a.residence == b.residence && a.slipCount == b.slipCount && a.quebecMode == b.quebecMode &&
+         a.quebecResident == b.quebecResident;
+}
+
 // The plan of the current person's contributions: each employment slip
 // contributes to the plan of its province of employment (a slip that names
 // none, to the plan of the province of residence; a slip after the first
 // with no employment income, to the Canada Pension Plan).  Slips that all
 // agree decide; slips that differ, or no slips, leave it to the province of
 // residence.  True for the Quebec Pension Plan.
-bool ContributesToQpp(bool quebecResident) {
+// *anySlip: a slip was found.
+bool WalkSlipsForQpp(bool quebecResident, bool* anySlip) {
   int32_t slips = 0;
   bool anyQuebec = false;
   bool anyOther = false;
@@ -129,8 +188,28 @@ bool ContributesToQpp(bool quebecResident) {
     (quebec ? anyQuebec : anyOther) = true;
     ++slips;
   }
+  *anySlip = slips != 0;
   if (slips == 0 || (anyQuebec && anyOther)) return quebecResident;
   return anyQuebec;
+}
+
+// takeKept: the caller looks for an exempt slip next (see KeptPlan).
+bool ContributesToQpp(bool quebecResident, bool takeKept) {
+  // Only a person with slips is looked up: the walk of a person without
+  // any costs no more than the look-up.
+  KeptPlan key{};
+  const bool keyed = CurrentRecord().sectionCounts[kEmploymentSlipSection] != 0 && PlanKey(quebecResident, key);
+  KeptPlan& kept = g_keptPlan[CurrentPerson == 1 ? 1 : 0];
+  if (takeKept && keyed && SamePlanKey(kept, key)) return kept.qpp;
+  bool anySlip = false;
+  const bool qpp = WalkSlipsForQpp(quebecResident, &anySlip);
+  if (keyed && anySlip) {
+    kept = key;
+    kept.qpp = qpp;
+  } else {
+    kept.kept = false;
+  }
+  return qpp;
 }
 
 // The return kind of the person's status change and the month of its date.
@@ -181,6 +260,16 @@ bool HasExemptPensionSlip() {
   return false;
 }
 
+// True when the index of the current person's stream shows no item of code
+// (false without an index: the stream is then searched).
+bool StreamLacks(uint16_t code) {
+  if (CurrentPerson != 0 && CurrentPerson != 1) return false;
+  const PersDBRec* rec = PersonSlots[CurrentPerson].pPersDBRec;
+  if (!rec || !rec->stream || rec->streamSize < 2 || !rec->document) return false;
+  const cStreamIndex* index = rec->document->IndexOf(rec->stream, rec->streamSize - 1);
+  return index && index->FirstAtOrAfter(code, 0) == cStreamIndex::kNone;
+}
+
 }  // namespace
 
 EarnOverrides ReadEarnOverrides() {
@@ -189,6 +278,12 @@ EarnOverrides ReadEarnOverrides() {
 
   EarnOverrides ov{};
   for (uint16_t code : {kQppEarnOV, kCppEarnOV}) {
+    // A search for the first code that finds nothing reads no item that it
+    // keeps, and what it leaves (the position, the group mark, the count of
+    // items taken, the cleared current item) the search for the second
+    // code, which starts over, sets again: a stream whose index holds no
+    // item of the first code is not searched for it.
+    if (code == kQppEarnOV && StreamLacks(code)) continue;
     int32_t mode = kFieldRestart;
     while (GetField(CurrentPerson, code, mode)) {
       mode = 0;
@@ -210,11 +305,14 @@ EarnOverrides ReadEarnOverrides() {
   return ov;
 }
 
-void CalcPensionableMonths(double* fraction, double* selfEmployedFraction) {
+namespace {
+
+// CalcPensionableMonths; keptPlan as takeKept of ContributesToQpp.
+void PensionableMonths(double* fraction, double* selfEmployedFraction, bool keptPlan) {
   PersonRecord& p = CurrentRecord();
   int64_t* r = CurResults;
   const bool quebecResident = p.IdNumbers[kIdValueProvResidence] == kQuebecCode;
-  const bool qppContributor = ContributesToQpp(quebecResident);
+  const bool qppContributor = ContributesToQpp(quebecResident, keptPlan);
   const bool cppContributor = !qppContributor;
 
   // A return of kind 2 counts the months up to the change; one of kind 1
@@ -225,15 +323,22 @@ void CalcPensionableMonths(double* fraction, double* selfEmployedFraction) {
 
   const int32_t age = p.age;
   const int32_t birthMonth = BirthMonth();
-  int32_t kept1 = 0;
-  int32_t kept2 = 0;
-  for (int32_t m = 1; m <= 12; ++m) {
-    bool out = age < 18 || (age == 18 && m <= birthMonth) ||
-               (cppContributor && (age > 70 || (age == 70 && m > birthMonth)));
-    if (!out) ++kept2;
-    if (returnKind == 1 || (returnKind == 2 && m > changeMonth)) out = true;
-    if (!out) ++kept1;
-  }
+  // The months 1 to 12 that count: none under 18; after the birth month at
+  // 18; up to it at 70 and none over 70 for a contributor to the Canada
+  // Pension Plan (kept2); and of those, none on a return of kind 1 and
+  // those up to the change on one of kind 2 (kept1).
+  const bool noMonths = age < 18 || (cppContributor && age > 70);
+  const int64_t from = age == 18 ? int64_t{birthMonth} + 1 : 1;
+  const int64_t to = cppContributor && age == 70 ? birthMonth : 12;
+  const auto monthsBetween = [noMonths](int64_t first, int64_t last) {
+    first = first < 1 ? 1 : first;
+    last = last > 12 ? 12 : last;
+    return noMonths || last < first ? 0 : static_cast<int32_t>(last - first + 1);
+  };
+  const int32_t kept2 = monthsBetween(from, to);
+  const int32_t kept1 = returnKind == 1   ? 0
+                        : returnKind == 2 ? monthsBetween(from, std::min<int64_t>(to, changeMonth))
+                                          : kept2;
   double f = kept1 / 12.0;
   double s = kept2 / 12.0;
 
@@ -272,6 +377,12 @@ void CalcPensionableMonths(double* fraction, double* selfEmployedFraction) {
   }
 }
 
+}  // namespace
+
+void CalcPensionableMonths(double* fraction, double* selfEmployedFraction) {
+  PensionableMonths(fraction, selfEmployedFraction, false);
+}
+
 void CalcCppEiContributions(int32_t flags) {
   PersonRecord& p = CurrentRecord();
   int64_t* r = CurResults;
@@ -288,7 +399,8 @@ void CalcCppEiContributions(int32_t flags) {
   // ---- Contributions ----
   double f = 0.0;
   double s = 0.0;
-  CalcPensionableMonths(&f, &s);
+  // The exempt slip search below follows: a kept plan may be taken.
+  PensionableMonths(&f, &s, true);
   const EarnOverrides ov = ReadEarnOverrides();
 
   // T1 line 371: self-employment earnings, prorated.

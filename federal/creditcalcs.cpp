@@ -291,7 +291,9 @@ int64_t CalcPoliticalCredit(int32_t jurisdiction, int32_t flags) {
       const int64_t municipal = MinAmount(2, QuebecMunicipalContributions(p), row.width2);
       t.credit = ApplyRate(provincial + municipal, row.rate1);
     }
-  } else {
+  } else if (c != 0 || row.limit1 < 0 || row.width2 < 0 || row.maximumCredit < 0) {
+    // (Without contributions the tiers stay 0, as PoliticalTierCredit
+    // leaves them, without the call.)
     t = PoliticalTierCredit(row, c);
   }
   p.PoliticalCredits[jurisdiction] = t.credit;

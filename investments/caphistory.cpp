@@ -113,22 +113,21 @@ void CalcCapHistAmounts(int32_t flags) {
   PersonRecord& p = CurrentRecord();
   int64_t* r = p.results;
   const int32_t yearCode = YearParams.CapHistYearCode;
-  SectionCtxGuard keepPosition;
-  const int32_t jurisdiction = ReturnJurisdiction;
-  ReturnJurisdiction = 0;
   const bool calculate = flags == 0;
   // Without history sections every column is 0, and so is the excess of
   // every period: the calculation, made twice a repeat by the capital
   // gains deduction, stores 0 without filling the columns and walking the
-  // periods.  The search for the first section is still made, for what it
-  // leaves in the reader.
-  if (calculate && p.sectionCounts[kSectionCapGainsHistory] == 0) {
-    GetSection(PersonIndex(), kSectionCapGainsHistory, kSectionFirst);
-    ReturnJurisdiction = jurisdiction;
+  // periods.  The search for the first section inside the saved reading
+  // context leaves only what AbsentUnderSavedContext leaves, which stands
+  // for the save, the search and the restore.
+  if (calculate && AbsentUnderSavedContext(kSectionCapGainsHistory)) {
     r[kResHistGainsExcess] = 0;
     r[kResCgDedPastB] = 0;
     return;
   }
+  SectionCtxGuard keepPosition;
+  const int32_t jurisdiction = ReturnJurisdiction;
+  ReturnJurisdiction = 0;
   const HistColumns c = ReadColumns(PersonIndex(), yearCode);
   ReturnJurisdiction = jurisdiction;
 

@@ -224,7 +224,11 @@ void BuildCapGainsHistory() {
       }
     }
     if (!filled) continue;
+    // A kind without entries read holds this year's amounts alone, at this
+    // year's code (the tables are clear elsewhere): only that code is
+    // looked at, not every period's row.
     const int32_t lastCode = yearCode < kPeriodCodes ? yearCode : kPeriodCodes;
+    const int32_t firstCode = readEntries ? 2 : lastCode;
     bool open = false;
     const auto openSection = [&] {
       if (open) return;
@@ -232,13 +236,13 @@ void BuildCapGainsHistory() {
       AddHistInt(person, kVarCapHistory, kind);
       open = true;
     };
-    for (int32_t code = 2; code <= lastCode; ++code) {
+    for (int32_t code = firstCode; code <= lastCode; ++code) {
       if (gain[0][code] == 0 && gain[1][code] == 0 && exemption[0][code] == 0 && exemption[1][code] == 0) continue;
       openSection();
       AddHistAmountInt(person, gainVariable, gain[0][code], kVarQuebecValue, gain[1][code], code);
       AddHistAmountInt(person, kVarExemptionCh, exemption[0][code], kVarQuebecValue, exemption[1][code], code);
     }
-    for (int32_t code = 2; code <= lastCode; ++code) {
+    for (int32_t code = readEntries ? 2 : lastCode + 1; code <= lastCode; ++code) {
       if (his[0][code] == 0 && his[1][code] == 0) continue;
       openSection();
       AddHistAmountInt(person, kVarCapGainHis, his[0][code], 0, 0, code);

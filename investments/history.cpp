@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "clientdata/recitem.h"
 #include "common/memfile.h"
@@ -39,42 +41,70 @@ bool HistoryRefused(int32_t person) {
   return PlanNumber != 0 && CurrentHistBuffer == 0 && PersonSlots[person].bankruptcyStatus != kBankruptAfter;
 }
 
-void AppendEntry(std::string& bytes, uint16_t code, const char* text) {
-  bytes.push_back(static_cast<char>(code & 0xFF));
-  bytes.push_back(static_cast<char>(code >> 8));
-  bytes.append(text);
-  bytes.push_back('\0');
+// The bytes of the entries of one write: on the stack while they fit, as
+// the entries are added by the hundred and most of them are short.
+class EntryBytes {
+ public:
+  void Append(std::string_view part) {
+    if (part.empty()) return;
+    if (!onHeap_ && size_ + part.size() <= sizeof stack_) {
+      std::memcpy(stack_ + size_, part.data(), part.size());
+    } else {
+      if (!onHeap_) heap_.assign(stack_, size_);
+      onHeap_ = true;
+      heap_.append(part);
+    }
+    size_ += part.size();
+  }
+  const char* Data() const { return onHeap_ ? heap_.data() : stack_; }
+  size_t Size() const { return size_; }
+
+ private:
+  char stack_[256];
+  size_t size_ = 0;
+  bool onHeap_ = false;
+  std::string heap_;
+};
+
+// One entry: the code, its text (the parts one after the other, none
+// holding a NUL) and the NUL.
+void AppendEntry(EntryBytes& bytes, uint16_t code, std::initializer_list<std::string_view> text) {
+  const char codeBytes[2] = {static_cast<char>(code & 0xFF), static_cast<char>(code >> 8)};
+  bytes.Append(std::string_view(codeBytes, 2));
+  for (const std::string_view part : text) bytes.Append(part);
+  bytes.Append(std::string_view("", 1));
 }
 
 // Appends the entries in one write, so that the buffer takes all of them or
 // none.  Returns the bytes written.
-int32_t AppendEntries(int32_t person, const std::string& bytes) {
-  if (!ValidPerson(person) || bytes.empty() || HistoryRefused(person)) return 0;
+int32_t AppendEntries(int32_t person, const EntryBytes& bytes) {
+  if (!ValidPerson(person) || bytes.Size() == 0 || HistoryRefused(person)) return 0;
   cMemFile* file = HistBuffer(person, true);
   if (!file) return 0;
-  const int32_t n = static_cast<int32_t>(bytes.size());
-  return file->Write(bytes.data(), cMemFile::kAtEnd, static_cast<uint32_t>(n)) == n ? n : 0;
+  const int32_t n = static_cast<int32_t>(bytes.Size());
+  return file->Write(bytes.Data(), cMemFile::kAtEnd, static_cast<uint32_t>(n)) == n ? n : 0;
 }
 
 // The amount entries shared by AddHistAmount, AddHistAmountInt and
 // AddHistAmountText: the first entry's text is the amount text followed by
-// tail (may be empty), then the sub-code entry when its amount differs.  Both
-// go in one write, so that an amount never stands without its companion.
+// the tail's two parts (may be empty, hold no NUL), then the sub-code entry
+// when its amount differs.  Both go in one write, so that an amount never
+// stands without its companion.
 int32_t WriteAmountEntries(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount,
-                           const std::string& tail) {
+                           std::string_view tail, std::string_view tailMore) {
   if (!ValidPerson(person)) return 0;
   if (subCode == kItemFirstJurisdiction && PersonSlots[person].QuebecReturn == 0) subCode = 0;
   if (subCode == 0) subAmount = 0;
   if (amount == 0 && subAmount == 0) return 0;
   char text[32];
   HistAmountText(amount, text, sizeof text);
-  std::string bytes;
-  AppendEntry(bytes, code, (text + tail).c_str());
-  size_t last = bytes.size();
+  EntryBytes bytes;
+  AppendEntry(bytes, code, {text, tail, tailMore});
+  size_t last = bytes.Size();
   if (subCode != 0 && subAmount != amount) {
     HistAmountText(subAmount, text, sizeof text);
-    AppendEntry(bytes, subCode, text);
-    last = bytes.size() - last;
+    AppendEntry(bytes, subCode, {text});
+    last = bytes.Size() - last;
   }
   // The size of the last entry, as AddHistRecord gives it.
   return AppendEntries(person, bytes) != 0 ? static_cast<int32_t>(last) : 0;
@@ -165,17 +195,18 @@ cMemFile* HistBuffer(int32_t person, bool make) {
 
 int32_t AddHistRecord(int32_t person, uint16_t code, const char* text) {
   if (!text || !*text) return 0;
-  std::string bytes;
-  AppendEntry(bytes, code, text);
+  EntryBytes bytes;
+  AppendEntry(bytes, code, {text});
   return AppendEntries(person, bytes);
 }
 
 int32_t AddHistTextPair(int32_t person, uint16_t code, const char* text1, const char* text2) {
   if (!text1 || !*text1 || !text2 || !*text2) return 0;
-  std::string text(text1, strnlen(text1, kPairTextCut));
-  text.push_back(' ');
-  text.append(text2, strnlen(text2, kPairTextCut));
-  return AddHistRecord(person, code, text.c_str());
+  EntryBytes bytes;
+  AppendEntry(bytes, code,
+              {std::string_view(text1, strnlen(text1, kPairTextCut)), " ",
+               std::string_view(text2, strnlen(text2, kPairTextCut))});
+  return AppendEntries(person, bytes);
 }
 
 int32_t AddHistInt(int32_t person, uint16_t code, int32_t value) {
@@ -185,19 +216,19 @@ int32_t AddHistInt(int32_t person, uint16_t code, int32_t value) {
 }
 
 int32_t AddHistAmount(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount) {
-  return WriteAmountEntries(person, code, amount, subCode, subAmount, std::string());
+  return WriteAmountEntries(person, code, amount, subCode, subAmount, {}, {});
 }
 
 int32_t AddHistAmountInt(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount,
                          int32_t value) {
-  return WriteAmountEntries(person, code, amount, subCode, subAmount, " " + std::to_string(value));
+  char digits[16];
+  return WriteAmountEntries(person, code, amount, subCode, subAmount, " ", DecimalText(value, digits));
 }
 
 int32_t AddHistAmountText(int32_t person, uint16_t code, int64_t amount, uint16_t subCode, int64_t subAmount,
                           const char* text) {
-  std::string tail;
-  if (text && *text) tail = std::string(" ") + text;
-  return WriteAmountEntries(person, code, amount, subCode, subAmount, tail);
+  if (text && *text) return WriteAmountEntries(person, code, amount, subCode, subAmount, " ", text);
+  return WriteAmountEntries(person, code, amount, subCode, subAmount, {}, {});
 }
 
 int32_t AddHistRate(int32_t person, uint16_t code, double fraction) {

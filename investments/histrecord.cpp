@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "clientdata/dictionary.h"
@@ -36,6 +38,22 @@ int32_t TextInt(const char* text) {
 
 int32_t CurrentSlot() { return CurrentPerson == 1 ? 1 : 0; }
 
+// The integer at the start of a part of an item viewed in the stream, as
+// TextInt reads it from the part's copy; 0 for a part the item lacks.
+int32_t PartInt(const unsigned char* begin, const unsigned char* end) {
+  if (!begin) return 0;
+  const auto length = static_cast<uint32_t>(std::min<std::ptrdiff_t>(end - begin, 16));
+  return FieldToInt(reinterpret_cast<const char*>(begin), length);
+}
+
+// A part of an item viewed in the stream as a terminated text in text; null
+// for a part the item lacks.
+const char* PartText(const unsigned char* begin, const unsigned char* end, std::string& text) {
+  if (!begin) return nullptr;
+  text.assign(reinterpret_cast<const char*>(begin), static_cast<size_t>(end - begin));
+  return text.c_str();
+}
+
 }  // namespace
 
 void CopyHist() {
@@ -60,13 +78,16 @@ void CopyHist() {
     sectionOpen = false;
     section = 0;
   };
-  cRecItem item;
-  while (end - cursor >= 2 && item.Read(cursor, end)) {
-    const uint16_t code = item.Code();
+  // The items are viewed in place: only the few the history keeps have
+  // their parts copied out, instead of every item's parts into heap texts.
+  ItemView item;
+  std::string value, second, subValue;
+  while (end - cursor >= 2 && ViewItem(cursor, end, item)) {
+    const uint16_t code = item.code;
     if (code == kItemSectionStart) {
-      section = TextInt(item.Value());
+      section = PartInt(item.value, item.valueEnd);
     } else if (code == kItemGroupStart) {
-      subSection = TextInt(item.Value());
+      subSection = PartInt(item.value, item.valueEnd);
     } else if (code == kItemSectionEnd) {
       // An instance that held nothing flagged is forgotten as well, so that
       // its numbers cannot open a group around later items.
@@ -82,12 +103,13 @@ void CopyHist() {
         AddHistSubGroup(person, subSection);
         subSectionOpen = true;
       }
-      if (item.Second() && *item.Second())
-        AddHistTextPair(person, code, item.Value(), item.Second());
+      const char* valueText = PartText(item.value, item.valueEnd, value);
+      if (item.second && item.secondEnd != item.second)
+        AddHistTextPair(person, code, valueText, PartText(item.second, item.secondEnd, second));
       else
-        AddHistRecord(person, code, item.Value());
-      if (item.SubCode() == kItemFirstJurisdiction && item.SubValue() && *item.SubValue())
-        AddHistRecord(person, kItemFirstJurisdiction, item.SubValue());
+        AddHistRecord(person, code, valueText);
+      if (item.subCode == kItemFirstJurisdiction && item.subValue && item.subValueEnd != item.subValue)
+        AddHistRecord(person, kItemFirstJurisdiction, PartText(item.subValue, item.subValueEnd, subValue));
     }
   }
   // A stream cut off inside an instance still leaves a closed record.

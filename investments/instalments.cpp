@@ -100,6 +100,9 @@ struct IncomeHistory {
 
 IncomeHistory ReadIncomeHistory(int32_t slot) {
   IncomeHistory h;
+  // A current person without history records: the field reader's answer
+  // for an absent section stands for the save, the search and the restore.
+  if (slot == Slot() && AbsentUnderSavedContext(kSectionIncomeHistory)) return h;
   // The federal values are the items' first values, the Quebec ones their
   // sub-values: read both whatever the return being worked on.
   const int32_t jurisdiction = ReturnJurisdiction;

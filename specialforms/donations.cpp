@@ -134,16 +134,27 @@ void ReadPerson(int32_t p, Tables& t) {
   }
 }
 
+// True when the year slots of left hold 0 only.  Capping amounts of 0 by
+// a total of 0 or more leaves every one of them 0, so the slots of most
+// kinds, which hold nothing, are not capped.
+bool AllZero(const int64_t (&left)[kYearSlots]) {
+  for (const int64_t amount : left)
+    if (amount != 0) return false;
+  return true;
+}
+
 // What remains unclaimed is kept by the most recent years.
 void ShareUnclaimed(int32_t j, int32_t k, Tables& t) {
   if (!t.pooled[j]) {
     for (int32_t p = 0; p <= Last(); ++p) {
+      if (AllZero(t.left[p][j][k])) continue;
       int64_t unclaimed = k == kKindNoCarryForward ? 0 : FloorAtZero(t.available[p][j][k] - Block(p, j, k).claim);
       int64_t* s = t.left[p][j][k];
       CapAmountsByTotal(&unclaimed, {&s[0], &s[1], &s[2], &s[3], &s[4], &s[5]});
     }
     return;
   }
+  if (AllZero(t.left[0][j][k]) && AllZero(t.left[1][j][k])) return;
   int64_t unclaimed = FloorAtZero(t.available[0][j][k] + t.available[1][j][k] - Block(0, j, k).claim -
                                   Block(1, j, k).claim);
   int64_t* a = t.left[0][j][k];

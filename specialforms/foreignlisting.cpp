@@ -314,9 +314,12 @@ bool BuildForeignBusCarryTable(int32_t block, ForeignBusCarryTable* table) {
 }
 
 void CarryForeignBusCredit(int32_t block, int32_t column, int32_t print, int32_t history) {
+  // A country without a block has nothing to carry: its table, which only
+  // would be cleared, is not made.
+  const int32_t slot = CurrentSlot();
+  if (!ForeignBlockOf(slot, block)) return;
   ForeignBusCarryTable t;
   if (!BuildForeignBusCarryTable(block, &t)) return;
-  const int32_t slot = CurrentSlot();
   const ForeignCountryBlock& b = *ForeignBlockOf(slot, block);
 
   if (history) {

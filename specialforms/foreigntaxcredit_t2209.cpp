@@ -333,7 +333,11 @@ void CalcFedForeignTaxCredit(int32_t print) {
                                          r[kLine430SurtaxIncomeEarned] + r[kLine425DividendTaxCredit],
                                      r[kLine441YukonFirstNations] + r[kExtTaxAdjOVF] + r[kLine440RefundableAbatement]);
 
-    for (int32_t index = 0; index < kForeignCountryBlocks; ++index) CalcT2209(index, print);
+    // The form returns at once for a country without a block, and most
+    // persons have none of the 13: those are passed over here.
+    void* const* blocks = PersonSlots[Slot()].foreignCountryBlocks;
+    for (int32_t index = 0; index < kForeignCountryBlocks; ++index)
+      if (blocks[index] != nullptr) CalcT2209(index, print);
 
     // T1 line 431: non-business income tax paid
     r[kResNonBusTaxPaidLine431] = r[kResNonBusTaxPaidSum];

@@ -7,10 +7,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "calc/rounds.h"
+#include "clientdata/clientdoc.h"
 #include "clientdata/family.h"
+#include "clientdata/fieldreader.h"
 #include "clientdata/lineoverride.h"
 #include "common/yearparams.h"
 #include "federal/cppei.h"
@@ -203,6 +206,102 @@ TEST_F(CppEi, ThePlanFollowsTheSlipsProvinceOfEmployment) {
   }
 }
 
+// The plan the slips decide is kept for a stream with a document over it:
+// the kept answer follows a change of the residence, of the Quebec mode and
+// of the document, and a call that takes it leaves the reader (cursor,
+// section start, section values, current item) as the call that walked the
+// slips did.
+TEST_F(CppEi, TheKeptPlanFollowsItsInputsAndLeavesTheReaderAsTheWalk) {
+  using testsupport::StreamItem;
+  auto slip = [](const char* province, const char* exempt) {
+    std::string items = StreamItem(9998, "1") + StreamItem(15079, "20000.00 Employer");
+    if (province) items += StreamItem(12469, province);
+    if (exempt) items += StreamItem(14317, exempt);
+    return items + StreamItem(9999, "");
+  };
+  PersonRecord& p = PersonSlots[0];
+  std::unique_ptr<cClientDoc> document;
+  auto give = [&](const std::string& slips, uint8_t count) {
+    FamilyTable[0].document = nullptr;
+    document.reset();
+    std::free(FamilyTable[0].stream);
+    FamilyTable[0] = PersDBRec{};
+    testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + slips + StreamItem(703, "1"));
+    document = std::make_unique<cClientDoc>(FamilyTable[0].stream, FamilyTable[0].streamSize - 1);
+    FamilyTable[0].document = document.get();
+    p.pPersDBRec = &FamilyTable[0];
+    p.sectionCounts[1] = count;
+    SelectPerson(0);
+  };
+  struct ReaderState {
+    uint32_t cursor;
+    int32_t sectionStart;
+    std::string values;
+    std::string item;
+    bool operator==(const ReaderState&) const = default;
+  };
+  auto state = [] {
+    return ReaderState{FamilyTable[0].cursor, ReaderSectionStart[0],
+                       std::string(reinterpret_cast<const char*>(&SectionValues), sizeof SectionValues),
+                       std::string(reinterpret_cast<const char*>(&CurrentField), sizeof CurrentField)};
+  };
+  // Mark 0 for a contributor to his own province's plan, 1 for a Quebec
+  // resident in the CPP, 2 for a resident elsewhere in the QPP (age 72).
+  auto mark = [&] {
+    CalcCppEiContributions(0);
+    return R(kResSelfEmploymentProrationFractions);
+  };
+  p.age = 72;
+
+  const struct {
+    const char* what;
+    std::string slips;
+    uint8_t count;
+    int64_t mark;
+  } streams[] = {
+      {"one slip", slip("6", nullptr), 1, 1},
+      {"two slips, the first exempt", slip("6", "1") + slip("6", nullptr), 2, 1},
+      {"two slips, the second exempt", slip("6", nullptr) + slip("6", "2"), 2, 1},
+      // A count the stream does not bear out: no slip is found, the walk is
+      // made at each call.
+      {"a count without a slip", StreamItem(9998, "2") + StreamItem(9999, ""), 1, 0},
+  };
+  for (const auto& c : streams) {
+    SCOPED_TRACE(c.what);
+    give(c.slips, c.count);
+    p.IdNumbers[kIdValueProvResidence] = 1;
+    ReaderSectionStart[0] = -1;
+    EXPECT_EQ(mark(), c.mark);
+    const ReaderState walked = state();
+    ReaderSectionStart[0] = -1;
+    EXPECT_EQ(mark(), c.mark);
+    EXPECT_TRUE(state() == walked);
+  }
+
+  // A slip without a province: the residence decides.
+  give(slip(nullptr, nullptr), 1);
+  p.IdNumbers[kIdValueProvResidence] = 1;
+  EXPECT_EQ(mark(), 0);
+  EXPECT_EQ(mark(), 0);
+  p.IdNumbers[kIdValueProvResidence] = 6;
+  EXPECT_EQ(mark(), 0) << "an Ontario resident is no longer in the QPP";
+  // Another document of the same length, over a slip of Ontario instead of
+  // Quebec, for the Quebec resident.
+  p.IdNumbers[kIdValueProvResidence] = 1;
+  give(slip("1", nullptr), 1);
+  EXPECT_EQ(mark(), 0);
+  give(slip("6", nullptr), 1);
+  EXPECT_EQ(mark(), 1);
+  // The Quebec mode is a key too: the same answers in either mode.
+  ReturnJurisdiction = 1;
+  EXPECT_EQ(mark(), 1);
+  ReturnJurisdiction = 0;
+  EXPECT_EQ(mark(), 1);
+
+  FamilyTable[0].document = nullptr;
+  document.reset();
+}
+
 // A slip exempt from pension contributions marks the pensionable-earnings
 // base with $1.00 even when no earnings are pensionable.
 TEST_F(CppEi, AnExemptSlipMarksThePensionableBase) {
@@ -291,6 +390,60 @@ TEST_F(CppEi, WorksheetAmountsGivenByTheUserReplaceTheComputedOnes) {
   CalcCppEiContributions(0);
   EXPECT_EQ(R(kLine448CppOverpayment), 138'80);
   EXPECT_EQ(R(kLine308CppQppContributions), 1'861'20);
+}
+
+// The worksheet amounts and what their reading leaves in the reader are the
+// same with a document over the stream (whose index lets the reading pass
+// over a code the stream lacks) as without one.
+TEST_F(CppEi, TheWorksheetAmountsReadTheSameWithAndWithoutAnIndex) {
+  using testsupport::StreamItem;
+  const struct {
+    const char* what;
+    std::string items;
+  } cases[] = {
+      {"none", StreamItem(9998, "1") + StreamItem(15079, "20000.00 Employer") + StreamItem(9999, "")},
+      {"the CPP amounts", StreamItem(12327, "2000.00 7") + StreamItem(12327, "500.00 4")},
+      {"the QPP amounts", StreamItem(12326, "300.00 2")},
+      {"both, the CPP one last", StreamItem(12326, "300.00 7") + StreamItem(12327, "2000.00 7")},
+  };
+  struct Read {
+    EarnOverrides ov;
+    uint32_t cursor;
+    int32_t groupMark;
+    uint32_t occurrence;
+    std::string item;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto read = [&](bool withDocument) {
+      std::free(FamilyTable[0].stream);
+      FamilyTable[0] = PersDBRec{};
+      testsupport::SetEntryStream(FamilyTable[0], StreamItem(100, "1") + c.items + StreamItem(703, "6"));
+      std::unique_ptr<cClientDoc> document;
+      if (withDocument) {
+        document = std::make_unique<cClientDoc>(FamilyTable[0].stream, FamilyTable[0].streamSize - 1);
+        FamilyTable[0].document = document.get();
+      }
+      PersonSlots[0].pPersDBRec = &FamilyTable[0];
+      SelectPerson(0);
+      ReaderGroupMark[0] = 3;  // left by an earlier group search
+      FieldOccurrence = 9;
+      Read r{ReadEarnOverrides(), FamilyTable[0].cursor, ReaderGroupMark[0], FieldOccurrence,
+             std::string(reinterpret_cast<const char*>(&CurrentField), sizeof CurrentField)};
+      FamilyTable[0].document = nullptr;
+      return r;
+    };
+    const Read scanned = read(false);
+    const Read indexed = read(true);
+    for (int k = 0; k < kOvCount; ++k) {
+      EXPECT_EQ(indexed.ov.given[k], scanned.ov.given[k]) << k;
+      EXPECT_EQ(indexed.ov.amount[k], scanned.ov.amount[k]) << k;
+    }
+    EXPECT_EQ(indexed.cursor, scanned.cursor);
+    EXPECT_EQ(indexed.groupMark, scanned.groupMark);
+    EXPECT_EQ(indexed.occurrence, scanned.occurrence);
+    EXPECT_TRUE(indexed.item == scanned.item);
+  }
 }
 
 // A return that covers part of the year (the status change's return kind

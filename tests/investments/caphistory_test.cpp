@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "clientdata/family.h"
+#include "clientdata/fieldreader.h"
 #include "investments/caphistory.h"
 #include "person/capgainsarea.h"
 #include "person/resultlines.h"
@@ -82,6 +84,40 @@ TEST_F(CapHistory, NoHistoryLeavesNoExcess) {
   CalcCapHistAmounts(0);
   EXPECT_EQ(R(kResHistGainsExcess), 550'00);
   EXPECT_EQ(R(kResCgDedPastB), 550'00);
+}
+
+// Without history sections the calculation leaves the reader as the search
+// for them inside the saved reading context leaves it: the position, the
+// section start and the section values of the instance read before, the
+// current item cleared.
+TEST_F(CapHistory, NoHistoryLeavesTheReaderAsTheSearchInsideTheSavedContext) {
+  Give(Hist(4, Amount("800.00", 3)).replace(0, StreamItem(9998, "132").size(), StreamItem(9998, "35")));
+  PersonSlots[0].sectionCounts[35] = 1;
+  PersonSlots[0].sectionCounts[132] = 0;
+  struct ReaderState {
+    uint32_t cursor;
+    int32_t sectionStart;
+    std::string values;
+    std::string item;
+    int32_t person;
+    bool operator==(const ReaderState&) const = default;
+  };
+  const auto state = [] {
+    return ReaderState{FamilyTable[0].cursor, ReaderSectionStart[0],
+                       std::string(reinterpret_cast<const char*>(&SectionValues), sizeof SectionValues),
+                       std::string(reinterpret_cast<const char*>(&CurrentField), sizeof CurrentField), CurrentPerson};
+  };
+  const auto readOtherSection = [] { ASSERT_TRUE(GetSection(0, 35, kSectionFirst)); };
+  readOtherSection();
+  {
+    SectionCtxGuard keep;
+    GetSection(0, 132, kSectionFirst);
+  }
+  const ReaderState searched = state();
+  readOtherSection();
+  CalcCapHistAmounts(0);
+  EXPECT_TRUE(state() == searched);
+  EXPECT_EQ(R(kResHistGainsExcess), 0);
 }
 
 TEST_F(CapHistory, PrintModeWritesThePeriodRows) {

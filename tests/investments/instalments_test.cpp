@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "clientdata/family.h"
+#include "clientdata/fieldreader.h"
 #include "common/memfile.h"
 #include "investments/history.h"
 #include "investments/instalments.h"
@@ -139,6 +141,43 @@ TEST_F(Instalments, MethodsOneAndThreeWithoutAnEstimate) {
       EXPECT_FALSE(HasPage(records, "N42"));
     }
   }
+}
+
+// A person without history records gives the same instalments, records,
+// reading context and current item whether the loading counted none (the history is not
+// searched) or counted one the stream does not hold (it is searched and not
+// found).
+TEST_F(Instalments, NoHistoryCountedIsNoHistoryFound) {
+  const std::string other = StreamItem(9998, "35") + StreamItem(14243, "1.00") + StreamItem(9999, "");
+  struct Outcome {
+    Six federal;
+    std::string records;
+    uint32_t cursor;
+    int32_t sectionStart;
+    std::string values;
+    std::string item;
+    int32_t person;
+    bool operator==(const Outcome&) const = default;
+  };
+  const auto run = [&](uint8_t counted) {
+    Give(other);
+    EXPECT_GE(OpenQueue(), 0);  // each run in a queue of its own
+    SelectPerson(0);
+    PersonSlots[0].sectionCounts[49] = counted;
+    PersonSlots[0].sectionCounts[35] = 1;
+    Method(3);
+    R(kLine435TotalPayable) = 6'000'00;
+    EXPECT_TRUE(GetSection(0, 35, kSectionFirst));
+    const std::string bytes = Written([] { CalcInstalments(); });
+    return Outcome{Slots(kFed), bytes, FamilyTable[0].cursor, ReaderSectionStart[0],
+                   std::string(reinterpret_cast<const char*>(&SectionValues), sizeof SectionValues),
+                   std::string(reinterpret_cast<const char*>(&CurrentField), sizeof CurrentField), CurrentPerson};
+  };
+  const Outcome searched = run(1);
+  const Outcome notSearched = run(0);
+  EXPECT_EQ(searched.federal, Six({0, 0, 3'000'00, 3'000'00, 1'500'00, 1'500'00}));
+  EXPECT_FALSE(searched.records.empty());
+  EXPECT_TRUE(notSearched == searched);
 }
 
 TEST_F(Instalments, TheFederalEstimateReplacesMethodOne) {
