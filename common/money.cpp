@@ -1,13 +1,5 @@
 #include "common/money.h"
 
-int64_t MinAmountOf(int32_t n, const int64_t* values) {
-  int64_t m = kNotComputed;
-  for (int32_t i = 0; i < n; ++i) {
-    if (values[i] <= m) m = values[i];
-  }
-  return m;
-}
-
 void SplitToEqualize(const int64_t* a, const int64_t* b, int64_t* outA, int64_t* outB, int64_t total) {
   const int64_t d = *a - *b;
   if (d > total) {

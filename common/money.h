@@ -79,7 +79,14 @@ inline int64_t TruncToDollars(int64_t x) { return x - x % 100; }
 
 // The least of the not-computed marker and the first n of values; with n <= 0
 // the marker itself, so an empty amount (above the marker) never wins.
-int64_t MinAmountOf(int32_t n, const int64_t* values);
+// Inline: the calculation asks for it a few hundred times a family.
+inline int64_t MinAmountOf(int32_t n, const int64_t* values) {
+  int64_t m = kNotComputed;
+  for (int32_t i = 0; i < n; ++i) {
+    if (values[i] <= m) m = values[i];
+  }
+  return m;
+}
 
 // MinAmount(n, a1, ..., an): the least of the not-computed marker and the
 // first n amounts given.  Every amount must be an integer, so that a double
