@@ -50,7 +50,7 @@ void cClientDoc::ClearFrame(Frame& frame) {
 }
 
 const cStreamIndex& cClientDoc::Index() {
-  if (!index_.Built()) index_.Build(data_, length_);
+  if (!index_.Built()) index_.BuildShared(data_, length_);
   return index_;
 }
 
