@@ -92,11 +92,7 @@ void cStreamIndex::BuildShared(const char* data, uint32_t length) {
   g_shared.push_back(SharedTables{std::vector<char>(data, data + length), tables_});
 }
 
-uint32_t cStreamIndex::ItemAt(uint32_t position) const {
-  if (!tables_->itemOf.empty()) {
-    if (position >= tables_->itemOf.size() || tables_->itemOf[position] == kNoItem) return kNone;
-    return tables_->itemOf[position];
-  }
+uint32_t cStreamIndex::ItemAtByHalving(uint32_t position) const {
   // The searches mostly start again where one began (a section or group
   // start) or where one ended (after the item found): the item asked for
   // last, or the one after it, answers without a search by halving.
@@ -117,8 +113,7 @@ std::vector<cStreamIndex::Entry>::const_iterator cStreamIndex::LowerBound(uint16
   return std::lower_bound(tables_->byCode.begin(), tables_->byCode.end(), EntryOf(code, position));
 }
 
-uint32_t cStreamIndex::FirstAtOrAfter(uint16_t code, uint32_t position) const {
-  if (!MayHold(code)) return kNone;
+uint32_t cStreamIndex::FirstHeldAtOrAfter(uint16_t code, uint32_t position) const {
   const auto it = LowerBound(code, position);
   return it != tables_->byCode.end() && CodeOf(*it) == code ? StartOf(*it) : kNone;
 }
@@ -142,24 +137,6 @@ cStreamIndex::SearchAhead cStreamIndex::SkipToCandidate(uint32_t* cursor, uint16
   // The search tests an item for the stops before it tests its code.
   if (stop != kNone && stop <= item) {
     *cursor = After(stop);
-    return SearchAhead::kStops;
-  }
-  if (item == kNone) return SearchAhead::kRunsOut;
-  *cursor = item;
-  return SearchAhead::kReadOn;
-}
-
-cStreamIndex::SearchAhead cStreamIndex::SkipToField(uint32_t* cursor, uint16_t code, bool inGroup,
-                                                    bool inSection) const {
-  // SkipToCandidate with the stops {9989, 9999}, {9999} or none, the first
-  // stop taken from the tables of the item at the cursor.
-  const uint32_t at = ItemAt(*cursor);
-  if (at == kNone) return SearchAhead::kReadOn;
-  const uint32_t item = FirstAtOrAfter(code, *cursor);
-  const uint32_t stop = inGroup ? tables_->groupStopFrom[at] : inSection ? tables_->sectionEndFrom[at] : kNone;
-  // The search tests an item for the stops before it tests its code.
-  if (stop != kNone && tables_->starts[stop] <= item) {
-    *cursor = AfterItem(stop);
     return SearchAhead::kStops;
   }
   if (item == kNone) return SearchAhead::kRunsOut;

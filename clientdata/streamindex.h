@@ -97,7 +97,11 @@ class cStreamIndex {
   std::vector<Entry>::const_iterator LowerBound(uint16_t code, uint32_t position) const;
 
   // The number of the item that starts at position; kNone when none does.
+  // The look-ups of the field searches are inline (they run for every
+  // search, most of which end here); the searches by halving are not.
   uint32_t ItemAt(uint32_t position) const;
+  uint32_t ItemAtByHalving(uint32_t position) const;
+  uint32_t FirstHeldAtOrAfter(uint16_t code, uint32_t position) const;
   // Where the reader stands after item number i.
   uint32_t AfterItem(uint32_t i) const {
     return i + 1 < tables_->starts.size() ? tables_->starts[i + 1] : tables_->afterLast;
@@ -144,3 +148,33 @@ class cStreamIndex {
   // (checked against the item count before use; one reading thread).
   mutable uint32_t lastItem_ = 0;
 };
+
+inline uint32_t cStreamIndex::ItemAt(uint32_t position) const {
+  const std::vector<uint16_t>& itemOf = tables_->itemOf;
+  if (itemOf.empty()) return ItemAtByHalving(position);
+  if (position >= itemOf.size() || itemOf[position] == kNoItem) return kNone;
+  return itemOf[position];
+}
+
+inline uint32_t cStreamIndex::FirstAtOrAfter(uint16_t code, uint32_t position) const {
+  return MayHold(code) ? FirstHeldAtOrAfter(code, position) : kNone;
+}
+
+inline cStreamIndex::SearchAhead cStreamIndex::SkipToField(uint32_t* cursor, uint16_t code, bool inGroup,
+                                                           bool inSection) const {
+  // SkipToCandidate with the stops {9989, 9999}, {9999} or none, the first
+  // stop taken from the tables of the item at the cursor.
+  const uint32_t at = ItemAt(*cursor);
+  if (at == kNone) return SearchAhead::kReadOn;
+  const uint32_t item = FirstAtOrAfter(code, *cursor);
+  const Tables& t = *tables_;
+  const uint32_t stop = inGroup ? t.groupStopFrom[at] : inSection ? t.sectionEndFrom[at] : kNone;
+  // The search tests an item for the stops before it tests its code.
+  if (stop != kNone && t.starts[stop] <= item) {
+    *cursor = AfterItem(stop);
+    return SearchAhead::kStops;
+  }
+  if (item == kNone) return SearchAhead::kRunsOut;
+  *cursor = item;
+  return SearchAhead::kReadOn;
+}
