@@ -74,8 +74,7 @@ int32_t SectionNumberAt(const cStreamIndex& index, const char* data, uint32_t le
                         bool quebec) {
   FieldValue item;
   uint16_t code = 0;
-  ReadItemAt(&index, data, length, position, -1, quebec, item, code);
-  DecodeFieldItem(item);
+  ReadDecodedItemAt(&index, data, length, position, -1, quebec, item, code);
   return item.integer;
 }
 
@@ -91,6 +90,11 @@ void cClientDoc::ReadItem(uint32_t& position, uint16_t& code) {
   // A 9951 sub-value belongs to no jurisdiction here (-1); the document's
   // Quebec mode decides which value is read.
   ReadItemAt(&Index(), data_, length_, position, -1, quebecMode_, current_, code);
+  currentClear_ = false;
+}
+
+void cClientDoc::ReadDecoded(uint32_t& position, uint16_t& code) {
+  ReadDecodedItemAt(&Index(), data_, length_, position, -1, quebecMode_, current_, code);
   currentClear_ = false;
 }
 
@@ -125,8 +129,7 @@ bool cClientDoc::Seek(uint32_t position) {
   if (!HasData() || position >= length_) return false;
   top_->cursor = position;
   uint16_t code = 0;
-  ReadItem(top_->cursor, code);
-  DecodeFieldItem(current_);
+  ReadDecoded(top_->cursor, code);
   return code != 0;
 }
 
@@ -245,8 +248,7 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
   bool startKept = false;
   while (HasCode(f.cursor, length_)) {
     uint16_t c = 0;
-    ReadItem(f.cursor, c);
-    DecodeFieldItem(current_);
+    ReadDecoded(f.cursor, c);
     read = true;
     if (c == kItemSectionStart && current_.integer == section) {
       found = true;
@@ -323,8 +325,7 @@ void cClientDoc::Walk(const DocHandlerMap& sectionHandlers, const DocHandlerMap&
 
   while (HasCode(position, length_)) {
     uint16_t c = 0;
-    ReadItem(position, c);
-    DecodeFieldItem(current_);
+    ReadDecoded(position, c);
     top_->cursor = position;
     if (c == kItemGroupStart) {
       top_->groupMark = static_cast<int32_t>(position);

@@ -113,6 +113,30 @@ std::vector<cStreamIndex::Entry>::const_iterator cStreamIndex::LowerBound(uint16
   return std::lower_bound(tables_->byCode.begin(), tables_->byCode.end(), EntryOf(code, position));
 }
 
+const cStreamIndex::DecodedItem* cStreamIndex::DecodedAt(uint32_t position, bool quebec) const {
+  const std::vector<uint8_t>& made = tables_->decodedMade[quebec ? 1 : 0];
+  if (made.empty()) return nullptr;
+  const uint32_t i = ItemAt(position);
+  return i < made.size() && made[i] ? &tables_->decoded[quebec ? 1 : 0][i] : nullptr;
+}
+
+cStreamIndex::DecodedItem* cStreamIndex::DecodedSlot(uint32_t position, bool quebec) const {
+  const uint32_t i = ItemAt(position);
+  if (i == kNone || i >= kDecodedItems || tables_->layouts[i].residenceFlagged) return nullptr;
+  std::vector<DecodedItem>& decoded = tables_->decoded[quebec ? 1 : 0];
+  std::vector<uint8_t>& made = tables_->decodedMade[quebec ? 1 : 0];
+  if (made.empty()) {
+    const uint32_t n = std::min(ItemCount(), kDecodedItems);
+    made.assign(n, 0);
+    decoded.resize(n);
+  }
+  return &decoded[i];
+}
+
+void cStreamIndex::MarkDecoded(uint32_t position, bool quebec) const {
+  tables_->decodedMade[quebec ? 1 : 0][ItemAt(position)] = 1;
+}
+
 uint32_t cStreamIndex::FirstHeldAtOrAfter(uint16_t code, uint32_t position) const {
   const auto it = LowerBound(code, position);
   return it != tables_->byCode.end() && CodeOf(*it) == code ? StartOf(*it) : kNone;

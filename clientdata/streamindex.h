@@ -38,6 +38,30 @@ class cStreamIndex {
 
   // True when position is the start of one of the stream's items.
   bool IsItemStart(uint32_t position) const;
+  // The number of the item that starts at position; kNone when none does.
+  // The look-ups of the field searches are inline (they run for every
+  // search, most of which end here); the searches by halving are not.
+  uint32_t ItemAt(uint32_t position) const;
+  // The number of items.
+  uint32_t ItemCount() const { return static_cast<uint32_t>(tables_->starts.size()); }
+
+  // An item as ReadDecodedItemAt left it the first time, with its texts as
+  // offsets into the stream, so that it serves a read of the same bytes
+  // anywhere (the indexes of equal bytes share it).
+  struct DecodedItem {
+    FieldValue value;     // the texts of the bits of inStream are null here
+    uint32_t offsets[5];  // value, secondValue, companion, note, label
+    uint8_t inStream;     // bit i: text i lies in the stream at offsets[i]
+  };
+  // The decoded copy of the item at position for the Quebec setting; null
+  // when none is kept.
+  const DecodedItem* DecodedAt(uint32_t position, bool quebec) const;
+  // Where the copy of the item at position goes; null when it is not kept
+  // (no item there, an item with a 9951 sub-value, or past the first
+  // kDecodedItems items).  The caller fills it and marks it made.
+  DecodedItem* DecodedSlot(uint32_t position, bool quebec) const;
+  void MarkDecoded(uint32_t position, bool quebec) const;
+  static constexpr uint32_t kDecodedItems = 256;
   // The layout of the item that starts at position; null when none does.
   const ItemLayout* LayoutAt(uint32_t position) const {
     const uint32_t i = ItemAt(position);
@@ -96,10 +120,6 @@ class cStreamIndex {
   static uint32_t StartOf(Entry e) { return static_cast<uint32_t>(e); }
   std::vector<Entry>::const_iterator LowerBound(uint16_t code, uint32_t position) const;
 
-  // The number of the item that starts at position; kNone when none does.
-  // The look-ups of the field searches are inline (they run for every
-  // search, most of which end here); the searches by halving are not.
-  uint32_t ItemAt(uint32_t position) const;
   uint32_t ItemAtByHalving(uint32_t position) const;
   uint32_t FirstHeldAtOrAfter(uint16_t code, uint32_t position) const;
   // Where the reader stands after item number i.
@@ -140,6 +160,10 @@ class cStreamIndex {
     // A bit for the codes of the stream, folded onto 2048 bits: a search
     // for a code the stream does not hold mostly ends at its bit.
     uint64_t codeSeen[kCodeSeenWords] = {};
+    // The decoded copies, by Quebec setting and item number, made as the
+    // items are first read (they too depend on the bytes alone).
+    mutable std::vector<DecodedItem> decoded[2];
+    mutable std::vector<uint8_t> decodedMade[2];
   };
   static std::shared_ptr<const Tables> MakeTables(const char* data, uint32_t length);
   static const std::shared_ptr<const Tables>& NoTables();

@@ -303,3 +303,53 @@ TEST(StreamIndex, ASharedBuildAnswersAsItsOwnBuild) {
     }
   }
 }
+
+// A decoded item kept by the index serves later reads of the item, through
+// the index or any index sharing its tables (equal bytes elsewhere): each
+// read, the first and the ones from the copy, must leave what a read and a
+// decode of the bytes leave, the dictionary cache included, for every
+// residence and Quebec setting.  Items with a 9951 sub-value (whose read
+// depends on the residence) are among them.
+TEST(StreamIndex, ADecodedReadIsTheReadAndDecodeOfItsBytes) {
+  std::vector<std::string> streams = LayoutStreams();
+  streams.push_back(StreamBuilder()
+                        .Item(705, "4 2")                                 // a choice
+                        .Item(703, "\xF1" "ab" "Ontario")                  // a choice with a label
+                        .Item(12302, "50.5").Sub(9952, "25")              // a percentage with a sub-value
+                        .Item(12489, "7").Sub(9951, "3")                  // a 9951 sub-value
+                        .Item(12004, "12.00^ 1").Sub(9951, "4.00")
+                        .Bytes());
+  for (const std::string& original : streams) {
+    const uint32_t length = static_cast<uint32_t>(original.size());
+    cStreamIndex first;
+    first.BuildShared(original.data(), length);
+    const std::string copy = original;
+    cStreamIndex second;
+    second.BuildShared(copy.data(), length);
+    for (int pass = 0; pass < 3; ++pass) {
+      const std::string& s = pass == 1 ? copy : original;
+      const cStreamIndex& index = pass == 1 ? second : first;
+      for (uint32_t p = 0; p <= length; ++p) {
+        for (int32_t residence : {-1, 3, 12}) {
+          for (bool quebec : {false, true}) {
+            FieldValue plain, decoded;
+            std::memset(&plain, 0x5A, sizeof plain);
+            std::memset(&decoded, 0xA5, sizeof decoded);
+            uint32_t plainAt = p, decodedAt = p;
+            uint16_t plainCode = 1, decodedCode = 2;
+            DictCache.Lookup(102);
+            ReadItemAt(s.data(), length, plainAt, residence, quebec, plain, plainCode);
+            DecodeFieldItem(plain);
+            const ClientDictEntry plainEntry = DictCache.Entry();
+            DictCache.Lookup(102);
+            ReadDecodedItemAt(&index, s.data(), length, decodedAt, residence, quebec, decoded, decodedCode);
+            EXPECT_EQ(std::memcmp(&plain, &decoded, sizeof plain), 0) << pass << " " << p << " " << residence << quebec;
+            EXPECT_EQ(plainAt, decodedAt) << p;
+            EXPECT_EQ(plainCode, decodedCode) << p;
+            EXPECT_EQ(std::memcmp(&plainEntry, &DictCache.Entry(), sizeof plainEntry), 0) << p;
+          }
+        }
+      }
+    }
+  }
+}
