@@ -153,13 +153,24 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
     occurrence_ = 0;
   }
   if (code != 0) {
-    const cStreamIndex::SearchAhead ahead = Index().SkipToField(&f.cursor, code, inGroup, inSection);
+    const cStreamIndex& index = Index();
+    const cStreamIndex::SearchAhead ahead = index.SkipToField(&f.cursor, code, inGroup, inSection);
     if (ahead != cStreamIndex::SearchAhead::kReadOn) {
       // Where reading on would leave the search: past the stop that ends
       // it, or at the end of the stream.
       if (ahead == cStreamIndex::SearchAhead::kRunsOut) f.cursor = length_;
       ClearCurrent();
       return false;
+    }
+    // An item of code is next and comes before any stop: the scan below
+    // would read it first and take it, decoded (but for a section's start
+    // or end).
+    if (code != kItemSectionStart && code != kItemSectionEnd && index.IsItemStart(f.cursor)) {
+      lastItemPosition_ = f.cursor;
+      uint16_t c = 0;
+      ReadDecoded(f.cursor, c);
+      current_.occurrence = ++occurrence_;
+      return true;
     }
   }
 

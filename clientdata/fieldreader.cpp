@@ -667,6 +667,15 @@ uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
       ClearCurrentField();
       return 0;
     }
+    // An item of code is next and comes before any stop: the scan below
+    // would read it first and take it, decoded (but for a section's start
+    // or end).
+    if (code != kItemSectionStart && code != kItemSectionEnd && index->IsItemStart(cursor)) {
+      uint16_t c = 0;
+      ReadDecodedStreamItem(person, cursor, c);
+      CurrentField.occurrence = ++FieldOccurrence;
+      return 1;
+    }
   }
 
   bool taken = false;
