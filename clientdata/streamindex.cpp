@@ -113,13 +113,6 @@ std::vector<cStreamIndex::Entry>::const_iterator cStreamIndex::LowerBound(uint16
   return std::lower_bound(tables_->byCode.begin(), tables_->byCode.end(), EntryOf(code, position));
 }
 
-const cStreamIndex::DecodedItem* cStreamIndex::DecodedAt(uint32_t position, bool quebec) const {
-  const std::vector<uint8_t>& made = tables_->decodedMade[quebec ? 1 : 0];
-  if (made.empty()) return nullptr;
-  const uint32_t i = ItemAt(position);
-  return i < made.size() && made[i] ? &tables_->decoded[quebec ? 1 : 0][i] : nullptr;
-}
-
 cStreamIndex::DecodedItem* cStreamIndex::DecodedSlot(uint32_t position, bool quebec) const {
   const uint32_t i = ItemAt(position);
   if (i == kNone || i >= kDecodedItems || tables_->layouts[i].residenceFlagged) return nullptr;

@@ -202,3 +202,10 @@ inline cStreamIndex::SearchAhead cStreamIndex::SkipToField(uint32_t* cursor, uin
   *cursor = item;
   return SearchAhead::kReadOn;
 }
+
+inline const cStreamIndex::DecodedItem* cStreamIndex::DecodedAt(uint32_t position, bool quebec) const {
+  const std::vector<uint8_t>& made = tables_->decodedMade[quebec ? 1 : 0];
+  if (made.empty()) return nullptr;
+  const uint32_t i = ItemAt(position);
+  return i < made.size() && made[i] ? &tables_->decoded[quebec ? 1 : 0][i] : nullptr;
+}
