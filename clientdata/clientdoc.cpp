@@ -50,7 +50,7 @@ void cClientDoc::ClearFrame(Frame& frame) {
 }
 
 const cStreamIndex& cClientDoc::Index() {
-  if (!index_.Built()) index_.Build(data_, length_);
+  if (!index_.Built()) index_.BuildShared(data_, length_);
   return index_;
 }
 
@@ -74,8 +74,7 @@ int32_t SectionNumberAt(const cStreamIndex& index, const char* data, uint32_t le
                         bool quebec) {
   FieldValue item;
   uint16_t code = 0;
-  ReadItemAt(&index, data, length, position, -1, quebec, item, code);
-  DecodeFieldItem(item);
+  ReadDecodedItemAt(&index, data, length, position, -1, quebec, item, code);
   return item.integer;
 }
 
@@ -91,6 +90,11 @@ void cClientDoc::ReadItem(uint32_t& position, uint16_t& code) {
   // A 9951 sub-value belongs to no jurisdiction here (-1); the document's
   // Quebec mode decides which value is read.
   ReadItemAt(&Index(), data_, length_, position, -1, quebecMode_, current_, code);
+  currentClear_ = false;
+}
+
+void cClientDoc::ReadDecoded(uint32_t& position, uint16_t& code) {
+  ReadDecodedItemAt(&Index(), data_, length_, position, -1, quebecMode_, current_, code);
   currentClear_ = false;
 }
 
@@ -125,8 +129,7 @@ bool cClientDoc::Seek(uint32_t position) {
   if (!HasData() || position >= length_) return false;
   top_->cursor = position;
   uint16_t code = 0;
-  ReadItem(top_->cursor, code);
-  DecodeFieldItem(current_);
+  ReadDecoded(top_->cursor, code);
   return code != 0;
 }
 
@@ -150,13 +153,24 @@ bool cClientDoc::FindField(uint16_t code, int32_t mode) {
     occurrence_ = 0;
   }
   if (code != 0) {
-    const cStreamIndex::SearchAhead ahead = Index().SkipToField(&f.cursor, code, inGroup, inSection);
+    const cStreamIndex& index = Index();
+    const cStreamIndex::SearchAhead ahead = index.SkipToField(&f.cursor, code, inGroup, inSection);
     if (ahead != cStreamIndex::SearchAhead::kReadOn) {
       // Where reading on would leave the search: past the stop that ends
       // it, or at the end of the stream.
       if (ahead == cStreamIndex::SearchAhead::kRunsOut) f.cursor = length_;
       ClearCurrent();
       return false;
+    }
+    // An item of code is next and comes before any stop: the scan below
+    // would read it first and take it, decoded (but for a section's start
+    // or end).
+    if (code != kItemSectionStart && code != kItemSectionEnd && index.IsItemStart(f.cursor)) {
+      lastItemPosition_ = f.cursor;
+      uint16_t c = 0;
+      ReadDecoded(f.cursor, c);
+      current_.occurrence = ++occurrence_;
+      return true;
     }
   }
 
@@ -245,8 +259,7 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
   bool startKept = false;
   while (HasCode(f.cursor, length_)) {
     uint16_t c = 0;
-    ReadItem(f.cursor, c);
-    DecodeFieldItem(current_);
+    ReadDecoded(f.cursor, c);
     read = true;
     if (c == kItemSectionStart && current_.integer == section) {
       found = true;
@@ -323,8 +336,7 @@ void cClientDoc::Walk(const DocHandlerMap& sectionHandlers, const DocHandlerMap&
 
   while (HasCode(position, length_)) {
     uint16_t c = 0;
-    ReadItem(position, c);
-    DecodeFieldItem(current_);
+    ReadDecoded(position, c);
     top_->cursor = position;
     if (c == kItemGroupStart) {
       top_->groupMark = static_cast<int32_t>(position);

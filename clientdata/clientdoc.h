@@ -219,6 +219,8 @@ class cClientDoc : public cClientDocBase {
   const cStreamIndex& Index();
   void ClearFrame(Frame& frame);
   void ReadItem(uint32_t& position, uint16_t& code);
+  // ReadItem followed by DecodeFieldItem(current_), by ReadDecodedItemAt.
+  void ReadDecoded(uint32_t& position, uint16_t& code);
   // ClearFieldValue (current_), left out while current_ is known clear.
   void ClearCurrent();
   void Store(uint16_t code, bool withPerson);

@@ -434,6 +434,71 @@ void ReadItemAt(const cStreamIndex* index, const char* data, uint32_t length, ui
   FillItem(data, layout, residence, quebec, f, position, code);
 }
 
+namespace {
+
+// The texts of an item, in the order of DecodedItem::offsets.
+constexpr int kItemTexts = 5;
+const char** ItemText(FieldValue& f, int i) {
+  switch (i) {
+    case 0: return &f.value;
+    case 1: return &f.secondValue;
+    case 2: return &f.companion;
+    case 3: return &f.note;
+    default: return &f.label;
+  }
+}
+
+}  // namespace
+
+void ReadDecodedItemAt(const cStreamIndex* index, const char* data, uint32_t length, uint32_t& position,
+                       int32_t residence, bool quebec, FieldValue& f, uint16_t& code) {
+  if (!index || !index->Covers(data, length)) {
+    ReadItemAt(index, data, length, position, residence, quebec, f, code);
+    DecodeFieldItem(f);
+    return;
+  }
+  if (const cStreamIndex::DecodedItem* kept = index->DecodedAt(position, quebec)) {
+    if (&f == &CurrentField) CurrentFieldClear = false;
+    CopyBytes(&f, &kept->value, sizeof f);
+    for (int i = 0; i < kItemTexts; ++i)
+      if (kept->inStream & (1u << i)) *ItemText(f, i) = data + kept->offsets[i];
+    position = f.nextPosition;
+    code = f.code;
+    DictCache.GetType(code);  // the dictionary entry the decode looked up last
+    return;
+  }
+  const uint32_t start = position;
+  ReadItemAt(index, data, length, position, residence, quebec, f, code);
+  DecodeFieldItem(f);
+  cStreamIndex::DecodedItem* slot = index->DecodedSlot(start, quebec);
+  if (!slot || f.nextPosition != position || f.code != code) return;
+  // Every text is the empty text or lies in the stream (up to the NUL that
+  // follows it); an item with any other is not kept.
+  uint8_t inStream = 0;
+  uint32_t offsets[kItemTexts] = {};
+  for (int i = 0; i < kItemTexts; ++i) {
+    const char* text = *ItemText(f, i);
+    if (text == kEmptyText) continue;
+    if (text < data || text > data + length) return;
+    inStream = static_cast<uint8_t>(inStream | 1u << i);
+    offsets[i] = static_cast<uint32_t>(text - data);
+  }
+  CopyBytes(&slot->value, &f, sizeof f);
+  for (int i = 0; i < kItemTexts; ++i) {
+    slot->offsets[i] = offsets[i];
+    if (inStream & (1u << i)) *ItemText(slot->value, i) = nullptr;
+  }
+  slot->inStream = inStream;
+  index->MarkDecoded(start, quebec);
+}
+
+void ReadDecodedStreamItem(int32_t person, uint32_t& position, uint16_t& code) {
+  PersonStream s;
+  if (!GetPersonStream(person, s)) return;
+  ReadDecodedItemAt(IndexOf(s), s.data, s.length, position, ResidenceOf(person), ReturnJurisdiction == 1,
+                    CurrentField, code);
+}
+
 void ReadStreamItem(int32_t person, uint32_t& position, uint16_t& code) {
   PersonStream s;
   if (!GetPersonStream(person, s)) return;
@@ -602,6 +667,15 @@ uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
       ClearCurrentField();
       return 0;
     }
+    // An item of code is next and comes before any stop: the scan below
+    // would read it first and take it, decoded (but for a section's start
+    // or end).
+    if (code != kItemSectionStart && code != kItemSectionEnd && index->IsItemStart(cursor)) {
+      uint16_t c = 0;
+      ReadDecodedStreamItem(person, cursor, c);
+      CurrentField.occurrence = ++FieldOccurrence;
+      return 1;
+    }
   }
 
   bool taken = false;
@@ -704,16 +778,14 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
     index->SkipToTaken(&cursor, kItemSectionStart, [&](uint32_t at) {
       FieldValue item;
       uint16_t c = 0;
-      ReadItemAt(index, s.data, s.length, at, ResidenceOf(person), ReturnJurisdiction == 1, item, c);
-      DecodeFieldItem(item);
+      ReadDecodedItemAt(index, s.data, s.length, at, ResidenceOf(person), ReturnJurisdiction == 1, item, c);
       return item.integer == section;
     });
   }
 
   while (HasCode(cursor, s.length)) {
     uint16_t c = 0;
-    ReadStreamItem(person, cursor, c);
-    DecodeFieldItem(CurrentField);
+    ReadDecodedStreamItem(person, cursor, c);
     if (c == kItemSectionStart && CurrentField.integer == section) {
       found = true;
       ClearSectionValues();

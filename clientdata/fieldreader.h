@@ -168,6 +168,9 @@ class SectionCtxGuard {
 // jurisdiction flags) and moves position past it; code gets its code (0 at
 // the end of the stream).
 void ReadStreamItem(int32_t person, uint32_t& position, uint16_t& code);
+// ReadStreamItem followed by DecodeFieldItem(CurrentField), by
+// ReadDecodedItemAt.
+void ReadDecodedStreamItem(int32_t person, uint32_t& position, uint16_t& code);
 
 // Computes the typed values of f from its texts by the dictionary.
 void DecodeFieldItem(FieldValue& f);
@@ -208,6 +211,14 @@ void ReadItemAt(const char* data, uint32_t length, uint32_t& position, int32_t r
 class cStreamIndex;
 void ReadItemAt(const cStreamIndex* index, const char* data, uint32_t length, uint32_t& position,
                 int32_t residence, bool quebec, FieldValue& f, uint16_t& code);
+// ReadItemAt followed by DecodeFieldItem(f).  An item of index is decoded
+// once for each Quebec setting (for any residence when it has no 9951
+// sub-value) and copied from then on: the read clears the item first, and
+// the read and the decode depend on the item's bytes, the setting and the
+// fixed dictionary alone.  The copy leaves the dictionary cache as the
+// decode does.
+void ReadDecodedItemAt(const cStreamIndex* index, const char* data, uint32_t length, uint32_t& position,
+                       int32_t residence, bool quebec, FieldValue& f, uint16_t& code);
 
 // Where the parts of one item lie in its stream, as the item reader finds
 // them: all that a read of the item takes from the stream's bytes.  A

@@ -217,9 +217,8 @@ void WalkStream(int32_t person, PersonRecord& p, bool first) {
   while (position + 2 <= length) {
     uint16_t code = 0;
     const uint32_t before = position;
-    ReadStreamItem(person, position, code);
+    ReadDecodedStreamItem(person, position, code);
     if (position <= before) break;  // nothing more to read
-    DecodeFieldItem(CurrentField);
     if (code == kItemGroupStart) {
       ReaderGroupMark[person] = static_cast<int32_t>(position);
       continue;

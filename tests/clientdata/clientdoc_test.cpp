@@ -555,3 +555,37 @@ TEST(ClientDocFrames, EachSectionComesOutWithOnlyItsOwnAmountsWhateverTheFrameHe
   doc.Walk(sections, {}, nullptr);
   EXPECT_EQ(walked.size(), 3u);
 }
+
+TEST_F(ClientDocTest, AFieldSearchFindsWhatAScanOfTheItemsFinds) {
+  // Every occurrence of each code, found by the document (whose index jumps
+  // to it and, from the second time on, copies its decoded item) and by a
+  // plain read and decode of the items in turn: the same items, positions
+  // and occurrence numbers, in and out of Quebec mode.
+  const uint32_t length = static_cast<uint32_t>(stream_.size());
+  for (bool quebec : {false, true}) {
+    doc_.SetQuebecMode(quebec);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (uint16_t code : {102, 12818, 13092, 12004, 12002, 9988, 9989, 13705, 1016, 17000}) {
+        uint32_t found = 0;
+        uint32_t position = 0;
+        bool more = doc_.FindField(code, kFindRestart);
+        while (position < length) {
+          const uint32_t start = position;
+          FieldValue item;
+          uint16_t c = 0;
+          ReadItemAt(stream_.data(), length, position, -1, quebec, item, c);
+          if (c != code) continue;
+          DecodeFieldItem(item);
+          item.occurrence = ++found;
+          ASSERT_TRUE(more) << code << " " << found;
+          EXPECT_EQ(doc_.LastItemPosition(), start) << code;
+          EXPECT_EQ(std::memcmp(doc_.CurrentItem(), &item, sizeof item), 0) << code << " " << found << quebec;
+          more = doc_.FindField(code, kFindNext);
+        }
+        EXPECT_FALSE(more) << code;
+        EXPECT_EQ(doc_.Cursor(), length) << code;
+      }
+    }
+  }
+  doc_.SetQuebecMode(false);
+}

@@ -779,3 +779,61 @@ TEST(FindCodeFlags, SortedPairs) {
 }
 
 }  // namespace
+
+TEST_F(FieldReaderTest, AFieldSearchThroughTheIndexLeavesWhatTheScanLeaves) {
+  // Field searches over the stream alone, then twice over a document of it
+  // (whose index jumps to the item found and gives back its decoded copy
+  // the second time): every answer, cursor, occurrence and current item
+  // alike, for an Ontario and for a Quebec reading.
+  struct Step {
+    uint16_t code;
+    int32_t mode;
+  };
+  constexpr int32_t kInSection = kFieldRestart | kFieldInSection;
+  const Step steps[] = {{102, kFieldRestart},   {12818, kFieldRestart}, {12818, kFieldNext},  {12818, kFieldNext},
+                        {13092, kFieldRestart}, {14208, kFieldRestart}, {12004, kFieldRestart}, {12004, kFieldNext},
+                        {12004, kFieldNext},    {9998, kFieldRestart},  {9999, kFieldNext},   {9988, kFieldRestart},
+                        {13960, kFieldNext},    {9989, kFieldNext},     {12002, kFieldNext},  {0, kFieldNext},
+                        {17000, kFieldRestart}, {1016, kFieldRestart},  {12004, kInSection},  {12302, kInSection},
+                        {12302, kFieldNext | kFieldInSection},          {13705, kInSection},  {9999, kInSection},
+                        {13960, kInSection}};
+  struct Outcome {
+    uint16_t answer;
+    uint32_t cursor;
+    uint32_t occurrence;
+    FieldValue item;
+  };
+  auto run = [&] {
+    std::vector<Outcome> out;
+    Cursor() = 0;
+    ReaderSectionStart[0] = 0;
+    for (const Step& step : steps) {
+      // The searches inside a section look in the first instance of 35.
+      if (step.mode & kFieldInSection && step.mode & kFieldRestart) GetSection(0, 35, kSectionFirst);
+      const uint16_t answer = GetField(0, step.code, step.mode);
+      out.push_back({answer, Cursor(), CurrentField.occurrence, CurrentField});
+    }
+    return out;
+  };
+  for (uint32_t jurisdiction : {0u, 1u}) {
+    Load(MemberStream(), 0, jurisdiction == 1 ? 11 : 6);
+    ReturnJurisdiction = jurisdiction;
+    const std::vector<Outcome> plain = run();
+    cClientDoc doc(rec_[0].stream, rec_[0].streamSize - 1);
+    rec_[0].document = &doc;
+    const std::vector<Outcome> first = run();
+    const std::vector<Outcome> again = run();
+    rec_[0].document = nullptr;
+    EXPECT_NE(plain[6].answer, 0);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+      for (const std::vector<Outcome>* kept : {&first, &again}) {
+        const Outcome& a = plain[i];
+        const Outcome& b = (*kept)[i];
+        EXPECT_EQ(a.answer, b.answer) << jurisdiction << " step " << i;
+        EXPECT_EQ(a.cursor, b.cursor) << jurisdiction << " step " << i;
+        EXPECT_EQ(a.occurrence, b.occurrence) << jurisdiction << " step " << i;
+        EXPECT_EQ(std::memcmp(&a.item, &b.item, sizeof a.item), 0) << jurisdiction << " step " << i;
+      }
+    }
+  }
+}

@@ -234,3 +234,122 @@ TEST(StreamIndex, StreamsOfManyItemsFindTheirItemsAlike) {
     EXPECT_EQ(index.FirstAtOrAfter(9999, 4), 9u);
   }
 }
+
+namespace {
+
+// Every answer of index about stream s against those of an index built on
+// s alone: item starts, layouts, first items and the field searches'
+// shortcuts from every position, and the reads through it.
+void ExpectAnswersOfABuild(const cStreamIndex& index, const std::string& s) {
+  const uint32_t length = static_cast<uint32_t>(s.size());
+  cStreamIndex built;
+  built.Build(s.data(), length);
+  ASSERT_TRUE(index.Covers(s.data(), length));
+  EXPECT_EQ(index.LastItemStart(), built.LastItemStart());
+  std::vector<uint16_t> codes = {0, 102, 103, 9951, 9999, 9989, 9998, 12004, 12005};
+  for (uint32_t p = 0; p <= length; ++p) {
+    EXPECT_EQ(index.IsItemStart(p), built.IsItemStart(p)) << p;
+    const ItemLayout* a = index.LayoutAt(p);
+    const ItemLayout* b = built.LayoutAt(p);
+    ASSERT_EQ(a != nullptr, b != nullptr) << p;
+    if (a) {
+      EXPECT_EQ(std::memcmp(a, b, sizeof *a), 0) << p;
+    }
+    for (uint16_t code : codes) {
+      EXPECT_EQ(index.FirstAtOrAfter(code, p), built.FirstAtOrAfter(code, p)) << p << " " << code;
+      for (bool inGroup : {false, true}) {
+        for (bool inSection : {false, true}) {
+          uint32_t x = p, y = p;
+          EXPECT_EQ(index.SkipToField(&x, code, inGroup, inSection), built.SkipToField(&y, code, inGroup, inSection));
+          EXPECT_EQ(x, y) << p << " " << code;
+        }
+      }
+    }
+    FieldValue plain, indexed;
+    std::memset(&plain, 0, sizeof plain);
+    std::memset(&indexed, 0, sizeof indexed);
+    uint32_t plainAt = p, indexedAt = p;
+    uint16_t plainCode = 0, indexedCode = 0;
+    ReadItemAt(s.data(), length, plainAt, -1, false, plain, plainCode);
+    ReadItemAt(&index, s.data(), length, indexedAt, -1, false, indexed, indexedCode);
+    EXPECT_EQ(std::memcmp(&plain, &indexed, sizeof plain), 0) << p;
+    EXPECT_EQ(plainAt, indexedAt);
+  }
+}
+
+}  // namespace
+
+// Indexes built shared take the tables of an index of equal bytes made
+// before, wherever the bytes lie, and only of equal bytes: streams of the
+// same length that differ in one byte, and more streams than are kept, each
+// get the answers of their own build.
+TEST(StreamIndex, ASharedBuildAnswersAsItsOwnBuild) {
+  const std::string first = IndexedStream();
+  std::string other = first;
+  other[other.find("Smith")] = 'Q';               // a text
+  std::string recoded = first;
+  recoded[0] = static_cast<char>(recoded[0] + 1);  // the first item's code
+  std::vector<std::string> streams = {first, other, recoded};
+  for (const std::string& s : LayoutStreams()) streams.push_back(s);
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& s : streams) {
+      const std::string copy = s;  // other bytes of the same content
+      cStreamIndex index;
+      index.BuildShared(copy.data(), static_cast<uint32_t>(copy.size()));
+      ExpectAnswersOfABuild(index, copy);
+      cStreamIndex again;
+      again.BuildShared(s.data(), static_cast<uint32_t>(s.size()));
+      ExpectAnswersOfABuild(again, s);
+    }
+  }
+}
+
+// A decoded item kept by the index serves later reads of the item, through
+// the index or any index sharing its tables (equal bytes elsewhere): each
+// read, the first and the ones from the copy, must leave what a read and a
+// decode of the bytes leave, the dictionary cache included, for every
+// residence and Quebec setting.  Items with a 9951 sub-value (whose read
+// depends on the residence) are among them.
+TEST(StreamIndex, ADecodedReadIsTheReadAndDecodeOfItsBytes) {
+  std::vector<std::string> streams = LayoutStreams();
+  streams.push_back(StreamBuilder()
+                        .Item(705, "4 2")                                 // a choice
+                        .Item(703, "\xF1" "ab" "Ontario")                  // a choice with a label
+                        .Item(12302, "50.5").Sub(9952, "25")              // a percentage with a sub-value
+                        .Item(12489, "7").Sub(9951, "3")                  // a 9951 sub-value
+                        .Item(12004, "12.00^ 1").Sub(9951, "4.00")
+                        .Bytes());
+  for (const std::string& original : streams) {
+    const uint32_t length = static_cast<uint32_t>(original.size());
+    cStreamIndex first;
+    first.BuildShared(original.data(), length);
+    const std::string copy = original;
+    cStreamIndex second;
+    second.BuildShared(copy.data(), length);
+    for (int pass = 0; pass < 3; ++pass) {
+      const std::string& s = pass == 1 ? copy : original;
+      const cStreamIndex& index = pass == 1 ? second : first;
+      for (uint32_t p = 0; p <= length; ++p) {
+        for (int32_t residence : {-1, 3, 12}) {
+          for (bool quebec : {false, true}) {
+            FieldValue plain, decoded;
+            std::memset(&plain, 0x5A, sizeof plain);
+            std::memset(&decoded, 0xA5, sizeof decoded);
+            uint32_t plainAt = p, decodedAt = p;
+            uint16_t plainCode = 1, decodedCode = 2;
+            DictCache.Lookup(102);
+            ReadItemAt(s.data(), length, plainAt, residence, quebec, plain, plainCode);
+            DecodeFieldItem(plain);
+            const ClientDictEntry plainEntry = DictCache.Entry();
+            DictCache.Lookup(102);
+            ReadDecodedItemAt(&index, s.data(), length, decodedAt, residence, quebec, decoded, decodedCode);
+            EXPECT_EQ(std::memcmp(&plain, &decoded, sizeof plain), 0) << pass << " " << p << " " << residence << quebec;
+            EXPECT_EQ(plainAt, decodedAt) << p;
+            EXPECT_EQ(plainCode, decodedCode) << p;
+            EXPECT_EQ(std::memcmp(&plainEntry, &DictCache.Entry(), sizeof plainEntry), 0) << p;
+          }
+        }
+      }
+    }
+  }
+}

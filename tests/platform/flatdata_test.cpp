@@ -315,3 +315,118 @@ TEST(FlatData, VariablesInsideABatchMatchTheDatabase) {
   close(done[0]);
   close(done[1]);
 }
+
+namespace {
+
+// Runs action in a process of its own on the store in dir, as another
+// writer would (the web server storing a member's input); true when it
+// succeeded.
+template <typename Action>
+bool InOtherProcess(const std::string& dir, Action action) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    RYLFLAT_Init_t init = MakeInitRecord(dir);
+    if (RYLFLAT_Init(&init) != RYLFLAT_OK) _exit(2);
+    const bool ok = action();
+    RYLFLAT_Close();
+    _exit(ok ? 0 : 3);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+// Records read or stored inside a batch are kept for the batches after it:
+// a read is answered from the copy and a store of the bytes the record
+// holds is left out.  Whatever happened in between (another process's
+// store, a rollback, a store outside a batch, a failed store), every read
+// and store must end as the database alone would have it.
+TEST(FlatData, RecordsKeptForTheNextBatchMatchTheDatabase) {
+  TempDir dir;
+  RYLFLAT_Init_t init = MakeInitRecord(dir.path());
+  ASSERT_EQ(RYLFLAT_Init(&init), RYLFLAT_OK);
+  ASSERT_EQ(Put(1, 22, 0, "input"), RYLFLAT_OK);
+  const auto batch = [](auto body) {
+    EXPECT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_OK);
+    body();
+    return RYLFLAT_EndBatch(true);
+  };
+
+  // Read and stored, then read back and stored again unchanged.
+  EXPECT_EQ(batch([] {
+              EXPECT_EQ(Get(1, 22, 0), "input");
+              EXPECT_EQ(Put(1, 30, 0, "queue"), RYLFLAT_OK);
+              EXPECT_EQ(RYLFLAT_SetRec(nullptr, 1, 10, 0, nullptr, 0), RYLFLAT_OK);
+            }),
+            RYLFLAT_OK);
+  EXPECT_EQ(batch([] {
+              EXPECT_EQ(Get(1, 22, 0), "input");
+              EXPECT_EQ(Get(1, 22, 0, 3), "inp") << "cut to the capacity";
+              EXPECT_EQ(Put(1, 30, 0, "queue"), RYLFLAT_OK);
+              EXPECT_EQ(Get(1, 10, 0), "");
+            }),
+            RYLFLAT_OK);
+  EXPECT_EQ(Get(1, 30, 0), "queue");
+
+  // Another process changes both records between two batches: the next
+  // batch reads its input and stores its queue again.
+  ASSERT_TRUE(InOtherProcess(dir.path(), [] { return Put(1, 22, 0, "edited") == 0 && Put(1, 30, 0, "theirs") == 0; }));
+  EXPECT_EQ(batch([] {
+              EXPECT_EQ(Get(1, 22, 0), "edited");
+              EXPECT_EQ(Put(1, 30, 0, "queue"), RYLFLAT_OK);
+            }),
+            RYLFLAT_OK);
+  EXPECT_EQ(Get(1, 30, 0), "queue");
+
+  // A batch rolled back: what it stored is not what the record holds.
+  ASSERT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_OK);
+  ASSERT_EQ(Put(1, 30, 0, "dropped"), RYLFLAT_OK);
+  EXPECT_EQ(Get(1, 30, 0), "dropped");
+  ASSERT_EQ(RYLFLAT_EndBatch(false), RYLFLAT_OK);
+  EXPECT_EQ(batch([] {
+              EXPECT_EQ(Get(1, 30, 0), "queue");
+              EXPECT_EQ(Put(1, 30, 0, "dropped"), RYLFLAT_OK);
+            }),
+            RYLFLAT_OK);
+  EXPECT_EQ(Get(1, 30, 0), "dropped");
+
+  // A store outside a batch, then the bytes the last batch stored.
+  ASSERT_EQ(Put(1, 30, 0, "alone"), RYLFLAT_OK);
+  EXPECT_EQ(batch([] { EXPECT_EQ(Put(1, 30, 0, "dropped"), RYLFLAT_OK); }), RYLFLAT_OK);
+  EXPECT_EQ(Get(1, 30, 0), "dropped");
+
+  // A store of unchanged bytes still fails when told to, and fails its
+  // batch; the reads after the failure are the database's.
+  ASSERT_EQ(RYLFLAT_BeginBatch(), RYLFLAT_OK);
+  ASSERT_EQ(Put(1, 30, 0, "dropped"), RYLFLAT_OK);
+  ASSERT_EQ(Put(1, 22, 0, "changed"), RYLFLAT_OK);
+  RylFlatFailNextStores(1);
+  EXPECT_EQ(Put(1, 30, 0, "dropped"), RYLFLAT_BADWRITE);
+  EXPECT_EQ(Get(1, 22, 0), "changed");
+  EXPECT_EQ(RYLFLAT_EndBatch(true), RYLFLAT_BADWRITE);
+  EXPECT_EQ(batch([] {
+              EXPECT_EQ(Get(1, 22, 0), "edited");
+              EXPECT_EQ(Put(1, 22, 0, "changed"), RYLFLAT_OK);
+            }),
+            RYLFLAT_OK);
+  EXPECT_EQ(Get(1, 22, 0), "changed");
+
+  // More records than are kept, and one too large to keep: each still
+  // reads and stores as the database has it.
+  const std::string big(200 * 1024, 'b');
+  EXPECT_EQ(batch([&] {
+              for (int key = 1; key <= 100; ++key) EXPECT_EQ(Put(key, 31, 0, "r" + std::to_string(key)), RYLFLAT_OK);
+              EXPECT_EQ(Put(1, 32, 0, big), RYLFLAT_OK);
+            }),
+            RYLFLAT_OK);
+  ASSERT_TRUE(InOtherProcess(dir.path(), [] { return Put(100, 31, 0, "other") == 0; }));
+  EXPECT_EQ(batch([&] {
+              for (int key = 1; key <= 99; ++key) EXPECT_EQ(Get(key, 31, 0), "r" + std::to_string(key));
+              EXPECT_EQ(Get(100, 31, 0), "other");
+              EXPECT_EQ(Get(1, 32, 0, 1 << 20), big);
+            }),
+            RYLFLAT_OK);
+  RYLFLAT_Close();
+}
