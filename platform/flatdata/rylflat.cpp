@@ -23,13 +23,6 @@
 namespace {
 
 constexpr int kBusyTimeoutMs = 30000;
-// The most members whose result variables a batch leaves to the next one.
-constexpr size_t kKeptMemberVars = 16;
-// The records kept the same way (below): at most this many, of at most
-// kKeptRecordSize bytes each and kKeptBytes in all.
-constexpr size_t kKeptRecords = 64;
-constexpr size_t kKeptRecordSize = 64 * 1024;
-constexpr size_t kKeptBytes = 1024 * 1024;
 
 // The statements of the record and variable accesses, prepared once per
 // opening of the database (each call would otherwise parse its SQL again).
@@ -40,7 +33,7 @@ constexpr size_t kKeptBytes = 1024 * 1024;
 // one, and sqlite3_exec would parse them every time.
 enum StatementId : int {
   kGetRec, kUpdateRec, kInsertRec, kGetVar, kUpdateVar, kInsertVar, kGetMemberVars,
-  kBegin, kCommit, kRollback, kDataVersion, kStatementCount
+  kBegin, kCommit, kRollback, kStatementCount
 };
 
 constexpr const char* kStatementSql[kStatementCount] = {
@@ -54,7 +47,6 @@ constexpr const char* kStatementSql[kStatementCount] = {
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
-    "PRAGMA data_version",
 };
 
 // The result variables of one member and plan as the database holds them,
@@ -63,12 +55,7 @@ constexpr const char* kStatementSql[kStatementCount] = {
 // and every store of ours inside the batch goes through here and keeps the
 // copy up to date: a read is then answered without a statement, and a store
 // of the value already held needs none (the database would be left exactly
-// as it is).  A batch that commits leaves the copies to the next one, which
-// keeps them only when no other connection has committed anything since
-// (the database's data version, which our own commits leave alone, is the
-// same): a family sent again in the next request then reads nothing.  The
-// copies are dropped when a store fails, a batch is rolled back, a variable
-// is stored outside a batch, and when the database is closed.
+// as it is).  The copy is dropped when the batch ends or a store fails.
 struct MemberVars {
   int32_t key;
   int plan;
@@ -81,18 +68,6 @@ struct MemberVars {
   }
 };
 
-// A record as the database holds it, read or stored inside a batch and kept
-// like the result variables: a read inside a batch is answered from the
-// copy, and a store of the bytes the record already holds needs no
-// statement (a family calculated again mostly stores what it stored the
-// time before).
-struct KeptRecord {
-  int fileNumber;
-  int32_t key;
-  int plan;
-  std::string bytes;
-};
-
 struct FlatStore {
   sqlite3* db = nullptr;
   sqlite3_stmt* statements[kStatementCount] = {};
@@ -100,60 +75,11 @@ struct FlatStore {
   int failStores = 0;
   bool inBatch = false;      // a batch transaction is open
   bool batchFailed = false;  // a store of the open batch failed
-  std::vector<MemberVars> batchVars;  // used only while a batch is open
-  std::vector<KeptRecord> keptRecords;  // the same
-  size_t keptRecordBytes = 0;
-  // The data version the copies were checked against at the last batch's
-  // beginning; false when it is not known.
-  bool dataVersionKnown = false;
-  int64_t dataVersion = 0;
+  std::vector<MemberVars> batchVars;  // only while a batch is open
 };
 
 FlatStore g_store;
 std::mutex g_lock;
-
-// Forgets every copy of what the database holds.
-void DropKept() {
-  g_store.batchVars.clear();
-  g_store.keptRecords.clear();
-  g_store.keptRecordBytes = 0;
-}
-
-// The copy of record (fileNumber, key, plan) the open batch may use; null
-// outside a batch, after a failed store and when none is kept.
-KeptRecord* FindKept(int fileNumber, int32_t key, int plan) {
-  if (!g_store.inBatch || g_store.batchFailed) return nullptr;
-  for (KeptRecord& r : g_store.keptRecords)
-    if (r.fileNumber == fileNumber && r.key == key && r.plan == plan) return &r;
-  return nullptr;
-}
-
-// Keeps size bytes at data as what record (fileNumber, key, plan) holds, in
-// the open batch.  A record too large to keep loses its copy; when the
-// copies are full they make room for the new one by going (a family's
-// records fit several times).
-void KeepRecord(int fileNumber, int32_t key, int plan, const void* data, size_t size) {
-  if (!g_store.inBatch || g_store.batchFailed) return;
-  KeptRecord* kept = FindKept(fileNumber, key, plan);
-  if (kept) {
-    g_store.keptRecordBytes -= kept->bytes.size();
-    if (size > kKeptRecordSize) {
-      *kept = std::move(g_store.keptRecords.back());
-      g_store.keptRecords.pop_back();
-      return;
-    }
-  } else {
-    if (size > kKeptRecordSize) return;
-    if (g_store.keptRecords.size() >= kKeptRecords || g_store.keptRecordBytes + size > kKeptBytes) {
-      g_store.keptRecords.clear();
-      g_store.keptRecordBytes = 0;
-    }
-    kept = &g_store.keptRecords.emplace_back(KeptRecord{fileNumber, key, plan, {}});
-  }
-  if (size > 0) kept->bytes.assign(static_cast<const char*>(data), size);
-  else kept->bytes.clear();
-  g_store.keptRecordBytes += size;
-}
 
 bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -248,8 +174,7 @@ void CloseLocked() {
   // Closing with a batch open rolls it back.
   g_store.inBatch = false;
   g_store.batchFailed = false;
-  DropKept();
-  g_store.dataVersionKnown = false;
+  g_store.batchVars.clear();
   if (g_store.db) {
     sqlite3_close_v2(g_store.db);
     g_store.db = nullptr;
@@ -318,13 +243,6 @@ int RYLFLAT_GetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan,
   if (bytesRead) *bytesRead = 0;
   g_store.varPlan = plan;
   if (!g_store.db) return RYLFLAT_BADINIT;
-  if (const KeptRecord* kept = FindKept(fileNumber, key, plan)) {
-    const size_t size = kept->bytes.size();
-    const uint32_t n = size < capacity ? static_cast<uint32_t>(size) : capacity;
-    if (n > 0 && buffer) std::memcpy(buffer, kept->bytes.data(), n);
-    if (bytesRead) *bytesRead = n > 0 && buffer ? n : 0;
-    return RYLFLAT_OK;
-  }
   Prepared st(kGetRec);
   if (!st) return RYLFLAT_BADREAD;
   sqlite3_bind_int(st.get(), 1, fileNumber);
@@ -335,7 +253,6 @@ int RYLFLAT_GetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan,
   if (rc != SQLITE_ROW) return RYLFLAT_BADREAD;
   const void* data = sqlite3_column_blob(st.get(), 0);
   uint64_t size = static_cast<uint64_t>(sqlite3_column_bytes(st.get(), 0));
-  if (data || size == 0) KeepRecord(fileNumber, key, plan, data, size);
   uint32_t n = size < capacity ? static_cast<uint32_t>(size) : capacity;
   if (n > 0 && buffer && data) std::memcpy(buffer, data, n);
   else n = 0;
@@ -350,22 +267,9 @@ int RYLFLAT_SetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan,
   if (!g_store.db) return RYLFLAT_BADINIT;
   if (size > 0 && !buffer) {
     if (g_store.inBatch) g_store.batchFailed = true;
-    DropKept();
     return RYLFLAT_BADWRITE;
   }
   const bool own = !g_store.inBatch;
-  // The record already holds these bytes: storing them again would leave
-  // the database as it is.  The store still counts for the fault injection.
-  if (const KeptRecord* kept = FindKept(fileNumber, key, plan);
-      kept && kept->bytes.size() == size && (size == 0 || std::memcmp(kept->bytes.data(), buffer, size) == 0)) {
-    if (g_store.failStores == 0) return RYLFLAT_OK;
-    --g_store.failStores;
-    g_store.batchFailed = true;
-    DropKept();
-    return RYLFLAT_BADWRITE;
-  }
-  // A store outside a batch goes past the copies: they are dropped.
-  if (own) DropKept();
   if (own && !RunKept(kBegin)) return RYLFLAT_BADWRITE;
   // Updates the record, or inserts it when there is none yet.
   const auto store = [&](StatementId id, bool* changed) {
@@ -388,13 +292,8 @@ int RYLFLAT_SetRec(const RYLFLAT_Init_t*, int32_t key, int fileNumber, int plan,
     ok = false;
   }
   if (!own) {
-    if (!ok) {
-      g_store.batchFailed = true;
-      DropKept();
-      return RYLFLAT_BADWRITE;
-    }
-    KeepRecord(fileNumber, key, plan, buffer, size);
-    return RYLFLAT_OK;
+    if (!ok) g_store.batchFailed = true;
+    return ok ? RYLFLAT_OK : RYLFLAT_BADWRITE;
   }
   if (!ok || !RunKept(kCommit)) {
     RunKept(kRollback);
@@ -412,23 +311,7 @@ int RYLFLAT_BeginBatch() {
   if (!RunKept(kBegin)) return RYLFLAT_BADWRITE;
   g_store.inBatch = true;
   g_store.batchFailed = false;
-  // The copies left by the batch before stay only while nothing but this
-  // connection has changed the database (read now that the lock is held).
-  int64_t version = 0;
-  bool known = false;
-  {
-    Prepared st(kDataVersion);
-    if (st && sqlite3_step(st.get()) == SQLITE_ROW) {
-      version = sqlite3_column_int64(st.get(), 0);
-      known = true;
-    }
-  }
-  // The copies of a few members are kept (a family's; a batch of many
-  // families would otherwise gather a copy for each member it ever saw).
-  if (!known || !g_store.dataVersionKnown || version != g_store.dataVersion) DropKept();
-  if (g_store.batchVars.size() > kKeptMemberVars) g_store.batchVars.clear();
-  g_store.dataVersionKnown = known;
-  g_store.dataVersion = version;
+  g_store.batchVars.clear();
   return RYLFLAT_OK;
 }
 
@@ -437,11 +320,10 @@ int RYLFLAT_EndBatch(bool commit) {
   if (!g_store.db) return RYLFLAT_BADINIT;
   if (!g_store.inBatch) return RYLFLAT_BADTXMODE;
   g_store.inBatch = false;
+  g_store.batchVars.clear();
   const bool failed = g_store.batchFailed;
   g_store.batchFailed = false;
   if (commit && !failed && RunKept(kCommit)) return RYLFLAT_OK;
-  // The copies hold what the batch stored: they go with it.
-  DropKept();
   RunKept(kRollback);
   return commit ? RYLFLAT_BADWRITE : RYLFLAT_OK;
 }
@@ -487,8 +369,6 @@ int RYLFLAT_SetVarValue(int32_t key, const char* name, const char* value) {
   // batch the copy of the member's variables tells which of the two it
   // takes, and that a value stored again unchanged takes neither.
   MemberVars* known = BatchVars(key, g_store.varPlan);
-  // A store outside a batch goes past the copies: they are dropped.
-  if (!g_store.inBatch) DropKept();
   std::string* held = known ? known->Find(name) : nullptr;
   if (held && *held == value) return RYLFLAT_OK;
   const auto store = [&](StatementId id, bool* changed) {
@@ -506,7 +386,7 @@ int RYLFLAT_SetVarValue(int32_t key, const char* name, const char* value) {
   bool ok = !known || held ? store(kUpdateVar, &changed) : true;
   if (ok && !changed) ok = store(kInsertVar, &changed);
   if (!ok) {
-    DropKept();
+    g_store.batchVars.clear();
     return failed();
   }
   if (held) {
