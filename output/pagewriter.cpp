@@ -73,17 +73,33 @@ inline OutputSlot* WriterSlot() {
   return s;
 }
 
-// Makes room for margin bytes in the current slot and writes the record when
-// it fits.  The room is nearly always there already: then the record goes
-// straight in, its fixed size copied without a library call, and only a
-// full buffer takes the call that extends it.
-template <uint32_t N>
-inline bool WriteRecord(uint32_t margin, const uint8_t (&record)[N]) {
+// The writers' path when the current slot is missing or short of room: logs
+// internal error 641 for a missing slot, or makes room for margin bytes and
+// writes the record when it then fits.  Out of line, so that the usual path
+// below stays a few instructions in every writer.
+[[gnu::noinline]] bool WriteRecordSlow(uint32_t margin, const uint8_t* record, uint32_t n) {
   OutputSlot* s = WriterSlot();
   if (!s) return false;
-  if (static_cast<uint64_t>(s->writePosition) + margin <= s->capacity) return PutSlotBytes(*s, record, N);
+  if (static_cast<uint64_t>(s->writePosition) + margin <= s->capacity) return PutSlotBytes(*s, record, n);
   if (!ReserveSlotRoom(CurrentOutputSlot, margin)) return false;
-  return PutSlotBytes(OutputSlots[CurrentOutputSlot], record, N);
+  return PutSlotBytes(OutputSlots[CurrentOutputSlot], record, n);
+}
+
+// Makes room for margin bytes in the current slot and writes the record when
+// it fits.  The room is nearly always there already: then the record goes
+// straight in, its fixed size copied without a library call (an open slot
+// has its buffer, and every margin is at least its record's size, so the
+// copy's own checks would pass), and only a missing slot or a full buffer
+// takes the call above.
+template <uint32_t N>
+inline bool WriteRecord(uint32_t margin, const uint8_t (&record)[N]) {
+  OutputSlot* s = CurrentSlotOrNull();
+  if (s && margin >= N && static_cast<uint64_t>(s->writePosition) + margin <= s->capacity) {
+    std::memcpy(s->buffer + s->writePosition, record, N);
+    s->writePosition += N;
+    return true;
+  }
+  return WriteRecordSlow(margin, record, N);
 }
 
 void Put16(uint8_t* p, uint16_t v) {
