@@ -36,6 +36,13 @@ struct TablePlaces {
   }
 };
 
+// Made on the first load of any cache and kept; out of line so that a
+// load, which runs for nearly every item read, saves no registers for it.
+[[gnu::noinline]] const int16_t* MadeTablePlaces() {
+  static const TablePlaces places;
+  return places.of;
+}
+
 }  // namespace
 
 bool cDictCache::Load(uint32_t code) {
@@ -47,8 +54,8 @@ bool cDictCache::Load(uint32_t code) {
   entryCopied_ = false;
 
   if (code < kDictCodeLimit) {
-    static const TablePlaces places;
-    const int16_t place = places.of[code];
+    if (!places_) places_ = MadeTablePlaces();
+    const int16_t place = places_[code];
     if (place >= 0) {
       row_ = &ClientDictTable[place];
       return true;

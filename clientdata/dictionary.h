@@ -69,8 +69,15 @@ inline constexpr ClientDictEntry kDictIntegerMarkerEntry = {0, 0, 0, -1, 'I', 0,
 class cDictCache {
  public:
   constexpr cDictCache()
-      : row_(&kDictNoEntry), cachedCode_(0), cacheValid_(false), nameCopied_(false), entryCopied_(false),
-        loads_(0), name_{}, entry_{} {
+      : row_(&kDictNoEntry),
+        places_(nullptr),
+        cachedCode_(0),
+        cacheValid_(false),
+        nameCopied_(false),
+        entryCopied_(false),
+        loads_(0),
+        name_{},
+        entry_{} {
     entry_.slot = -1;
   }
 
@@ -106,6 +113,7 @@ class cDictCache {
   }
 
   const ClientDictEntry* row_;  // the table's row, or a cleared entry
+  const int16_t* places_;       // each code's row in the table, -1 none; set by the first load
   uint32_t cachedCode_;         // the code (low 16 bits) the cache answers for
   bool cacheValid_;
   bool nameCopied_;           // name_ holds the row's name, cut by GetName
