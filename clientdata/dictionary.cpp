@@ -36,6 +36,13 @@ struct TablePlaces {
   }
 };
 
+// Made on the first load of any cache and kept; out of line so that a
+// load, which runs for nearly every item read, saves no registers for it.
+[[gnu::noinline]] const int16_t* MadeTablePlaces() {
+  static const TablePlaces places;
+  return places.of;
+}
+
 }  // namespace
 
 bool cDictCache::Load(uint32_t code) {
@@ -43,64 +50,43 @@ bool cDictCache::Load(uint32_t code) {
   ++loads_;
   cachedCode_ = code;
   cacheValid_ = true;
+  nameCopied_ = false;
+  entryCopied_ = false;
 
   if (code < kDictCodeLimit) {
-    static const TablePlaces places;
-    const int16_t place = places.of[code];
+    if (!places_) places_ = MadeTablePlaces();
+    const int16_t place = places_[code];
     if (place >= 0) {
-      entry_ = ClientDictTable[place];
+      row_ = &ClientDictTable[place];
       return true;
     }
   }
-  std::memset(&entry_, 0, sizeof entry_);
-  entry_.slot = -1;
-  if (IsIntegerMarker(code)) entry_.typeLetter = 'I';
+  row_ = IsIntegerMarker(code) ? &kDictIntegerMarkerEntry : &kDictNoEntry;
   return false;
 }
 
 bool cDictCache::Lookup(uint32_t code) { return Load(code); }
 
-uint32_t cDictCache::GetListId(uint32_t code) {
-  Ensure(code);
-  return entry_.choiceList;
-}
-
-int32_t cDictCache::GetSlot(uint32_t code) {
-  Ensure(code);
-  return entry_.slot;
-}
-
 const char* cDictCache::GetName(uint32_t code) {
   Ensure(code);
-  // The last byte stays NUL, so the name is always terminated.
-  entry_.name[kDictNameSize - 1] = '\0';
-  if (char* dot = std::strchr(entry_.name, '.')) *dot = '\0';
-  return entry_.name;
+  if (!nameCopied_) {
+    std::memcpy(name_, row_->name, kDictNameSize);
+    // The last byte stays NUL, so the name is always terminated.
+    name_[kDictNameSize - 1] = '\0';
+    if (char* dot = std::strchr(name_, '.')) *dot = '\0';
+    nameCopied_ = true;
+    entryCopied_ = false;
+  }
+  return name_;
 }
 
-uint32_t cDictCache::GetType(uint32_t code) {
-  Ensure(code);
-  return entry_.typeLetter;
-}
-
-uint32_t cDictCache::GetSubType(uint32_t code) {
-  Ensure(code);
-  return entry_.secondLetter;
-}
-
-uint32_t cDictCache::GetFlagBit2(uint32_t code) {
-  Ensure(code);
-  return (entry_.flags >> 2) & 1;
-}
-
-uint32_t cDictCache::GetFlagBit1(uint32_t code) {
-  Ensure(code);
-  return (entry_.flags >> 1) & 1;
-}
-
-uint32_t cDictCache::GetFlagBit0(uint32_t code) {
-  Ensure(code);
-  return entry_.flags & 1;
+const ClientDictEntry& cDictCache::Entry() const {
+  if (!entryCopied_) {
+    entry_ = *row_;
+    if (nameCopied_) std::memcpy(entry_.name, name_, kDictNameSize);
+    entryCopied_ = true;
+  }
+  return entry_;
 }
 
 bool IsSecretField(uint16_t code) {

@@ -47,35 +47,58 @@ inline constexpr int kClientDictSize = 1357;
 // The table, sorted by code without duplicates (clientdata/dictionary_table.cpp).
 extern const ClientDictEntry ClientDictTable[kClientDictSize];
 
-// Holds a copy of the entry looked up last.  Every accessor takes a variable
+// Entries the cache answers with for a code without a row: slot -1 and
+// every other field 0; the structural codes 100, 9988, 9995 and 9998 read
+// as type 'I'.
+inline constexpr ClientDictEntry kDictNoEntry = {0, 0, 0, -1, 0, 0, 0, {}};
+inline constexpr ClientDictEntry kDictIntegerMarkerEntry = {0, 0, 0, -1, 'I', 0, 0, {}};
+
+// Answers for the entry looked up last.  Every accessor takes a variable
 // code, of which only the low 16 bits count, and loads the cache only when it
 // does not already answer for that code.  The cache remembers the code it was
 // loaded with even when there is no entry, so a cleared cache never answers
 // for another code.  A code without an entry leaves a cleared cache: slot -1
 // and every other field 0, except the structural codes 100, 9988, 9995 and
 // 9998, which read as type 'I'.
+//
+// A load only points at the table's row (or at one of the cleared entries
+// above) instead of copying it: the items' decoding asks for type, list,
+// slot and flags of nearly every item, and none of them needs a copy.  The
+// name is copied when GetName cuts it, and the whole entry when Entry() is
+// asked for.
 class cDictCache {
  public:
-  constexpr cDictCache() : entry_{}, cachedCode_(0), cacheValid_(false), loads_(0) {
+  constexpr cDictCache()
+      : row_(&kDictNoEntry),
+        places_(nullptr),
+        cachedCode_(0),
+        cacheValid_(false),
+        nameCopied_(false),
+        entryCopied_(false),
+        loads_(0),
+        name_{},
+        entry_{} {
     entry_.slot = -1;
   }
 
   // Loads the entry of code into the cache; false when there is none.
   bool Lookup(uint32_t code);
 
-  uint32_t GetListId(uint32_t code);
-  int32_t GetSlot(uint32_t code);
+  uint32_t GetListId(uint32_t code) { return Row(code).choiceList; }
+  int32_t GetSlot(uint32_t code) { return Row(code).slot; }
   // The name cut at its first '.' ("SIN.rp" gives "SIN"); the cut is made in
-  // the cached copy, so the text stays valid until the next lookup.
+  // the cache's copy of the name, so the text stays valid until the next
+  // lookup.
   const char* GetName(uint32_t code);
-  uint32_t GetType(uint32_t code);
-  uint32_t GetSubType(uint32_t code);
-  uint32_t GetFlagBit2(uint32_t code);
-  uint32_t GetFlagBit1(uint32_t code);
-  uint32_t GetFlagBit0(uint32_t code);
+  uint32_t GetType(uint32_t code) { return Row(code).typeLetter; }
+  uint32_t GetSubType(uint32_t code) { return Row(code).secondLetter; }
+  uint32_t GetFlagBit2(uint32_t code) { return (Row(code).flags >> 2) & 1; }
+  uint32_t GetFlagBit1(uint32_t code) { return (Row(code).flags >> 1) & 1; }
+  uint32_t GetFlagBit0(uint32_t code) { return Row(code).flags & 1; }
 
-  // The cached entry as it stands.
-  const ClientDictEntry& Entry() const { return entry_; }
+  // The cached entry as it stands (with the name as GetName left it); the
+  // reference reads this entry until the next lookup.
+  const ClientDictEntry& Entry() const;
   // How many times the cache has been loaded (for tests of the cache).
   uint32_t Loads() const { return loads_; }
 
@@ -84,11 +107,20 @@ class cDictCache {
   void Ensure(uint32_t code) {
     if (!cacheValid_ || cachedCode_ != (code & 0xFFFF)) Load(code);
   }
+  const ClientDictEntry& Row(uint32_t code) {
+    Ensure(code);
+    return *row_;
+  }
 
-  ClientDictEntry entry_;
-  uint32_t cachedCode_;  // the code (low 16 bits) the cache answers for
+  const ClientDictEntry* row_;  // the table's row, or a cleared entry
+  const int16_t* places_;       // each code's row in the table, -1 none; set by the first load
+  uint32_t cachedCode_;         // the code (low 16 bits) the cache answers for
   bool cacheValid_;
+  bool nameCopied_;           // name_ holds the row's name, cut by GetName
+  mutable bool entryCopied_;  // entry_ holds the row as Entry() shows it
   uint32_t loads_;
+  char name_[kDictNameSize];
+  mutable ClientDictEntry entry_;
 };
 
 // The engine-wide cache, made at start and never freed.

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "person/personslots.h"
 
@@ -320,6 +321,96 @@ TEST(DictCache, ClearedCacheDoesNotAnswerForCodeZero) {
   EXPECT_EQ(cache.GetType(9998), static_cast<uint32_t>('I'));
   EXPECT_EQ(cache.GetType(0), 0u);
   EXPECT_EQ(cache.GetSlot(0), -1);
+}
+
+// The cache as a plain copy of the looked-up row, kept here to check that
+// the cache answers exactly as a copy would, name cut and all.
+class CopyingDictCache {
+ public:
+  CopyingDictCache() { Clear(); }
+  bool Lookup(uint32_t code) {
+    code &= 0xFFFF;
+    ++loads_;
+    code_ = code;
+    valid_ = true;
+    const bool marker = code == 100 || code == 9988 || code == 9995 || code == 9998;
+    const bool plain = code == 9951 || code == 9989 || code == 9990 || code == 9999;
+    const ClientDictEntry* end = ClientDictTable + kClientDictSize;
+    const ClientDictEntry* row = std::lower_bound(
+        ClientDictTable, end, code, [](const ClientDictEntry& e, uint32_t c) { return e.code < c; });
+    if (!marker && !plain && row != end && row->code == code) {
+      entry_ = *row;
+      return true;
+    }
+    Clear();
+    if (marker) entry_.typeLetter = 'I';
+    return false;
+  }
+  const ClientDictEntry& Get(uint32_t code) {
+    if (!valid_ || code_ != (code & 0xFFFF)) Lookup(code);
+    return entry_;
+  }
+  const char* GetName(uint32_t code) {
+    Get(code);
+    entry_.name[kDictNameSize - 1] = '\0';
+    if (char* dot = strchr(entry_.name, '.')) *dot = '\0';
+    return entry_.name;
+  }
+  const ClientDictEntry& Entry() const { return entry_; }
+  uint32_t Loads() const { return loads_; }
+
+ private:
+  void Clear() {
+    memset(&entry_, 0, sizeof entry_);
+    entry_.slot = -1;
+  }
+  ClientDictEntry entry_;
+  uint32_t code_ = 0;
+  bool valid_ = false;
+  uint32_t loads_ = 0;
+};
+
+void ExpectSameAnswers(cDictCache& cache, CopyingDictCache& copy, uint32_t code) {
+  const ClientDictEntry& e = copy.Get(code);
+  ASSERT_EQ(cache.GetType(code), e.typeLetter) << code;
+  ASSERT_EQ(cache.GetSubType(code), e.secondLetter) << code;
+  ASSERT_EQ(cache.GetListId(code), e.choiceList) << code;
+  ASSERT_EQ(cache.GetSlot(code), e.slot) << code;
+  ASSERT_EQ(cache.GetFlagBit0(code), e.flags & 1) << code;
+  ASSERT_EQ(cache.GetFlagBit1(code), (e.flags >> 1) & 1) << code;
+  ASSERT_EQ(cache.GetFlagBit2(code), (e.flags >> 2) & 1) << code;
+}
+
+// Every code of the u16 range and a few with high bits, each looked up,
+// read through every accessor, named, and read again after another code:
+// every answer, the entry byte for byte before and after the name's cut, and
+// the count of loads match the copying cache.
+TEST(DictCache, AnswersAsACopyOfTheRowWouldForEveryCode) {
+  std::vector<uint32_t> codes;
+  for (uint32_t code = 0; code <= 0xFFFF; ++code) codes.push_back(code);
+  for (uint32_t code : {0x10000u, 0x10000u + 102, 0x20000u + 1028, 0x30000u + 9998, 0xFFFFFFFFu})
+    codes.push_back(code);
+  cDictCache cache;
+  CopyingDictCache copy;
+  ASSERT_EQ(memcmp(&cache.Entry(), &copy.Entry(), sizeof(ClientDictEntry)), 0);
+  for (uint32_t code : codes) {
+    ASSERT_EQ(cache.Lookup(code), copy.Lookup(code)) << code;
+    ASSERT_EQ(memcmp(&cache.Entry(), &copy.Entry(), sizeof(ClientDictEntry)), 0) << code;
+    ExpectSameAnswers(cache, copy, code);
+    ASSERT_STREQ(cache.GetName(code), copy.GetName(code)) << code;
+    ASSERT_STREQ(cache.GetName(code), copy.GetName(code)) << code;
+    ASSERT_EQ(memcmp(&cache.Entry(), &copy.Entry(), sizeof(ClientDictEntry)), 0) << code;
+    // The name's cut stays in force for the accessors and until the next load.
+    ExpectSameAnswers(cache, copy, code);
+    ASSERT_EQ(memcmp(&cache.Entry(), &copy.Entry(), sizeof(ClientDictEntry)), 0) << code;
+    // Another code loads again, and back again the full name returns.
+    const uint32_t other = (code & 0xFFFF) == 1028 ? 14555 : 1028;
+    ExpectSameAnswers(cache, copy, other);
+    ASSERT_EQ(memcmp(&cache.Entry(), &copy.Entry(), sizeof(ClientDictEntry)), 0) << code;
+    ExpectSameAnswers(cache, copy, code);
+    ASSERT_EQ(memcmp(&cache.Entry(), &copy.Entry(), sizeof(ClientDictEntry)), 0) << code;
+  }
+  EXPECT_EQ(cache.Loads(), copy.Loads());
 }
 
 TEST(DictCache, EngineWideInstanceAnswersByCode) {
