@@ -104,6 +104,11 @@ class cClientDoc : public cClientDocBase {
     currentClear_ = false;
     return &current_;
   }
+  // The item read last, to look at: unlike CurrentItem it keeps the mark
+  // that the item is clear, which spares the next failed search its clear.
+  const FieldValue& PeekCurrentItem() const { return current_; }
+  // Whether the document reads the Quebec values of the items.
+  bool QuebecMode() const { return quebecMode_; }
   // Reads and decodes the item at position; false without data, for a
   // position not below the length, or for an item of code 0.
   bool Seek(uint32_t position) override;

@@ -10,7 +10,7 @@
 #include "clientdata/clientctx.h"
 #include "clientdata/clientdoc.h"
 #include "output/formwriter.h"
-#include "statements/netincome.h"
+#include "statements/sectionreads.h"
 
 // Calls take(item) for every entry of code in the current section.
 template <class Take>
