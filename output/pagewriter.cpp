@@ -85,26 +85,52 @@ inline OutputSlot* WriterSlot() {
   return PutSlotBytes(OutputSlots[CurrentOutputSlot], record, n);
 }
 
-// Makes room for margin bytes in the current slot and writes the record when
-// it fits.  The room is nearly always there already: then the record goes
-// straight in, its fixed size copied without a library call (an open slot
-// has its buffer, and every margin is at least its record's size, so the
-// copy's own checks would pass), and only a missing slot or a full buffer
-// takes the call above.
-template <uint32_t N>
-inline bool WriteRecord(uint32_t margin, const uint8_t (&record)[N]) {
+// Makes room for margin bytes in the current slot and writes the N-byte
+// record that encode(at) puts at its pointer, when it fits.  The room is
+// nearly always there already: then encode writes the record's bytes
+// straight into the buffer (an open slot has its buffer, and every margin
+// is at least its record's size), and only a missing slot or a full buffer
+// takes the call above, with the record encoded on the stack.  Encoding in
+// place saves building the record on the stack and reading it back whole,
+// a read the processor cannot serve from the byte writes still pending and
+// so waits for.
+template <uint32_t N, typename Encode>
+inline bool WriteRecord(uint32_t margin, Encode encode) {
   OutputSlot* s = CurrentSlotOrNull();
   if (s && margin >= N && static_cast<uint64_t>(s->writePosition) + margin <= s->capacity) {
-    std::memcpy(s->buffer + s->writePosition, record, N);
-    s->writePosition += N;
+    const uint32_t at = s->writePosition;
+    encode(s->buffer + at);
+    s->writePosition = at + N;
     return true;
   }
+  uint8_t record[N];
+  encode(record);
   return WriteRecordSlow(margin, record, N);
 }
 
 void Put16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v);
   p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void Put32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+void Put64(uint8_t* p, uint64_t v) {
+  Put32(p, static_cast<uint32_t>(v));
+  Put32(p + 4, static_cast<uint32_t>(v >> 32));
+}
+
+// PutSlotBytes of the N-byte record that encode(at) puts at its pointer,
+// encoded in place for the reason WriteRecord gives.
+template <uint32_t N, typename Encode>
+inline bool PutEncoded(OutputSlot& s, Encode encode) {
+  if (!s.buffer || static_cast<uint64_t>(s.writePosition) + N > s.capacity) return false;
+  const uint32_t at = s.writePosition;
+  encode(s.buffer + at);
+  s.writePosition = at + N;
+  return true;
 }
 
 int PersonIndex() { return CurrentPerson == 1 ? 1 : 0; }
@@ -152,11 +178,12 @@ uint32_t WriteTextRecord(uint16_t field, const char* text, size_t length) {
       !ReserveSlotRoom(CurrentOutputSlot, n + kMarginText))
     return 0;
   OutputSlot& s = OutputSlots[CurrentOutputSlot];
-  uint8_t head[3] = {kTagText};
-  Put16(head + 1, field);
   const uint8_t nul = 0;
   // The room was made for the whole record: the three parts land together.
-  PutSlotBytes(s, head, sizeof head);
+  PutEncoded<3>(s, [=](uint8_t* head) {
+    head[0] = kTagText;
+    Put16(head + 1, field);
+  });
   PutSlotBytes(s, text, n);
   PutSlotBytes(s, &nul, 1);
   return n;
@@ -164,11 +191,12 @@ uint32_t WriteTextRecord(uint16_t field, const char* text, size_t length) {
 
 void CodedRecord(uint8_t tag, uint16_t field, uint16_t list, uint16_t code) {
   if (ModeTarget() != Target::kPrint) return;
-  uint8_t r[7] = {tag};
-  Put16(r + 1, field);
-  Put16(r + 3, list);
-  Put16(r + 5, code);
-  WriteRecord(kMarginCoded, r);
+  WriteRecord<7>(kMarginCoded, [=](uint8_t* r) {
+    r[0] = tag;
+    Put16(r + 1, field);
+    Put16(r + 3, list);
+    Put16(r + 5, code);
+  });
 }
 
 }  // namespace
@@ -207,9 +235,14 @@ void BeginPage(const char code[3], uint8_t instance1, uint8_t instance2) {
   if (!ReserveSlotRoom(CurrentOutputSlot, needed + kMarginSpare)) return;
   if (s->pageCode[0] != 0) EndPage();
   std::memcpy(s->pageCode, page, sizeof page);
-  const uint8_t r[6] = {kTagPageStart, static_cast<uint8_t>(page[0]), static_cast<uint8_t>(page[1]),
-                        static_cast<uint8_t>(page[2]), instance1, instance2};
-  PutSlotBytes(*s, r, sizeof r);
+  PutEncoded<6>(*s, [&](uint8_t* r) {
+    r[0] = kTagPageStart;
+    r[1] = static_cast<uint8_t>(page[0]);
+    r[2] = static_cast<uint8_t>(page[1]);
+    r[3] = static_cast<uint8_t>(page[2]);
+    r[4] = instance1;
+    r[5] = instance2;
+  });
   const int p = PersonIndex();
   std::memcpy(PersonSlots[p].pageCode, page, sizeof page);
   ++PersonSlots[p].pageCount;
@@ -245,17 +278,25 @@ int64_t WriteAmountRecord(uint16_t field, int64_t amount) {
   if (IsAmountMarker(amount)) return 0;
   if (amount == 0 && !ZeroWrittenOnPage(field)) return 0;
   if (FitsAmountRecord32(amount)) {
-    uint8_t r[7] = {kTagAmount32};
-    Put16(r + 1, field);
     const uint32_t v = static_cast<uint32_t>(static_cast<int32_t>(amount));
-    for (int i = 0; i < 4; ++i) r[3 + i] = static_cast<uint8_t>(v >> (8 * i));
-    return WriteRecord(kMarginAmount, r) ? amount : 0;
+    return WriteRecord<7>(kMarginAmount,
+                          [=](uint8_t* r) {
+                            r[0] = kTagAmount32;
+                            Put16(r + 1, field);
+                            Put32(r + 3, v);
+                          })
+               ? amount
+               : 0;
   }
-  uint8_t r[11] = {kTagAmount64};
-  Put16(r + 1, field);
   const uint64_t v = static_cast<uint64_t>(amount);
-  for (int i = 0; i < 8; ++i) r[3 + i] = static_cast<uint8_t>(v >> (8 * i));
-  return WriteRecord(kMarginAmount, r) ? amount : 0;
+  return WriteRecord<11>(kMarginAmount,
+                         [=](uint8_t* r) {
+                           r[0] = kTagAmount64;
+                           Put16(r + 1, field);
+                           Put64(r + 3, v);
+                         })
+             ? amount
+             : 0;
 }
 
 int64_t PutAmount(uint16_t field, int64_t amount) {
@@ -299,10 +340,11 @@ int64_t PutTextAndAmount(uint16_t codeField, uint16_t amountField, const char* c
 // ---- Small numbers and marks ----
 
 void WriteSmallNumberRecord(uint16_t field, int32_t value) {
-  uint8_t r[5] = {kTagSmallNumber};
-  Put16(r + 1, field);
-  Put16(r + 3, static_cast<uint16_t>(value));
-  WriteRecord(kMarginSmallNumber, r);
+  WriteRecord<5>(kMarginSmallNumber, [=](uint8_t* r) {
+    r[0] = kTagSmallNumber;
+    Put16(r + 1, field);
+    Put16(r + 3, static_cast<uint16_t>(value));
+  });
 }
 
 void PutSmallNumber(uint16_t field, int32_t value) {
@@ -316,9 +358,10 @@ void PutSmallNumberFlags(uint16_t field, int32_t value, uint32_t flags) { SmallN
 void PutMark(uint16_t field) {
   switch (ModeTarget()) {
     case Target::kPrint: {
-      uint8_t r[3] = {kTagMark};
-      Put16(r + 1, field);
-      WriteRecord(kMarginMark, r);
+      WriteRecord<3>(kMarginMark, [=](uint8_t* r) {
+        r[0] = kTagMark;
+        Put16(r + 1, field);
+      });
       break;
     }
     case Target::kX12: PutTiaAmount(field, 1, kFlagWholeNumber); break;
@@ -356,11 +399,14 @@ int32_t PutTextLimited(uint16_t field, const char* text, int32_t max) {
 void PutCode(uint16_t field, const char* code) {
   if (ModeTarget() != Target::kPrint || !code) return;
   if (strnlen(code, 3) != 2 || code[0] == ' ' || code[1] == ' ') return;
-  uint8_t r[5] = {kTagCode};
-  Put16(r + 1, field);
-  r[3] = static_cast<uint8_t>(code[0]);
-  r[4] = static_cast<uint8_t>(code[1]);
-  WriteRecord(kMarginCode, r);
+  const uint8_t first = static_cast<uint8_t>(code[0]);
+  const uint8_t second = static_cast<uint8_t>(code[1]);
+  WriteRecord<5>(kMarginCode, [=](uint8_t* r) {
+    r[0] = kTagCode;
+    Put16(r + 1, field);
+    r[3] = first;
+    r[4] = second;
+  });
 }
 
 void PutCodedValue(uint16_t field, uint16_t list, uint16_t code) { CodedRecord(kTagCoded, field, list, code); }
@@ -371,9 +417,12 @@ void BeginGroup(uint16_t group) {
   if (ModeTarget() != Target::kPrint) return;
   if (!WriterSlot() || !ReserveSlotRoom(CurrentOutputSlot, kMarginGroupStart)) return;
   if (OpenGroupId != 0) EndGroup(static_cast<uint16_t>(OpenGroupId));
-  uint8_t r[5] = {kTagGroupStart};
-  Put16(r + 1, group);
-  if (PutSlotBytes(OutputSlots[CurrentOutputSlot], r, sizeof r)) OpenGroupId = group;
+  const bool written = PutEncoded<5>(OutputSlots[CurrentOutputSlot], [=](uint8_t* r) {
+    r[0] = kTagGroupStart;
+    Put16(r + 1, group);
+    Put16(r + 3, 0);
+  });
+  if (written) OpenGroupId = group;
 }
 
 void EndGroup(uint16_t /*group*/) {
