@@ -290,6 +290,35 @@ TEST_F(PageWriterTest, RecordsAtTheEdgeOfTheBuffer) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.buffer) + s.writePosition - 7, 7), Text(8, "abc"));
 }
 
+// Each fixed-size record, one byte short of its margin: room is made first
+// and the record then holds the same bytes as one written in place.
+TEST_F(PageWriterTest, EveryFixedRecordIsTheSameAfterRoomIsMade) {
+  const struct {
+    const char* name;
+    uint32_t margin;
+    std::function<void()> write;
+    std::string bytes;
+  } cases[] = {
+      {"amount64", 26, [] { PutAmount(5, -3000000000LL); }, Amount64(5, -3000000000LL)},
+      {"small number", 24, [] { PutSmallNumber(6, 0x1234); }, B("\x08\x06\x00\x34\x12")},
+      {"mark", 22, [] { PutMark(0x0102); }, B("\x06\x02\x01")},
+      {"code", 24, [] { PutCode(7, "XY"); }, B("\x07\x07\x00" "XY")},
+      {"coded", 27, [] { PutCodedValue(8, 0x0201, 0x0403); }, B("\x0B\x08\x00\x01\x02\x03\x04")},
+  };
+  OutputSlot& s = OutputSlots[slot_];
+  for (const auto& c : cases) {
+    EXPECT_EQ(Written(c.write), c.bytes) << c.name;
+    const uint8_t chunk = s.chunk;
+    s.writePosition = s.capacity - (c.margin - 1);
+    c.write();
+    EXPECT_EQ(s.chunk, chunk + 1) << c.name;
+    ASSERT_GE(s.writePosition, c.bytes.size()) << c.name;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.buffer) + s.writePosition - c.bytes.size(), c.bytes.size()),
+              c.bytes)
+        << c.name;
+  }
+}
+
 TEST_F(PageWriterTest, AWriterThatCannotMakeRoomDropsItsRecord) {
   // A text longer than any chunk is dropped without splitting the queue.
   const std::string huge(70000, 't');
