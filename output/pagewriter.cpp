@@ -299,18 +299,7 @@ int64_t WriteAmountRecord(uint16_t field, int64_t amount) {
              : 0;
 }
 
-int64_t PutAmount(uint16_t field, int64_t amount) {
-  if (amount == 0) return 0;
-  return AmountToTarget(field, amount, 0, kNoWebIndex);
-}
-
 int64_t PutAmountAlways(uint16_t field, int64_t amount) { return AmountToTarget(field, amount, 0, kNoWebIndex); }
-
-int64_t PutAmountFlags(uint16_t field, int64_t amount, uint32_t flags) {
-  if (amount == 0) return 0;
-  if (amount < 0 && (flags & kFlagNegativeAllowed) == 0) return 0;
-  return AmountToTarget(field, amount, flags, kNoWebIndex);
-}
 
 int64_t PutAmountIndexed(uint16_t field, int64_t amount, uint32_t flags, int32_t index) {
   return AmountToTarget(field, amount, flags, static_cast<uint32_t>(index));
@@ -324,11 +313,6 @@ int64_t PutAmount2Always(uint16_t firstField, uint16_t secondField, int64_t amou
     case Target::kX12: return PutTiaAmount(firstField, amount, 0);
     default: return 0;
   }
-}
-
-int64_t PutAmount2(uint16_t firstField, uint16_t secondField, int64_t amount) {
-  if (amount == 0) return 0;
-  return PutAmount2Always(firstField, secondField, amount);
 }
 
 int64_t PutTextAndAmount(uint16_t codeField, uint16_t amountField, const char* code, int64_t amount) {
@@ -345,10 +329,6 @@ void WriteSmallNumberRecord(uint16_t field, int32_t value) {
     Put16(r + 1, field);
     Put16(r + 3, static_cast<uint16_t>(value));
   });
-}
-
-void PutSmallNumber(uint16_t field, int32_t value) {
-  if (value != 0) SmallNumberToTarget(field, value, kFlagWholeNumber);
 }
 
 void PutSmallNumberAlways(uint16_t field, int32_t value) { SmallNumberToTarget(field, value, kFlagWholeNumber); }

@@ -83,14 +83,24 @@ void BeginFedOrQuePage(int32_t jurisdiction, uint16_t firstField, uint16_t secon
 
 // ---- Amounts (result: the amount when written or passed on, else 0) ----
 
-int64_t PutAmount(uint16_t field, int64_t amount);            // skips zero
 int64_t PutAmountAlways(uint16_t field, int64_t amount);      // skips nothing
-// Skips zero, and a negative amount unless flags hold 0x2.
-int64_t PutAmountFlags(uint16_t field, int64_t amount, uint32_t flags);
 int64_t PutAmountIndexed(uint16_t field, int64_t amount, uint32_t flags, int32_t index);
 // Mode 0: the amount under both fields; mode 1: the first field only.
-int64_t PutAmount2(uint16_t firstField, uint16_t secondField, int64_t amount);  // skips zero
 int64_t PutAmount2Always(uint16_t firstField, uint16_t secondField, int64_t amount);
+// The writers that skip an amount decide so inline: most lines of a form
+// are zero, and then cost the form routine no call (and each line's test
+// is predicted on its own, not in one shared branch).
+inline int64_t PutAmount(uint16_t field, int64_t amount) {  // skips zero
+  return amount == 0 ? 0 : PutAmountAlways(field, amount);
+}
+// Skips zero, and a negative amount unless flags hold 0x2.
+inline int64_t PutAmountFlags(uint16_t field, int64_t amount, uint32_t flags) {
+  if (amount == 0 || (amount < 0 && (flags & kFlagNegativeAllowed) == 0)) return 0;
+  return PutAmountIndexed(field, amount, flags, static_cast<int32_t>(kNoWebIndex));
+}
+inline int64_t PutAmount2(uint16_t firstField, uint16_t secondField, int64_t amount) {  // skips zero
+  return amount == 0 ? 0 : PutAmount2Always(firstField, secondField, amount);
+}
 // Skips zero; PutCode (codeField, code) then PutAmountAlways (amountField).
 int64_t PutTextAndAmount(uint16_t codeField, uint16_t amountField, const char* code, int64_t amount);
 // The amount record itself: nothing for a marker, nor for zero on a page of
@@ -99,8 +109,10 @@ int64_t WriteAmountRecord(uint16_t field, int64_t amount);
 
 // ---- Small numbers and marks ----
 
-void PutSmallNumber(uint16_t field, int32_t value);  // skips 0
 void PutSmallNumberAlways(uint16_t field, int32_t value);
+inline void PutSmallNumber(uint16_t field, int32_t value) {  // skips 0
+  if (value != 0) PutSmallNumberAlways(field, value);
+}
 void PutSmallNumberFlags(uint16_t field, int32_t value, uint32_t flags);
 void WriteSmallNumberRecord(uint16_t field, int32_t value);  // the value cut to 16 bits
 void PutMark(uint16_t field);
