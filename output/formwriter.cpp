@@ -21,18 +21,35 @@ constexpr size_t kSinTextLength = 11;
 
 cPrintQueueStream::cPrintQueueStream() : slot_(CurrentSlotRef()) {}
 
+namespace {
+
+// The room test of ReserveStreamRoom, answered here when the room is
+// already there (nearly always), so that a record costs no call to make
+// room it does not need.
+inline bool HasStreamRoom(const OutputSlot& s, uint32_t count) {
+  return static_cast<uint64_t>(s.writePosition) + count + 20 <= s.capacity;
+}
+
+}  // namespace
+
 bool cPrintQueueStream::Reserve(uint32_t count) {
   // A stream whose slot was closed writes nowhere.
-  if (!ResolveSlotRef(slot_)) {
+  const OutputSlot* s = ResolveSlotRef(slot_);
+  if (!s) {
     LogErrorNumber(kErrorNoOutputSlot);
     return false;
   }
-  return ReserveStreamRoom(slot_.slot, count);
+  return HasStreamRoom(*s, count) || ReserveStreamRoom(slot_.slot, count);
 }
 
 void cPrintQueueStream::Write(const void* bytes, uint32_t count) {
-  if (!Reserve(count)) return;
   OutputSlot* s = ResolveSlotRef(slot_);
+  if (s && HasStreamRoom(*s, count)) {
+    PutSlotBytes(*s, bytes, count);
+    return;
+  }
+  if (!Reserve(count)) return;
+  s = ResolveSlotRef(slot_);
   if (s) PutSlotBytes(*s, bytes, count);
 }
 
