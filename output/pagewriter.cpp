@@ -178,14 +178,14 @@ uint32_t WriteTextRecord(uint16_t field, const char* text, size_t length) {
       !ReserveSlotRoom(CurrentOutputSlot, n + kMarginText))
     return 0;
   OutputSlot& s = OutputSlots[CurrentOutputSlot];
-  const uint8_t nul = 0;
-  // The room was made for the whole record: the three parts land together.
-  PutEncoded<3>(s, [=](uint8_t* head) {
-    head[0] = kTagText;
-    Put16(head + 1, field);
-  });
-  PutSlotBytes(s, text, n);
-  PutSlotBytes(s, &nul, 1);
+  // The room was made for the whole record, and more (its margin is above
+  // its n + 4 bytes): the head, the text and the NUL go in together.
+  uint8_t* at = s.buffer + s.writePosition;
+  at[0] = kTagText;
+  Put16(at + 1, field);
+  std::memcpy(at + 3, text, n);
+  at[3 + n] = 0;
+  s.writePosition += n + 4;
   return n;
 }
 
@@ -220,8 +220,9 @@ void BeginPage(const char code[3], uint8_t instance1, uint8_t instance2) {
   if (!code) return;
   OutputSlot* s = WriterSlot();
   if (!s) return;
+  // The code's first three characters up to its end, and NULs.
   char page[4] = {0, 0, 0, 0};
-  std::memcpy(page, code, strnlen(code, 3));
+  for (int i = 0; i < 3 && code[i] != '\0'; ++i) page[i] = code[i];
   if (ModeTarget() == Target::kX12) {
     // A transmission is text: pages leave no record in it, they are only
     // followed (the slot's and the person's page code and count).
@@ -231,7 +232,8 @@ void BeginPage(const char code[3], uint8_t instance1, uint8_t instance2) {
     ++PersonSlots[p].pageCount;
     return;
   }
-  const uint32_t needed = std::strncmp(page, "LFI", 4) == 0 ? kMarginPageStartLFI : kMarginPageStart;
+  const bool closingPage = page[0] == 'L' && page[1] == 'F' && page[2] == 'I';  // page[3] is NUL
+  const uint32_t needed = closingPage ? kMarginPageStartLFI : kMarginPageStart;
   if (!ReserveSlotRoom(CurrentOutputSlot, needed + kMarginSpare)) return;
   if (s->pageCode[0] != 0) EndPage();
   std::memcpy(s->pageCode, page, sizeof page);
