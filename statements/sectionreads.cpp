@@ -31,6 +31,26 @@ stmtread::AbsentCodes& AbsentOf(uint32_t sectionStart) {
   return Absent[((sectionStart * 2654435761u) >> 29) & (kAbsentSections - 1)];
 }
 
+// Makes a the entry of the section at start of doc, with no codes.
+void StartAbsent(stmtread::AbsentCodes& a, const cClientDoc* doc, uint32_t start) {
+  a.generation = doc->Generation();
+  a.sectionStart = start;
+  a.held = 0;
+  for (uint16_t& c : a.codes) c = 0;
+}
+
+// Adds code (not 0) to a, unless a holds it or is full (the code is then
+// searched again, as any code a does not hold).
+void AddAbsent(stmtread::AbsentCodes& a, uint16_t code) {
+  constexpr size_t kMask = stmtread::AbsentCodes::kCodes - 1;
+  size_t i = stmtread::AbsentSlot(code);
+  for (; a.codes[i] != 0; i = (i + 1) & kMask)
+    if (a.codes[i] == code) return;
+  if (a.held == stmtread::AbsentCodes::kMostHeld) return;
+  a.codes[i] = code;
+  ++a.held;
+}
+
 }  // namespace
 
 bool LeaveOutAbsentSearches = true;
@@ -52,13 +72,9 @@ bool Search(cClientDoc* doc, uint16_t code) {
   if (known && LeftOut(a, doc, code)) return false;
   const bool found = doc->FindField(code, kMode);
   if (!found) {
-    if (!known) {
-      a.generation = doc->Generation();
-      a.sectionStart = start;
-      for (uint16_t& c : a.codes) c = 0;
-    }
+    if (!known) StartAbsent(a, doc, start);
     a.endCursor = doc->Cursor();
-    a.codes[AbsentSlot(code)] = code;
+    AddAbsent(a, code);
   }
   return found;
 }
@@ -67,7 +83,7 @@ bool KnownAbsent(cClientDoc* doc, uint16_t code) {
   if (!LeaveOutAbsentSearches || code == 0) return false;
   const uint32_t start = doc->SectionStart();
   const AbsentCodes& a = AbsentOf(start);
-  return a.generation == doc->Generation() && a.sectionStart == start && a.codes[AbsentSlot(code)] == code;
+  return a.generation == doc->Generation() && a.sectionStart == start && HoldsAbsent(a, code);
 }
 
 // ---- Kept walks ----
@@ -123,11 +139,7 @@ void WalkMade(KeptEntries* keep, cClientDoc* doc, int found) {
   // section that finds nothing leaves it.
   const uint32_t start = doc->SectionStart();
   AbsentCodes& a = AbsentOf(start);
-  if (a.generation != doc->Generation() || a.sectionStart != start) {
-    a.generation = doc->Generation();
-    a.sectionStart = start;
-    for (uint16_t& c : a.codes) c = 0;
-  }
+  if (a.generation != doc->Generation() || a.sectionStart != start) StartAbsent(a, doc, start);
   a.endCursor = doc->Cursor();
   keep->generation = doc->Generation();
   keep->sectionStart = start;

@@ -191,4 +191,58 @@ TEST(AbsentSearchTest, AbsentCodesServeTheirDocumentAlone) {
   EXPECT_EQ(doc.CurrentItem()->amount, 500);
 }
 
+// Codes that share a slot of the absent codes are all kept, each left out
+// on the next round; past the most the set holds, a code is searched again
+// (and still found absent).  Left out or made, the searches leave the
+// document the same.
+TEST(AbsentSearchTest, CodesOfOneSlotAreAllLeftOutAndAFullSetSearchesAgain) {
+  testsupport::ResetForSectionLoad();
+  testsupport::StreamBuilder b;
+  b.Item(9998, "35").Item(12002, "1").Item(kIncome, "5.00").Item(9999, "");
+  const std::string bytes = b.Bytes();
+  // Codes of the slot of kExpenses, then codes enough to fill the set.
+  std::vector<uint16_t> codes;
+  for (uint32_t c = 1; c < 65536 && codes.size() < 12; ++c)
+    if (c != kIncome && stmtread::AbsentSlot(static_cast<uint16_t>(c)) == stmtread::AbsentSlot(kExpenses))
+      codes.push_back(static_cast<uint16_t>(c));
+  const size_t sameSlot = codes.size();
+  ASSERT_EQ(sameSlot, 12u);
+  for (uint16_t c = 20000; codes.size() < stmtread::AbsentCodes::kMostHeld + 8; ++c) codes.push_back(c);
+  const auto run = [&](bool leaveOut, std::vector<int>* leftOut) {
+    LeaveOutAbsentSearches = leaveOut;
+    cClientDoc doc(bytes.c_str(), static_cast<uint32_t>(bytes.size()));
+    std::vector<std::string> seen;
+    EXPECT_TRUE(doc.FindSection(35, kFindSectionFirst));
+    for (int round = 0; round < 2; ++round) {
+      for (uint16_t code : codes) {
+        const stmtread::AbsentCodes& a = *stmtread::LastAbsent;
+        if (leftOut)
+          leftOut->push_back(a.generation == doc.Generation() && a.sectionStart == doc.SectionStart() &&
+                             stmtread::LeftOut(a, &doc, code));
+        const bool answer = stmtread::First(&doc, code);
+        seen.push_back(Seen(doc, answer, false));
+      }
+      // A search that finds an item between the rounds.
+      const bool found = stmtread::First(&doc, kIncome);
+      seen.push_back(Seen(doc, found, found));
+      stmtread::First(&doc, codes[0]);
+    }
+    LeaveOutAbsentSearches = true;
+    return seen;
+  };
+  const std::vector<std::string> made = run(false, nullptr);
+  std::vector<int> leftOut;
+  const std::vector<std::string> kept = run(true, &leftOut);
+  ASSERT_EQ(kept, made);
+  ASSERT_EQ(leftOut.size(), 2 * codes.size());
+  for (size_t i = 0; i < codes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(leftOut[i]);  // the first round searches every code
+    // The second round leaves out every code the set holds: all of one
+    // slot, and the first kMostHeld codes.
+    EXPECT_EQ(leftOut[codes.size() + i] != 0, i < stmtread::AbsentCodes::kMostHeld);
+  }
+  EXPECT_GE(stmtread::AbsentCodes::kMostHeld, sameSlot);
+}
+
 }  // namespace
