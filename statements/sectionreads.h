@@ -21,6 +21,9 @@ namespace stmtread {
 // is known to change nothing (a code the section lacks, searched while the
 // document stands where such a search leaves it; sectionreads.cpp).
 inline bool First(cClientDocBase* doc, uint16_t code);
+// Whether First(doc, code) would leave its search out: it would find nothing
+// and change nothing.
+inline bool LeavesOut(cClientDoc* doc, uint16_t code);
 // FindField(code, mode), by First for a search from the section start.
 inline bool Find(cClientDocBase* doc, uint16_t code, int32_t mode);
 // Whether the current section has an entry of code.
@@ -104,13 +107,16 @@ KeptEntries* WalkToKeep(cClientDoc* doc, uint16_t code);
 void WalkMade(KeptEntries* keep, cClientDoc* doc, int found);
 }  // namespace stmtread
 
-inline bool stmtread::First(cClientDocBase* base, uint16_t code) {
-  cClientDoc* doc = static_cast<cClientDoc*>(base);  // the only kind of document
+inline bool stmtread::LeavesOut(cClientDoc* doc, uint16_t code) {
   const AbsentCodes& a = *LastAbsent;
   // The section searched last, as the searches mostly are.
-  if (LeaveOutAbsentSearches && a.generation == doc->Generation() && a.sectionStart == doc->SectionStart() &&
-      LeftOut(a, doc, code))
-    return false;
+  return LeaveOutAbsentSearches && a.generation == doc->Generation() && a.sectionStart == doc->SectionStart() &&
+         LeftOut(a, doc, code);
+}
+
+inline bool stmtread::First(cClientDocBase* base, uint16_t code) {
+  cClientDoc* doc = static_cast<cClientDoc*>(base);  // the only kind of document
+  if (LeavesOut(doc, code)) return false;
   return Search(doc, code);
 }
 

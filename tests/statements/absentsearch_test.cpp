@@ -245,4 +245,34 @@ TEST(AbsentSearchTest, CodesOfOneSlotAreAllLeftOutAndAFullSetSearchesAgain) {
   EXPECT_GE(stmtread::AbsentCodes::kMostHeld, sameSlot);
 }
 
+// A walk of a code the section is known to lack, made where such a search
+// leaves the document, finds nothing and keeps nothing: the walks kept for
+// other codes stay, whatever place in the keeping they have.
+TEST(AbsentSearchTest, WalksOfAbsentCodesLeaveTheKeptWalksInPlace) {
+  testsupport::ResetForSectionLoad();
+  testsupport::StreamBuilder b;
+  b.Item(9998, "35").Item(12002, "1").Item(kIncome, "5.00").Item(kIncome, "7.00").Item(9999, "");
+  const std::string bytes = b.Bytes();
+  cClientDoc doc(bytes.c_str(), static_cast<uint32_t>(bytes.size()));
+  ASSERT_TRUE(doc.FindSection(35, kFindSectionFirst));
+  std::vector<uint16_t> absent;
+  for (uint16_t c = 20000; c < 20040; ++c) absent.push_back(c);
+  for (uint16_t c : absent) EXPECT_FALSE(stmtread::First(&doc, c));
+  const auto walkIncome = [&] {
+    int64_t sum = 0;
+    ForEachKeptEntry(&doc, kIncome, [&](const FieldValue& v) { sum += v.amount; });
+    return sum;
+  };
+  EXPECT_EQ(walkIncome(), 1200);
+  const std::string afterWalk = Seen(doc, false, false);
+  for (uint16_t c : absent) {
+    int entries = 0;
+    ForEachKeptEntry(&doc, c, [&](const FieldValue&) { ++entries; });
+    EXPECT_EQ(entries, 0);
+    EXPECT_EQ(Seen(doc, false, false), afterWalk);
+  }
+  EXPECT_NE(stmtread::KeptWalk(&doc, kIncome), nullptr);
+  EXPECT_EQ(walkIncome(), 1200);
+}
+
 }  // namespace
