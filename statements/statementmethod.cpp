@@ -677,7 +677,12 @@ void ReadStatementHead(cStatementSet* set, cClientDocBase* doc, StatementFigures
                             clientTexts, clientTexts && Empty(clientTexts[0])};
     e = &KeptIdentifications[((key.sectionStart * 2654435761u) >> 24 ^ (key.quebec ? 1u : 0u)) %
                              kKeptIdentifications];
-    if (e->kept && e->key == key) {
+    // The client's first text being empty changes only what the reads
+    // write into it, so a head read while it was empty serves a pass that
+    // finds it set too (writing nothing); not the other way round.
+    IdentificationKey asKept = key;
+    asKept.clientTextEmpty = e->key.clientTextEmpty;
+    if (e->kept && e->key == asKept && (e->key.clientTextEmpty || !key.clientTextEmpty)) {
       f.class49or51 = e->class49or51;
       f.identifier = e->identifier;
       f.start = e->start;
