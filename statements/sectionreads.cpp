@@ -3,6 +3,7 @@
 #include "statements/sectionreads.h"
 
 #include "clientdata/dictionary.h"
+#include "clientdata/fieldreader.h"
 
 namespace {
 
@@ -20,7 +21,11 @@ namespace {
 // The statement steps make many such searches in a row, for the many codes
 // a statement may have and few have.  What the searches found absent is
 // kept by the document's generation (its stream never changes under it) and
-// the section start, with the cursor such a search leaves.
+// the section start, with the cursor such a search leaves.  Where the
+// document stands so but for a current item that is not clear (after a read
+// of the section to its end), such a search would only clear the item: the
+// item is cleared instead of searching.  (What differs is the document's note
+// that its item is clear, which only spares a clear of a clear item.)
 constexpr size_t kAbsentSections = 8;  // direct-mapped by section start
 stmtread::AbsentCodes Absent[kAbsentSections];
 // Answers for no document (generation 0): the searches made while leaving
@@ -69,7 +74,13 @@ bool Search(cClientDoc* doc, uint16_t code) {
   AbsentCodes& a = AbsentOf(start);
   LastAbsent = &a;
   const bool known = a.generation == doc->Generation() && a.sectionStart == start;
-  if (known && LeftOut(a, doc, code)) return false;
+  if (known && doc->Cursor() == a.endCursor && doc->GroupMark() == -1 && HoldsAbsent(a, code)) {
+    // The search would find nothing and only clear the current item (the
+    // document stands where such a search leaves it but for the item, as
+    // after reading a section to its end): the item is cleared instead.
+    if (!CurrentItemClear(doc)) ClearFieldValue(*doc->CurrentItem());
+    return false;
+  }
   const bool found = doc->FindField(code, kMode);
   if (!found) {
     if (!known) StartAbsent(a, doc, start);

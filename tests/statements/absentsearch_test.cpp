@@ -159,6 +159,37 @@ TEST(AbsentSearchTest, LeftOutSearchesAndKeptWalksLeaveTheDocumentAsMadeOnes) {
   EXPECT_GT(walksGiven, 50);
 }
 
+// After the section is read again to its end (its end item the current
+// item), a search for a code the section is known to lack clears the item
+// without searching; the document is left as the search leaves it.
+TEST(AbsentSearchTest, AKnownAbsentSearchAfterTheSectionEndClearsTheItem) {
+  testsupport::ResetForSectionLoad();
+  const Stream stream = MakeStream();
+  const auto run = [&](bool leaveOut, bool* itemSet) {
+    LeaveOutAbsentSearches = leaveOut;
+    cClientDoc doc(stream.bytes.c_str(), static_cast<uint32_t>(stream.bytes.size()));
+    std::vector<std::string> seen;
+    EXPECT_TRUE(doc.FindSection(35, kFindSectionFirst));
+    EXPECT_FALSE(stmtread::First(&doc, kReserve));
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_TRUE(doc.FindSection(35, kFindSectionCurrent));
+      const stmtread::AbsentCodes& a = *stmtread::LastAbsent;
+      if (itemSet && round == 1)
+        *itemSet = doc.Cursor() == a.endCursor && !stmtread::CurrentItemClear(&doc) &&
+                   stmtread::KnownAbsent(&doc, kReserve);
+      const bool answer = stmtread::First(&doc, kReserve);
+      seen.push_back(Seen(doc, answer, false));
+      seen.push_back(Seen(doc, doc.FindField(kIncome, kFindNext | kFindInSection), false));
+    }
+    LeaveOutAbsentSearches = true;
+    return seen;
+  };
+  const std::vector<std::string> made = run(false, nullptr);
+  bool itemSet = false;
+  EXPECT_EQ(run(true, &itemSet), made);
+  EXPECT_TRUE(itemSet);  // the case above is the one tested
+}
+
 // A document made later over a stream of the same layout (the same section
 // starts) searches again: what was found absent, and what walks found, is
 // kept for its document alone.
