@@ -27,6 +27,10 @@ void ForEachEntry(cClientDoc* doc, uint16_t code, Take take) {
 template <class Take>
 void ForEachKeptEntry(cClientDoc* doc, uint16_t code, Take take) {
   if (!doc) return;
+  // A walk whose first search First leaves out finds nothing and changes
+  // nothing: neither a walk to give again nor one to keep (keeping it would
+  // push a kept walk of another code out of its place).
+  if (stmtread::LeavesOut(doc, code)) return;
   if (const stmtread::KeptEntries* kept = stmtread::KeptWalk(doc, code)) {
     for (int i = 0; i < kept->count; ++i) take(kept->items[i]);
     return;

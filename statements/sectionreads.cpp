@@ -3,6 +3,7 @@
 #include "statements/sectionreads.h"
 
 #include "clientdata/dictionary.h"
+#include "clientdata/fieldreader.h"
 
 namespace {
 
@@ -20,7 +21,11 @@ namespace {
 // The statement steps make many such searches in a row, for the many codes
 // a statement may have and few have.  What the searches found absent is
 // kept by the document's generation (its stream never changes under it) and
-// the section start, with the cursor such a search leaves.
+// the section start, with the cursor such a search leaves.  Where the
+// document stands so but for a current item that is not clear (after a read
+// of the section to its end), such a search would only clear the item: the
+// item is cleared instead of searching.  (What differs is the document's note
+// that its item is clear, which only spares a clear of a clear item.)
 constexpr size_t kAbsentSections = 8;  // direct-mapped by section start
 stmtread::AbsentCodes Absent[kAbsentSections];
 // Answers for no document (generation 0): the searches made while leaving
@@ -29,6 +34,26 @@ stmtread::AbsentCodes NoAbsent{};
 
 stmtread::AbsentCodes& AbsentOf(uint32_t sectionStart) {
   return Absent[((sectionStart * 2654435761u) >> 29) & (kAbsentSections - 1)];
+}
+
+// Makes a the entry of the section at start of doc, with no codes.
+void StartAbsent(stmtread::AbsentCodes& a, const cClientDoc* doc, uint32_t start) {
+  a.generation = doc->Generation();
+  a.sectionStart = start;
+  a.held = 0;
+  for (uint16_t& c : a.codes) c = 0;
+}
+
+// Adds code (not 0) to a, unless a holds it or is full (the code is then
+// searched again, as any code a does not hold).
+void AddAbsent(stmtread::AbsentCodes& a, uint16_t code) {
+  constexpr size_t kMask = stmtread::AbsentCodes::kCodes - 1;
+  size_t i = stmtread::AbsentSlot(code);
+  for (; a.codes[i] != 0; i = (i + 1) & kMask)
+    if (a.codes[i] == code) return;
+  if (a.held == stmtread::AbsentCodes::kMostHeld) return;
+  a.codes[i] = code;
+  ++a.held;
 }
 
 }  // namespace
@@ -49,16 +74,18 @@ bool Search(cClientDoc* doc, uint16_t code) {
   AbsentCodes& a = AbsentOf(start);
   LastAbsent = &a;
   const bool known = a.generation == doc->Generation() && a.sectionStart == start;
-  if (known && LeftOut(a, doc, code)) return false;
+  if (known && doc->Cursor() == a.endCursor && doc->GroupMark() == -1 && HoldsAbsent(a, code)) {
+    // The search would find nothing and only clear the current item (the
+    // document stands where such a search leaves it but for the item, as
+    // after reading a section to its end): the item is cleared instead.
+    if (!CurrentItemClear(doc)) ClearFieldValue(*doc->CurrentItem());
+    return false;
+  }
   const bool found = doc->FindField(code, kMode);
   if (!found) {
-    if (!known) {
-      a.generation = doc->Generation();
-      a.sectionStart = start;
-      for (uint16_t& c : a.codes) c = 0;
-    }
+    if (!known) StartAbsent(a, doc, start);
     a.endCursor = doc->Cursor();
-    a.codes[AbsentSlot(code)] = code;
+    AddAbsent(a, code);
   }
   return found;
 }
@@ -67,7 +94,7 @@ bool KnownAbsent(cClientDoc* doc, uint16_t code) {
   if (!LeaveOutAbsentSearches || code == 0) return false;
   const uint32_t start = doc->SectionStart();
   const AbsentCodes& a = AbsentOf(start);
-  return a.generation == doc->Generation() && a.sectionStart == start && a.codes[AbsentSlot(code)] == code;
+  return a.generation == doc->Generation() && a.sectionStart == start && HoldsAbsent(a, code);
 }
 
 // ---- Kept walks ----
@@ -123,11 +150,7 @@ void WalkMade(KeptEntries* keep, cClientDoc* doc, int found) {
   // section that finds nothing leaves it.
   const uint32_t start = doc->SectionStart();
   AbsentCodes& a = AbsentOf(start);
-  if (a.generation != doc->Generation() || a.sectionStart != start) {
-    a.generation = doc->Generation();
-    a.sectionStart = start;
-    for (uint16_t& c : a.codes) c = 0;
-  }
+  if (a.generation != doc->Generation() || a.sectionStart != start) StartAbsent(a, doc, start);
   a.endCursor = doc->Cursor();
   keep->generation = doc->Generation();
   keep->sectionStart = start;

@@ -21,6 +21,9 @@ namespace stmtread {
 // is known to change nothing (a code the section lacks, searched while the
 // document stands where such a search leaves it; sectionreads.cpp).
 inline bool First(cClientDocBase* doc, uint16_t code);
+// Whether First(doc, code) would leave its search out: it would find nothing
+// and change nothing.
+inline bool LeavesOut(cClientDoc* doc, uint16_t code);
 // FindField(code, mode), by First for a search from the section start.
 inline bool Find(cClientDocBase* doc, uint16_t code, int32_t mode);
 // Whether the current section has an entry of code.
@@ -33,15 +36,30 @@ int64_t SumWithCode(cClientDocBase* doc, uint16_t code, int32_t companion, bool*
 namespace stmtread {
 // The codes that searches from the start of a section instance found absent
 // (0: an empty slot), for the document of generation generation (0: none),
-// and where those searches left the cursor.
+// and where those searches left the cursor.  The codes are an open-addressed
+// set (each from its slot on to the first empty one), so that two codes of
+// one slot are both kept: a statement reads a few dozen codes its section
+// lacks, pass after pass, and a code pushed out by another would be
+// searched again each time.
 struct AbsentCodes {
-  static constexpr size_t kCodes = 128;  // direct-mapped by code
+  static constexpr size_t kCodes = 256;
+  // At most this many are kept, so that every look-up meets an empty slot.
+  static constexpr uint32_t kMostHeld = 192;
   uint64_t generation;
   uint32_t sectionStart;
   uint32_t endCursor;
+  uint32_t held;  // codes kept
   uint16_t codes[kCodes];
 };
-inline size_t AbsentSlot(uint16_t code) { return (code ^ (code >> 7)) & (AbsentCodes::kCodes - 1); }
+inline size_t AbsentSlot(uint16_t code) { return (code ^ (code >> 8)) & (AbsentCodes::kCodes - 1); }
+// Whether a holds code (never code 0).
+inline bool HoldsAbsent(const AbsentCodes& a, uint16_t code) {
+  if (code == 0) return false;
+  for (size_t i = AbsentSlot(code);; i = (i + 1) & (AbsentCodes::kCodes - 1)) {
+    if (a.codes[i] == code) return true;
+    if (a.codes[i] == 0) return false;
+  }
+}
 // The entry of the section searched last (never null).
 extern AbsentCodes* LastAbsent;
 // Whether the document's current item is as a search that finds nothing
@@ -55,8 +73,7 @@ inline bool CurrentItemClear(const cClientDoc* doc) {
 // Whether a search for code, absent from a's section, would change nothing:
 // the document is still where such a search leaves it.
 inline bool LeftOut(const AbsentCodes& a, cClientDoc* doc, uint16_t code) {
-  if (code == 0 || a.codes[AbsentSlot(code)] != code || doc->Cursor() != a.endCursor || doc->GroupMark() != -1)
-    return false;
+  if (doc->Cursor() != a.endCursor || doc->GroupMark() != -1 || !HoldsAbsent(a, code)) return false;
   return CurrentItemClear(doc);
 }
 // The search of First, left out as it says; notes a code it finds absent.
@@ -90,13 +107,16 @@ KeptEntries* WalkToKeep(cClientDoc* doc, uint16_t code);
 void WalkMade(KeptEntries* keep, cClientDoc* doc, int found);
 }  // namespace stmtread
 
-inline bool stmtread::First(cClientDocBase* base, uint16_t code) {
-  cClientDoc* doc = static_cast<cClientDoc*>(base);  // the only kind of document
+inline bool stmtread::LeavesOut(cClientDoc* doc, uint16_t code) {
   const AbsentCodes& a = *LastAbsent;
   // The section searched last, as the searches mostly are.
-  if (LeaveOutAbsentSearches && a.generation == doc->Generation() && a.sectionStart == doc->SectionStart() &&
-      LeftOut(a, doc, code))
-    return false;
+  return LeaveOutAbsentSearches && a.generation == doc->Generation() && a.sectionStart == doc->SectionStart() &&
+         LeftOut(a, doc, code);
+}
+
+inline bool stmtread::First(cClientDocBase* base, uint16_t code) {
+  cClientDoc* doc = static_cast<cClientDoc*>(base);  // the only kind of document
+  if (LeavesOut(doc, code)) return false;
   return Search(doc, code);
 }
 

@@ -78,7 +78,8 @@ void CalcStatementExpenses(cStatementSet* set, uint32_t output, int64_t* total, 
   const bool program = stmt.programFarming != 0;
   const bool businessKind = stmt.other || stmt.professional || stmt.commission;
 
-  StatementExpenseWork w{};
+  // E and r are set by each pass below before it reads them.
+  StatementExpenseWork w;
   w.quebecPass = ctx->quebecMode != 0;
   w.output = output;
   w.totals = &cca;

@@ -20,26 +20,29 @@ enum ExpensePass : int32_t {
 };
 
 // The working values of one expense pass, handed to the expense line
-// writers.  Amounts are signed 64-bit cents.
+// writers.  Amounts are signed 64-bit cents.  A default-made one has every
+// scalar 0 and E and r unset: each expense pass sets them before it reads
+// them (CalcStatementExpenses), so they are not cleared twice; {} clears
+// them too.
 struct StatementExpenseWork {
-  int32_t pass;                 // ExpensePass
-  bool quebecPass;              // the statement is read in the Quebec view
-  uint32_t output;              // StatementOutputKind bits of the call
-  const CcaTotals* totals;      // the statement's CCA totals (never null)
-  int64_t E[kExpenseCodes];     // totals of the pass's field by code
-  double r[kExpenseCodes];      // business-use rates by code, 0 to 1
-  int64_t T;                    // total expenses
-  int64_t S;                    // subtotal: without CCA and eligible capital allowance
-  int64_t O;                    // other expenses
-  int64_t U;                    // personal part of a rental statement's expenses
-  int64_t R12, R15;             // Reserve entries with codes 12 and 15
-  int64_t P;                    // the TP-80.2 amount (Quebec pass)
-  int64_t V;                    // net motor vehicle claim
-  int64_t L, N, LB;             // labour costs, their personal part, their business part
-  int64_t J1, J2;               // farming inventory adjustments, codes 1 and 2
-  int64_t M;                    // Quebec meals amount (E4 + E11)
-  int64_t Mq;                   // Quebec meal and entertainment line
-  int64_t attendantCare;        // Quebec pass: the attendant care amount
+  int32_t pass = 0;                 // ExpensePass
+  bool quebecPass = false;          // the statement is read in the Quebec view
+  uint32_t output = 0;              // StatementOutputKind bits of the call
+  const CcaTotals* totals = nullptr;  // the statement's CCA totals (never null)
+  int64_t E[kExpenseCodes];         // totals of the pass's field by code
+  double r[kExpenseCodes];          // business-use rates by code, 0 to 1
+  int64_t T = 0;                    // total expenses
+  int64_t S = 0;                    // subtotal: without CCA and eligible capital allowance
+  int64_t O = 0;                    // other expenses
+  int64_t U = 0;                    // personal part of a rental statement's expenses
+  int64_t R12 = 0, R15 = 0;         // Reserve entries with codes 12 and 15
+  int64_t P = 0;                    // the TP-80.2 amount (Quebec pass)
+  int64_t V = 0;                    // net motor vehicle claim
+  int64_t L = 0, N = 0, LB = 0;     // labour costs, their personal part, their business part
+  int64_t J1 = 0, J2 = 0;           // farming inventory adjustments, codes 1 and 2
+  int64_t M = 0;                    // Quebec meals amount (E4 + E11)
+  int64_t Mq = 0;                   // Quebec meal and entertainment line
+  int64_t attendantCare = 0;        // Quebec pass: the attendant care amount
 };
 
 // Works out the total expenses of the statement on which the person's

@@ -269,9 +269,8 @@ KeptValue ValueOf(const FieldValue& v) { return KeptValue{v.value, v.valueTextLe
 // The keeping's entry for code in the section the document stands in, in
 // its Quebec mode; *fresh tells whether the entry answers for them.
 KeptItem& EntryFor(cClientDoc* d, uint16_t code, bool* fresh) {
-  // The Quebec mode decides the values an item gives; setting it tells it.
-  const bool quebec = d->SetQuebecMode(false);
-  d->SetQuebecMode(quebec);
+  // The Quebec mode decides the values an item gives.
+  const bool quebec = d->QuebecMode();
   const uint32_t sectionStart = d->SectionStart();
   KeptItem& e = KeptItems[(code ^ (code >> 6)) & (kKeptItems - 1)];
   *fresh = e.generation == d->Generation() && e.doc == d && e.sectionStart == sectionStart && e.code == code &&
@@ -671,15 +670,19 @@ void ReadStatementHead(cStatementSet* set, cClientDocBase* doc, StatementFigures
   IdentificationKey key{};
   if (Keeping(doc) && KeepStatementHeads && CurResults) {
     cClientDoc* d = KeptDoc;
-    const bool docQuebec = d->SetQuebecMode(false);
-    d->SetQuebecMode(docQuebec);
+    const bool docQuebec = d->QuebecMode();
     const char** clientTexts = doc->PersonTexts();
     key = IdentificationKey{d->Generation(), d, &w, d->SectionStart(), s.quebec, docQuebec, f.type, f.scheduleOnly, ctx->displayName,
                             ctx->province, ctx->secondStatus, ctx->statusChanged, s.taxYear, YearParams.DaysInYear,
                             clientTexts, clientTexts && Empty(clientTexts[0])};
     e = &KeptIdentifications[((key.sectionStart * 2654435761u) >> 24 ^ (key.quebec ? 1u : 0u)) %
                              kKeptIdentifications];
-    if (e->kept && e->key == key) {
+    // The client's first text being empty changes only what the reads
+    // write into it, so a head read while it was empty serves a pass that
+    // finds it set too (writing nothing); not the other way round.
+    IdentificationKey asKept = key;
+    asKept.clientTextEmpty = e->key.clientTextEmpty;
+    if (e->kept && e->key == asKept && (e->key.clientTextEmpty || !key.clientTextEmpty)) {
       f.class49or51 = e->class49or51;
       f.identifier = e->identifier;
       f.start = e->start;

@@ -159,6 +159,37 @@ TEST(AbsentSearchTest, LeftOutSearchesAndKeptWalksLeaveTheDocumentAsMadeOnes) {
   EXPECT_GT(walksGiven, 50);
 }
 
+// After the section is read again to its end (its end item the current
+// item), a search for a code the section is known to lack clears the item
+// without searching; the document is left as the search leaves it.
+TEST(AbsentSearchTest, AKnownAbsentSearchAfterTheSectionEndClearsTheItem) {
+  testsupport::ResetForSectionLoad();
+  const Stream stream = MakeStream();
+  const auto run = [&](bool leaveOut, bool* itemSet) {
+    LeaveOutAbsentSearches = leaveOut;
+    cClientDoc doc(stream.bytes.c_str(), static_cast<uint32_t>(stream.bytes.size()));
+    std::vector<std::string> seen;
+    EXPECT_TRUE(doc.FindSection(35, kFindSectionFirst));
+    EXPECT_FALSE(stmtread::First(&doc, kReserve));
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_TRUE(doc.FindSection(35, kFindSectionCurrent));
+      const stmtread::AbsentCodes& a = *stmtread::LastAbsent;
+      if (itemSet && round == 1)
+        *itemSet = doc.Cursor() == a.endCursor && !stmtread::CurrentItemClear(&doc) &&
+                   stmtread::KnownAbsent(&doc, kReserve);
+      const bool answer = stmtread::First(&doc, kReserve);
+      seen.push_back(Seen(doc, answer, false));
+      seen.push_back(Seen(doc, doc.FindField(kIncome, kFindNext | kFindInSection), false));
+    }
+    LeaveOutAbsentSearches = true;
+    return seen;
+  };
+  const std::vector<std::string> made = run(false, nullptr);
+  bool itemSet = false;
+  EXPECT_EQ(run(true, &itemSet), made);
+  EXPECT_TRUE(itemSet);  // the case above is the one tested
+}
+
 // A document made later over a stream of the same layout (the same section
 // starts) searches again: what was found absent, and what walks found, is
 // kept for its document alone.
@@ -189,6 +220,90 @@ TEST(AbsentSearchTest, AbsentCodesServeTheirDocumentAlone) {
   EXPECT_EQ(entries, 0);
   ASSERT_TRUE(stmtread::First(&doc, kNetIncomeOv));
   EXPECT_EQ(doc.CurrentItem()->amount, 500);
+}
+
+// Codes that share a slot of the absent codes are all kept, each left out
+// on the next round; past the most the set holds, a code is searched again
+// (and still found absent).  Left out or made, the searches leave the
+// document the same.
+TEST(AbsentSearchTest, CodesOfOneSlotAreAllLeftOutAndAFullSetSearchesAgain) {
+  testsupport::ResetForSectionLoad();
+  testsupport::StreamBuilder b;
+  b.Item(9998, "35").Item(12002, "1").Item(kIncome, "5.00").Item(9999, "");
+  const std::string bytes = b.Bytes();
+  // Codes of the slot of kExpenses, then codes enough to fill the set.
+  std::vector<uint16_t> codes;
+  for (uint32_t c = 1; c < 65536 && codes.size() < 12; ++c)
+    if (c != kIncome && stmtread::AbsentSlot(static_cast<uint16_t>(c)) == stmtread::AbsentSlot(kExpenses))
+      codes.push_back(static_cast<uint16_t>(c));
+  const size_t sameSlot = codes.size();
+  ASSERT_EQ(sameSlot, 12u);
+  for (uint16_t c = 20000; codes.size() < stmtread::AbsentCodes::kMostHeld + 8; ++c) codes.push_back(c);
+  const auto run = [&](bool leaveOut, std::vector<int>* leftOut) {
+    LeaveOutAbsentSearches = leaveOut;
+    cClientDoc doc(bytes.c_str(), static_cast<uint32_t>(bytes.size()));
+    std::vector<std::string> seen;
+    EXPECT_TRUE(doc.FindSection(35, kFindSectionFirst));
+    for (int round = 0; round < 2; ++round) {
+      for (uint16_t code : codes) {
+        const stmtread::AbsentCodes& a = *stmtread::LastAbsent;
+        if (leftOut)
+          leftOut->push_back(a.generation == doc.Generation() && a.sectionStart == doc.SectionStart() &&
+                             stmtread::LeftOut(a, &doc, code));
+        const bool answer = stmtread::First(&doc, code);
+        seen.push_back(Seen(doc, answer, false));
+      }
+      // A search that finds an item between the rounds.
+      const bool found = stmtread::First(&doc, kIncome);
+      seen.push_back(Seen(doc, found, found));
+      stmtread::First(&doc, codes[0]);
+    }
+    LeaveOutAbsentSearches = true;
+    return seen;
+  };
+  const std::vector<std::string> made = run(false, nullptr);
+  std::vector<int> leftOut;
+  const std::vector<std::string> kept = run(true, &leftOut);
+  ASSERT_EQ(kept, made);
+  ASSERT_EQ(leftOut.size(), 2 * codes.size());
+  for (size_t i = 0; i < codes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(leftOut[i]);  // the first round searches every code
+    // The second round leaves out every code the set holds: all of one
+    // slot, and the first kMostHeld codes.
+    EXPECT_EQ(leftOut[codes.size() + i] != 0, i < stmtread::AbsentCodes::kMostHeld);
+  }
+  EXPECT_GE(stmtread::AbsentCodes::kMostHeld, sameSlot);
+}
+
+// A walk of a code the section is known to lack, made where such a search
+// leaves the document, finds nothing and keeps nothing: the walks kept for
+// other codes stay, whatever place in the keeping they have.
+TEST(AbsentSearchTest, WalksOfAbsentCodesLeaveTheKeptWalksInPlace) {
+  testsupport::ResetForSectionLoad();
+  testsupport::StreamBuilder b;
+  b.Item(9998, "35").Item(12002, "1").Item(kIncome, "5.00").Item(kIncome, "7.00").Item(9999, "");
+  const std::string bytes = b.Bytes();
+  cClientDoc doc(bytes.c_str(), static_cast<uint32_t>(bytes.size()));
+  ASSERT_TRUE(doc.FindSection(35, kFindSectionFirst));
+  std::vector<uint16_t> absent;
+  for (uint16_t c = 20000; c < 20040; ++c) absent.push_back(c);
+  for (uint16_t c : absent) EXPECT_FALSE(stmtread::First(&doc, c));
+  const auto walkIncome = [&] {
+    int64_t sum = 0;
+    ForEachKeptEntry(&doc, kIncome, [&](const FieldValue& v) { sum += v.amount; });
+    return sum;
+  };
+  EXPECT_EQ(walkIncome(), 1200);
+  const std::string afterWalk = Seen(doc, false, false);
+  for (uint16_t c : absent) {
+    int entries = 0;
+    ForEachKeptEntry(&doc, c, [&](const FieldValue&) { ++entries; });
+    EXPECT_EQ(entries, 0);
+    EXPECT_EQ(Seen(doc, false, false), afterWalk);
+  }
+  EXPECT_NE(stmtread::KeptWalk(&doc, kIncome), nullptr);
+  EXPECT_EQ(walkIncome(), 1200);
 }
 
 }  // namespace

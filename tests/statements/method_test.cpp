@@ -304,6 +304,38 @@ TEST_F(MethodTest, KeptReadsServeNoLaterDocument) {
   }
 }
 
+// A head read while the client's first text was empty (the reads set it:
+// here to the vessel of a fishing statement without a name) serves a later
+// pass that finds the text set, which writes nothing; a head read while the
+// text was set does not serve a pass that finds it empty, which sets it.
+// Each pass gives what the reads give without the keeping.
+TEST_F(MethodTest, KeptHeadFollowsTheClientsFirstText) {
+  const std::string stream = Statement(4, {{kFishBoat, "Marie"}, {kCaisPin, "1234"}});
+  const auto run = [&](bool keepHeads) {
+    KeepStatementHeads = keepHeads;
+    Load(stream);
+    std::vector<std::string> seen;
+    const char** texts = ctx_->document->PersonTexts();
+    const StatementReadScope scope(ctx_->document);
+    const char* const starts[] = {"Owner", "", nullptr, "", "Other"};
+    for (const char* start : starts) {
+      if (start) texts[0] = start;  // null: as the pass before left it
+      EXPECT_EQ(Run(kStmtFederalPass, 0), 1);
+      EXPECT_EQ(gComputed.size(), 1u);
+      for (const StatementFigures& f : gComputed) seen.push_back(f.identifier ? f.identifier : "-");
+      seen.push_back(texts[0] ? texts[0] : "-");
+    }
+    const PersonRecord& p = PersonSlots[0];
+    seen.push_back(std::string(reinterpret_cast<const char*>(p.EfileReasons), sizeof p.EfileReasons));
+    return seen;
+  };
+  const std::vector<std::string> read = run(false);
+  EXPECT_EQ(read[1], "Owner");
+  EXPECT_EQ(read[3], "Marie");  // set by the reads
+  EXPECT_EQ(read[5], "Marie");
+  EXPECT_EQ(run(true), read);
+}
+
 TEST_F(MethodTest, IndexWalksTheStatementsPassingOverType6) {
   Load(Statement(1, {{kBusinessId, "Shop"}}) + Statement(6, {{kBusinessId, "Job"}}) +
        Statement(7, {{kBusinessId, "Duplex"}}) + Statement(6, {{kBusinessId, "Job2"}}) +
