@@ -797,8 +797,8 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
     }
   }
   if (document)
-    document->KeepFound(search, cClientDoc::SectionFound{found, startKept, ReaderSectionStart[person], cursor,
-                                                         SectionAmountsUsed, SectionValues, CurrentField});
+    document->KeepFound(search, found, startKept, ReaderSectionStart[person], cursor, SectionAmountsUsed, SectionValues,
+                        CurrentField);
   return found;
 }
 
