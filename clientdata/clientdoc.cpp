@@ -63,8 +63,9 @@ const cClientDoc::SectionFound* cClientDoc::FoundBefore(const SectionSearch& sea
   return readerSearches_.Find(search);
 }
 
-void cClientDoc::KeepFound(const SectionSearch& search, const SectionFound& found) {
-  readerSearches_.Keep(search, found);
+void cClientDoc::KeepFound(const SectionSearch& search, bool found, bool startKept, int32_t sectionStart,
+                           uint32_t cursor, uint32_t amountsUsed, const SectionArea& values, const FieldValue& item) {
+  readerSearches_.Keep(search, found, startKept, sectionStart, cursor, amountsUsed, values, item);
 }
 
 namespace {
@@ -272,8 +273,7 @@ bool cClientDoc::FindSection(int32_t section, int32_t mode) {
     }
   }
   if (frameSearches_.HasRoom())
-    frameSearches_.Keep(search,
-                        FrameFound{found, startKept, read, f.sectionStart, f.cursor, f.amountsUsed, f.area, current_});
+    frameSearches_.Keep(search, found, startKept, read, f.sectionStart, f.cursor, f.amountsUsed, f.area, current_);
   return found;
 }
 

@@ -196,8 +196,10 @@ class cClientDoc : public cClientDocBase {
   };
   // The outcome kept for search, or null.
   const SectionFound* FoundBefore(const SectionSearch& search) const;
-  // Keeps the outcome of search (at most kSectionSearchesKept are kept).
-  void KeepFound(const SectionSearch& search, const SectionFound& found);
+  // Keeps the outcome of search, made of these parts (at most
+  // kSectionSearchesKept are kept).
+  void KeepFound(const SectionSearch& search, bool found, bool startKept, int32_t sectionStart, uint32_t cursor,
+                 uint32_t amountsUsed, const SectionArea& values, const FieldValue& item);
   static constexpr size_t kSectionSearchesKept = 64;
 
   // The top frame's cursor, section start and group mark, and the number of
@@ -267,13 +269,24 @@ class cClientDoc : public cClientDocBase {
       return nullptr;
     }
     bool HasRoom() const { return searches_.size() < kSectionSearchesKept; }
-    void Keep(const SectionSearch& search, const Outcome& outcome) {
+    // An outcome holds a whole section area and item (some 2.4 kB): it is
+    // made in its place from its parts rather than copied from one made
+    // before, and the first keep makes room for the few searches a document
+    // usually keeps, so that the next keeps neither allocate nor move the
+    // outcomes kept before.
+    template <typename... Parts>
+    void Keep(const SectionSearch& search, const Parts&... parts) {
       if (!HasRoom()) return;
+      if (searches_.empty()) {
+        searches_.reserve(kFirstRoom);
+        outcomes_.reserve(kFirstRoom);
+      }
       searches_.push_back(search);
-      outcomes_.push_back(outcome);
+      outcomes_.emplace_back(parts...);
     }
 
    private:
+    static constexpr size_t kFirstRoom = 4;
     std::vector<SectionSearch> searches_;
     std::vector<Outcome> outcomes_;
   };

@@ -450,21 +450,17 @@ const char** ItemText(FieldValue& f, int i) {
 
 }  // namespace
 
-void ReadDecodedItemAt(const cStreamIndex* index, const char* data, uint32_t length, uint32_t& position,
-                       int32_t residence, bool quebec, FieldValue& f, uint16_t& code) {
+namespace {
+
+// ReadDecodedItemAt for an item without a kept copy: read, decoded and, on
+// a stream of index, kept.  Out of line, so that the copies that serve
+// nearly every read take no registers for it.
+[[gnu::noinline]] void ReadDecodedItemAtFirst(const cStreamIndex* index, const char* data, uint32_t length,
+                                              uint32_t& position, int32_t residence, bool quebec, FieldValue& f,
+                                              uint16_t& code) {
   if (!index || !index->Covers(data, length)) {
     ReadItemAt(index, data, length, position, residence, quebec, f, code);
     DecodeFieldItem(f);
-    return;
-  }
-  if (const cStreamIndex::DecodedItem* kept = index->DecodedAt(position, quebec)) {
-    if (&f == &CurrentField) CurrentFieldClear = false;
-    CopyBytes(&f, &kept->value, sizeof f);
-    for (int i = 0; i < kItemTexts; ++i)
-      if (kept->inStream & (1u << i)) *ItemText(f, i) = data + kept->offsets[i];
-    position = f.nextPosition;
-    code = f.code;
-    DictCache.GetType(code);  // the dictionary entry the decode looked up last
     return;
   }
   const uint32_t start = position;
@@ -490,6 +486,33 @@ void ReadDecodedItemAt(const cStreamIndex* index, const char* data, uint32_t len
   }
   slot->inStream = inStream;
   index->MarkDecoded(start, quebec);
+}
+
+}  // namespace
+
+void ReadDecodedItemAt(const cStreamIndex* index, const char* data, uint32_t length, uint32_t& position,
+                       int32_t residence, bool quebec, FieldValue& f, uint16_t& code) {
+  const cStreamIndex::DecodedItem* kept =
+      index && index->Covers(data, length) ? index->DecodedAt(position, quebec) : nullptr;
+  if (!kept) {
+    ReadDecodedItemAtFirst(index, data, length, position, residence, quebec, f, code);
+    return;
+  }
+  if (&f == &CurrentField) CurrentFieldClear = false;
+  CopyBytes(&f, &kept->value, sizeof f);
+  // The texts that lie in the stream, in ItemText's order, each put where
+  // it lies (an item rarely has more than its value there).
+  const uint32_t inStream = kept->inStream;
+  if (inStream & 0x01) f.value = data + kept->offsets[0];
+  if (inStream & 0x02) f.secondValue = data + kept->offsets[1];
+  if (inStream & 0x1c) {
+    if (inStream & 0x04) f.companion = data + kept->offsets[2];
+    if (inStream & 0x08) f.note = data + kept->offsets[3];
+    if (inStream & 0x10) f.label = data + kept->offsets[4];
+  }
+  position = f.nextPosition;
+  code = f.code;
+  DictCache.GetType(code);  // the dictionary entry the decode looked up last
 }
 
 void ReadDecodedStreamItem(int32_t person, uint32_t& position, uint16_t& code) {
@@ -797,8 +820,8 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
     }
   }
   if (document)
-    document->KeepFound(search, cClientDoc::SectionFound{found, startKept, ReaderSectionStart[person], cursor,
-                                                         SectionAmountsUsed, SectionValues, CurrentField});
+    document->KeepFound(search, found, startKept, ReaderSectionStart[person], cursor, SectionAmountsUsed, SectionValues,
+                        CurrentField);
   return found;
 }
 
