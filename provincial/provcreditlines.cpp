@@ -203,11 +203,11 @@ int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) { return SpouseAmount(p, 
 // persons again before it writes anything or reads the selection.
 int64_t CalcProvSpouseAmountInPass(int32_t p, int64_t* bySlot) { return SpouseAmount(p, 0, false, bySlot); }
 
-int64_t CalcProvEligDependant(int32_t p, int32_t flags) {
+int64_t CalcProvEligDependantOf(int32_t slot, int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
-  const PersonRecord& me = CurrentRecord();
-  int64_t* r = CurResults;
+  PersonRecord& me = PersonSlots[slot];
+  int64_t* r = me.results;
   r[kResCountEligibleDependantsAged18] = 0;
   int64_t amount = 0;
   const MemberBlock* b = nullptr;
@@ -217,7 +217,7 @@ int64_t CalcProvEligDependant(int32_t p, int32_t flags) {
     bool claims = true;
     if (CoupleFlag != 0) {
       const bool any = PersonSlots[0].EligibleDependantMark != 0 || PersonSlots[1].EligibleDependantMark != 0;
-      claims = any ? me.EligibleDependantMark != 0 : CurrentPerson == 0;
+      claims = any ? me.EligibleDependantMark != 0 : slot == 0;
     }
     if (claims) {
       amount = PositiveDiff(y.ProvSpouseAmount[p] + y.ProvSpouseThreshold[p], b->NetIncome);
@@ -239,11 +239,15 @@ int64_t CalcProvEligDependant(int32_t p, int32_t flags) {
   return amount;
 }
 
-int64_t CalcProvInfirmDependants(int32_t p, int32_t flags, int64_t eligDep) {
+int64_t CalcProvEligDependant(int32_t p, int32_t flags) {
+  return CalcProvEligDependantOf(CurrentPerson == 1 ? 1 : 0, p, flags);
+}
+
+int64_t CalcProvInfirmDependantsOf(int32_t slot, int32_t p, int32_t flags, int64_t eligDep) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
-  const PersonRecord& me = CurrentRecord();
-  int64_t* r = CurResults;
+  PersonRecord& me = PersonSlots[slot];
+  int64_t* r = me.results;
   if (HasFamilyMembers == 0 || r[kResMarkSpouseLargerTotalIncome] == 0 || NoCredits(me)) return 0;
   int64_t total = 0;
   for (int32_t m = 0; m < Members(); ++m) {
@@ -267,6 +271,10 @@ int64_t CalcProvInfirmDependants(int32_t p, int32_t flags, int64_t eligDep) {
     }
   }
   return total;
+}
+
+int64_t CalcProvInfirmDependants(int32_t p, int32_t flags, int64_t eligDep) {
+  return CalcProvInfirmDependantsOf(CurrentPerson == 1 ? 1 : 0, p, flags, eligDep);
 }
 
 int64_t CalcProvPensionAmountOf(int32_t slot, int32_t p, int32_t flags) {
@@ -306,12 +314,12 @@ int64_t CalcProvPensionAmount(int32_t p, int32_t flags) {
   return CalcProvPensionAmountOf(CurrentPerson == 1 ? 1 : 0, p, flags);
 }
 
-int64_t CalcProvCaregiverAmount(int32_t p, int32_t flags) {
+int64_t CalcProvCaregiverAmountOf(int32_t slot, int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
-  PersonRecord& me = CurrentRecord();
+  PersonRecord& me = PersonSlots[slot];
   if (NoCredits(me)) return 0;
-  const int32_t person = CurrentPerson;
+  const int32_t person = slot;
   int64_t total = 0;
   bool exceeded = false;
   for (int32_t mode = kSectionFirst; GetSection(person, kSectionSupported, mode); mode = kSectionNext) {
@@ -350,6 +358,10 @@ int64_t CalcProvCaregiverAmount(int32_t p, int32_t flags) {
   return total;
 }
 
+int64_t CalcProvCaregiverAmount(int32_t p, int32_t flags) {
+  return CalcProvCaregiverAmountOf(CurrentPerson == 1 ? 1 : 0, p, flags);
+}
+
 int64_t CalcProvDisabilityAmountOf(int32_t slot, int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
@@ -382,12 +394,12 @@ int64_t CalcProvDisabilityAmount(int32_t p, int32_t flags) {
   return CalcProvDisabilityAmountOf(CurrentPerson == 1 ? 1 : 0, p, flags);
 }
 
-int64_t CalcProvDisabilityTransfer(int32_t p, int32_t flags) {
+int64_t CalcProvDisabilityTransferOf(int32_t slot, int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
-  const PersonRecord& me = CurrentRecord();
+  const PersonRecord& me = PersonSlots[slot];
   if (NoCredits(me) || HasFamilyMembers == 0) return 0;
-  const int32_t current = CurrentPerson == 1 ? 1 : 0;
+  const int32_t current = slot;
   const bool residence = provcredit::Residence(me) == p;
   const double f = Proration(me);
   int64_t total = 0;
@@ -426,11 +438,16 @@ int64_t CalcProvDisabilityTransfer(int32_t p, int32_t flags) {
   return total;
 }
 
-int64_t CalcProvOtherDependantsMedical(int32_t p, int32_t flags) {
+int64_t CalcProvDisabilityTransfer(int32_t p, int32_t flags) {
+  return CalcProvDisabilityTransferOf(CurrentPerson == 1 ? 1 : 0, p, flags);
+}
+
+int64_t CalcProvOtherDependantsMedicalOf(int32_t slot, int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
-  if (CurResults[kLine331OtherDependantsMedical] == 0 || NoCredits(CurrentRecord())) return 0;
-  const int32_t current = CurrentPerson == 1 ? 1 : 0;
+  const PersonRecord& me = PersonSlots[slot];
+  if (me.results[kLine331OtherDependantsMedical] == 0 || NoCredits(me)) return 0;
+  const int32_t current = slot;
   int64_t total = 0;
   for (int32_t m = 0; m < Members(); ++m) {
     const MemberBlock& b = MemberBlocks[m];
@@ -453,4 +470,8 @@ int64_t CalcProvOtherDependantsMedical(int32_t p, int32_t flags) {
     }
   }
   return total;
+}
+
+int64_t CalcProvOtherDependantsMedical(int32_t p, int32_t flags) {
+  return CalcProvOtherDependantsMedicalOf(CurrentPerson == 1 ? 1 : 0, p, flags);
 }

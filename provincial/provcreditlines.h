@@ -42,6 +42,13 @@ int64_t CalcProvOtherDependantsMedical(int32_t province, int32_t flags);
 int64_t CalcProvAgeAmountOf(int32_t slot, int32_t province, int32_t flags);
 int64_t CalcProvPensionAmountOf(int32_t slot, int32_t province, int32_t flags);
 int64_t CalcProvDisabilityAmountOf(int32_t slot, int32_t province, int32_t flags);
+// The eligible dependant, infirm dependants, caregiver, disability transfer
+// and other dependants' medical amounts of slot, selected or not.
+int64_t CalcProvEligDependantOf(int32_t slot, int32_t province, int32_t flags);
+int64_t CalcProvInfirmDependantsOf(int32_t slot, int32_t province, int32_t flags, int64_t eligibleDependantAmount);
+int64_t CalcProvCaregiverAmountOf(int32_t slot, int32_t province, int32_t flags);
+int64_t CalcProvDisabilityTransferOf(int32_t slot, int32_t province, int32_t flags);
+int64_t CalcProvOtherDependantsMedicalOf(int32_t slot, int32_t province, int32_t flags);
 
 // Shared by the provincial credit routines; inline, as every credit line
 // asks them several times a pass.

@@ -77,15 +77,6 @@ class CreditStateGuard {
   bool selected_ = false;
 };
 
-// Runs fn with slot selected, then selects back the slot that was current.
-template <typename Fn>
-void WithPerson(int32_t slot, Fn fn) {
-  const int32_t saved = CurrentPerson;
-  SelectPerson(slot);
-  fn();
-  SelectPerson(saved);
-}
-
 // The lowest rate of province (Alberta: its flat rate).
 double LowestRate(int32_t province) {
   if (province == kAlberta) return YearParams.AlbertaFlatRate;
@@ -128,18 +119,19 @@ void MarkDependantClaim(const PersonRecord& me, const CreditLines& L) {
   for (uint32_t m = 0; m < DependantCount; ++m) MemberBlocks[m].MemberEligDepClaimed = claimed;
 }
 
-// spouseAmounts, when given, is the line-5812 pair of both slots as the
-// other person's first pass worked it out; otherwise the pair is worked out
-// here and stored there.
-void FormPass0(int32_t p, CreditLines& L, int64_t* spouseAmounts = nullptr, bool pairGiven = false) {
+// The base lines of person slot current, selected or not: every line reads
+// the slot's record, entries, sections and overrides.  spouseAmounts, when
+// given, is the line-5812 pair of both slots as the other person's first
+// pass worked it out (pairGiven); otherwise the pair is worked out here and
+// stored there, which asks for the selected person.
+void FormPass0Of(int32_t current, int32_t p, CreditLines& L, int64_t* spouseAmounts, bool pairGiven) {
   const YearParameters& y = YearParams;
-  PersonRecord& me = CurrentRecord();
-  int64_t* r = CurResults;
-  const int32_t current = CurrentPerson == 1 ? 1 : 0;
+  PersonRecord& me = PersonSlots[current];
+  int64_t* r = me.results;
   const int32_t form = ProvinceFormBase(p);
   const int32_t residence = provcredit::Residence(me);
   const double f = provcredit::Proration(me);
-  auto ov = [form](int32_t line, int64_t& amount) { GetLineOverride(form, line, &amount); };
+  auto ov = [form, current](int32_t line, int64_t& amount) { GetLineOverride(form, line, &amount, current); };
 
   // Line 5804: basic personal amount.
   L.l5804 = NoCredits(me) ? 0 : ApplyRate(y.ProvBasicAmount[p], f);
@@ -156,21 +148,21 @@ void FormPass0(int32_t p, CreditLines& L, int64_t* spouseAmounts = nullptr, bool
   // The credit lines, each overridden at once.
   // Overridden by the routine, for both spouses.
   L.l5812 = pairGiven ? spouseAmounts[current] : CalcProvSpouseAmountInPass(p, spouseAmounts);
-  L.l5808 = CalcProvAgeAmount(p, 0);
+  L.l5808 = CalcProvAgeAmountOf(current, p, 0);
   ov(5808, L.l5808);
-  L.l5816 = CalcProvEligDependant(p, 0);
+  L.l5816 = CalcProvEligDependantOf(current, p, 0);
   ov(5816, L.l5816);
-  L.l5820 = CalcProvInfirmDependants(p, 0, L.l5816);
+  L.l5820 = CalcProvInfirmDependantsOf(current, p, 0, L.l5816);
   ov(5820, L.l5820);
-  L.l5836 = CalcProvPensionAmount(p, 0);
+  L.l5836 = CalcProvPensionAmountOf(current, p, 0);
   ov(5836, L.l5836);
-  L.l5840 = CalcProvCaregiverAmount(p, 0);
+  L.l5840 = CalcProvCaregiverAmountOf(current, p, 0);
   ov(5840, L.l5840);
-  L.l5848 = CalcProvDisabilityTransfer(p, 0);
+  L.l5848 = CalcProvDisabilityTransferOf(current, p, 0);
   ov(5848, L.l5848);
-  L.l5872 = CalcProvOtherDependantsMedical(p, 0);
+  L.l5872 = CalcProvOtherDependantsMedicalOf(current, p, 0);
   ov(5872, L.l5872);
-  L.l5844 = CalcProvDisabilityAmount(p, 0);
+  L.l5844 = CalcProvDisabilityAmountOf(current, p, 0);
   MarkDependantClaim(me, L);
   if (p == kNewfoundland && me.MultiJurisFlag != 0 && r[kLine316Disability] != 0)
     L.l5844 = ApplyRate(y.ProvDisabilityAmount[kNewfoundland], f);
@@ -206,7 +198,7 @@ void FormPass0(int32_t p, CreditLines& L, int64_t* spouseAmounts = nullptr, bool
     ov(5833, L.l5833);
   }
   if (sport) {
-    L.l5849 = ProvSportRecreationAmount();
+    L.l5849 = ProvSportRecreationAmountOf(current);
     ov(5849, L.l5849);
   }
   if (p == kPrinceEdwardIsland && residence == kPrinceEdwardIsland && !NoCredits(me)) {
@@ -232,7 +224,7 @@ void FormPass0(int32_t p, CreditLines& L, int64_t* spouseAmounts = nullptr, bool
       }
     }
     // The user's count override is read in hundredths.
-    count = CountAfterOverride(form, 6370, static_cast<int32_t>(count));
+    count = CountAfterOverride(form, 6370, static_cast<int32_t>(count), current);
     L.l5821 = ApplyRate(y.SaskChildAmount * count, f);
     ov(5821, L.l5821);
     L.l5822 = me.age >= kSeniorAge ? y.SaskSeniorSupplement : 0;
@@ -240,6 +232,11 @@ void FormPass0(int32_t p, CreditLines& L, int64_t* spouseAmounts = nullptr, bool
     r[kResBaseProvCredits] += L.l5821 + L.l5822;
   }
   r[kResProvSpouseAmount] = L.l5812;
+}
+
+// The selected person's base lines.
+void FormPass0(int32_t p, CreditLines& L, int64_t* spouseAmounts = nullptr) {
+  FormPass0Of(CurrentPerson == 1 ? 1 : 0, p, L, spouseAmounts, false);
 }
 
 void FormPass1(int32_t p, CreditLines& L) {
@@ -512,8 +509,9 @@ void WriteOutput(int32_t p, uint32_t flags, const CreditLines& L) {
 
 }  // namespace
 
-int64_t ProvSportRecreationAmount() {
-  const int32_t current = CurrentPerson == 1 ? 1 : 0;
+int64_t ProvSportRecreationAmount() { return ProvSportRecreationAmountOf(CurrentPerson == 1 ? 1 : 0); }
+
+int64_t ProvSportRecreationAmountOf(int32_t current) {
   int64_t own = 0;
   int64_t shared = 0;
   for (int32_t m = 0; m < Members(); ++m) {
@@ -584,11 +582,13 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
   CreditLines base;
   int64_t spouseAmounts[2] = {0, 0};
   FormPass0(province, base, spouseAmounts);
+  // The other person's lines are formed without selecting that person:
+  // they read that slot's record and overrides by its number, and the
+  // tuition transfer below selects both persons again before anything is
+  // written or the selection is read.
   if (couple) {
-    WithPerson(other, [&] {
-      CreditLines lines;
-      FormPass0(province, lines, spouseAmounts, true);
-    });
+    CreditLines lines;
+    FormPass0Of(other, province, lines, spouseAmounts, true);
   }
 
   // Each person's credit room: the provincial tax of the last calculation

@@ -26,3 +26,5 @@ void ProvCreditsPass(int32_t province, int64_t* result, int32_t pass, uint32_t f
 // 5849): the members' amounts assigned to this person, plus those assigned
 // to neither parent when this person has the larger credit room.
 int64_t ProvSportRecreationAmount();
+// The same amount of person slot current, selected or not.
+int64_t ProvSportRecreationAmountOf(int32_t current);

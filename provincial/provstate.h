@@ -55,12 +55,12 @@ inline uint32_t Bankruptcy(const PersonRecord& p) { return p.IdNumbers[kIdValueB
 inline bool SeparateResidence() { return (FamilyRoundValues[kFamilyRoundFlags] & kRoundFlagSeparateResidences) != 0; }
 
 // A count of form line after the user's count override of (base + 100000,
-// line); a count below 0 counts as 0.
+// line) of person (-1: the current person); a count below 0 counts as 0.
 // The override reader divides the amount it produced by 100, so the count
 // goes in as hundredths.
-inline int32_t CountAfterOverride(int32_t formBase, int32_t line, int32_t count) {
+inline int32_t CountAfterOverride(int32_t formBase, int32_t line, int32_t count, int32_t person = -1) {
   int64_t n = static_cast<int64_t>(count) * 100;
-  if (!GetLineOverride(formBase + kCountFormOffset, line, &n)) n = count;
+  if (!GetLineOverride(formBase + kCountFormOffset, line, &n, person)) n = count;
   if (n < 0) n = 0;
   if (n > 1000000) n = 1000000;
   return static_cast<int32_t>(n);

@@ -329,12 +329,16 @@ void SpouseTransfer(int32_t current, int32_t p, uint32_t flags, bool selectSpous
   const bool output = flags != 0;
   TransferLines L;
   // The couple's case ends with the current person selected, as it found
-  // it: only the single case needs the selection here.
+  // it: only the single case of an outside call selects the person here.
+  // The credit pass's call (selectSpouse false) is made for the person
+  // selected, whom the pass's tuition transfer selects again before
+  // anything is written or the selection is read; the single case reads
+  // and writes the slot by its number.
   if (CoupleFlag != 0) {
     CoupleCase(current, p, output, selectSpouse, L);
   } else {
     SingleCase(current, p, L);
-    SelectPerson(current);
+    if (selectSpouse) SelectPerson(current);
   }
   PersonRecord& me = PersonSlots[current];
   int64_t* r = me.results;

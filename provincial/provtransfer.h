@@ -12,6 +12,6 @@
 // selected as it found it.
 void CalcProvSpouseTransfer(int32_t province, uint32_t flags);
 // The same with flags 0 for person slot, for the credit pass only: nobody
-// is selected to work it out (the pass selects both persons again before it
-// writes anything).
+// is selected to work it out and the selection is left as it is (the pass
+// selects both persons again before it writes anything).
 void CalcProvSpouseTransferInPass(int32_t slot, int32_t province);

@@ -332,9 +332,13 @@ void CalcOntarioOtherCredits(int64_t* flowThrough, int64_t* otherCredits, uint32
     });
   });
 
-  // 2. Ontario flow-through expenses of the slips.
+  // 2. Ontario flow-through expenses of the slips.  A person without slips
+  // or a credit section is left out: the walk above had the field reader's
+  // answer for an absent section just now, which is all this search would
+  // do again (clear the current field and select the person).
   int64_t slipExpenses = 0;
-  if (!AbsentUnderSavedContext(kSlipSection)) {
+  const bool nothingToRead = p.sectionCounts[kSlipSection] == 0 && p.sectionCounts[kCreditSection] == 0;
+  if (!nothingToRead && !AbsentUnderSavedContext(kSlipSection)) {
     SavedSectionCtx* saved = SaveSectionCtx();
     for (int32_t mode = kSectionFirst; GetSection(slot, kSlipSection, mode); mode = kSectionNext)
       ForEachSectionItem(kVarProvResExp, [&](const FieldValue& f) {

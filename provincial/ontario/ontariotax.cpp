@@ -224,7 +224,12 @@ void CalcOntarioTax(int64_t* result, double share, uint8_t anyOther, uint32_t fl
   GetReplacingLineOverride(kForm, 6275, &l);
   int64_t l12 = 0, l34 = 0;
   bool firstEntry = true;
-  ForEachCreditSection([&](int32_t jurisdiction) {
+  // A person without a credit section is left out: the credit routine just
+  // above walked the same section of the same person (Ontario always has
+  // its row) and had the field reader's answer for an absent section, and
+  // nothing since has read a field or changed the selection, so a second
+  // answer would clear and select again what is clear and selected.
+  auto entry = [&](int32_t jurisdiction) {
     if (jurisdiction != kOntario) return;
     if (firstEntry) {
       firstEntry = false;
@@ -236,7 +241,8 @@ void CalcOntarioTax(int64_t* result, double share, uint8_t anyOther, uint32_t fl
       if (f.companionChoice == kLsvcCode1 || f.companionChoice == kLsvcCode2) l12 += f.amount;
       if (f.companionChoice == kLsvcCode3 || f.companionChoice == kLsvcCode4) l34 += f.amount;
     });
-  });
+  };
+  if (p.sectionCounts[kCreditSection] != 0) ForEachCreditSection(entry);
   int64_t e5 = MinAmount(2, ApplyRate(l34, y.OntarioLsvcExtraRate), y.OntarioLsvcExtraCap);
   GetLineOverride(kForm, 6276, &e5);
   // The employee ownership credit of the year is loaded once a round: its

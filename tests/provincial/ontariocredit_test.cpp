@@ -192,4 +192,24 @@ TEST_F(OntarioCredit, FlowThroughListCarriesTheCareOfLine) {
   }
 }
 
+// The slips' flow-through expenses are read whatever credit section the
+// person has, and a person with neither has none: the entry is set to 0.
+TEST_F(OntarioCredit, SlipExpensesWithOrWithoutACreditSection) {
+  const std::string slip = Section(92, StreamItem(14399, "FT-1") + StreamItem(14397, "1000.00 6"));
+  const std::string credit = Section(76, StreamItem(14284, "6") + StreamItem(14095, "2"));
+  const struct {
+    bool slips, credits;
+    int64_t expenses;
+  } cases[] = {{true, false, 1'000'00}, {true, true, 1'000'00}, {false, true, 0}, {false, false, 0}};
+  for (const auto& c : cases) {
+    Give(0, (c.slips ? slip : "") + (c.credits ? credit : ""), {{92, c.slips ? 1 : 0}, {76, c.credits ? 1 : 0}});
+    CurResults[kResOntarioFlowThroughExpensesSlips] = -1;
+    int64_t flowThrough = -1, other = -1;
+    CalcOntarioOtherCredits(&flowThrough, &other, 0);
+    EXPECT_EQ(CurResults[kResOntarioFlowThroughExpensesSlips], c.expenses) << c.slips << c.credits;
+    EXPECT_EQ(flowThrough, c.expenses / 20) << c.slips << c.credits;
+    EXPECT_EQ(CurrentPerson, 0);
+  }
+}
+
 }  // namespace

@@ -230,6 +230,29 @@ TEST_F(OntarioTax, NoAdditionalCreditWithoutTheOrdinaryOne) {
   EXPECT_EQ(CurrentRecord().WarningCounters[kWarnIndicatedSpouseNotCanadianResident], 1);
 }
 
+// A person without a credit section has no labour-sponsored credits and
+// keeps the warning about a spouse living apart as it was; with an Ontario
+// entry the warning follows the entry.
+TEST_F(OntarioTax, TheCreditSectionIsWalkedOnlyWhenThere) {
+  for (const bool entry : {false, true}) {
+    if (entry) {
+      Give(0, Section(76, StreamItem(14284, "6") + StreamItem(13519, "0") + StreamItem(13609, "10000.00 1")),
+           {{76, 1}});
+    } else {
+      Give(0, "");
+    }
+    CurrentRecord().SpouseNonResidentMark = 1;
+    CurrentRecord().WarningCounters[kWarnIndicatedSpouseNotCanadianResident] = 1;
+    CurResults[kLine400] = 90'000'00;
+    int64_t tax = 0;
+    const auto pages = PagesOf([&] { CalcOntarioTax(&tax, 1.0, 0, kEfile); });
+    const auto& a = pages.count("") ? pages.at("").amounts : std::map<uint16_t, int64_t>{};
+    EXPECT_EQ(a.count(6275), entry ? 1u : 0u) << entry;
+    EXPECT_EQ(CurrentRecord().WarningCounters[kWarnIndicatedSpouseNotCanadianResident], entry ? 0 : 1) << entry;
+    EXPECT_EQ(CurrentPerson, 0);
+  }
+}
+
 // The employee ownership credit of the year is loaded once a round; its
 // additive override of 100.00 applies to a copy at every call, so three
 // calls use 1,100.00 each and leave the entry at 1,000.00.

@@ -713,3 +713,83 @@ TEST_F(ProvCredits, BothPersonsSpouseAmountsComeFromOnePair) {
 }
 
 }  // namespace
+
+namespace {
+
+// The other person's base lines are formed without selecting that person.
+// Slot 1 is 70, with pension income, a supported person above the spouse
+// amount (the caregiver warning), an added override of line 5804, two
+// children and an added Saskatchewan child count; slot 0 has none of it.
+// Whichever person the credit pass runs for, the other's base credits, child
+// count, eligible-dependant count and warning are those forming that
+// person's lines with the person selected gives.
+TEST_F(ProvCredits, TheOtherPersonsBaseLinesAreFormedWithoutSelectingThem) {
+  static MemberBlock blocks[2];
+  const int32_t savedIndex = EligibleDependantIndex;
+  const uint32_t savedDependants = DependantCount;
+  EligibleDependantIndex = -1;
+  DependantCount = 2;
+  for (int32_t province : {kOntario, 8}) {
+    Reset(2005);
+    CoupleFlag = 1;
+    HasFamilyMembers = 1;
+    blocks[0] = blocks[1] = MemberBlock{};
+    for (MemberBlock& b : blocks) {
+      b.ChildFlag = 1;
+      b.AgeYears = 10;
+      b.ResidenceFactor = 1.0;
+    }
+    MemberBlocks = blocks;
+    MemberCount = 2;
+    for (int32_t s = 0; s < 2; ++s) {
+      PersonRecord& p = PersonSlots[s];
+      p.IdNumbers[kIdValueProvResidence] = static_cast<uint32_t>(province);
+      p.coupleCategory = 2;
+      p.results[kLine236NetIncome] = s == 0 ? 60'000'00 : 40'000'00;
+      p.results[kLine400] = p.results[kLine236NetIncome];
+      p.results[kResNetIncomeFloored0] = p.results[kLine236NetIncome];
+      p.results[kResProvTaxSumCopy] = 1'000'00;
+    }
+    PersonSlots[1].age = 70;
+    R(1)[kLine314PensionIncome] = 1'000'00;
+    R(1)[kLine115OtherPensions] = 1'000'00;
+    const std::string overrides = StreamItem(kVarOverride, province == kOntario ? "100.00 -57804" : "100.00 -55804") +
+                                  StreamItem(kVarOverride, "1.00 -55370");
+    Give(0, "");
+    Give(1, overrides + Supported("01-01-1930", "5000.00", "9000.00"), {18});
+    for (int32_t selected = 0; selected < 2; ++selected) {
+      const int32_t other = 1 - selected;
+      const int entries[] = {kResBaseProvCredits, kProvForm155000Line6370SaskatchewanChildCount,
+                             kResCountEligibleDependantsAged18, kResProvSpouseAmount};
+      for (int32_t s = 0; s < 2; ++s) {
+        for (int e : entries) R(s)[e] = -1;
+        PersonSlots[s].WarningCounters[kWarnLimitedAmountClaimedLine5816] = -1;
+      }
+      SelectPerson(selected);
+      int64_t credits = 0;
+      CalcProvCredits(province, &credits, 0);
+      EXPECT_EQ(CurrentPerson, selected);
+      int64_t formed[4];
+      for (int k = 0; k < 4; ++k) formed[k] = R(other)[entries[k]];
+      const int32_t warning = PersonSlots[other].WarningCounters[kWarnLimitedAmountClaimedLine5816];
+      for (int e : entries) R(other)[e] = -1;
+      PersonSlots[other].WarningCounters[kWarnLimitedAmountClaimedLine5816] = -1;
+      SelectPerson(other);
+      ProvCreditsPass(province, nullptr, 0, 0);
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(formed[k], R(other)[entries[k]]) << province << " " << selected << " " << k;
+      EXPECT_EQ(warning, PersonSlots[other].WarningCounters[kWarnLimitedAmountClaimedLine5816]) << province;
+      if (other == 1) {
+        EXPECT_EQ(warning, 1) << province;
+      }
+    }
+    if (province == 8) {
+      EXPECT_EQ(R(1)[kProvForm155000Line6370SaskatchewanChildCount], 3);
+    }
+    for (int32_t s = 0; s < 2; ++s) testsupport::ReleasePersonData(s);
+  }
+  SelectPerson(0);
+  EligibleDependantIndex = savedIndex;
+  DependantCount = savedDependants;
+}
+
+}  // namespace
