@@ -188,11 +188,31 @@ std::string IdText(int slot) {
 
 uint32_t IdValue(int slot) { return CurIdNumbers ? CurIdNumbers[slot] : 0; }
 
+// The decimal digits of value, with "-" before them when negative; the
+// digits padded with zeros to at least least, and the whole text (sign
+// included) to at least width: "%.*ld" of least, or "%0*ld" of width.
+// Written by hand: a formatted print costs many times these few digits.
+std::string PaddedDecimal(int64_t value, int least, int width) {
+  char digits[24];
+  int count = 0;
+  uint64_t rest = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  do {
+    digits[count++] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  const int sign = value < 0 ? 1 : 0;
+  const int zeros = std::max({least - count, width - sign - count, 0});
+  std::string text;
+  text.reserve(static_cast<size_t>(sign + zeros + count));
+  if (sign) text.push_back('-');
+  text.append(static_cast<size_t>(zeros), '0');
+  while (count > 0) text.push_back(digits[--count]);
+  return text;
+}
+
 // "%.04ld" of a share times 10000 (after adding rounding), truncated.
 std::string ShareDigits(double share, double rounding) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.04ld", static_cast<long>((share + rounding) * kShareScale));
-  return text;
+  return PaddedDecimal(static_cast<long>((share + rounding) * kShareScale), 4, 0);
 }
 
 double ClampShare(double share) { return std::min(std::max(share, 0.0), 1.0); }
@@ -383,9 +403,7 @@ StatementValues ReadStatement(cClientDocBase* doc) {
   bool naics = false;
   const int32_t code = ItemInteger(doc, kVarNaics, &naics);
   if (naics) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%06" PRId32, code);
-    v.naics = text;
+    v.naics = PaddedDecimal(code, 0, 6);  // "%06d"
   } else {
     v.naics = v.type == kTypeRental ? "531111" : "000000";
   }

@@ -38,9 +38,9 @@ const char* Prefix() { return TiaCodePrefix ? TiaCodePrefix : ""; }
 
 // The longest prefix an amount's segment is composed with by hand.
 constexpr size_t kPlainPrefixLongest = 16;
-// Room for such a segment: the name, three separators, the prefix, the
-// code's digits, two texts of TiaAmountValue, and the terminator behind.
-constexpr size_t kAmountSegmentRoom = 96;
+constexpr size_t kAmountSegmentRoom = kTiaAmountSegmentRoom;
+static_assert(4 + kPlainPrefixLongest + 8 + 2 * (1 + sizeof(TiaAmountValue::amountText)) + 1 <= kAmountSegmentRoom,
+              "a composed amount segment and its terminator fit");
 
 // Composes the TIA segment of an amount: TIA01 the prefix and the field
 // zero-padded to digits, then the texts second and, unless null, third, in
@@ -55,30 +55,34 @@ constexpr size_t kAmountSegmentRoom = 96;
 // frequent segment.
 int ComposeAmountSegment(char* out, const char* prefix, uint16_t field, int32_t digits, const char* second,
                          const char* third) {
-  size_t prefixLength = 0;
-  for (; prefix[prefixLength]; ++prefixLength) {
-    const char c = prefix[prefixLength];
-    const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
-    if (!plain || prefixLength == kPlainPrefixLongest) return -1;
-  }
+  // Byte by byte: every piece is a few characters, for which a call of the
+  // library's copy and length routines costs more than the copy.
   char* p = out;
-  std::memcpy(p, "TIA*", 4);
-  p += 4;
-  std::memcpy(p, prefix, prefixLength);
-  p += prefixLength;
-  char number10[8];
-  const auto count = static_cast<size_t>(std::to_chars(number10, number10 + sizeof number10, field).ptr - number10);
-  const size_t zeros = digits >= 1 && digits <= 4 && count < static_cast<size_t>(digits) ? digits - count : 0;
-  std::memset(p, '0', zeros);
-  p += zeros;
-  std::memcpy(p, number10, count);
-  p += count;
+  *p++ = 'T';
+  *p++ = 'I';
+  *p++ = 'A';
+  *p++ = kX12ElementSeparator;
+  for (size_t i = 0; prefix[i]; ++i) {
+    const char c = prefix[i];
+    const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+    if (!plain || i == kPlainPrefixLongest) return -1;
+    *p++ = c;
+  }
+  // The field's digits, last first, then zeros to pad it to digits (1 to
+  // 4) and the digits in their order.
+  char reversed[5];
+  int32_t count = 0;
+  for (uint32_t rest = field;; rest /= 10) {
+    reversed[count++] = static_cast<char>('0' + rest % 10);
+    if (rest < 10) break;
+  }
+  if (digits >= 1 && digits <= 4)
+    for (int32_t i = count; i < digits; ++i) *p++ = '0';
+  while (count > 0) *p++ = reversed[--count];
   for (const char* text : {second, third}) {
     if (!text) break;
     *p++ = kX12ElementSeparator;
-    const size_t n = std::strlen(text);
-    std::memcpy(p, text, n);
-    p += n;
+    while (*text) *p++ = *text++;
   }
   while (p[-1] == kX12ElementSeparator) --p;
   *p = 0;
@@ -174,6 +178,11 @@ TiaAmountValue MakeTiaAmountValue(int64_t value, uint32_t flags, bool federal) {
   return a;
 }
 
+int ComposeTiaAmountSegment(char* out, const char* prefix, uint16_t field, bool federal, const TiaAmountValue& a) {
+  return ComposeAmountSegment(out, prefix ? prefix : "", field, federal ? kFederalCodeDigits : kUnpadded,
+                              federal || !a.whole ? a.amountText : a.wholeText, federal ? a.wholeText : nullptr);
+}
+
 int64_t PutTiaAmount(uint16_t field, int64_t value, uint32_t flags) {
   const bool federal = ReturnJurisdiction == 0;
   const TiaAmountValue a = MakeTiaAmountValue(value, flags, federal);
@@ -190,14 +199,14 @@ int64_t PutTiaAmount(uint16_t field, int64_t value, uint32_t flags) {
   // static text and a swapped TiaCodePrefix.
   const char* prefix = (flags & kFlagPrefixT) ? "T" : Prefix();
   if (federal && FilingChannel == 0) prefix = "";
-  const int32_t digits = federal ? kFederalCodeDigits : kUnpadded;
-  const char* second = federal || !a.whole ? a.amountText : a.wholeText;
-  const char* third = federal ? a.wholeText : nullptr;
   char segment[kAmountSegmentRoom];
-  const int length = ComposeAmountSegment(segment, prefix, field, digits, second, third);
+  const int length = ComposeTiaAmountSegment(segment, prefix, field, federal, a);
   if (length >= 0) {
     WritePlainX12Segment(segment, static_cast<size_t>(length));
   } else {
+    const int32_t digits = federal ? kFederalCodeDigits : kUnpadded;
+    const char* second = federal || !a.whole ? a.amountText : a.wholeText;
+    const char* third = federal ? a.wholeText : nullptr;
     char code[64];
     FormatTiaCode(code, sizeof code, prefix, field, digits);
     WriteX12Segment(kSegTIA, code, second, third, nullptr);

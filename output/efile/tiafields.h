@@ -101,3 +101,16 @@ struct TiaAmountValue {
 // value without kFlagNegativeAllowed; over width: a value negative or above
 // the limit of a width flag.
 TiaAmountValue MakeTiaAmountValue(int64_t value, uint32_t flags, bool federal);
+
+// Room for the segment ComposeTiaAmountSegment composes and its terminator.
+inline constexpr size_t kTiaAmountSegmentRoom = 96;
+
+// Composes the TIA segment of a, a value to write (outcome kWrite), under
+// field into out (kTiaAmountSegmentRoom bytes) as WriteX12Segment composes
+// its elements: TIA01 prefix and field (3 digits at least on the federal
+// side, unpadded on the Quebec side), then federal the amount text and the
+// whole number, Quebec the text of the value's form.  The segment is plain
+// (see WritePlainX12Segment).  Returns its length, or -1 when the prefix is
+// not one of at most 16 capitals and digits: the general composer then
+// takes the elements.
+int ComposeTiaAmountSegment(char* out, const char* prefix, uint16_t field, bool federal, const TiaAmountValue& a);

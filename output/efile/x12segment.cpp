@@ -38,24 +38,34 @@ constexpr int32_t kEfileOVQuebec = 4;
 constexpr char kSpecialChars[] = "%`~@#$^*()_+=;:\"\\!?><,|{}[]";
 constexpr size_t kSpecialExtraLongest = 15;
 
+// The fixed characters as a table of the 256 bytes, with the digits or
+// without them; made once, at compile time.
+constexpr std::array<bool, 256> SpecialTable(bool digits) {
+  std::array<bool, 256> in{};
+  for (const char* p = kSpecialChars; *p; ++p) in[static_cast<unsigned char>(*p)] = true;
+  if (digits)
+    for (char c = '0'; c <= '9'; ++c) in[static_cast<unsigned char>(c)] = true;
+  return in;
+}
+constexpr std::array<bool, 256> kSpecialKeepingDigits = SpecialTable(false);
+constexpr std::array<bool, 256> kSpecialWithDigits = SpecialTable(true);
+
 // The special set of one call as a table of the 256 bytes: the fixed
 // characters, the first kSpecialExtraLongest characters of extra and the
-// digits unless keepDigits.  Made once per text instead of searching the
-// fixed characters and extra again at every character.
+// digits unless keepDigits.  Made once per text, from a copy of the fixed
+// table, instead of searching the fixed characters and extra again at
+// every character.
 class cSpecialSet {
  public:
-  cSpecialSet(const char* extra, int keepDigits) {
-    for (const char* p = kSpecialChars; *p; ++p) in_[static_cast<unsigned char>(*p)] = true;
+  cSpecialSet(const char* extra, int keepDigits) : in_(keepDigits == 0 ? kSpecialWithDigits : kSpecialKeepingDigits) {
     if (extra)
       for (size_t i = 0; i < kSpecialExtraLongest && extra[i]; ++i) in_[static_cast<unsigned char>(extra[i])] = true;
-    if (keepDigits == 0)
-      for (char c = '0'; c <= '9'; ++c) in_[static_cast<unsigned char>(c)] = true;
     in_[0] = false;
   }
   bool Has(char c) const { return in_[static_cast<unsigned char>(c)]; }
 
  private:
-  bool in_[256] = {};
+  std::array<bool, 256> in_;
 };
 
 // The person's client data and e-file slot.

@@ -135,14 +135,16 @@ uint32_t cX12Writer::Target::StoreConverted(char* text, size_t length) {
   return StoreText(text, length + 1);
 }
 
-uint32_t cX12Writer::Target::StoreText(const char* text, size_t size) {
+uint32_t cX12Writer::Target::StoreText(const char* text, size_t size) { return w_.StoreBytes(text, size); }
+
+uint32_t cX12Writer::StoreBytes(const char* text, size_t size) {
   const auto n = static_cast<uint32_t>(size);
-  if (!w_.Reserve(n)) {
+  if (!Reserve(n)) {
     X12StoreFailed = 1;
     EventLog("X12 segment not stored: transmission failed");
     return 0;
   }
-  w_.Write(text, n);
+  Write(text, n);
   return n;
 }
 
@@ -174,13 +176,19 @@ int64_t cX12Writer::AmountElement(uint16_t field, int64_t value, uint32_t flags)
     case TiaAmountValue::kWrite: break;
   }
   const char* prefix = (flags & kFlagPrefixT) ? "T" : Prefix();
-  FormatTiaCode(code_, sizeof code_, prefix, field, federal_ ? kFederalCodeDigits : kUnpadded);
-  if (federal_) {
-    const char* elements[] = {code_, a.amountText, a.wholeText};
-    WriteSegment(kSegTIA, elements, 3);
+  char segment[kTiaAmountSegmentRoom];
+  const int length = ComposeTiaAmountSegment(segment, prefix, field, federal_, a);
+  if (length >= 0) {
+    WritePlainSegment(segment, static_cast<size_t>(length));
   } else {
-    const char* elements[] = {code_, a.whole ? a.wholeText : a.amountText};
-    WriteSegment(kSegTIA, elements, 2);
+    FormatTiaCode(code_, sizeof code_, prefix, field, federal_ ? kFederalCodeDigits : kUnpadded);
+    if (federal_) {
+      const char* elements[] = {code_, a.amountText, a.wholeText};
+      WriteSegment(kSegTIA, elements, 3);
+    } else {
+      const char* elements[] = {code_, a.whole ? a.wholeText : a.amountText};
+      WriteSegment(kSegTIA, elements, 2);
+    }
   }
   if (OpenFixedRecord && !OpenFixedRecord->Suspended()) OpenFixedRecord->PutAmountItem(field, a.units, a.negative);
   return a.result;
@@ -225,6 +233,27 @@ int32_t cX12Writer::WriteSegment(int32_t segment, const char* const* elements, u
   if (!stream_ || ComposeX12SegmentInto(segment, elements, count, text) < 0) return 1;
   Target target(*this);
   EmitX12SegmentTo(target, &X12SegmentCount, text, kEmitEditRecords | kEmitStore);
+  return X12StoreFailed != 0 ? 1 : 0;
+}
+
+int32_t cX12Writer::WritePlainSegment(char* text, size_t length) {
+  if (!stream_) return 1;
+  const PersonRecord* person = PersonOfContext(context_);
+  const bool noDocument = !context_ || !context_->document;
+  const bool listed = ListX12Segments != 0 && context_ && context_->recordWriter;
+  if (listed || !(noDocument || (person && person->sectionCounts[kSectionEditRecords] == 0))) {
+    Target target(*this);
+    EmitX12SegmentTo(target, &X12SegmentCount, text, kEmitEditRecords | kEmitStore);
+    return X12StoreFailed != 0 ? 1 : 0;
+  }
+  // Neither listed nor aimed at by an edit record: the emission comes down
+  // to the store, and a plain text needs no conversion, so it is stored
+  // where it was composed.  (The channels that number every segment start
+  // the envelope's count again, as the emission does.)
+  if (FilingChannel == 1 || FilingChannel == 4) EnvelopeSegmentCount = 0;
+  if (X12StoreFailed != 0) return 1;
+  text[length] = kX12SegmentTerminator;
+  if (StoreBytes(text, length + 1) != 0) ++X12SegmentCount;
   return X12StoreFailed != 0 ? 1 : 0;
 }
 

@@ -8,6 +8,7 @@
 // transmission by its own flag; and it keeps no per-person byte count.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "output/formwriter.h"
@@ -61,8 +62,15 @@ class cX12Writer final : public cFormWriter {
   class Target;
   // The TIA amount element of value with flags.
   int64_t AmountElement(uint16_t field, int64_t value, uint32_t flags);
+  // Emits a plain composed segment (see WritePlainX12Segment), length
+  // characters with room for one more, as WriteSegment emits what it
+  // composes; returns as it does.
+  int32_t WritePlainSegment(char* text, size_t length);
+  // Appends size bytes to the stream: the size stored, or 0 when there was
+  // no room (the transmission then fails).
+  uint32_t StoreBytes(const char* text, size_t size);
 
   cClientCtx* context_;  // not owned; owns this writer
   bool federal_;
-  char code_[50];  // the TIA code built last
+  char code_[50];  // the TIA code built last by the general composer
 };

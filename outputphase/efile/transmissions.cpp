@@ -47,8 +47,18 @@ uint32_t FilingChoice(const PersonRecord& p, int32_t j) {
   return j == 0 ? DefaultFederalFiling : DefaultQuebecFiling;
 }
 
+// Leaves the stored record fileId of the client empty.  The store reads an
+// empty record and an absent one alike (no byte; left out of its listing),
+// so a record that already reads as empty is left as it is: one read of a
+// byte saves the store write, which is dearer, for the usual case of a
+// person who has never had that transmission (a return not filed in
+// Quebec, a bar code not allowed).
 void EmptyStoredRecord(int32_t fileId, uint32_t clientNumber) {
-  uint32_t size = 0;
+  uint8_t first = 0;
+  uint32_t size = sizeof first;
+  AccessDB3(kFlatRead, fileId, &first, &size, clientNumber, PlanNumber);
+  if (size == 0) return;
+  size = 0;
   AccessDB3(kFlatStoreEmpty, fileId, nullptr, &size, clientNumber, PlanNumber);
 }
 

@@ -286,6 +286,22 @@ TEST_F(StatementX12Test, RentalUnitsAndFirstLastYear) {
   EXPECT_EQ(Find(Write(Statement(1, {{13529, "1"}}), false), "TIA*FXB"), "");
 }
 
+// The share texts keep four digits at least, the industry code six, a
+// negative code its sign in front of the zeros.
+TEST_F(StatementX12Test, DigitTextsKeepTheirZeros) {
+  const std::string rental = Statement(7, {{13631, "3"}});
+  for (const auto& [share, text] : std::vector<std::pair<double, std::string>>{
+           {0.05, "0500"}, {0.0001, "0001"}, {0.5, "5000"}, {0.99999, "9999"}}) {
+    Handed h;
+    h.secondShare = share;
+    EXPECT_EQ(Find(Write(rental, true, h), "TIA*LOG"), "TIA*LOG**3***" + text) << share;
+  }
+  for (const auto& [code, text] : std::vector<std::pair<std::string, std::string>>{
+           {"11", "000011"}, {"0", "000000"}, {"541211", "541211"}, {"1234567", "1234567"}, {"-5", "-00005"}}) {
+    EXPECT_EQ(Find(Write(Statement(1, {{14356, code}}), false), "REF*IJ"), "REF*IJ*" + text) << code;
+  }
+}
+
 // Six partners: the first five are written in either form.
 TEST_F(StatementX12Test, SixPartnersFiveWritten) {
   std::vector<std::pair<uint16_t, std::string>> items;

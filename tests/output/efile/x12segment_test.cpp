@@ -210,6 +210,8 @@ TEST_F(X12SegmentTest, SpecialCharacters) {
       {"O'Brien-Smith & Co./Inc. 12", nullptr, 1, "O'Brien-Smith & Co./Inc. 12"},
       {"Unit 12", nullptr, 0, "Unit   "},
       {"a.b/c&d", "./", 1, "a b c&d"},
+      // The extra characters of one call are not special in the next.
+      {"a.b/c 1", nullptr, 1, "a.b/c 1"},
       // Only the first 15 characters of the extra text count.
       {"AP", "ABCDEFGHIJKLMNOP", 1, " P"},
       {"", "x", 0, ""},

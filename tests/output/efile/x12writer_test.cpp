@@ -143,6 +143,35 @@ TEST_F(X12WriterTest, ItsOwnEmissionReadsTheDocumentAndListsThroughTheRecordWrit
                                 "text 11 \"REF*ZZ*NEW\"", "code 3 BO"}));
 }
 
+// An amount's segment, composed by hand, still meets the edit records aimed
+// at it, the listing and the general composer for a prefix it cannot take
+// as it is, as any segment does.
+TEST_F(X12WriterTest, AnAmountGoesThroughTheEditRecordsAndTheListing) {
+  testsupport::StreamBuilder b;
+  EditRecord(b, 1, 2, kEditReplace, "TIA*045*9");
+  LoadClientData(b.Bytes(), {19});
+  FilingChannel = 4;
+  cFormWriter& w = Writer();
+  w.PutAmount(44, 300);
+  w.PutAmount(45, 500);
+  {
+    cTiaPrefix lower('q');
+    w.PutAmount(46, 700);
+  }
+  EXPECT_EQ(Segments(), (Strings{"TIA*044*3", "TIA*045*9", "TIA*Q046*7"}));
+  EXPECT_EQ(X12SegmentCount, 3u);
+  EXPECT_EQ(DeletedSegmentCount, 1u);
+
+  ClearOutputSlots();
+  OpenSlots(1008);
+  ListX12Segments = 1;
+  Writer().PutAmount(47, 900);
+  EXPECT_EQ(Segments(), Strings{"TIA*047*9"});
+  // Numbered on from the three segments before: nothing started the count
+  // again.
+  EXPECT_EQ(Listing(), (Strings{"number 2 4", "text 1 \"TIA*047*9\""}));
+}
+
 // Without a listing the stored copy is made on the stack for a composed
 // segment; an edit record's text may be longer than any composed one and
 // is stored whole, converted alike.

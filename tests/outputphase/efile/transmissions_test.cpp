@@ -14,6 +14,7 @@
 #include "outputphase/efile/quetransmission.h"
 #include "outputphase/efile/transmissions.h"
 #include "person/diagcounters.h"
+#include "platform/flatdata/flatdata_admin.h"
 #include "tests/output/output_fixture.h"
 #include "tests/support/stream_builder.h"
 
@@ -247,6 +248,57 @@ TEST_F(TransmissionsTest, QuebecTransmissionOfAnEarlierRunGoes) {
   EXPECT_EQ(Stored(kFileQuebecEfile), "");
   EXPECT_EQ(quebec, 0);
   EXPECT_EQ(PersonSlots[0].EfileState[0], 1);
+}
+
+// The emptying of a record that already reads as empty is left out; every
+// record that holds a byte, however short, still goes, and none is left
+// in the store's listing.  With the next store made to fail, an emptying
+// left out does not meet that failure.
+TEST_F(TransmissionsTest, OnlyRecordsHoldingBytesAreEmptied) {
+  const struct {
+    const char* name;
+    bool stored;
+    std::string bytes;
+  } cases[] = {
+      {"never stored", false, ""},
+      {"stored empty", true, ""},
+      {"one byte", true, "q"},
+      {"two bytes", true, "qq"},
+      {"a whole transmission", true, std::string(300, 'q')},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    if (c.stored) Store(kFileQuebecEfile, c.bytes);
+    PersonSlots[0].QuebecReturn = 0;
+    PersonSlots[0].IdNumbers[kIdValueEfile] = 1;
+    uint8_t federal = 1, quebec = 0;
+    Run(&federal, &quebec);
+    EXPECT_EQ(Stored(kFileQuebecEfile), "") << c.name;
+    std::vector<FlatRecordInfo> records;
+    ASSERT_EQ(RylFlatListRecords(&records), RYLFLAT_OK);
+    for (const FlatRecordInfo& r : records)
+      EXPECT_FALSE(r.fileNumber == FlatFileNumber(kFileQuebecEfile) && r.key == static_cast<int32_t>(kClient))
+          << c.name;
+    EXPECT_EQ(PersonSlots[0].EfileState[0], 1) << c.name;
+    TearDown();
+  }
+  SetUp();
+  // The empty record is not written again: a failure set up for the next
+  // store is met by the first store after the driver.
+  PersonSlots[0].QuebecReturn = 0;
+  SelectPerson(0);
+  EfileOutputSlot = BarcodeOutputSlot = -1;
+  uint8_t federal = 0, quebec = 0;
+  TransmissionBodies.federal = [](bool) { return false; };
+  Store(kFileFederalEfile, std::string(300, 'f'));
+  Store(kFileFederalBarcode, std::string(300, 'b'));
+  OpenQueue();
+  // Nothing written: both federal records are emptied (two stores), the
+  // Quebec record, never stored, is not.
+  RylFlatFailNextStores(3);
+  WriteTransmissions(&federal, &quebec);
+  RylFlatFailNextStores(0);
+  EXPECT_EQ(log_.Messages().size(), 2u) << "two failed stores, not three";
 }
 
 // What a federal body of the test below writes: bytes into the e-file
