@@ -152,6 +152,16 @@ bool AccessDB3(int32_t function, int32_t fileId, void* buffer, uint32_t* size, u
   return AccessFlatFile(fileNumber, function, buffer, size, key, plan);
 }
 
+bool StoredRecordEmpty(int32_t fileId, uint32_t key, int32_t plan) {
+  const int32_t fileNumber = FlatFileNumber(fileId);
+  if (fileNumber < 0 || plan < kLowestPlan || plan > kHighestPlan) return false;
+  uint8_t first = 0;
+  uint32_t bytesRead = 0;
+  const int result =
+      RYLFLAT_GetRec(nullptr, static_cast<int32_t>(key), fileNumber, plan, &first, sizeof first, &bytesRead);
+  return result == RYLFLAT_OK && bytesRead == 0;
+}
+
 bool AccessFlatFile(int32_t fileNumber, int32_t function, void* buffer, uint32_t* size, uint32_t key,
                     int32_t plan) {
   if (plan < kLowestPlan || plan > kHighestPlan) {

@@ -76,6 +76,12 @@ int32_t FlatFileNumber(int32_t fileId);
 // function, file id or plan is logged and returns false.
 bool AccessDB3(int32_t function, int32_t fileId, void* buffer, uint32_t* size, uint32_t key, int32_t plan);
 
+// Whether the record of file id, key and plan is known to hold no byte: the
+// library answered the read, and the record is absent or empty.  A read the
+// library could not answer says false, so that a caller who would empty the
+// record otherwise still does.  Nothing is logged.
+bool StoredRecordEmpty(int32_t fileId, uint32_t key, int32_t plan);
+
 // The same after the file id was mapped to the library's file number.
 bool AccessFlatFile(int32_t fileNumber, int32_t function, void* buffer, uint32_t* size, uint32_t key,
                     int32_t plan);

@@ -52,13 +52,11 @@ uint32_t FilingChoice(const PersonRecord& p, int32_t j) {
 // so a record that already reads as empty is left as it is: one read of a
 // byte saves the store write, which is dearer, for the usual case of a
 // person who has never had that transmission (a return not filed in
-// Quebec, a bar code not allowed).
+// Quebec, a bar code not allowed).  A read the store could not answer
+// leaves nothing out: the record is emptied as always.
 void EmptyStoredRecord(int32_t fileId, uint32_t clientNumber) {
-  uint8_t first = 0;
-  uint32_t size = sizeof first;
-  AccessDB3(kFlatRead, fileId, &first, &size, clientNumber, PlanNumber);
-  if (size == 0) return;
-  size = 0;
+  if (StoredRecordEmpty(fileId, clientNumber, PlanNumber)) return;
+  uint32_t size = 0;
   AccessDB3(kFlatStoreEmpty, fileId, nullptr, &size, clientNumber, PlanNumber);
 }
 

@@ -102,6 +102,35 @@ TEST_F(FlatAccessTest, AFailedStoreIsLoggedAndReportsNothingStored) {
   EXPECT_EQ(std::string(buf, size), "old!");
 }
 
+// A record is known empty only when the library answered the read: a
+// caller that would empty the record otherwise must not leave bytes behind
+// because a read failed.
+TEST_F(FlatAccessTest, ARecordIsKnownEmptyOnlyWhenTheReadWasAnswered) {
+  uint32_t size = 1;
+  ASSERT_TRUE(AccessDB3(kFlatStore, kFileQuebecEfile, const_cast<char*>("q"), &size, 2, 0));
+  size = 0;
+  ASSERT_TRUE(AccessDB3(kFlatStoreEmpty, kFileFederalBarcode, nullptr, &size, 2, 0));
+  const struct {
+    int32_t fileId;
+    uint32_t key;
+    int32_t plan;
+    bool empty;
+  } cases[] = {
+      {kFileQuebecEfile, 2, 0, false},     // one byte
+      {kFileFederalBarcode, 2, 0, true},   // stored empty
+      {kFileFederalEfile, 2, 0, true},     // never stored
+      {kFileQuebecEfile, 2, 1, true},      // another plan
+      {kFileQuebecEfile, 2, 7, false},     // a plan the library refuses
+      {1007, 2, 0, false},                 // a file id without file
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(StoredRecordEmpty(c.fileId, c.key, c.plan), c.empty) << c.fileId << " plan " << c.plan;
+  // Closed, the library answers no read: nothing is known empty.
+  RYLFLAT_Close();
+  EXPECT_FALSE(StoredRecordEmpty(kFileFederalEfile, 2, 0));
+  EXPECT_TRUE(log_.Lines().empty());
+}
+
 TEST_F(FlatAccessTest, LibraryCodesAreLoggedByName) {
   const char* names[] = {"BADTXMODE", "BADINIT",   "BADCOPY",   "DESTEXISTS",   "NOFILES",
                          "BADWRITE",  "BADMALLOC", "NOSECTION", "BADOPEN",      "BADREAD",
