@@ -138,8 +138,12 @@ void ShareDependantAmounts() {
       r1[kLine306InfirmDependants] = 0;
       r1[kLine318Dependant] = 0;
     }
-    GetOtherLineOverride(kFederalForm, 318, &r1[kLine318Dependant]);
-    GetOtherLineOverride(kFederalForm, 306, &r1[kLine306InfirmDependants]);
+    // The spouse's overrides are looked up by slot, with nobody selected:
+    // a lookup reads the person's list only, and the repeat selects slot 0
+    // again right after this step, which leaves the state that selecting
+    // the spouse and back around each lookup left.
+    GetLineOverride(kFederalForm, 318, &r1[kLine318Dependant], 1);
+    GetLineOverride(kFederalForm, 306, &r1[kLine306InfirmDependants], 1);
   }
   CalcMemberEligibleDependant();
 }
@@ -233,6 +237,7 @@ void RunRepeat() {
     GetReplacingLineOverride(kFederalForm, 316, &r0[kLine316Disability]);
   }
 
+  // The next step selects slot 0 first (see ShareDependantAmounts).
   if (HasFamilyMembers != 0) ShareDependantAmounts();
 
   // The eligible-dependant amount.

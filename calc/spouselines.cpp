@@ -66,10 +66,13 @@ void CalcSpouseNetIncomeLines() {
   for (int32_t p = 0; p <= (CoupleFlag != 0 ? 1 : 0); ++p)
     if (SpouseIncomeCleared(p)) PersonSlots[p].results[kResSpouseIncomeAmount] = 0;
 
-  // Provincial line 6030: the spouse's net income.
+  // Provincial line 6030: the spouse's net income.  The other person's
+  // overrides are looked up by slot: a lookup reads the person's list only,
+  // and selecting the other person and back around each one (ten
+  // selections a call) gave the state each already had.
   for (const int32_t form : kSpouseIncomeForms) {
     GetLineOverride(form, kSpouseIncomeLine, &CurResults[kResSpouseIncomeAmount]);
-    GetOtherLineOverride(form, kSpouseIncomeLine, &OtherResults[kResSpouseIncomeAmount]);
+    GetLineOverride(form, kSpouseIncomeLine, &OtherResults[kResSpouseIncomeAmount], other);
   }
 
   for (int32_t p = 0; p <= 1; ++p) {
@@ -80,5 +83,8 @@ void CalcSpouseNetIncomeLines() {
   }
   // Form 52000 line 6005: the reduced income.
   GetLineOverride(kReducedIncomeForm, kReducedIncomeLine, &CurResults[kProvForm52000Line6005ReducedIncome]);
-  GetOtherLineOverride(kReducedIncomeForm, kReducedIncomeLine, &OtherResults[kProvForm52000Line6005ReducedIncome]);
+  GetLineOverride(kReducedIncomeForm, kReducedIncomeLine, &OtherResults[kProvForm52000Line6005ReducedIncome], other);
+  // The call ends, as it always did, with the current person selected
+  // afresh.
+  SelectPerson(current);
 }

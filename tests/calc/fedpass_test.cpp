@@ -208,6 +208,23 @@ TEST_F(FedPassTest, SharedDependantAmountFollowsTheLargerIncome) {
   }
 }
 
+// The spouse's own overrides of lines 318 and 306 reach the spouse's lines
+// only, and the applicant's lines keep their amounts.
+TEST_F(FedPassTest, SpouseOverridesOfTheDependantLinesStayWithTheSpouse) {
+  MakeCouple();
+  HasFamilyMembers = 1;
+  g_sharedSum2 = 1'000'00;
+  GiveIncome(0, 35'000'00);
+  GiveIncome(1, 35'000'00);
+  GiveOverrides(1, StreamItem(14208, "700.00 318") + StreamItem(14208, "400.00 306"));
+  FedPass();
+  EXPECT_EQ(R(1, kLine318Dependant), 700'00);
+  EXPECT_EQ(R(1, kLine306InfirmDependants), 400'00);
+  EXPECT_EQ(R(0, kLine318Dependant), 0);
+  EXPECT_EQ(R(0, kLine306InfirmDependants), 1'000'00);
+  EXPECT_EQ(CurrentPerson, 0);
+}
+
 // A single parent keeps the shared amount even with a negative total
 // income: there is no spouse slot to take it.
 TEST_F(FedPassTest, SingleParentKeepsTheSharedAmount) {

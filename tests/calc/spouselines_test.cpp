@@ -126,4 +126,24 @@ TEST_F(SpouseLines, OverridesApplyOncePerPass) {
   EXPECT_EQ(R(0)[kProvForm52000Line6005ReducedIncome], 777'00);
 }
 
+// The other person's overrides reach the other person's lines whichever
+// spouse is current, and the current one stays selected.
+TEST_F(SpouseLines, OtherPersonsOverridesWhoeverIsCurrent) {
+  for (int32_t current = 0; current < 2; ++current) {
+    SetUp();
+    const int32_t other = 1 - current;
+    testsupport::GivePersonData(other, StreamItem(14208, "555.00 52005") + StreamItem(14208, "250.00 -57030"));
+    NetIncome(0, 40'000'00);
+    NetIncome(1, 12'000'00);
+    SelectPerson(current);
+    CalcSpouseNetIncomeLines();
+    EXPECT_EQ(CurrentPerson, current);
+    EXPECT_EQ(CurResults, R(current));
+    EXPECT_EQ(R(other)[kProvForm52000Line6005ReducedIncome], 555'00) << current;
+    EXPECT_EQ(R(other)[kResSpouseIncomeAmount], R(current)[kResOwnSpouseTestIncome] + 250'00) << current;
+    EXPECT_EQ(R(current)[kResSpouseIncomeAmount], R(other)[kResOwnSpouseTestIncome]) << current;
+    testsupport::ReleasePersonData(other);
+  }
+}
+
 }  // namespace
