@@ -293,7 +293,12 @@ void RunRepeat() {
   // first: the spouse amounts above need no selection of their own.
   ForBoth(CalcFedTaxableIncome);
   CalcSpouseNetIncomeLines();
-  ForBothEach(CalcDependantDisabilityTransfer, CalcFedCreditsLimit, [] { CalcTuitionAmounts(1, 0); });
+  // The dependant's disability transfer and the credits limit work on the
+  // person's own record by slot, with nobody selected; the tuition amounts
+  // select each person.
+  ForBothUnselected([](int32_t s, int64_t*) { CalcDependantDisabilityTransfer(s); });
+  ForBothUnselected([](int32_t s, int64_t*) { CalcFedCreditsLimit(s); });
+  ForBoth([] { CalcTuitionAmounts(1, 0); });
   ForBothUnselected([](int32_t, int64_t* r) {
     int64_t& room = r[kExtCreditRoom];
     const int64_t used =
