@@ -459,11 +459,14 @@ void CalcFedBenefitLines(int32_t mode) {
   }
 
   // The benefit lines read and write the person's own results and look up
-  // the person's overrides by slot: nobody is selected for them.  What
-  // follows selects afresh (each person for the totals, then the person who
-  // was current), which leaves the state the selections around these lines
-  // left.
+  // the person's overrides by slot.  In the pass (mode 1) nobody is
+  // selected for them: what follows selects afresh (each person for the
+  // totals, then the person who was current), and nothing a selection binds
+  // changes in the pass, so the state is the one the selections around these
+  // lines left.  The preparation of the persons (mode 0) still fills their
+  // records, and each person is selected as before.
   for (int32_t s = 0; s <= last; ++s) {
+    if (mode == 0) SelectPerson(s);
     int64_t* r = PersonSlots[s].results;
     // T1 line 144: workers' compensation benefits, with those of the slips
     r[kLine144WorkersCompensationBenefits] =
