@@ -11,6 +11,7 @@ namespace {
 constexpr double kNoResidenceFactor = 0.001;
 constexpr uint8_t kResidencyOutside = 0x1D;
 constexpr uint32_t kPreBankruptReturn = 1;
+constexpr uint32_t kPostBankruptReturn = 2;
 constexpr uint32_t kProvinceOntario = 6;
 constexpr uint32_t kProvinceManitoba = 7;
 // Pre-bankruptcy amounts carried for this step: information code 13, the
@@ -56,9 +57,20 @@ void CalcSpouseNetIncomeLines() {
 
   SetOwnSpouseTestIncome();
   if (CoupleFlag != 0 || CurrentRecord().SpouseEnteredMark != 0) {
-    SelectPerson(other);
-    SetOwnSpouseTestIncome();
-    SelectPerson(current);
+    // The other person's pre-bankruptcy amounts are read with that person
+    // selected.  One with no bankruptcy value of 1 or 2 has none, and its
+    // figure is its floored net income: it is set without the selections
+    // to and back (nothing a selection binds changes in the pass, and the
+    // call ends by selecting the current person afresh).
+    PersonRecord& o = PersonSlots[other];
+    const uint32_t bankruptcy = o.IdNumbers[kIdValueBankruptcy];
+    if (bankruptcy == kPreBankruptReturn || bankruptcy == kPostBankruptReturn) {
+      SelectPerson(other);
+      SetOwnSpouseTestIncome();
+      SelectPerson(current);
+    } else {
+      o.results[kResOwnSpouseTestIncome] = o.results[kResNetIncomeFloored0];
+    }
   }
 
   for (int32_t p = 0; p <= 1; ++p)

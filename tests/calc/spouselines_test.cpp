@@ -146,4 +146,28 @@ TEST_F(SpouseLines, OtherPersonsOverridesWhoeverIsCurrent) {
   }
 }
 
+// A spouse on the return after a bankruptcy adds what the return before it
+// kept for the spouse's income (information and line 13) to the figure the
+// other person's lines take; a spouse without a bankruptcy adds nothing.
+TEST_F(SpouseLines, TheSpousesPreBankruptcyAmountReachesTheOtherLines) {
+  for (uint32_t bankruptcy : {0u, 2u}) {
+    SetUp();
+    testsupport::GivePersonData(1, StreamItem(9998, "15") + StreamItem(12574, "2") + StreamItem(13999, "13") +
+                                       StreamItem(9988, "50") + StreamItem(13997, "500.00 13") +
+                                       StreamItem(9989, "") + StreamItem(9999, ""));
+    PersonSlots[1].sectionCounts[15] = 1;
+    PersonSlots[1].IdNumbers[kIdValueBankruptcy] = bankruptcy;
+    NetIncome(0, 40'000'00);
+    NetIncome(1, 12'000'00);
+    SelectPerson(0);
+    CalcSpouseNetIncomeLines();
+    const int64_t kept = bankruptcy == 2 ? 500'00 : 0;
+    EXPECT_EQ(R(1)[kResOwnSpouseTestIncome], 12'000'00 + kept) << bankruptcy;
+    EXPECT_EQ(R(0)[kResSpouseIncomeAmount], 12'000'00 + kept) << bankruptcy;
+    EXPECT_EQ(R(1)[kResSpouseIncomeAmount], 40'000'00) << bankruptcy;
+    EXPECT_EQ(CurrentPerson, 0);
+    testsupport::ReleasePersonData(1);
+  }
+}
+
 }  // namespace
