@@ -426,13 +426,15 @@ void CalcFedTotalDeductions() {
   GetLineOverride(kFormT1, 233, &r[kLine233TotalDeductions]);
 }
 
-void CalcFedNetIncomeBeforeAdj() {
-  int64_t* r = CurResults;
+void CalcFedNetIncomeBeforeAdj() { CalcFedNetIncomeBeforeAdj(CurrentSlot()); }
+
+void CalcFedNetIncomeBeforeAdj(int32_t slot) {
+  int64_t* r = PersonSlots[slot].results;
   // T1 line 234: net income before adjustments, or the net income the user
-  // gave for a person who files elsewhere.
+  // gave for a person who files elsewhere (an identification amount).
   r[kLine234NetIncomeBefore] = r[kLine150TotalIncome] - r[kLine233TotalDeductions];
-  if (IdAmount(kExtNetIncome) != 0) r[kLine234NetIncomeBefore] = IdAmount(kExtNetIncome);
-  GetLineOverride(kFormT1, 234, &r[kLine234NetIncomeBefore]);
+  if (r[kExtNetIncome] != 0) r[kLine234NetIncomeBefore] = r[kExtNetIncome];
+  GetLineOverride(kFormT1, 234, &r[kLine234NetIncomeBefore], slot);
 }
 
 void CalcOtherEmploymentIncome() { OtherEmploymentIncome(false); }
