@@ -127,11 +127,12 @@ void TransferChildTuition(int32_t kind) {
 
   // The provincial amounts read and write each person's own record only,
   // so nobody is selected for them (the provincial credits transfer many
-  // times a return, and a couple's run used to select three times).  The
-  // slot that was current is selected once at the end, as the run always
-  // ended: a selection of the slot last selected.  What a selection reads
-  // (identification, residency, print queue) the run does not change, so
-  // the selections of the persons in between gave the state each had
+  // times a return, and selecting each spouse in turn and the current one
+  // again cost three selections a run).  The slot that was current is
+  // selected once at the end, so that the run ends, as the federal one
+  // does, with a selection of that slot.  What a selection binds
+  // (identification, residency, print queue) the run does not change, so a
+  // selection of each person in between would give the state each had
   // already.
   for (int32_t p = 0; p <= last; ++p) {
     PersonRecord& person = PersonSlots[p];

@@ -305,8 +305,8 @@ void RunRepeat() {
         ApplyRate(r[kLine323TuitionEducationAmounts] + r[kLine315Caregiver], YearParams.FedCreditRate);
     room = std::max<int64_t>(room - used, 0);
   });
-  // A couple's steps above ended by selecting slot 0; a single person's
-  // step of the room ran with slot 0 selected just before it.
+  // A couple's tuition step ended by selecting slot 0; a single person's
+  // slot 0 is selected here, as it was selected before its room step.
   if (CoupleFlag == 0) SelectPerson(0);
   TransferFromSpouse();
   OverrideLine326();
