@@ -264,19 +264,22 @@ void CalcFedChildCare() {
     }
   }
 
+  // Each person's lines and overrides by slot, with nobody selected (the
+  // steps read and write the person's own record only, and nothing a
+  // selection binds changes in the pass); the person who was current is
+  // selected afresh at the end, as before.
   for (int32_t p = 0; p <= CoupleFlag; ++p) {
-    SelectPerson(p);
-    int64_t* r = CurResults;
+    int64_t* r = PersonSlots[p].results;
     // Lines 6795-6801 went through their overrides when computed above: only
     // a replacing override may act again.
-    GetReplacingLineOverride(kFormChildCareFed, 6795, &r[kForm19000Line6795ChildCareExpenses]);
-    GetReplacingLineOverride(kFormChildCareFed, 6798, &r[kForm19000Line6798ChildCareWeeks]);
-    GetReplacingLineOverride(kFormChildCareFed, 6801, &r[kForm19000Line6801ChildCareWeekly]);
+    GetReplacingLineOverride(kFormChildCareFed, 6795, &r[kForm19000Line6795ChildCareExpenses], p);
+    GetReplacingLineOverride(kFormChildCareFed, 6798, &r[kForm19000Line6798ChildCareWeeks], p);
+    GetReplacingLineOverride(kFormChildCareFed, 6801, &r[kForm19000Line6801ChildCareWeekly], p);
     if (computed)
-      GetLineOverride(kFormT1, 214, &r[kLine214ChildCare]);
+      GetLineOverride(kFormT1, 214, &r[kLine214ChildCare], p);
     else
-      GetReplacingLineOverride(kFormT1, 214, &r[kLine214ChildCare]);
-    CalcFedNetIncomeBeforeAdj();
+      GetReplacingLineOverride(kFormT1, 214, &r[kLine214ChildCare], p);
+    CalcFedNetIncomeBeforeAdj(p);
   }
   SelectPerson(saved);
 }

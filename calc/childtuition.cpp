@@ -103,24 +103,45 @@ void TransferChildTuition(int32_t kind) {
     }
   }
 
-  for (int32_t p = 0; p <= last; ++p) {
-    SelectPerson(p);
-    PersonRecord& person = CurrentRecord();
-    int64_t* r = CurResults;
-    r[e.target] = ApplyRate(r[e.target], person.ProrationFactor1 * person.ProrationFactor2);
-    if (ResidencyTestFailed(person.ResidencyFlags)) r[e.target] = 0;
-    if (federal) {
+  // The federal line takes each person's override, which is read for the
+  // selected person: each person is selected in turn.
+  if (federal) {
+    for (int32_t p = 0; p <= last; ++p) {
+      SelectPerson(p);
+      PersonRecord& person = CurrentRecord();
+      int64_t* r = CurResults;
+      r[e.target] = ApplyRate(r[e.target], person.ProrationFactor1 * person.ProrationFactor2);
+      if (ResidencyTestFailed(person.ResidencyFlags)) r[e.target] = 0;
       // T1 line 324: tuition and education amounts transferred from a child.
       GetLineOverride(kFormT1, 324, &r[e.target]);
       r[kExtCreditRoom] = PositiveDiff(r[kExtCreditRoom], ApplyRate(r[e.target], y.FedCreditRate));
+      if (r[e.target] != 0) person.SituationFlags[kCountCreditTransfer] += 1;
     }
+    // The slot that was current is selected again.  When it is the one the
+    // loop selected last, it is still selected: the loop changes nothing
+    // that a selection reads (results and counts only), and selecting the
+    // same person again would give the same state.
+    if (saved != last) SelectPerson(saved);
+    return;
+  }
+
+  // The provincial amounts read and write each person's own record only,
+  // so nobody is selected for them (the provincial credits transfer many
+  // times a return, and selecting each spouse in turn and the current one
+  // again cost three selections a run).  The slot that was current is
+  // selected once at the end, so that the run ends, as the federal one
+  // does, with a selection of that slot.  What a selection binds
+  // (identification, residency, print queue) the run does not change, so a
+  // selection of each person in between would give the state each had
+  // already.
+  for (int32_t p = 0; p <= last; ++p) {
+    PersonRecord& person = PersonSlots[p];
+    int64_t* r = person.results;
+    r[e.target] = ApplyRate(r[e.target], person.ProrationFactor1 * person.ProrationFactor2);
+    if (ResidencyTestFailed(person.ResidencyFlags)) r[e.target] = 0;
     if (r[e.target] != 0) person.SituationFlags[kCountCreditTransfer] += 1;
   }
-  // The slot that was current is selected again.  When it is the one the
-  // loop selected last, it is still selected: the loop changes nothing that
-  // a selection reads (results and counts only), and selecting the same
-  // person again would give the same state.
-  if (saved != last) SelectPerson(saved);
+  SelectPerson(saved);
 }
 
 int64_t TransferredChildTuition(int32_t member, int32_t* parent) {

@@ -27,6 +27,9 @@ constexpr double kNoResidenceFactor = 0.001;
 constexpr uint8_t kDetailRows = 0x80;
 constexpr int32_t kCoupleLiving = 2;
 constexpr uint32_t kTrusteeReturn = 3;        // identification value 3 clears the amount
+// Bankruptcy values whose returns keep pre-bankruptcy amounts.
+constexpr uint32_t kBeforeBankruptcy = 1;
+constexpr uint32_t kAfterBankruptcy = 2;
 constexpr uint32_t kNonResidentProvince = 13;
 constexpr uint16_t kVarSpousalAmtOv = 14582;  // Spousal-Amt-OV
 constexpr int32_t kSpousalAmountRefused = 18;
@@ -142,7 +145,15 @@ void CalcSpouseAmount(int32_t person, int32_t flags) {
   // The spouse's net income, with what a return before a bankruptcy left.
   const int64_t limit = y.SpouseAmountThreshold + y.SpouseAmountBase;
   int64_t income = spouse.results[kResNetIncomeFloored0];
-  if (CoupleFlag != 0) {
+  // The spouse's pre-bankruptcy amount is read with the spouse selected.  A
+  // spouse with no bankruptcy value of 1 or 2 has none (the read changes
+  // nothing then), and in the pass (no flags) the selections to and back
+  // are skipped: nothing a selection binds changes in the pass, and the
+  // pass selects afresh after this step.  A call that prints keeps them,
+  // since the selection also chooses the print queue the lines go to.
+  const uint32_t spouseBankruptcy = spouse.IdNumbers[kIdValueBankruptcy];
+  const bool spouseAmountKept = spouseBankruptcy == kBeforeBankruptcy || spouseBankruptcy == kAfterBankruptcy;
+  if (CoupleFlag != 0 && (spouseAmountKept || flags != 0)) {
     SelectPerson(other);
     PreBankruptAmount(0, kPreBankruptAdd, kPreBankruptSpouseIncome, kPreBankruptSpouseIncome, &income, 0);
     SelectPerson(current);

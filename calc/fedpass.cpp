@@ -138,8 +138,13 @@ void ShareDependantAmounts() {
       r1[kLine306InfirmDependants] = 0;
       r1[kLine318Dependant] = 0;
     }
-    GetOtherLineOverride(kFederalForm, 318, &r1[kLine318Dependant]);
-    GetOtherLineOverride(kFederalForm, 306, &r1[kLine306InfirmDependants]);
+    // The spouse's overrides are looked up by slot, with nobody selected:
+    // a lookup reads the person's list only, and the repeat selects slot 0
+    // afresh after the eligible-dependant amounts that follow (which select
+    // nobody either), which leaves the state that selecting the spouse and
+    // back around each lookup left.
+    GetLineOverride(kFederalForm, 318, &r1[kLine318Dependant], 1);
+    GetLineOverride(kFederalForm, 306, &r1[kLine306InfirmDependants], 1);
   }
   CalcMemberEligibleDependant();
 }
@@ -171,18 +176,20 @@ void SettleNetIncome() {
   }
   // Net income went through its override where the social benefits
   // repayment computed it; an amount taken as entered here is new and
-  // takes the whole override.
+  // takes the whole override.  The overrides are looked up by slot: a
+  // lookup reads the person's list only, so nobody is selected for them,
+  // and the step ends with slot 0 selected afresh as it always did.
   for (int32_t s = 0; s < 2; ++s) {
-    SelectPerson(s);
-    if (entered[s]) GetLineOverride(kFederalForm, 236, &CurResults[kLine236NetIncome]);
-    else GetReplacingLineOverride(kFederalForm, 236, &CurResults[kLine236NetIncome]);
-    CurResults[kResNetIncomeFloored0] = std::max<int64_t>(CurResults[kLine236NetIncome], 0);
+    int64_t* r = Res(s);
+    if (entered[s]) GetLineOverride(kFederalForm, 236, &r[kLine236NetIncome], s);
+    else GetReplacingLineOverride(kFederalForm, 236, &r[kLine236NetIncome], s);
+    r[kResNetIncomeFloored0] = std::max<int64_t>(r[kLine236NetIncome], 0);
   }
   SelectPerson(0);
 }
 
 // The spouse amount goes to one spouse only: the one with the lower (or
-// equal) net income loses it.  Slot 0 is selected.
+// equal) net income loses it.  Selects nobody.
 void SettleSpouseAmount() {
   int64_t* r0 = Res(0);
   int64_t* r1 = Res(1);
@@ -190,13 +197,11 @@ void SettleSpouseAmount() {
     if (r0[kResNetIncomeFloored0] <= r1[kResNetIncomeFloored0]) r0[kLine303Spouse] = 0;
     else r1[kLine303Spouse] = 0;
   }
-  // The spouse amount routine applied the override when it computed line 303.
-  GetReplacingLineOverride(kFederalForm, 303, &r0[kLine303Spouse]);
-  if (CoupleFlag != 0) {
-    SelectPerson(1);
-    GetReplacingLineOverride(kFederalForm, 303, &CurResults[kLine303Spouse]);
-    SelectPerson(0);
-  }
+  // The spouse amount routine applied the override when it computed line
+  // 303.  The spouse's override is looked up by slot, with nobody selected:
+  // the step that follows selects slot 0 first.
+  GetReplacingLineOverride(kFederalForm, 303, &r0[kLine303Spouse], 0);
+  if (CoupleFlag != 0) GetReplacingLineOverride(kFederalForm, 303, &r1[kLine303Spouse], 1);
 }
 
 // Line 326: the amounts transferred from the spouse, before the user's
@@ -214,7 +219,22 @@ void TransferFromSpouse() {
   }
 }
 
-void OverrideLine326() { GetLineOverride(kFederalForm, 326, &CurResults[kLine326SpouseTransfer]); }
+// Line 326's override of each person, looked up by slot (a lookup reads the
+// person's list only): the step that follows selects slot 0 first.
+void OverrideLine326() {
+  for (int32_t s = 0; s <= (CoupleFlag != 0 ? 1 : 0); ++s)
+    GetLineOverride(kFederalForm, 326, &Res(s)[kLine326SpouseTransfer], s);
+}
+
+// Steps that read and write each person's own results only, with no
+// look-up of the selected person: they are made for both persons with
+// nobody selected, where each person's step ran in turn before (order kept:
+// slot 0's, then slot 1's), and each costs no selection.
+template <typename Step>
+void ForBothUnselected(Step step) {
+  step(0, Res(0));
+  if (CoupleFlag != 0) step(1, Res(1));
+}
 
 // One repeat of the pass, steps 2 to 27.  It begins by selecting slot 0,
 // and ends with slot 0 selected.
@@ -233,17 +253,20 @@ void RunRepeat() {
     GetReplacingLineOverride(kFederalForm, 316, &r0[kLine316Disability]);
   }
 
+  // Slot 0 is selected afresh after the eligible-dependant amounts, which,
+  // like the shared amounts, select nobody (see ShareDependantAmounts).
   if (HasFamilyMembers != 0) ShareDependantAmounts();
 
-  // The eligible-dependant amount.
-  ForBoth([] {
-    if (CurIdNumbers[kIdValueBankruptcy] == static_cast<uint32_t>(kTrusteeReturn)) {
-      CurResults[kLine305EligibleDependant] = 0;
+  // The eligible-dependant amount, with each person's override looked up by
+  // slot; then slot 0 is selected afresh, as each person's step ended.
+  ForBothUnselected([](int32_t s, int64_t* r) {
+    if (Slot(s).IdNumbers[kIdValueBankruptcy] == static_cast<uint32_t>(kTrusteeReturn)) {
+      r[kLine305EligibleDependant] = 0;
     }
-    GetLineOverride(kFederalForm, 305, &CurResults[kLine305EligibleDependant]);
-    CurResults[kResDependantAmounts305And306] =
-        CurResults[kLine305EligibleDependant] + CurResults[kLine306InfirmDependants];
+    GetLineOverride(kFederalForm, 305, &r[kLine305EligibleDependant], s);
+    r[kResDependantAmounts305And306] = r[kLine305EligibleDependant] + r[kLine306InfirmDependants];
   });
+  SelectPerson(0);
 
   if (r0[kResAmountTestedFedPassBefore] == 0 &&
       (CoupleFlag == 0 || Res(1)[kResAmountTestedFedPassBefore] == 0)) {
@@ -255,38 +278,60 @@ void RunRepeat() {
 
   SettleNetIncome();
 
-  ForBothEach([] { CalcSpouseAmount(CurrentPerson, 0); },
-              [] {
-                if (ResidencyTestFailed(CurrentRecord().ResidencyFlags)) {
-                  CurResults[kLine306InfirmDependants] = 0;
-                  CurResults[kLine305EligibleDependant] = 0;
-                  CurResults[kLine303Spouse] = 0;
-                  CurResults[kLine300BasicPersonal] = 0;
-                }
-              });
+  ForBothEach([] { CalcSpouseAmount(CurrentPerson, 0); });
+  ForBothUnselected([](int32_t s, int64_t* r) {
+    if (ResidencyTestFailed(Slot(s).ResidencyFlags)) {
+      r[kLine306InfirmDependants] = 0;
+      r[kLine305EligibleDependant] = 0;
+      r[kLine303Spouse] = 0;
+      r[kLine300BasicPersonal] = 0;
+    }
+  });
   SettleSpouseAmount();
 
-  // Taxable income, tax and the credit amounts.
+  // Taxable income, tax and the credit amounts.  ForBoth selects slot 0
+  // first: the spouse amounts above need no selection of their own.
   ForBoth(CalcFedTaxableIncome);
   CalcSpouseNetIncomeLines();
-  ForBothEach(CalcDependantDisabilityTransfer, CalcFedCreditsLimit, [] { CalcTuitionAmounts(1, 0); },
-              [] {
-                int64_t& room = CurResults[kExtCreditRoom];
-                const int64_t used =
-                    ApplyRate(CurResults[kLine323TuitionEducationAmounts] + CurResults[kLine315Caregiver],
-                              YearParams.FedCreditRate);
-                room = std::max<int64_t>(room - used, 0);
-              });
+  // The dependant's disability transfer and the credits limit work on the
+  // person's own record by slot, with nobody selected; the tuition amounts
+  // select each person.
+  ForBothUnselected([](int32_t s, int64_t*) { CalcDependantDisabilityTransfer(s); });
+  ForBothUnselected([](int32_t s, int64_t*) { CalcFedCreditsLimit(s); });
+  ForBoth([] { CalcTuitionAmounts(1, 0); });
+  ForBothUnselected([](int32_t, int64_t* r) {
+    int64_t& room = r[kExtCreditRoom];
+    const int64_t used =
+        ApplyRate(r[kLine323TuitionEducationAmounts] + r[kLine315Caregiver], YearParams.FedCreditRate);
+    room = std::max<int64_t>(room - used, 0);
+  });
+  // A couple's tuition step ended by selecting slot 0; a single person's
+  // slot 0 is selected here, as it was selected before its room step.
+  if (CoupleFlag == 0) SelectPerson(0);
   TransferFromSpouse();
-  ForBothEach(OverrideLine326, [] { CalcTuitionAmounts(2, 0); });
+  OverrideLine326();
+  ForBoth([] { CalcTuitionAmounts(2, 0); });
   CalcMedicalExpenses();
   // The medical expenses step applied line 331's override to the amount it
-  // computed: an addition is not made a second time.
-  ForBoth([] { GetReplacingLineOverride(kFederalForm, 331, &CurResults[kLine331OtherDependantsMedical]); });
+  // computed: an addition is not made a second time.  Looked up by slot,
+  // then slot 0 is selected afresh, as the step of each person ended.
+  ForBothUnselected([](int32_t s, int64_t* r) {
+    GetReplacingLineOverride(kFederalForm, 331, &r[kLine331OtherDependantsMedical], s);
+  });
+  SelectPerson(0);
   TransferChildTuition(0);
   CalcDonationCredit(0);
-  ForBothEach(CalcFedNetTax, [] { CurResults[kResProvTaxSumCopy] = CurResults[kResEntry1011]; },
-              [] { CalcProvTax(0); });
+  ForBothEach(CalcFedNetTax);
+  ForBothUnselected([](int32_t, int64_t* r) { r[kResProvTaxSumCopy] = r[kResEntry1011]; });
+  // A couple's steps ended by selecting slot 0 and the copies select
+  // nobody: the provincial tax of slot 0 follows without a selection.
+  if (CoupleFlag == 0) SelectPerson(0);
+  CalcProvTax(0);
+  if (CoupleFlag != 0) {
+    SelectPerson(1);
+    CalcProvTax(0);
+    SelectPerson(0);
+  }
   // A couple's steps end by selecting slot 0: it is not selected again.
   if (CoupleFlag == 0) SelectPerson(0);
   if (CurIdNumbers[kIdValueProvResidence] != static_cast<uint32_t>(kProvinceQuebec)) SettleForeignBlockAmounts();

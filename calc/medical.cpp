@@ -347,7 +347,13 @@ void CalcMedicalExpenses() {
     for (int32_t p = 0; p <= 1; ++p) {
       const int32_t o = 1 - p;
       const int64_t above = PositiveDiff(family, threshold[p]);
-      const int64_t supplement = j == 0 ? CalcMedicalSupplement(p, above, 0) : 0;
+      // The person already selected (the one the loop above selected
+      // last, or selected again on the way out of the other person's
+      // supplement) is not selected again around its own supplement: that
+      // would select it to no effect.
+      const int64_t supplement = j != 0              ? 0
+                                 : p == CurrentPerson ? CalcSelectedMedicalSupplement(above)
+                                                      : CalcMedicalSupplement(p, above, 0);
       familyTax[p] = PositiveDiff(tax[p], ApplyRate(above, rate)) + (tax[o] - supplement);
     }
     int32_t claimant = familyTax[1] < familyTax[0] ? 1 : 0;

@@ -39,7 +39,10 @@ constexpr int64_t kNoBenefitPages = 2;
 constexpr uint32_t kReceivesBenefits = 2;  // identification value 48 of the parent the pages go to
 constexpr uint32_t kProvinceQuebec = 1;
 constexpr uint8_t kCoupleLiving = 2;
-constexpr int32_t kPreBankruptSpouseIncome = 13;  // information and line code of the spouse's net income
+constexpr int32_t kPreBankruptSpouseIncome = 13;
+// Bankruptcy values whose returns keep pre-bankruptcy amounts.
+constexpr uint32_t kBeforeBankruptcy = 1;
+constexpr uint32_t kAfterBankruptcy = 2;  // information and line code of the spouse's net income
 
 int64_t* Res(int32_t slot) { return PersonSlots[slot].results; }
 
@@ -135,8 +138,15 @@ void SetNotices(int32_t p) {
 // adjust the figure this person keeps of it: the other spouse is current
 // while they are applied, and the figure is this person's own, so that
 // neither spouse's adjustment is overwritten by the other's step.
+//
+// Only a return before or after a bankruptcy (value 1 or 2) has such
+// amounts: for any other spouse the adjustment changes nothing, and the
+// selections to that spouse and back are not made (nothing a selection
+// binds changes in the completion, and the next step selects afresh).
 void AdjustSpouseFigure(int32_t p, int64_t* figure) {
   if (CoupleFlag == 0) return;
+  const uint32_t bankruptcy = PersonSlots[1 - p].IdNumbers[kIdValueBankruptcy];
+  if (bankruptcy != kBeforeBankruptcy && bankruptcy != kAfterBankruptcy) return;
   SelectPerson(1 - p);
   PreBankruptAmount(0, 1, kPreBankruptSpouseIncome, kPreBankruptSpouseIncome, figure, 0);
   SelectPerson(p);

@@ -11,6 +11,7 @@ namespace {
 constexpr double kNoResidenceFactor = 0.001;
 constexpr uint8_t kResidencyOutside = 0x1D;
 constexpr uint32_t kPreBankruptReturn = 1;
+constexpr uint32_t kPostBankruptReturn = 2;
 constexpr uint32_t kProvinceOntario = 6;
 constexpr uint32_t kProvinceManitoba = 7;
 // Pre-bankruptcy amounts carried for this step: information code 13, the
@@ -56,9 +57,20 @@ void CalcSpouseNetIncomeLines() {
 
   SetOwnSpouseTestIncome();
   if (CoupleFlag != 0 || CurrentRecord().SpouseEnteredMark != 0) {
-    SelectPerson(other);
-    SetOwnSpouseTestIncome();
-    SelectPerson(current);
+    // The other person's pre-bankruptcy amounts are read with that person
+    // selected.  One with no bankruptcy value of 1 or 2 has none, and its
+    // figure is its floored net income: it is set without the selections
+    // to and back (nothing a selection binds changes in the pass, and the
+    // call ends by selecting the current person afresh).
+    PersonRecord& o = PersonSlots[other];
+    const uint32_t bankruptcy = o.IdNumbers[kIdValueBankruptcy];
+    if (bankruptcy == kPreBankruptReturn || bankruptcy == kPostBankruptReturn) {
+      SelectPerson(other);
+      SetOwnSpouseTestIncome();
+      SelectPerson(current);
+    } else {
+      o.results[kResOwnSpouseTestIncome] = o.results[kResNetIncomeFloored0];
+    }
   }
 
   for (int32_t p = 0; p <= 1; ++p)
@@ -66,10 +78,13 @@ void CalcSpouseNetIncomeLines() {
   for (int32_t p = 0; p <= (CoupleFlag != 0 ? 1 : 0); ++p)
     if (SpouseIncomeCleared(p)) PersonSlots[p].results[kResSpouseIncomeAmount] = 0;
 
-  // Provincial line 6030: the spouse's net income.
+  // Provincial line 6030: the spouse's net income.  The other person's
+  // overrides are looked up by slot: a lookup reads the person's list only,
+  // and selecting the other person and back around each one (ten
+  // selections a call) gave the state each already had.
   for (const int32_t form : kSpouseIncomeForms) {
     GetLineOverride(form, kSpouseIncomeLine, &CurResults[kResSpouseIncomeAmount]);
-    GetOtherLineOverride(form, kSpouseIncomeLine, &OtherResults[kResSpouseIncomeAmount]);
+    GetLineOverride(form, kSpouseIncomeLine, &OtherResults[kResSpouseIncomeAmount], other);
   }
 
   for (int32_t p = 0; p <= 1; ++p) {
@@ -80,5 +95,8 @@ void CalcSpouseNetIncomeLines() {
   }
   // Form 52000 line 6005: the reduced income.
   GetLineOverride(kReducedIncomeForm, kReducedIncomeLine, &CurResults[kProvForm52000Line6005ReducedIncome]);
-  GetOtherLineOverride(kReducedIncomeForm, kReducedIncomeLine, &OtherResults[kProvForm52000Line6005ReducedIncome]);
+  GetLineOverride(kReducedIncomeForm, kReducedIncomeLine, &OtherResults[kProvForm52000Line6005ReducedIncome], other);
+  // The call ends, as it always did, with the current person selected
+  // afresh.
+  SelectPerson(current);
 }

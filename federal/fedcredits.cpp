@@ -50,6 +50,8 @@ void SetT1Line(int entry, int32_t line, int64_t amount) {
   GetLineOverride(kFormT1, line, &CurResults[entry]);
 }
 
+int32_t CurrentSlot() { return CurrentPerson == 1 ? 1 : 0; }
+
 // The student loan interest of the person's loan sections: the interest of
 // the year with the claimable carry-forward, and the limit the user gave
 // (the not-computed marker when none).
@@ -139,10 +141,12 @@ void CapLine438() {
 
 }  // namespace
 
-void CalcDependantDisabilityTransfer() {
-  const PersonRecord& p = CurrentRecord();
+void CalcDependantDisabilityTransfer() { CalcDependantDisabilityTransfer(CurrentSlot()); }
+
+void CalcDependantDisabilityTransfer(int32_t slot) {
+  PersonRecord& p = PersonSlots[slot];
   if (p.personType != kPersonFamilyMember || p.FedDisability == 0) return;
-  int64_t* r = CurResults;
+  int64_t* r = p.results;
   const int64_t otherCredits = r[kResDependantAmounts305And306] + r[kLine314PensionIncome] +
                                r[kLine308CppQppContributions] + r[kLine303Spouse] + r[kLine301Age] +
                                r[kLine310CppQppContributions] + r[kLine300BasicPersonal] +
@@ -155,35 +159,42 @@ void CalcDependantDisabilityTransfer() {
   OffsetAmounts(&transferred, &r[kLine316Disability]);
 }
 
-void CalcFedCreditsTotal() {
-  PersonRecord& p = CurrentRecord();
-  int64_t* r = CurResults;
+void CalcFedCreditsTotal() { CalcFedCreditsTotal(CurrentSlot()); }
+
+void CalcFedCreditsTotal(int32_t slot) {
+  PersonRecord& p = PersonSlots[slot];
+  int64_t* r = p.results;
+  const int64_t* other = PersonSlots[1 - slot].results;
 
   // Tuition claimed as transferred from a child beyond what the children
   // transfer.
   int64_t received = r[kResFedTuitionReceivedTransfer];
   int64_t claimed = r[kLine324TuitionAmountsTransferred];
   if (CoupleFlag == 1) {
-    received += OtherResults[kResFedTuitionReceivedTransfer];
-    claimed += OtherResults[kLine324TuitionAmountsTransferred];
+    received += other[kResFedTuitionReceivedTransfer];
+    claimed += other[kLine324TuitionAmountsTransferred];
   }
   if (received > 0 && received < claimed) p.WarningCounters[kWarnAmountTransferTuitionEducationExpenses58] += 1;
 
   // T1 line 335: total of the credit amounts.
-  SetT1Line(kLine335TotalCreditAmounts, 335,
-            r[kLine323TuitionEducationAmounts] + r[kLine324TuitionAmountsTransferred] +
-                r[kLine313AdoptionExpenses] + r[kLine315Caregiver] + r[kLine319StudentLoanInterest] +
-                r[kLine314PensionIncome] + r[kLine305EligibleDependant] + r[kLine306InfirmDependants] +
-                r[kLine308CppQppContributions] + r[kLine326SpouseTransfer] + r[kLine316Disability] +
-                r[kLine318Dependant] + r[kLine303Spouse] + r[kLine301Age] + r[kLine310CppQppContributions] +
-                r[kLine300BasicPersonal] + r[kLine332MedicalExpenses] + r[kLine312EiPremiumsAllowed]);
+  r[kLine335TotalCreditAmounts] =
+      r[kLine323TuitionEducationAmounts] + r[kLine324TuitionAmountsTransferred] + r[kLine313AdoptionExpenses] +
+      r[kLine315Caregiver] + r[kLine319StudentLoanInterest] + r[kLine314PensionIncome] +
+      r[kLine305EligibleDependant] + r[kLine306InfirmDependants] + r[kLine308CppQppContributions] +
+      r[kLine326SpouseTransfer] + r[kLine316Disability] + r[kLine318Dependant] + r[kLine303Spouse] +
+      r[kLine301Age] + r[kLine310CppQppContributions] + r[kLine300BasicPersonal] + r[kLine332MedicalExpenses] +
+      r[kLine312EiPremiumsAllowed];
+  GetLineOverride(kFormT1, 335, &r[kLine335TotalCreditAmounts], slot);
   // T1 line 338: the credits at the lowest federal rate.
-  SetT1Line(kLine338NonRefundableCredits, 338, ApplyRate(r[kLine335TotalCreditAmounts], YearParams.FedCreditRate));
+  r[kLine338NonRefundableCredits] = ApplyRate(r[kLine335TotalCreditAmounts], YearParams.FedCreditRate);
+  GetLineOverride(kFormT1, 338, &r[kLine338NonRefundableCredits], slot);
 }
 
-void CalcFedCreditsLimit() {
-  CalcFedCreditsTotal();
-  int64_t* r = CurResults;
+void CalcFedCreditsLimit() { CalcFedCreditsLimit(CurrentSlot()); }
+
+void CalcFedCreditsLimit(int32_t slot) {
+  CalcFedCreditsTotal(slot);
+  int64_t* r = PersonSlots[slot].results;
   const int64_t afterDividendCredits =
       PositiveDiff(r[kResTaxOnTaxableIncome], r[kLine426OverseasEmploymentTax] + r[kLine425DividendTaxCredit]);
   r[kExtCreditRoom] =

@@ -426,13 +426,15 @@ void CalcFedTotalDeductions() {
   GetLineOverride(kFormT1, 233, &r[kLine233TotalDeductions]);
 }
 
-void CalcFedNetIncomeBeforeAdj() {
-  int64_t* r = CurResults;
+void CalcFedNetIncomeBeforeAdj() { CalcFedNetIncomeBeforeAdj(CurrentSlot()); }
+
+void CalcFedNetIncomeBeforeAdj(int32_t slot) {
+  int64_t* r = PersonSlots[slot].results;
   // T1 line 234: net income before adjustments, or the net income the user
-  // gave for a person who files elsewhere.
+  // gave for a person who files elsewhere (an identification amount).
   r[kLine234NetIncomeBefore] = r[kLine150TotalIncome] - r[kLine233TotalDeductions];
-  if (IdAmount(kExtNetIncome) != 0) r[kLine234NetIncomeBefore] = IdAmount(kExtNetIncome);
-  GetLineOverride(kFormT1, 234, &r[kLine234NetIncomeBefore]);
+  if (r[kExtNetIncome] != 0) r[kLine234NetIncomeBefore] = r[kExtNetIncome];
+  GetLineOverride(kFormT1, 234, &r[kLine234NetIncomeBefore], slot);
 }
 
 void CalcOtherEmploymentIncome() { OtherEmploymentIncome(false); }
@@ -458,26 +460,33 @@ void CalcFedBenefitLines(int32_t mode) {
     reported[1 - higher] = 0;
   }
 
+  // The benefit lines read and write the person's own results and look up
+  // the person's overrides by slot.  In the pass (mode 1) nobody is
+  // selected for them: what follows selects afresh (each person for the
+  // totals, then the person who was current), and nothing a selection binds
+  // changes in the pass, so the state is the one the selections around these
+  // lines left.  The preparation of the persons (mode 0) still fills their
+  // records, and each person is selected as before.
   for (int32_t s = 0; s <= last; ++s) {
-    SelectPerson(s);
-    int64_t* r = CurResults;
+    if (mode == 0) SelectPerson(s);
+    int64_t* r = PersonSlots[s].results;
     // T1 line 144: workers' compensation benefits, with those of the slips
     r[kLine144WorkersCompensationBenefits] =
         r[kResWorkersCompensationComponent691] + r[kResWorkersCompensationComponent];
-    GetLineOverride(kFormT1, 144, &r[kLine144WorkersCompensationBenefits]);
+    GetLineOverride(kFormT1, 144, &r[kLine144WorkersCompensationBenefits], s);
     // T1 line 145: social assistance payments
     r[kLine145SocialAssistancePayments] = r[kResSocialAssistanceAmount] + reported[s];
-    GetLineOverride(kFormT1, 145, &r[kLine145SocialAssistancePayments]);
+    GetLineOverride(kFormT1, 145, &r[kLine145SocialAssistancePayments], s);
     // T1 line 146: net federal supplements
     r[kLine146NetSupplements] = r[kResNetFedSupplements];
-    GetLineOverride(kFormT1, 146, &r[kLine146NetSupplements]);
+    GetLineOverride(kFormT1, 146, &r[kLine146NetSupplements], s);
     // T1 line 147: lines 144 + 145 + 146
     r[kLine147] = r[kLine144WorkersCompensationBenefits] + r[kLine145SocialAssistancePayments] +
                   r[kLine146NetSupplements];
-    GetLineOverride(kFormT1, 147, &r[kLine147]);
+    GetLineOverride(kFormT1, 147, &r[kLine147], s);
     // T1 line 250: other payments deduction
     r[kLine250OtherPaymentsDeduction] = r[kLine147];
-    GetLineOverride(kFormT1, 250, &r[kLine250OtherPaymentsDeduction]);
+    GetLineOverride(kFormT1, 250, &r[kLine250OtherPaymentsDeduction], s);
   }
 
   if (mode != 0) {

@@ -16,6 +16,8 @@ void CalcFedTotalIncome();
 void CalcFedTotalDeductions();
 // Line 234.
 void CalcFedNetIncomeBeforeAdj();
+// The same for the person in slot (0 or 1), selected or not; selects nobody.
+void CalcFedNetIncomeBeforeAdj(int32_t slot);
 // Lines 101 and 104 and their total.
 void CalcOtherEmploymentIncome();
 // Lines 144 to 147 and 250 of both persons of the couple, with the social

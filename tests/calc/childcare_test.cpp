@@ -157,6 +157,18 @@ TEST_F(FedChildCare, SituationWeeksLetTheHigherIncomeSpouseClaim) {
   }
 }
 
+// Each spouse's override of line 214 acts on that spouse's line only, and
+// line 234 is worked out again for each; the applicant stays selected.
+TEST_F(FedChildCare, EachSpousesOverrideOfLine214StaysWithThem) {
+  Run("", StreamItem(14208, "8000.00 214"));
+  EXPECT_EQ(R(1)[kLine214ChildCare], 8'000'00);
+  EXPECT_EQ(R(0)[kLine214ChildCare], 0);
+  for (int32_t s = 0; s < 2; ++s)
+    EXPECT_EQ(R(s)[kLine234NetIncomeBefore], R(s)[kLine150TotalIncome] - R(s)[kLine233TotalDeductions]) << s;
+  EXPECT_EQ(CurrentPerson, 0);
+  EXPECT_EQ(CurResults, PersonSlots[0].results);
+}
+
 TEST_F(FedChildCare, NothingIsClaimedWithoutAProviderRow) {
   testsupport::SetFamilyEntryStream(0, "");
   testsupport::SetFamilyEntryStream(1, "");

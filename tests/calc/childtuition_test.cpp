@@ -165,6 +165,51 @@ TEST_F(ChildTuition, ProvincialRunFollowsTheFederalChoice) {
   EXPECT_EQ(Transfers(1), 1);
 }
 
+// The provincial run works on each person's own record whoever is
+// selected: a couple's amounts, proration, residency and counts come out
+// the same with either spouse current, and that spouse stays current.
+TEST_F(ChildTuition, ProvincialRunIsTheSameWhoeverIsCurrent) {
+  struct Outcome {
+    int64_t received[2];
+    int32_t transfers[2];
+    int64_t allocated[kMembers];
+  };
+  Outcome outcomes[2] = {};
+  for (int32_t current = 0; current < 2; ++current) {
+    SetUp();
+    CoupleFlag = 1;
+    Member(0, kToBeAllocated, 0, 700'00);
+    Member(1, 0, 0, 400'00);
+    Member(2, kToBeAllocated, 0, 900'00);
+    blocks_[0].TuitionParent = 1;
+    blocks_[2].TuitionParent = 0;
+    R(0, kExtCreditRoom) = 600'00;
+    R(1, kExtCreditRoom) = 2'000'00;
+    R(1, kResProvTuitionReceivedTransfer) = 25'00;
+    PersonSlots[1].ProrationFactor2 = 0.5;
+    SelectPerson(current);
+    TransferChildTuition(kChildTuitionProvincial);
+    EXPECT_EQ(CurrentPerson, current);
+    EXPECT_EQ(CurResults, PersonSlots[current].results);
+    Outcome& o = outcomes[current];
+    for (int32_t s = 0; s < 2; ++s) {
+      o.received[s] = R(s, kResProvTuitionTransferredDependants);
+      o.transfers[s] = Transfers(s);
+    }
+    for (int m = 0; m < kMembers; ++m) o.allocated[m] = blocks_[m].TuitionAllocated[1];
+  }
+  // Applicant: 400.00 designated + 200.10 of member 2 (room 600.00 - 400.00
+  // + 0.10); spouse: (700.00 + 25.00) x 0.5.
+  EXPECT_EQ(outcomes[0].received[0], 600'10);
+  EXPECT_EQ(outcomes[0].received[1], 362'50);
+  for (int32_t s = 0; s < 2; ++s) {
+    EXPECT_EQ(outcomes[1].received[s], outcomes[0].received[s]) << s;
+    EXPECT_EQ(outcomes[1].transfers[s], outcomes[0].transfers[s]) << s;
+    EXPECT_EQ(outcomes[0].transfers[s], 1) << s;
+  }
+  for (int m = 0; m < kMembers; ++m) EXPECT_EQ(outcomes[1].allocated[m], outcomes[0].allocated[m]) << m;
+}
+
 // Either kind ends with the slot that was current selected again, for a
 // single and for each spouse of a couple.
 TEST_F(ChildTuition, TheCurrentSlotStaysSelected) {

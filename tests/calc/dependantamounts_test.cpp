@@ -324,6 +324,30 @@ TEST_F(DependantAmounts, SpouseAmountIncome) {
   }
 }
 
+// A spouse on the return after a bankruptcy adds what the return before it
+// kept for the spouse's income (information and line 13); without a
+// bankruptcy nothing is added.  Printing or not, the current person stays
+// selected.
+TEST_F(DependantAmounts, SpouseAmountTakesTheSpousesPreBankruptcyAmount) {
+  for (uint32_t bankruptcy : {0u, 2u}) {
+    for (int32_t flags : {0, 1}) {
+      SetUp();
+      MakeCouple(500'00);
+      testsupport::GivePersonData(1, StreamItem(9998, "15") + StreamItem(12574, "2") + StreamItem(13999, "13") +
+                                         StreamItem(9988, "50") + StreamItem(13997, "1500.00 13") +
+                                         StreamItem(9989, "") + StreamItem(9999, ""));
+      PersonSlots[1].sectionCounts[15] = 1;
+      PersonSlots[1].IdNumbers[kIdValueBankruptcy] = bankruptcy;
+      SelectPerson(0);
+      CalcSpouseAmount(0, flags);
+      // 8,079.00 less 500.00, or less 2,000.00 with the kept 1,500.00.
+      EXPECT_EQ(R(0, kLine303Spouse), bankruptcy == 2 ? 6'079'00 : 7'344'00) << bankruptcy << " " << flags;
+      EXPECT_EQ(CurrentPerson, 0);
+      testsupport::ReleasePersonData(1);
+    }
+  }
+}
+
 // Resident half the year: the limit 8,079.00 x 0.5 = 4,039.50 less the
 // spouse's 1,000.00 = 3,039.50, under 7,344.00 x 0.5 = 3,672.00; then a
 // bankruptcy factor of 0.5: 1,519.75.

@@ -208,6 +208,52 @@ TEST_F(FedPassTest, SharedDependantAmountFollowsTheLargerIncome) {
   }
 }
 
+// The spouse's own overrides of lines 318 and 306 reach the spouse's lines
+// only, and the applicant's lines keep their amounts.
+TEST_F(FedPassTest, SpouseOverridesOfTheDependantLinesStayWithTheSpouse) {
+  MakeCouple();
+  HasFamilyMembers = 1;
+  g_sharedSum2 = 1'000'00;
+  GiveIncome(0, 35'000'00);
+  GiveIncome(1, 35'000'00);
+  GiveOverrides(1, StreamItem(14208, "700.00 318") + StreamItem(14208, "400.00 306"));
+  FedPass();
+  EXPECT_EQ(R(1, kLine318Dependant), 700'00);
+  EXPECT_EQ(R(1, kLine306InfirmDependants), 400'00);
+  EXPECT_EQ(R(0, kLine318Dependant), 0);
+  EXPECT_EQ(R(0, kLine306InfirmDependants), 1'000'00);
+  EXPECT_EQ(CurrentPerson, 0);
+}
+
+// Each spouse's replacing overrides of the lines the pass settles for both
+// spouses (236, 303, 305, 326, 331) reach that spouse's lines only, with
+// either spouse giving them, and the pass ends with slot 0 selected.
+TEST_F(FedPassTest, EachSpousesOverridesOfTheSettledLinesStayWithThem) {
+  const std::string overrides = StreamItem(14208, "30000.00 236") + StreamItem(14208, "500.00 303") +
+                                StreamItem(14208, "1234.00 305") + StreamItem(14208, "200.00 326") +
+                                StreamItem(14208, "75.00 331");
+  for (int32_t giver = 0; giver < 2; ++giver) {
+    SetUp();
+    MakeCouple();
+    GiveIncome(0, 40'000'00);
+    GiveIncome(1, 20'000'00);
+    GiveOverrides(giver, overrides);
+    FedPass();
+    const int32_t other = 1 - giver;
+    EXPECT_EQ(R(giver, kLine236NetIncome), 30'000'00) << giver;
+    EXPECT_EQ(R(other, kLine236NetIncome), giver == 0 ? 20'000'00 : 40'000'00) << giver;
+    EXPECT_EQ(R(giver, kLine303Spouse), 500'00) << giver;
+    EXPECT_EQ(R(giver, kLine305EligibleDependant), 1'234'00) << giver;
+    EXPECT_EQ(R(other, kLine305EligibleDependant), 0) << giver;
+    EXPECT_EQ(R(giver, kLine326SpouseTransfer), 200'00) << giver;
+    EXPECT_EQ(R(other, kLine326SpouseTransfer), 0) << giver;
+    EXPECT_EQ(R(giver, kLine331OtherDependantsMedical), 75'00) << giver;
+    EXPECT_EQ(R(other, kLine331OtherDependantsMedical), 0) << giver;
+    EXPECT_EQ(CurrentPerson, 0);
+    EXPECT_EQ(CurResults, PersonSlots[0].results);
+  }
+}
+
 // A single parent keeps the shared amount even with a negative total
 // income: there is no spouse slot to take it.
 TEST_F(FedPassTest, SingleParentKeepsTheSharedAmount) {

@@ -236,4 +236,30 @@ TEST_F(MedicalTest, EachPersonsSupplementIsTheRoutinesAmount) {
   }
 }
 
+// The supplement a claim would bring decides between spouses whose tax
+// figures tie: only the spouse (slot 1) can have it (the applicant is 16),
+// so the spouse claims the applicant's 3,000.00.  Net incomes of 8,000.00
+// give each a threshold of 240.00; the spouse's supplement is 25 % of
+// 2,760.00 = 690.00, which lowers the family tax of its claim.
+TEST_F(MedicalTest, TheSupplementOfEachSpouseDecidesATie) {
+  for (int32_t current = 0; current < 2; ++current) {
+    SetUp();
+    CoupleFlag = 1;
+    for (int s = 0; s < 2; ++s) {
+      PersonSlots[s].ProrationFactor1 = 1.0;
+      PersonSlots[s].age = s == 0 ? 16 : 40;
+      R(s)[kLine101EmploymentIncome] = 8'000'00;
+      R(s)[kResNetIncomeFloored0] = 8'000'00;
+      R(s)[kExtCreditRoom] = 1'000'00;
+    }
+    R(0)[kResFedMedicalExpenseAmountSlips] = 3'000'00;
+    SelectPerson(current);
+    CalcMedicalExpenses();
+    EXPECT_EQ(CurrentPerson, current);
+    EXPECT_EQ(R(0)[kLine330MedicalExpensesClaimed], 0) << current;
+    EXPECT_EQ(R(1)[kLine330MedicalExpensesClaimed], 3'000'00) << current;
+    EXPECT_EQ(R(1)[kLine452MedicalSupplement], 690'00) << current;
+  }
+}
+
 }  // namespace

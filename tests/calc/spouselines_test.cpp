@@ -126,4 +126,48 @@ TEST_F(SpouseLines, OverridesApplyOncePerPass) {
   EXPECT_EQ(R(0)[kProvForm52000Line6005ReducedIncome], 777'00);
 }
 
+// The other person's overrides reach the other person's lines whichever
+// spouse is current, and the current one stays selected.
+TEST_F(SpouseLines, OtherPersonsOverridesWhoeverIsCurrent) {
+  for (int32_t current = 0; current < 2; ++current) {
+    SetUp();
+    const int32_t other = 1 - current;
+    testsupport::GivePersonData(other, StreamItem(14208, "555.00 52005") + StreamItem(14208, "250.00 -57030"));
+    NetIncome(0, 40'000'00);
+    NetIncome(1, 12'000'00);
+    SelectPerson(current);
+    CalcSpouseNetIncomeLines();
+    EXPECT_EQ(CurrentPerson, current);
+    EXPECT_EQ(CurResults, R(current));
+    EXPECT_EQ(R(other)[kProvForm52000Line6005ReducedIncome], 555'00) << current;
+    EXPECT_EQ(R(other)[kResSpouseIncomeAmount], R(current)[kResOwnSpouseTestIncome] + 250'00) << current;
+    EXPECT_EQ(R(current)[kResSpouseIncomeAmount], R(other)[kResOwnSpouseTestIncome]) << current;
+    testsupport::ReleasePersonData(other);
+  }
+}
+
+// A spouse on the return after a bankruptcy adds what the return before it
+// kept for the spouse's income (information and line 13) to the figure the
+// other person's lines take; a spouse without a bankruptcy adds nothing.
+TEST_F(SpouseLines, TheSpousesPreBankruptcyAmountReachesTheOtherLines) {
+  for (uint32_t bankruptcy : {0u, 2u}) {
+    SetUp();
+    testsupport::GivePersonData(1, StreamItem(9998, "15") + StreamItem(12574, "2") + StreamItem(13999, "13") +
+                                       StreamItem(9988, "50") + StreamItem(13997, "500.00 13") +
+                                       StreamItem(9989, "") + StreamItem(9999, ""));
+    PersonSlots[1].sectionCounts[15] = 1;
+    PersonSlots[1].IdNumbers[kIdValueBankruptcy] = bankruptcy;
+    NetIncome(0, 40'000'00);
+    NetIncome(1, 12'000'00);
+    SelectPerson(0);
+    CalcSpouseNetIncomeLines();
+    const int64_t kept = bankruptcy == 2 ? 500'00 : 0;
+    EXPECT_EQ(R(1)[kResOwnSpouseTestIncome], 12'000'00 + kept) << bankruptcy;
+    EXPECT_EQ(R(0)[kResSpouseIncomeAmount], 12'000'00 + kept) << bankruptcy;
+    EXPECT_EQ(R(1)[kResSpouseIncomeAmount], 40'000'00) << bankruptcy;
+    EXPECT_EQ(CurrentPerson, 0);
+    testsupport::ReleasePersonData(1);
+  }
+}
+
 }  // namespace

@@ -156,6 +156,66 @@ TEST_F(FedCredits, DependantDisabilityTransfer) {
   }
 }
 
+// The credits of the person in a slot, selected or not, are those the
+// current person's credits give with that person selected: its own lines,
+// its own overrides, the other slot's tuition lines for the warning.
+TEST_F(FedCredits, CreditsOfASlotAreThoseOfTheSelectedPerson) {
+  CoupleFlag = 1;
+  testsupport::GivePersonData(1, StreamItem(14208, "40.00 -335"));
+  struct Outcome {
+    int64_t line335, line338, room, kept316, transferred;
+    int32_t warnings;
+  };
+  Outcome outcomes[2] = {};
+  for (int run = 0; run < 2; ++run) {
+    for (int32_t s = 0; s < 2; ++s) {
+      int64_t* r = PersonSlots[s].results;
+      r[kLine300BasicPersonal] = s == 0 ? 8'648'00 : 2'000'00;
+      r[kLine324TuitionAmountsTransferred] = s == 0 ? 50'00 : 300'00;
+      r[kResFedTuitionReceivedTransfer] = s == 0 ? 100'00 : 100'00;
+      r[kResTaxOnTaxableIncome] = 5'000'00;
+      r[kLine400] = 3'000'00;
+      r[kLine316Disability] = 6'596'00;
+      PersonSlots[s].WarningCounters[kWarnAmountTransferTuitionEducationExpenses58] = 0;
+    }
+    PersonSlots[1].personType = kPersonFamilyMember;
+    PersonSlots[1].FedDisability = 1;
+    if (run == 0) {
+      SelectPerson(1);
+      CalcDependantDisabilityTransfer();
+      CalcFedCreditsLimit();
+    } else {
+      SelectPerson(0);
+      CalcDependantDisabilityTransfer(1);
+      CalcFedCreditsLimit(1);
+      EXPECT_EQ(CurrentPerson, 0);
+    }
+    const int64_t* r = PersonSlots[1].results;
+    outcomes[run] = {r[kLine335TotalCreditAmounts], r[kLine338NonRefundableCredits], r[kExtCreditRoom],
+                     r[kLine316Disability], r[kResDisabilityAmountDependantMemberCan],
+                     PersonSlots[1].WarningCounters[kWarnAmountTransferTuitionEducationExpenses58]};
+    // Slot 0 is left alone.
+    EXPECT_EQ(PersonSlots[0].results[kLine335TotalCreditAmounts], 0) << run;
+  }
+  // 6,596.00 - (3,000.00 - 2,000.00) = 5,596.00 transferred, 1,000.00 kept;
+  // 2,000.00 + 300.00 + 1,000.00 + 40.00 added = 3,340.00, credit 501.00.
+  EXPECT_EQ(outcomes[0].transferred, 5'596'00);
+  EXPECT_EQ(outcomes[0].kept316, 1'000'00);
+  EXPECT_EQ(outcomes[0].line335, 3'340'00);
+  EXPECT_EQ(outcomes[0].line338, 501'00);
+  EXPECT_EQ(outcomes[0].room, 5'000'00 - 501'00);
+  EXPECT_EQ(outcomes[0].warnings, 1);  // 200.00 received, 350.00 claimed
+  for (int run = 1; run < 2; ++run) {
+    EXPECT_EQ(outcomes[run].line335, outcomes[0].line335);
+    EXPECT_EQ(outcomes[run].line338, outcomes[0].line338);
+    EXPECT_EQ(outcomes[run].room, outcomes[0].room);
+    EXPECT_EQ(outcomes[run].kept316, outcomes[0].kept316);
+    EXPECT_EQ(outcomes[run].transferred, outcomes[0].transferred);
+    EXPECT_EQ(outcomes[run].warnings, outcomes[0].warnings);
+  }
+  testsupport::ReleasePersonData(1);
+}
+
 // A single Ontario resident with the basic amount and tax on taxable income
 // of 5,000.00: line 350 = 8,648.00 x 15% = 1,297.20, basic federal tax
 // 5,000.00 - 1,297.20 = 3,702.80, and line 406 the same.

@@ -405,4 +405,33 @@ TEST_F(FedIncome, SocialAssistanceOfACouple) {
   }
 }
 
+// Each spouse's overrides of the benefit lines reach that spouse's lines
+// only, whoever is current and in either mode, and the current person stays
+// selected.
+TEST_F(FedIncome, BenefitLineOverridesStayWithTheirPerson) {
+  for (int32_t run = 0; run < 4; ++run) {
+    const int32_t current = run % 2;
+    const int32_t mode = run / 2;
+    SetUp();
+    CoupleFlag = 1;
+    testsupport::GivePersonData(0, StreamItem(14208, "50.00 -144"));
+    testsupport::GivePersonData(1, StreamItem(14208, "300.00 146") + StreamItem(14208, "10.00 -250"));
+    for (int s = 0; s < 2; ++s) PersonSlots[s].results[kResWorkersCompensationComponent] = 200'00;
+    SelectPerson(current);
+    CalcFedBenefitLines(mode);
+    EXPECT_EQ(CurrentPerson, current);
+    EXPECT_EQ(CurResults, PersonSlots[current].results);
+    const int64_t* r0 = PersonSlots[0].results;
+    const int64_t* r1 = PersonSlots[1].results;
+    EXPECT_EQ(r0[kLine144WorkersCompensationBenefits], 250'00) << run;
+    EXPECT_EQ(r0[kLine146NetSupplements], 0) << run;
+    EXPECT_EQ(r0[kLine250OtherPaymentsDeduction], 250'00) << run;
+    EXPECT_EQ(r1[kLine144WorkersCompensationBenefits], 200'00) << run;
+    EXPECT_EQ(r1[kLine146NetSupplements], 300'00) << run;
+    EXPECT_EQ(r1[kLine147], 500'00) << run;
+    EXPECT_EQ(r1[kLine250OtherPaymentsDeduction], 510'00) << run;
+    for (int32_t s = 0; s < 2; ++s) testsupport::ReleasePersonData(s);
+  }
+}
+
 }  // namespace
