@@ -603,8 +603,9 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
   // The tuition schedules of both persons, then the amounts transferred
   // from the spouse (no two-way transfer).  Both schedules of the other
   // person, and the spouse's amounts each transfer takes, are worked out
-  // without selecting anybody: the tuition transfer below selects both
-  // persons again before anything is written.
+  // without selecting anybody: they read and write the persons' own records
+  // only, what a selection binds does not change in a round, and the tuition
+  // transfer below ends by selecting the current person.
   CalcProvTuition(province, 1, 0);
   if (couple) CalcProvTuitionOf(other, province, 1, 0);
   if (CurrentRecord().coupleCategory == kCoupleLiving && couple) {
