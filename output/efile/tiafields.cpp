@@ -41,6 +41,8 @@ constexpr size_t kPlainPrefixLongest = 16;
 constexpr size_t kAmountSegmentRoom = kTiaAmountSegmentRoom;
 static_assert(4 + kPlainPrefixLongest + 8 + 2 * (1 + sizeof(TiaAmountValue::amountText)) + 1 <= kAmountSegmentRoom,
               "a composed amount segment and its terminator fit");
+static_assert(sizeof(TiaAmountValue::amountText) == sizeof(TiaAmountValue::wholeText),
+              "either text is copied as a whole array of one size");
 
 // Composes the TIA segment of an amount: TIA01 the prefix and the field
 // zero-padded to digits, then the texts second and, unless null, third, in
@@ -54,7 +56,7 @@ static_assert(4 + kPlainPrefixLongest + 8 + 2 * (1 + sizeof(TiaAmountValue::amou
 // guard, trim and room tests and the stored copy's conversion for the most
 // frequent segment.
 int ComposeAmountSegment(char* out, const char* prefix, uint16_t field, int32_t digits, const char* second,
-                         const char* third) {
+                         size_t secondLength, const char* third, size_t thirdLength) {
   // Byte by byte: every piece is a few characters, for which a call of the
   // library's copy and length routines costs more than the copy.
   char* p = out;
@@ -68,21 +70,27 @@ int ComposeAmountSegment(char* out, const char* prefix, uint16_t field, int32_t 
     if (!plain || i == kPlainPrefixLongest) return -1;
     *p++ = c;
   }
-  // The field's digits, last first, then zeros to pad it to digits (1 to
-  // 4) and the digits in their order.
-  char reversed[5];
-  int32_t count = 0;
-  for (uint32_t rest = field;; rest /= 10) {
-    reversed[count++] = static_cast<char>('0' + rest % 10);
-    if (rest < 10) break;
-  }
+  // The field's digits (at most 5), zero-padded to digits (1 to 4), each
+  // written straight to its place from the last.
+  const int32_t count = field < 10 ? 1 : field < 100 ? 2 : field < 1000 ? 3 : field < 10000 ? 4 : 5;
   if (digits >= 1 && digits <= 4)
     for (int32_t i = count; i < digits; ++i) *p++ = '0';
-  while (count > 0) *p++ = reversed[--count];
-  for (const char* text : {second, third}) {
-    if (!text) break;
+  uint32_t rest = field;
+  for (int32_t i = count; i > 0; --i) {
+    p[i - 1] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  }
+  p += count;
+  // The texts are TiaAmountValue's, whole arrays with their terminator and
+  // zeros behind: copied whole (a fixed-size copy, a few moves) and the
+  // end set by their length.  The room checked above holds them.
+  *p++ = kX12ElementSeparator;
+  std::memcpy(p, second, sizeof(TiaAmountValue::amountText));
+  p += secondLength;
+  if (third) {
     *p++ = kX12ElementSeparator;
-    while (*text) *p++ = *text++;
+    std::memcpy(p, third, sizeof(TiaAmountValue::wholeText));
+    p += thirdLength;
   }
   while (p[-1] == kX12ElementSeparator) --p;
   *p = 0;
@@ -169,6 +177,8 @@ TiaAmountValue MakeTiaAmountValue(int64_t value, uint32_t flags, bool federal) {
     count = static_cast<size_t>(std::to_chars(digits, digits + sizeof a.wholeText - 2, units).ptr - digits);
   }
   digits[count] = 0;
+  a.amountLength = static_cast<uint8_t>(amount - a.amountText) + (a.whole ? 0 : static_cast<uint8_t>(count));
+  a.wholeLength = a.whole ? static_cast<uint8_t>(count) : 0;
   if (a.whole) {
     a.result = value;
   } else {
@@ -179,8 +189,11 @@ TiaAmountValue MakeTiaAmountValue(int64_t value, uint32_t flags, bool federal) {
 }
 
 int ComposeTiaAmountSegment(char* out, const char* prefix, uint16_t field, bool federal, const TiaAmountValue& a) {
+  const bool secondIsAmount = federal || !a.whole;
   return ComposeAmountSegment(out, prefix ? prefix : "", field, federal ? kFederalCodeDigits : kUnpadded,
-                              federal || !a.whole ? a.amountText : a.wholeText, federal ? a.wholeText : nullptr);
+                              secondIsAmount ? a.amountText : a.wholeText,
+                              secondIsAmount ? a.amountLength : a.wholeLength, federal ? a.wholeText : nullptr,
+                              a.wholeLength);
 }
 
 int64_t PutTiaAmount(uint16_t field, int64_t value, uint32_t flags) {

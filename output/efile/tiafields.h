@@ -92,6 +92,8 @@ struct TiaAmountValue {
   int64_t result;   // the value written, with its sign
   char amountText[24];  // sign and dollars or cents; the sign alone for a whole number
   char wholeText[24];   // the whole number; empty in the amount forms
+  uint8_t amountLength;  // the lengths of the two texts (set with kWrite)
+  uint8_t wholeLength;
 };
 
 // The form of value by flags and jurisdiction: a whole number with
