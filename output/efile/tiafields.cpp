@@ -1,5 +1,6 @@
 #include "output/efile/tiafields.h"
 
+#include <array>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
@@ -44,6 +45,17 @@ static_assert(4 + kPlainPrefixLongest + 8 + 2 * (1 + sizeof(TiaAmountValue::amou
 static_assert(sizeof(TiaAmountValue::amountText) == sizeof(TiaAmountValue::wholeText),
               "either text is copied as a whole array of one size");
 
+// "00" to "99": the field's digits are written two at a time.
+constexpr auto kDigitPairsTable = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+constexpr const char* kDigitPairs = kDigitPairsTable.data();
+
 // Composes the TIA segment of an amount: TIA01 the prefix and the field
 // zero-padded to digits, then the texts second and, unless null, third, in
 // out (kAmountSegmentRoom bytes), as WriteX12Segment composes those
@@ -71,14 +83,20 @@ int ComposeAmountSegment(char* out, const char* prefix, uint16_t field, int32_t 
     *p++ = c;
   }
   // The field's digits (at most 5), zero-padded to digits (1 to 4), each
-  // written straight to its place from the last.
+  // pair written straight to its place from the last.
   const int32_t count = field < 10 ? 1 : field < 100 ? 2 : field < 1000 ? 3 : field < 10000 ? 4 : 5;
   if (digits >= 1 && digits <= 4)
     for (int32_t i = count; i < digits; ++i) *p++ = '0';
+  char* end = p + count;
   uint32_t rest = field;
-  for (int32_t i = count; i > 0; --i) {
-    p[i - 1] = static_cast<char>('0' + rest % 10);
-    rest /= 10;
+  for (; rest >= 100; rest /= 100) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (rest % 100), 2);
+  }
+  if (rest >= 10) {
+    std::memcpy(end - 2, kDigitPairs + 2 * rest, 2);
+  } else {
+    end[-1] = static_cast<char>('0' + rest);
   }
   p += count;
   // The texts are TiaAmountValue's, whole arrays with their terminator and

@@ -135,7 +135,11 @@ TEST_F(TiaFieldsTest, AnAmountSegmentIsComposedAsItsElementsWouldBe) {
   } amounts[] = {{7654321, 0},
                  {-5099, kFlagNegativeAllowed},
                  {7, kWhole | kFlagWidth3},
-                 {-12, kWhole | kFlagNegativeAllowed}};
+                 {-12, kWhole | kFlagNegativeAllowed},
+                 {123456789, kWhole},
+                 {-INT64_MAX, kFlagNegativeAllowed | kFlagFederalCents}};
+  // Codes of one to five digits, padded on the federal side to three.
+  const uint16_t fields[] = {7, 45, 466, 5566, 65535};
   // Channel 0 converts the federal copy for code page 850, channel 3 to
   // capitals; the Quebec copy keeps its case.
   const struct {
@@ -147,21 +151,23 @@ TEST_F(TiaFieldsTest, AnAmountSegmentIsComposedAsItsElementsWouldBe) {
     const bool federal = jurisdiction == 0;
     for (const char* prefix : prefixes) {
       for (const auto& a : amounts) {
-        TiaCodePrefix = prefix;
-        const TiaAmountValue v = MakeTiaAmountValue(a.value, a.flags, federal);
-        ASSERT_EQ(v.outcome, TiaAmountValue::kWrite);
-        char code[64];
-        // The federal code drops the prefix while no channel is set.
-        FormatTiaCode(code, sizeof code, federal && channel == 0 ? "" : prefix, 45, federal ? 3 : 0);
-        const Strings general = SegmentsOf([&] {
-          if (federal) {
-            WriteX12Segment(kSegTIA, code, v.amountText, v.wholeText, nullptr);
-          } else {
-            WriteX12Segment(kSegTIA, code, v.whole ? v.wholeText : v.amountText, nullptr);
-          }
-        });
-        EXPECT_EQ(SegmentsOf([&] { PutTiaAmount(45, a.value, a.flags); }), general)
-            << channel << " " << jurisdiction << " \"" << prefix << "\" " << a.value;
+        for (const uint16_t field : fields) {
+          TiaCodePrefix = prefix;
+          const TiaAmountValue v = MakeTiaAmountValue(a.value, a.flags, federal);
+          ASSERT_EQ(v.outcome, TiaAmountValue::kWrite);
+          char code[64];
+          // The federal code drops the prefix while no channel is set.
+          FormatTiaCode(code, sizeof code, federal && channel == 0 ? "" : prefix, field, federal ? 3 : 0);
+          const Strings general = SegmentsOf([&] {
+            if (federal) {
+              WriteX12Segment(kSegTIA, code, v.amountText, v.wholeText, nullptr);
+            } else {
+              WriteX12Segment(kSegTIA, code, v.whole ? v.wholeText : v.amountText, nullptr);
+            }
+          });
+          EXPECT_EQ(SegmentsOf([&] { PutTiaAmount(field, a.value, a.flags); }), general)
+              << channel << " " << jurisdiction << " \"" << prefix << "\" " << a.value << " " << field;
+        }
       }
     }
   }
