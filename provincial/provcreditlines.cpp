@@ -120,9 +120,12 @@ int64_t CalcProvAgeAmount(int32_t p, int32_t flags) {
 
 namespace {
 
-// Line 5812 for both persons; selectOther reads the other person's
-// override with that person selected, as an outside caller needs.
-int64_t SpouseAmount(int32_t p, int32_t flags, bool selectOther, int64_t* bySlot = nullptr) {
+// Line 5812 for both persons.  The other person's override is looked up by
+// slot rather than by selecting that person and back: the two selections
+// would bind again only what a round does not change (the record pointers,
+// the print queue, which is open or -1, and the person's client context),
+// and the lines are printed after the current person is selected again.
+int64_t SpouseAmount(int32_t p, int32_t flags, int64_t* bySlot = nullptr) {
   if (!provcredit::IsCreditProvince(p)) return 0;
   const YearParameters& y = YearParams;
   const int32_t current = CurrentPerson == 1 ? 1 : 0;
@@ -157,10 +160,7 @@ int64_t SpouseAmount(int32_t p, int32_t flags, bool selectOther, int64_t* bySlot
   const int32_t other = 1 - current;
   const int32_t form = ProvinceFormBase(p);
   GetLineOverride(form, 5812, &W[current]);
-  if (CoupleFlag != 0) {
-    if (selectOther) GetOtherLineOverride(form, 5812, &W[other]);
-    else GetLineOverride(form, 5812, &W[other], other);
-  }
+  if (CoupleFlag != 0) GetLineOverride(form, 5812, &W[other], other);
   if (CoupleFlag != 0 && W[0] != 0 && W[1] != 0) {
     // Only one spouse keeps it: the larger net income, slot 1 on a tie.
     const int32_t keeper =
@@ -196,12 +196,9 @@ int64_t SpouseAmount(int32_t p, int32_t flags, bool selectOther, int64_t* bySlot
 
 }  // namespace
 
-int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) { return SpouseAmount(p, flags, true); }
+int64_t CalcProvSpouseAmount(int32_t p, int32_t flags) { return SpouseAmount(p, flags); }
 
-// The same lookup of the other person's override without selecting that
-// person: it saves two selections a call, and the credit pass selects both
-// persons again before it writes anything or reads the selection.
-int64_t CalcProvSpouseAmountInPass(int32_t p, int64_t* bySlot) { return SpouseAmount(p, 0, false, bySlot); }
+int64_t CalcProvSpouseAmountInPass(int32_t p, int64_t* bySlot) { return SpouseAmount(p, 0, bySlot); }
 
 int64_t CalcProvEligDependantOf(int32_t slot, int32_t p, int32_t flags) {
   if (!provcredit::IsCreditProvince(p)) return 0;

@@ -15,9 +15,7 @@ int64_t CalcProvAgeAmount(int32_t province, int32_t flags);
 // worked out and only one of a couple keeps it; 0x400 writes group 5812,
 // 0x001 the fields on the caller's page.
 int64_t CalcProvSpouseAmount(int32_t province, int32_t flags);
-// The same amount, flags 0, for the credit pass only: the other person's
-// override is read without selecting that person (the pass selects both
-// persons again before it writes anything).
+// The same amount, flags 0, for the credit pass.
 // bySlot, when given, receives the amount of each person slot (0 for a
 // slot not worked out): the same pair whichever person is selected.
 int64_t CalcProvSpouseAmountInPass(int32_t province, int64_t* bySlot = nullptr);

@@ -239,6 +239,19 @@ void FormPass0(int32_t p, CreditLines& L, int64_t* spouseAmounts = nullptr) {
   FormPass0Of(CurrentPerson == 1 ? 1 : 0, p, L, spouseAmounts, false);
 }
 
+// The dependants' tuition may have been entered and computed both: the
+// current person's warning, counted once a second pass.
+void CountDependantTuitionWarning(PersonRecord& me) {
+  if (me.results[kResProvTuitionReceivedTransfer] <= 0) return;
+  const int32_t last = CoupleFlag != 0 ? 1 : 0;
+  int64_t entered = 0, transferred = 0;
+  for (int32_t q = 0; q <= last; ++q) {
+    entered += PersonSlots[q].results[kResProvTuitionReceivedTransfer];
+    transferred += PersonSlots[q].results[kResProvTuitionTransferredDependants];
+  }
+  if (entered > 0 && transferred > entered) me.WarningCounters[kWarnAmountTransferTuitionEducationExpenses58] += 1;
+}
+
 void FormPass1(int32_t p, CreditLines& L) {
   const YearParameters& y = YearParams;
   PersonRecord& me = CurrentRecord();
@@ -263,16 +276,7 @@ void FormPass1(int32_t p, CreditLines& L) {
   }
   ov(5860, L.l5860);
 
-  // The dependants' tuition may have been entered and computed both.
-  if (r[kResProvTuitionReceivedTransfer] > 0) {
-    const int32_t last = CoupleFlag != 0 ? 1 : 0;
-    int64_t entered = 0, transferred = 0;
-    for (int32_t q = 0; q <= last; ++q) {
-      entered += PersonSlots[q].results[kResProvTuitionReceivedTransfer];
-      transferred += PersonSlots[q].results[kResProvTuitionTransferredDependants];
-    }
-    if (entered > 0 && transferred > entered) me.WarningCounters[kWarnAmountTransferTuitionEducationExpenses58] += 1;
-  }
+  CountDependantTuitionWarning(me);
 
   // Medical expenses.
   if (!NoCredits(me)) {
@@ -567,8 +571,11 @@ void ProvCreditsPass(int32_t province, int64_t* result, int32_t pass, uint32_t f
   FinishPass(province, result, flags, L);
 }
 
-void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
-  if (!provcredit::IsCreditProvince(province)) return;
+namespace {
+
+// The credit pass; without lines (flags 0 only) the second pass's lines
+// are left out but for the one thing they store, the tuition warning.
+void CreditPass(int32_t province, int64_t* result, uint32_t flags, bool lines) {
   CreditStateGuard guard;
   const int32_t current = CurrentPerson == 1 ? 1 : 0;
   const int32_t other = 1 - current;
@@ -641,11 +648,27 @@ void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
     // The same lines as forming them again would give, with the applicant's
     // mark put back over the other person's.
     MarkDependantClaim(CurrentRecord(), base);
-    FinishPass(province, result, flags, base);
-  } else {
+    if (lines) FinishPass(province, result, flags, base);
+    else CountDependantTuitionWarning(CurrentRecord());
+  } else if (lines) {
     ProvCreditsPass(province, result, 1, flags);
+  } else {
+    ProvCreditsPass(province, result, 0, flags);
+    CountDependantTuitionWarning(CurrentRecord());
   }
   // A pass that writes nothing selects nobody, and the transfer above left
   // the current person selected.
   if (flags == 0) guard.KeepSelection();
+}
+
+}  // namespace
+
+void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags) {
+  if (!provcredit::IsCreditProvince(province)) return;
+  CreditPass(province, result, flags, true);
+}
+
+void CalcProvCreditEntries(int32_t province) {
+  if (!provcredit::IsCreditProvince(province)) return;
+  CreditPass(province, nullptr, 0, false);
 }

@@ -14,6 +14,12 @@
 // does nothing.  Leaves the current person and both persons' credit room
 // as it found them.
 void CalcProvCredits(int32_t province, int64_t* result, uint32_t flags);
+// The same with flags 0 and no result, for a caller that wants only what
+// the calculation stores: both persons' entries, the spouse transfer carry,
+// the dependants' tuition and the counters.  Line 6150 and the second
+// pass's other lines are not worked out: apart from the tuition warning,
+// which is counted the same, they store nothing.
+void CalcProvCreditEntries(int32_t province);
 
 // One pass of the current person's credits: pass 0 forms the base credits
 // (results entry kResBaseProvCredits) and returns; pass 1 forms every line,

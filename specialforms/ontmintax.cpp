@@ -117,8 +117,15 @@ void CalcMinTaxCarryforward(int32_t flags) {
   // both persons' provincial credit entries, the spouse transfer carry of
   // the round and the dependants' tuition allocations, which later steps
   // read.
+  // With nothing to carry over the credits' amount is not used: only what
+  // they store is worked out (nothing below or in between writes what the
+  // test reads).
+  const int64_t available = r[kResFedMinTaxCarryOverTotal];
+  const bool nothingToCarry =
+      in.ontarioAvailable == 0 && available == 0 && !in.zGiven[0] && !in.zGiven[1] && !in.zGiven[2];
   int64_t C = 0;
-  CalcProvCredits(static_cast<int32_t>(kOntarioCode), &C, 0);
+  if (nothingToCarry) CalcProvCreditEntries(static_cast<int32_t>(kOntarioCode));
+  else CalcProvCredits(static_cast<int32_t>(kOntarioCode), &C, 0);
   const bool partYear = share != 1.0 && share > 0.0 && resident;
   int64_t D = 0;
   int64_t O = 0;
@@ -136,8 +143,7 @@ void CalcMinTaxCarryforward(int32_t flags) {
     GetLineOverride(kOntarioForm, 6153, &O);
   }
 
-  const int64_t available = r[kResFedMinTaxCarryOverTotal];
-  if (in.ontarioAvailable == 0 && available == 0 && !in.zGiven[0] && !in.zGiven[1] && !in.zGiven[2]) return;
+  if (nothingToCarry) return;
 
   // The bracket tax (no flags: it writes nothing but T) is worked out only
   // when the carry-over is.

@@ -793,3 +793,86 @@ TEST_F(ProvCredits, TheOtherPersonsBaseLinesAreFormedWithoutSelectingThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The credits' entries alone leave what the whole calculation leaves: both
+// persons' records (entries, counters), the member block and the spouse
+// transfer carry, in the provinces whose second pass takes the base lines
+// of the first and in those that form them again (Nova Scotia, Manitoba).
+// The dependant's designated tuition (500.00 to the applicant) makes the
+// amounts transferred more than the 100.00 each person entered, so the
+// current person's tuition warning is counted, once, both ways.
+TEST_F(ProvCredits, TheEntriesAloneLeaveWhatTheWholeCalculationLeaves) {
+  static MemberBlock member;
+  CoupleFlag = 1;
+  HasFamilyMembers = 1;
+  MemberBlocks = &member;
+  MemberCount = 1;
+  const uint32_t savedDependants = DependantCount;
+  const int32_t savedIndex = EligibleDependantIndex;
+  DependantCount = 1;
+  EligibleDependantIndex = 0;
+  for (int32_t province : {kOntario, kNovaScotia, 7, 10}) {
+    for (int32_t slot = 0; slot < 2; ++slot) {
+      PersonRecord before[2];
+      MemberBlock memberBefore{};
+      int64_t carry[2][2] = {};
+      for (int32_t way = 0; way < 2; ++way) {
+        member = MemberBlock{};
+        member.ResidenceFactor = 1.0;
+        member.InfirmAdultFlag = 1;
+        member.NetIncome = 2'000'00;
+        member.TuitionDesignation = 0;
+        member.TuitionTransferAmounts[1] = 500'00;
+        for (int32_t s = 0; s < 2; ++s) {
+          PersonRecord& p = PersonSlots[s];
+          p.IdNumbers[kIdValueProvResidence] = static_cast<uint32_t>(province);
+          p.coupleCategory = 2;
+          p.age = 70;
+          p.results[kLine236NetIncome] = 30'000'00;
+          p.results[kLine400] = 30'000'00;
+          p.results[kResProvTaxSumCopy] = s == 0 ? 100'00 : 1'000'00;
+          p.results[kResProvTuitionReceivedTransfer] = 100'00;
+          p.results[kProvForm56000Line6074ManitobaFamilyCount] = 5;
+          p.WarningCounters[kWarnAmountTransferTuitionEducationExpenses58] = 0;
+          Give(s, "");
+        }
+        PersonSlots[0].EligibleDependantMark = 1;
+        SelectPerson(slot);
+        if (way == 0) {
+          int64_t credits = 0;
+          CalcProvCredits(province, &credits, 0);
+          std::memcpy(before, PersonSlots, sizeof before);
+          memberBefore = member;
+          for (int32_t q = 0; q < 2; ++q)
+            for (int32_t k = 0; k < 2; ++k) carry[q][k] = RoundCarryTable[q][kCarryProvCredits][k];
+        } else {
+          CalcProvCreditEntries(province);
+        }
+      }
+      SCOPED_TRACE(testing::Message() << "province " << province << ", slot " << slot);
+      EXPECT_EQ(CurrentPerson, slot);
+      for (int32_t s = 0; s < 2; ++s) {
+        EXPECT_EQ(std::memcmp(PersonSlots[s].results, before[s].results, sizeof before[s].results), 0) << s;
+        EXPECT_EQ(std::memcmp(PersonSlots[s].WarningCounters, before[s].WarningCounters,
+                              sizeof before[s].WarningCounters),
+                  0)
+            << s;
+        EXPECT_EQ(std::memcmp(PersonSlots[s].NoteCounters, before[s].NoteCounters, sizeof before[s].NoteCounters), 0)
+            << s;
+        for (int32_t k = 0; k < 2; ++k) EXPECT_EQ(RoundCarryTable[s][kCarryProvCredits][k], carry[s][k]) << s;
+      }
+      for (int32_t k = 0; k < 2; ++k) EXPECT_EQ(member.TuitionAllocated[k], memberBefore.TuitionAllocated[k]) << k;
+      EXPECT_EQ(member.TuitionParent, memberBefore.TuitionParent);
+      EXPECT_EQ(member.MemberEligDepClaimed, memberBefore.MemberEligDepClaimed);
+      EXPECT_EQ(PersonSlots[slot].WarningCounters[kWarnAmountTransferTuitionEducationExpenses58], 1);
+      for (int32_t s = 0; s < 2; ++s) testsupport::ReleasePersonData(s);
+    }
+  }
+  SelectPerson(0);
+  EligibleDependantIndex = savedIndex;
+  DependantCount = savedDependants;
+}
+
+}  // namespace
