@@ -580,7 +580,12 @@ void DecodeFieldItem(FieldValue& f) {
   }
 }
 
-void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, const PersonAreas* person) {
+namespace {
+
+// The store of StoreFieldValue, for a FieldValue or the StoredItemParts of
+// one (both have the members read here).
+template <typename Item>
+void StoreItem(const Item& f, uint16_t code, SectionArea& section, const PersonAreas* person) {
   const uint32_t type = DictCache.GetType(code);
   const int32_t slot = DictCache.GetSlot(code);
   const bool inSection = DictCache.GetFlagBit0(code) != 0;
@@ -642,6 +647,16 @@ void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, c
       if (person->numberCount) *person->numberCount = CountUp(*person->numberCount);
     }
   }
+}
+
+}  // namespace
+
+void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, const PersonAreas* person) {
+  StoreItem(f, code, section, person);
+}
+
+void StoreItemParts(const StoredItemParts& f, uint16_t code, SectionArea& section, const PersonAreas* person) {
+  StoreItem(f, code, section, person);
 }
 
 void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {

@@ -264,6 +264,21 @@ struct PersonAreas {
 // others into person (only when person is not null).
 void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, const PersonAreas* person);
 
+// The parts of a decoded item that StoreFieldValue reads, for a store made
+// from a kept copy of the item without copying the whole item first.
+struct StoredItemParts {
+  const char* value;
+  const char* secondValue;
+  uint32_t valueTextLength;
+  uint32_t secondTextLength;
+  int64_t amount;
+  int64_t secondAmount;
+  int32_t integer;
+  double number;
+};
+// StoreFieldValue of an item given by those parts.
+void StoreItemParts(const StoredItemParts& f, uint16_t code, SectionArea& section, const PersonAreas* person);
+
 // Section area reset as ClearSectionValues does.
 void ClearSectionArea(SectionArea& area);
 
