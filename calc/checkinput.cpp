@@ -446,8 +446,12 @@ void CheckTestRunMarker() {
   DiagnosticMode = 0;
   char name[kFieldTextCopy];
   const char* last = PersonSlots[0].IdTexts[kIdTextLastName];
-  std::strncpy(name, last ? last : "", sizeof name - 1);
-  name[sizeof name - 1] = '\0';
+  // Only the text up to its NUL is looked at: it is copied without the
+  // padding to the end of the buffer that strncpy would add.
+  const char* from = last ? last : "";
+  const size_t length = strnlen(from, sizeof name - 1);
+  std::memcpy(name, from, length);
+  name[length] = '\0';
   UpperText(name);
   const std::string_view text(name);
   if (text.find(kTestRunMarker) == std::string_view::npos) return;

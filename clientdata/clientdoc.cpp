@@ -320,6 +320,10 @@ bool cClientDoc::SetQuebecMode(bool on) {
 void cClientDoc::Walk(const DocHandlerMap& sectionHandlers, const DocHandlerMap& fieldHandlers,
                       uint8_t* sectionCounts) {
   if (!HasData()) return;
+  if (sectionHandlers.empty() && fieldHandlers.empty()) {
+    WalkStoring(sectionCounts);
+    return;
+  }
   // The walk keeps its own position, so that handlers may read the document
   // (and move its cursor) without changing what the walk reads next.
   uint32_t position = 0;
@@ -358,6 +362,78 @@ void cClientDoc::Walk(const DocHandlerMap& sectionHandlers, const DocHandlerMap&
     }
     Store(c, true);
     call(fieldHandlers, c);
+  }
+}
+
+void cClientDoc::WalkStoring(uint8_t* sectionCounts) {
+  // Without handlers nobody sees the current item between two items: only
+  // what the stores take from each item matters, and the item the walk
+  // leaves current at its end.  An item with a kept decoded copy is stored
+  // from the copy's parts instead of being copied whole (about 600 bytes)
+  // into the current item first; the last item read is then read into the
+  // current item once, as the walk leaves it.  Every other step (the index
+  // made on first use, the decodes that keep a copy, the frame's cursor,
+  // group mark, section start and clears, the counts and the dictionary
+  // look-ups) is made as Walk makes it, in the same order.
+  uint32_t position = 0;
+  top_->cursor = 0;
+  bool open = false;
+  int32_t section = 0;
+  constexpr uint32_t kNoItem = UINT32_MAX;
+  uint32_t lastKept = kNoItem;  // start of the last item, when it was stored from its copy
+  PersonAreas areas = Areas();
+
+  while (HasCode(position, length_)) {
+    const cStreamIndex& index = Index();
+    const cStreamIndex::DecodedItem* kept =
+        index.Covers(data_, length_) ? index.DecodedAt(position, quebecMode_) : nullptr;
+    uint16_t c = 0;
+    if (kept) {
+      lastKept = position;
+      position = kept->value.nextPosition;
+      c = kept->value.code;
+      DictCache.GetType(c);  // as ReadDecodedItemAt's read of the copy
+    } else {
+      lastKept = kNoItem;
+      ReadDecoded(position, c);
+    }
+    top_->cursor = position;
+    if (c == kItemGroupStart) {
+      top_->groupMark = static_cast<int32_t>(position);
+      continue;
+    }
+    if (c == kItemSectionEnd && open) {
+      if (sectionCounts && section >= 0 && section < kDocSectionCounts) {
+        sectionCounts[section] = CountUp(sectionCounts[section]);
+      }
+      open = false;
+      continue;
+    }
+    if (c == kItemSectionStart) {
+      ClearFrame(*top_);
+      section = kept ? kept->value.integer : current_.integer;
+      open = true;
+      top_->sectionStart = position;
+    }
+    if (!kept) {
+      Store(c, true);
+      continue;
+    }
+    const FieldValue& v = kept->value;
+    const StoredItemParts parts{(kept->inStream & 0x01) ? data_ + kept->offsets[0] : v.value,
+                                (kept->inStream & 0x02) ? data_ + kept->offsets[1] : v.secondValue,
+                                v.valueTextLength,
+                                v.secondTextLength,
+                                v.amount,
+                                v.secondAmount,
+                                v.integer,
+                                v.number};
+    StoreItemParts(parts, c, top_->area, &areas);
+    top_->amountsUsed = AmountsUsedByStore(c, top_->amountsUsed);
+  }
+  if (lastKept != kNoItem) {
+    uint16_t c = 0;
+    ReadDecoded(lastKept, c);
   }
 }
 

@@ -232,6 +232,9 @@ class cClientDoc : public cClientDocBase {
   void ClearCurrent();
   void Store(uint16_t code, bool withPerson);
   PersonAreas Areas();
+  // Walk without handlers: the same stores and the same end state, with the
+  // items that have a kept decoded copy stored from the copy.
+  void WalkStoring(uint8_t* sectionCounts);
 
   const char* data_;
   uint32_t length_;

@@ -522,6 +522,34 @@ void ReadDecodedStreamItem(int32_t person, uint32_t& position, uint16_t& code) {
                     CurrentField, code);
 }
 
+void ReadDecodedStreamItemAs(int32_t person, uint32_t& position, bool quebec, uint16_t& code) {
+  PersonStream s;
+  if (!GetPersonStream(person, s)) return;
+  ReadDecodedItemAt(IndexOf(s), s.data, s.length, position, ResidenceOf(person), quebec, CurrentField, code);
+}
+
+bool KeptStreamItemParts(int32_t person, uint32_t& position, bool quebec, uint16_t& code, StoredItemParts& parts) {
+  PersonStream s;
+  if (!GetPersonStream(person, s)) return false;
+  const cStreamIndex* index = IndexOf(s);
+  const cStreamIndex::DecodedItem* kept =
+      index && index->Covers(s.data, s.length) ? index->DecodedAt(position, quebec) : nullptr;
+  if (!kept) return false;
+  const FieldValue& v = kept->value;
+  parts = StoredItemParts{(kept->inStream & 0x01) ? s.data + kept->offsets[0] : v.value,
+                          (kept->inStream & 0x02) ? s.data + kept->offsets[1] : v.secondValue,
+                          v.valueTextLength,
+                          v.secondTextLength,
+                          v.amount,
+                          v.secondAmount,
+                          v.integer,
+                          v.number};
+  position = v.nextPosition;
+  code = v.code;
+  DictCache.GetType(code);  // as ReadDecodedItemAt's read of the copy
+  return true;
+}
+
 void ReadStreamItem(int32_t person, uint32_t& position, uint16_t& code) {
   PersonStream s;
   if (!GetPersonStream(person, s)) return;
@@ -580,7 +608,12 @@ void DecodeFieldItem(FieldValue& f) {
   }
 }
 
-void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, const PersonAreas* person) {
+namespace {
+
+// The store of StoreFieldValue, for a FieldValue or the StoredItemParts of
+// one (both have the members read here).
+template <typename Item>
+void StoreItem(const Item& f, uint16_t code, SectionArea& section, const PersonAreas* person) {
   const uint32_t type = DictCache.GetType(code);
   const int32_t slot = DictCache.GetSlot(code);
   const bool inSection = DictCache.GetFlagBit0(code) != 0;
@@ -642,6 +675,26 @@ void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, c
       if (person->numberCount) *person->numberCount = CountUp(*person->numberCount);
     }
   }
+}
+
+}  // namespace
+
+void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, const PersonAreas* person) {
+  StoreItem(f, code, section, person);
+}
+
+void StoreItemParts(const StoredItemParts& f, uint16_t code, SectionArea& section, const PersonAreas* person) {
+  StoreItem(f, code, section, person);
+}
+
+void StoreSectionItemParts(int32_t person, const StoredItemParts& parts, uint16_t code) {
+  if (person != 0 && person != 1) return;
+  PersonRecord& r = PersonSlots[person];
+  PersonAreas areas{r.IdTexts,     r.idTextLengths, r.IdNumbers, r.idNumberCounts,
+                    InputAmounts(r), r.inputCounts,  &r.idNumber, nullptr};
+  SectionValuesClear = false;
+  StoreItemParts(parts, code, SectionValues, &areas);
+  SectionAmountsUsed = AmountsUsedByStore(code, SectionAmountsUsed);
 }
 
 void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {

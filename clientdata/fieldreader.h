@@ -264,6 +264,34 @@ struct PersonAreas {
 // others into person (only when person is not null).
 void StoreFieldValue(const FieldValue& f, uint16_t code, SectionArea& section, const PersonAreas* person);
 
+// The parts of a decoded item that StoreFieldValue reads, for a store made
+// from a kept copy of the item without copying the whole item first.
+struct StoredItemParts {
+  const char* value;
+  const char* secondValue;
+  uint32_t valueTextLength;
+  uint32_t secondTextLength;
+  int64_t amount;
+  int64_t secondAmount;
+  int32_t integer;
+  double number;
+};
+// StoreFieldValue of an item given by those parts.
+void StoreItemParts(const StoredItemParts& f, uint16_t code, SectionArea& section, const PersonAreas* person);
+
+// For a walk of the person's stream that needs the item in CurrentField
+// only now and then: when the item at position has a kept decoded copy for
+// the Quebec setting quebec, its parts go to parts, position moves past it,
+// code gets its code (with the dictionary look-up ReadDecodedStreamItem
+// makes) and the answer is true; CurrentField is left alone.  False, with
+// nothing changed, for an item without a copy.
+bool KeptStreamItemParts(int32_t person, uint32_t& position, bool quebec, uint16_t& code, StoredItemParts& parts);
+// ReadDecodedStreamItem with the Quebec setting given instead of the one of
+// ReturnJurisdiction.
+void ReadDecodedStreamItemAs(int32_t person, uint32_t& position, bool quebec, uint16_t& code);
+// StoreSectionItem with section mode 0 of an item given by its parts.
+void StoreSectionItemParts(int32_t person, const StoredItemParts& parts, uint16_t code);
+
 // Section area reset as ClearSectionValues does.
 void ClearSectionArea(SectionArea& area);
 

@@ -192,15 +192,17 @@ bool IsLoadedIdentification(uint16_t code) {
 }
 
 // Items outside the dictionary's identification areas that have a use of
-// their own.
-void HandleFieldItem(PersonRecord& p, uint16_t code) {
+// their own.  ready() is called before any use, to put the item into
+// CurrentField.
+template <typename Ready>
+void HandleFieldItem(PersonRecord& p, uint16_t code, Ready ready) {
   switch (code) {
-    case kVarRepaidAmount: CallHook(CalcLoadHooks.repaidAmount); break;
-    case kVarIndianExempt: CallHook(CalcLoadHooks.indianExemptIncome); break;
+    case kVarRepaidAmount: ready(); CallHook(CalcLoadHooks.repaidAmount); break;
+    case kVarIndianExempt: ready(); CallHook(CalcLoadHooks.indianExemptIncome); break;
     case kVarFirstYear:
-    case kItemFirstYear: CallHook(CalcLoadHooks.firstYearField); break;
-    case kItemFamilyClaims: p.extraText = CurrentField.value; break;
-    case kItemQuebecEfileText: SetText(p, kIdTextQuebecEfile, CurrentField.value); break;
+    case kItemFirstYear: ready(); CallHook(CalcLoadHooks.firstYearField); break;
+    case kItemFamilyClaims: ready(); p.extraText = CurrentField.value; break;
+    case kItemQuebecEfileText: ready(); SetText(p, kIdTextQuebecEfile, CurrentField.value); break;
     default: break;
   }
 }
@@ -214,10 +216,36 @@ void WalkStream(int32_t person, PersonRecord& p, bool first) {
   uint32_t position = 0;
   bool sectionOpen = false;
   int32_t section = 0;
+  // Only the section routines, the field handlers and whoever reads after
+  // the walk look at CurrentField: an item with a kept decoded copy is
+  // stored from the copy's parts, and read into CurrentField (with the
+  // Quebec setting it was read with) only before one of them, instead of
+  // being copied whole (about 600 bytes) for every item.  CurrentField is
+  // written by nothing else in the walk, so it holds the same item at each
+  // of those points as when every item is read into it.
+  constexpr uint32_t kNoItem = UINT32_MAX;
+  uint32_t pending = kNoItem;  // start of the item CurrentField should hold but does not yet
+  bool pendingQuebec = false;
+  const auto ready = [&] {
+    if (pending == kNoItem) return;
+    uint32_t at = pending;
+    uint16_t c = 0;
+    ReadDecodedStreamItemAs(person, at, pendingQuebec, c);
+    pending = kNoItem;
+  };
   while (position + 2 <= length) {
     uint16_t code = 0;
     const uint32_t before = position;
-    ReadDecodedStreamItem(person, position, code);
+    const bool quebec = ReturnJurisdiction == 1;
+    StoredItemParts parts;
+    const bool fromCopy = KeptStreamItemParts(person, position, quebec, code, parts);
+    if (fromCopy) {
+      pending = before;
+      pendingQuebec = quebec;
+    } else {
+      ReadDecodedStreamItem(person, position, code);
+      pending = kNoItem;
+    }
     if (position <= before) break;  // nothing more to read
     if (code == kItemGroupStart) {
       ReaderGroupMark[person] = static_cast<int32_t>(position);
@@ -227,13 +255,14 @@ void WalkStream(int32_t person, PersonRecord& p, bool first) {
       if (section >= 0 && section < kSectionNumbers && p.sectionCounts[section] < 255) ++p.sectionCounts[section];
       // A routine reads the instance through the reader, which moves the
       // stream cursor; the walk keeps its own position.
+      ready();
       CallSectionRoutine(section, first);
       sectionOpen = false;
       continue;
     }
     if (code == kItemSectionStart) {
       ClearSectionValues();
-      section = CurrentField.integer;
+      section = fromCopy ? parts.integer : CurrentField.integer;
       sectionOpen = true;
       ReaderSectionStart[person] = static_cast<int32_t>(position);
     }
@@ -241,9 +270,16 @@ void WalkStream(int32_t person, PersonRecord& p, bool first) {
     // The identification fields were loaded (first occurrence) and adjusted
     // before the walk: the residence made valid, a non-resident's residence
     // set to 13, a SIN of zeros blanked.  Storing them again would undo that.
-    if (!IsLoadedIdentification(code)) StoreSectionItem(person, 0, code);
-    HandleFieldItem(p, code);
+    if (!IsLoadedIdentification(code)) {
+      if (fromCopy) {
+        StoreSectionItemParts(person, parts, code);
+      } else {
+        StoreSectionItem(person, 0, code);
+      }
+    }
+    HandleFieldItem(p, code, ready);
   }
+  ready();
 }
 
 // The companion of the Relation item just read: the number after its first

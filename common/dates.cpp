@@ -311,8 +311,21 @@ int OneYearBefore(const char* date, char* out, size_t outSize) {
     p.day = 1;
     p.month = 1;
   }
-  std::snprintf(out, outSize, "%02d-%02d-%04d", static_cast<int>(p.day), static_cast<int>(p.month),
-                static_cast<int>(p.year));
+  // "%02d-%02d-%04d", written digit by digit: the day (1 to 31) and the
+  // month (1 to 12) have two digits and the year (0 to 9999, from a part of
+  // four characters at most) four, so no field is wider than its width.
+  const auto put = [](char* at, int32_t value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+      at[i] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    }
+  };
+  put(out, p.day, 2);
+  out[2] = '-';
+  put(out + 3, p.month, 2);
+  out[5] = '-';
+  put(out + 6, p.year, 4);
+  out[kDateTextLength] = 0;
   return 1;
 }
 

@@ -104,9 +104,15 @@ bool ValidateSin(const char* sin11, char* out10, size_t outSize) {
   for (int i = 0; i < 9; ++i) {
     if (!IsDigit(sin11[kDigitPlaces[i]])) return false;
   }
-  for (int i = 0; i < 9; ++i) out10[i] = sin11[kDigitPlaces[i]];
+  // Nine digits read as a number are 0 exactly when each of them is '0',
+  // which is tested as they are copied instead of scanning them again.
+  bool allZero = true;
+  for (int i = 0; i < 9; ++i) {
+    out10[i] = sin11[kDigitPlaces[i]];
+    allZero = allZero && out10[i] == '0';
+  }
   out10[9] = 0;
-  if (FieldToLong(out10, 9) == 0) {
+  if (allZero) {
     out10[0] = 0;
     return false;
   }

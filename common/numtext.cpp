@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "common/eventlog.h"
 #include "common/numscan.h"
@@ -52,8 +53,40 @@ struct RateText {
   }
   // "%.<decimals>f" of v.
   void Fixed(double v, int decimals) {
+    if (FixedByScale(v, decimals)) return;
     const std::to_chars_result r = std::to_chars(b, end, v, std::chars_format::fixed, decimals);
     if (r.ec == std::errc()) b = r.ptr;
+  }
+  // "%.<decimals>f" of a v from 0 to below a million with at most four
+  // decimals, the rates' usual case, without the general conversion: v
+  // times 10^decimals is exact in a long double (53 bits of v and at most
+  // 10 bits of 625 in 10^4 = 16 * 625 fit its 64), so rounding that product
+  // to an integer in the current mode (to nearest, ties to even) gives the
+  // very decimal digits of the correctly rounded conversion.  False, with
+  // nothing written, for any other v.
+  bool FixedByScale(double v, int decimals) {
+    static_assert(std::numeric_limits<long double>::digits >= 64, "the scaled rate must be exact");
+    static constexpr uint32_t kScale[5] = {1, 10, 100, 1000, 10000};
+    if (decimals < 0 || decimals > 4 || !(v >= 0.0 && v < 1e6) || end - b < 16) return false;
+    const uint32_t scale = kScale[decimals];
+    uint64_t n = static_cast<uint64_t>(__builtin_rintl(static_cast<long double>(v) * scale));
+    uint64_t whole = n / scale;
+    char digits[24];
+    int count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + whole % 10);
+      whole /= 10;
+    } while (whole != 0);
+    while (count > 0) *b++ = digits[--count];
+    if (decimals == 0) return true;
+    *b++ = '.';
+    n %= scale;
+    for (int i = decimals - 1; i >= 0; --i) {
+      b[i] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+    b += decimals;
+    return true;
   }
   // "%<width>d" of n, or "%0<width>d" with zeros.
   void Int(int n, int width, char pad) {

@@ -290,6 +290,65 @@ TEST_F(ClientDocTest, WalkHandsEveryInstanceToItsHandlers) {
   EXPECT_TRUE(calls.empty());
 }
 
+// Everything a walk leaves in a document: the current item, the person
+// areas, the top frame's section area and reading state.
+std::string WalkState(cClientDoc& doc) {
+  std::string state(reinterpret_cast<const char*>(doc.CurrentItem()), sizeof(FieldValue));
+  auto add = [&state](const void* p, size_t n) { state.append(static_cast<const char*>(p), n); };
+  add(doc.PersonTexts(), kIdTexts * sizeof(const char*));
+  add(doc.PersonIntegers(), kIdNumbers * sizeof(int32_t));
+  add(doc.PersonIntegerCounts(), kIdNumbers);
+  add(doc.PersonAmounts(), kIdAmounts * sizeof(int64_t));
+  add(doc.PersonAmountCounts(), kIdAmounts);
+  add(doc.PersonNumber(), sizeof(double));
+  add(doc.PersonNumberCount(), 1);
+  add(doc.SectionTexts(), kSectionAreaTexts * sizeof(const char*));
+  add(doc.SectionAmounts(), kSectionAreaAmounts * sizeof(int64_t));
+  add(doc.SectionAmountCounts(), kSectionAreaAmounts);
+  add(doc.SectionIntegers(), kSectionAreaIntegers * sizeof(int32_t));
+  add(doc.SectionIntegerCounts(), kSectionAreaIntegers);
+  add(doc.SectionNumbers(), kSectionAreaNumbers * sizeof(double));
+  add(doc.SectionNumberCounts(), kSectionAreaNumbers);
+  const uint32_t frame[3] = {doc.Cursor(), doc.SectionStart(), static_cast<uint32_t>(doc.GroupMark())};
+  add(frame, sizeof frame);
+  return state;
+}
+
+TEST_F(ClientDocTest, AWalkWithoutHandlersLeavesTheStateOfAWalkWithHandlers) {
+  // A walk without handlers stores the items that have a kept decoded copy
+  // from the copy: it must leave every area, the current item and the
+  // reading state as the walk that reads each item whole, on the first walk
+  // (items decoded and kept as they are read) and on later ones (every item
+  // served by its copy), in both modes, and ending on a section end, a
+  // group start or a stored item.
+  DocHandlerMap unused;
+  unused[1].push_back([] {});
+  const std::string member = MemberStream();
+  StreamBuilder groupLast;
+  groupLast.Item(100, "1").Item(9998, "35").Item(12004, "5.00").Item(9999, "").Item(9988, "105");
+  StreamBuilder itemLast;
+  itemLast.Item(9998, "35").Item(12004, "5.00").Item(9999, "").Item(102, "Jones");
+  for (const std::string& bytes : {member, groupLast.Bytes(), itemLast.Bytes()}) {
+    for (bool quebec : {false, true}) {
+      cClientDoc plain(bytes.c_str(), static_cast<uint32_t>(bytes.size()));
+      cClientDoc handled(bytes.c_str(), static_cast<uint32_t>(bytes.size()));
+      plain.SetQuebecMode(quebec);
+      handled.SetQuebecMode(quebec);
+      for (int walk = 0; walk < 3; ++walk) {
+        uint8_t plainCounts[kDocSectionCounts] = {};
+        uint8_t handledCounts[kDocSectionCounts] = {};
+        plain.Walk({}, {}, plainCounts);
+        handled.Walk({}, unused, handledCounts);
+        EXPECT_EQ(WalkState(plain), WalkState(handled)) << "walk " << walk << " quebec " << quebec;
+        EXPECT_EQ(std::memcmp(plainCounts, handledCounts, sizeof plainCounts), 0);
+        // A search afterwards goes on from the same place.
+        EXPECT_EQ(plain.FindField(12004, kFindInSection), handled.FindField(12004, kFindInSection));
+        EXPECT_EQ(WalkState(plain), WalkState(handled)) << "search after walk " << walk;
+      }
+    }
+  }
+}
+
 TEST_F(ClientDocTest, WalkCountsOnlySectionNumbersItHasRoomFor) {
   StreamBuilder b;
   b.Item(9998, "250").Item(9999, "").Item(9998, "-3").Item(9999, "").Item(9998, "200").Item(9999, "");

@@ -311,3 +311,42 @@ TEST_F(PersonLoad, SectionCountsSaturate) {
   PersonRecord& p = Load(0, 0, kPersonApplicant);
   EXPECT_EQ(p.sectionCounts[52], 255) << "a count stops at 255 instead of wrapping to 0";
 }
+
+TEST_F(PersonLoad, TheStreamWalkLeavesTheLastItemCurrentAsAWholeReadOfEveryItemDoes) {
+  // The stream walk stores items that have a kept decoded copy from the
+  // copy and reads them into the current field only where it is looked at
+  // (before a section routine, a field handler, and at the end).  After the
+  // load the current field must hold what reading every item whole leaves:
+  // for a stream ending on a section's end and for one without sections,
+  // which ends on a plain item.
+  const std::string identification =
+      Block("A", 0, {{"102", "Tremblay"}, {"103", "Marc"}, {"108", "14-03-1970"}, kOntario, {"702", "1"}});
+  const std::string sections = Block("B", 73, {{"1016", "125 Rideau St"}, {"1017", "Ottawa"}, {"7001", "6"}}) +
+                               Block("C", 73, {{"1016", "9 Elm St"}, {"1017", "Kingston"}});
+  for (const std::string& markup : {identification, identification + sections}) {
+    SetMember(0, markup);
+    for (int load = 0; load < 2; ++load) {
+      SelectPerson(0);
+      PersonRecord& p = PersonSlots[0];
+      p.clientNumber = FamilyTable[0].clientNumber;
+      p.personType = kPersonApplicant;
+      ReadDB(0, p.clientNumber);
+      LoadPersDB(true);
+      const std::string walked(reinterpret_cast<const char*>(&CurrentField), sizeof CurrentField);
+      const uint32_t length = FamilyTable[0].streamSize - 1;
+      for (uint32_t position = 0; position + 2 <= length;) {
+        const uint32_t before = position;
+        uint16_t code = 0;
+        ReadDecodedStreamItem(0, position, code);
+        if (position <= before) break;
+      }
+      EXPECT_EQ(walked, std::string(reinterpret_cast<const char*>(&CurrentField), sizeof CurrentField))
+          << "load " << load << " of " << markup.size() << " bytes of markup";
+      EXPECT_EQ(p.sectionCounts[73], markup.size() > identification.size() ? 2 : 0);
+      EXPECT_STREQ(p.IdTexts[kIdTextLastName], "Tremblay");
+      ClearOutputSlots();
+      ResetPersonSlot(0);
+    }
+    FreeFamily();
+  }
+}

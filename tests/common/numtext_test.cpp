@@ -138,7 +138,9 @@ TEST(NumTextTest, FormatRateGivesThePrintfTextOfEveryCode) {
       // last digit written.
       0.00125 - 4.999e-05, 0.00135 - 4.999e-05, 0.125 - 4.999e-05, 0.155 - 4.999e-05, 0.0005 - 0.0004999,
       0.00015 - 4.999e-07, 0.015 - 0.004999, 0.99995, 0.999951, 0.99994999, 0.0049995, -0.00015, -0.000049989,
-      2.5e-7, 0.1234565, 12.345675, -12.345675, 123456.78905, 0.07, 0.29, 0.58};
+      2.5e-7, 0.1234565, 12.345675, -12.345675, 123456.78905, 0.07, 0.29, 0.58,
+      // Code 9 on both sides of a million, where the scaled conversion ends.
+      999999.99994, 999999.99995 - 4.999e-05, 999999.9999, 1e6 - 4.999e-05, 1e6, 0.00005 - 4.999e-05};
   // A sweep over the rates of whole hundredths of a percent and the half
   // steps between them, below 0 and above 1 included.
   for (int k = -300; k <= 20300; ++k) rates.push_back(k / 20000.0);
