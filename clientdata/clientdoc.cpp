@@ -419,16 +419,7 @@ void cClientDoc::WalkStoring(uint8_t* sectionCounts) {
       Store(c, true);
       continue;
     }
-    const FieldValue& v = kept->value;
-    const StoredItemParts parts{(kept->inStream & 0x01) ? data_ + kept->offsets[0] : v.value,
-                                (kept->inStream & 0x02) ? data_ + kept->offsets[1] : v.secondValue,
-                                v.valueTextLength,
-                                v.secondTextLength,
-                                v.amount,
-                                v.secondAmount,
-                                v.integer,
-                                v.number};
-    StoreItemParts(parts, c, top_->area, &areas);
+    StoreItemParts(PartsOfDecoded(*kept, data_), c, top_->area, &areas);
     top_->amountsUsed = AmountsUsedByStore(c, top_->amountsUsed);
   }
   if (lastKept != kNoItem) {

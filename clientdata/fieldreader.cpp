@@ -535,17 +535,9 @@ bool KeptStreamItemParts(int32_t person, uint32_t& position, bool quebec, uint16
   const cStreamIndex::DecodedItem* kept =
       index && index->Covers(s.data, s.length) ? index->DecodedAt(position, quebec) : nullptr;
   if (!kept) return false;
-  const FieldValue& v = kept->value;
-  parts = StoredItemParts{(kept->inStream & 0x01) ? s.data + kept->offsets[0] : v.value,
-                          (kept->inStream & 0x02) ? s.data + kept->offsets[1] : v.secondValue,
-                          v.valueTextLength,
-                          v.secondTextLength,
-                          v.amount,
-                          v.secondAmount,
-                          v.integer,
-                          v.number};
-  position = v.nextPosition;
-  code = v.code;
+  parts = PartsOfDecoded(*kept, s.data);
+  position = kept->value.nextPosition;
+  code = kept->value.code;
   DictCache.GetType(code);  // as ReadDecodedItemAt's read of the copy
   return true;
 }

@@ -173,6 +173,20 @@ class cStreamIndex {
   mutable uint32_t lastItem_ = 0;
 };
 
+// The parts StoreItemParts stores of a kept decoded copy of an item of the
+// stream data: its texts in the stream or in the copy.
+inline StoredItemParts PartsOfDecoded(const cStreamIndex::DecodedItem& kept, const char* data) {
+  const FieldValue& v = kept.value;
+  return StoredItemParts{(kept.inStream & 0x01) ? data + kept.offsets[0] : v.value,
+                         (kept.inStream & 0x02) ? data + kept.offsets[1] : v.secondValue,
+                         v.valueTextLength,
+                         v.secondTextLength,
+                         v.amount,
+                         v.secondAmount,
+                         v.integer,
+                         v.number};
+}
+
 inline uint32_t cStreamIndex::ItemAt(uint32_t position) const {
   const std::vector<uint16_t>& itemOf = tables_->itemOf;
   if (itemOf.empty()) return ItemAtByHalving(position);
