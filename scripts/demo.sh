@@ -7,13 +7,7 @@
 # stored, decoded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build build -j"$(nproc)" --target calcengine flatdata makesetup streamdump pqdump returnsummary webpage >/dev/null
+scripts/build.sh calcengine flatdata makesetup streamdump pqdump returnsummary webpage >/dev/null
 
 store=build/demo
 pages=build/demo/pages

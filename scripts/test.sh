@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test through ctest; then builds again
-# with AddressSanitizer and UndefinedBehaviorSanitizer and runs the suite
-# there too (the fuzz targets among it), leaving out the tests labelled slow.
+# Builds everything (scripts/build.sh) and runs every test through ctest;
+# then builds again with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs the suite there too (the fuzz targets among it), leaving out the tests
+# labelled slow.
 # The compiles go through ccache when it is there, so that a second run on
 # the same machine compiles only what changed, even in fresh build folders.
 set -euo pipefail
@@ -13,8 +14,9 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build build -j"$jobs"
+# build/ is the engine as shipped: compiled from the profile of a training
+# run (scripts/build.sh).
+scripts/build.sh
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCALCENGINE_SANITIZE=ON "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$jobs"
