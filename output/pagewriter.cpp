@@ -277,9 +277,12 @@ bool IsAmountMarker(int64_t amount) {
 }
 
 int64_t WriteAmountRecord(uint16_t field, int64_t amount) {
-  if (IsAmountMarker(amount)) return 0;
-  if (amount == 0 && !ZeroWrittenOnPage(field)) return 0;
+  // The markers all lie outside the 32-bit record's range, so an amount in
+  // it, nearly every one, is tested for zero alone.
+  static_assert(!FitsAmountRecord32(kNotComputed) && !FitsAmountRecord32(-kNotComputed) &&
+                !FitsAmountRecord32(kEmptyAmount) && !FitsAmountRecord32(-kEmptyAmount));
   if (FitsAmountRecord32(amount)) {
+    if (amount == 0 && !ZeroWrittenOnPage(field)) return 0;
     const uint32_t v = static_cast<uint32_t>(static_cast<int32_t>(amount));
     return WriteRecord<7>(kMarginAmount,
                           [=](uint8_t* r) {
@@ -290,6 +293,7 @@ int64_t WriteAmountRecord(uint16_t field, int64_t amount) {
                ? amount
                : 0;
   }
+  if (IsAmountMarker(amount)) return 0;
   const uint64_t v = static_cast<uint64_t>(amount);
   return WriteRecord<11>(kMarginAmount,
                          [=](uint8_t* r) {

@@ -164,7 +164,9 @@ void PutCertificationNumber(uint16_t field, int32_t jurisdiction);
 // True for the four amount markers.
 bool IsAmountMarker(int64_t amount);
 // True when amount is written as a 32-bit amount record.
-inline bool FitsAmountRecord32(int64_t amount) { return amount >= kAmount32Lowest && amount <= kAmount32Highest; }
+inline constexpr bool FitsAmountRecord32(int64_t amount) {
+  return amount >= kAmount32Lowest && amount <= kAmount32Highest;
+}
 // Writes into dst (size bytes) value as "%.8f" without its trailing zeros,
 // keeping one zero after the last digit that is not a zero ("0.250",
 // "3.0").  False, and nothing written, for a magnitude of 2e10 or more, a

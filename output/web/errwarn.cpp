@@ -259,8 +259,8 @@ int32_t WriteErrorsSection(const std::vector<PageMember>& members) {
   int32_t block = 0;
   for (const PageMember& m : members) {
     int32_t memberCount = 0;
-    for (int32_t i = 0; i <= kDmeRows; ++i) {
-      if (m.errors[i] == 0) continue;
+    for (int32_t i = NextSetCounter(m.errors, 0, kDmeRows); i <= kDmeRows;
+         i = NextSetCounter(m.errors, i + 1, kDmeRows)) {
       ++errorCount;
       if (!keepOutputs) ErrorsFlag = true;
       if (section++ == 0) {
@@ -315,8 +315,8 @@ int32_t WriteWarningsSection(const std::vector<PageMember>& members, int32_t err
   for (const PageMember& m : members) {
     if (m.applicant) WriteRefundBox(&block, &section, m.number);
     int32_t memberCount = 0;
-    for (int32_t i = 0; i <= kDmwRows; ++i) {
-      if (m.warnings[i] == 0) continue;
+    for (int32_t i = NextSetCounter(m.warnings, 0, kDmwRows); i <= kDmwRows;
+         i = NextSetCounter(m.warnings, i + 1, kDmwRows)) {
       ++warningCount;
       openSection();
       heading();
@@ -341,8 +341,8 @@ int32_t WriteWarningsSection(const std::vector<PageMember>& members, int32_t err
       WriteMemberTableOpen(level, &block, kRefusalTitleRow, FillText(Lang(title), {m.firstName, m.lastName}),
                            m.number);
       WritePageText(level, kRowClose);
-      for (int32_t i = 0; i <= kDmfRows; ++i) {
-        if (m.reasons[r][i] == 0) continue;
+      for (int32_t i = NextSetCounter(m.reasons[r], 0, kDmfRows); i <= kDmfRows;
+           i = NextSetCounter(m.reasons[r], i + 1, kDmfRows)) {
         ++warningCount;
         WriteMessageRow(level, m.number, i, MessageText(DMF[i]), nullptr);
       }

@@ -36,6 +36,23 @@ extern const MessageRow DMF[kDmfRows + 1];
 extern const MessageRow DMA[kDmaRows + 1];
 extern const MessageRow DMO[kDmoRows + 1];
 
+// The first counter from from to last (inclusive) that is not zero, or
+// last + 1 when all are.  The page writers list the rows whose counters are
+// set, and nearly all counters are zero: eight of them are tested at once
+// (an OR of the eight, which the compiler does in a few vector steps)
+// rather than one test and branch each.
+inline int32_t NextSetCounter(const int32_t* counters, int32_t from, int32_t last) {
+  int32_t i = from;
+  for (; i + 8 <= last + 1; i += 8) {
+    int32_t any = 0;
+    for (int32_t k = 0; k < 8; ++k) any |= counters[i + k];
+    if (any != 0) break;
+  }
+  for (; i <= last; ++i)
+    if (counters[i] != 0) return i;
+  return last + 1;
+}
+
 // The text of row in the engine's language ('F' French, else English).
 const char* MessageText(const MessageRow& row);
 

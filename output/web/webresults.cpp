@@ -144,8 +144,7 @@ void WriteMessageList(int32_t person, int32_t* block, const int32_t* counters, c
   const uint32_t member = PersonSlots[s].clientNumber;
   constexpr int32_t level = kWebLevelAnalysis;
   bool any = false;
-  for (int32_t i = 0; i <= rows; ++i) {
-    if (counters[i] == 0) continue;
+  for (int32_t i = NextSetCounter(counters, 0, rows); i <= rows; i = NextSetCounter(counters, i + 1, rows)) {
     if (!any) {
       any = true;
       const std::string names[2] = {ListFirstName(s), EscapedName(PersonSlots[s].IdTexts[kIdTextLastName])};

@@ -259,4 +259,28 @@ TEST_F(WebTextTest, ArgumentsOfNotesAndOptimisationsStartEmpty) {
   for (const char* arg : PersonSlots[0].OptimizationArgs) EXPECT_EQ(arg, nullptr);
 }
 
+// The set counters NextSetCounter walks to, in order, against a plain scan:
+// set counters at the ends, on both sides of each eight-counter step, alone
+// and in runs, and tables whose size is no multiple of eight.
+TEST(NextSetCounter, FindsEverySetCounterInOrder) {
+  const std::vector<std::vector<int32_t>> cases = {
+      {}, {0}, {7}, {8}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {15, 16}, {kDmwRows}, {kDmwRows - 1},
+      {3, 40, 64, 100, kDmwRows}, {9, 10, 11, 12, 13, 14, 15, 16, 17}};
+  for (int32_t rows : {0, 5, 7, 8, 9, 33, kDmwRows}) {
+    for (const std::vector<int32_t>& set : cases) {
+      std::vector<int32_t> counters(static_cast<size_t>(rows) + 1, 0);
+      for (int32_t i : set)
+        if (i <= rows) counters[static_cast<size_t>(i)] = i % 3 == 0 ? -1 : 2;
+      std::vector<int32_t> expected, found;
+      for (int32_t i = 0; i <= rows; ++i)
+        if (counters[static_cast<size_t>(i)] != 0) expected.push_back(i);
+      for (int32_t i = NextSetCounter(counters.data(), 0, rows); i <= rows;
+           i = NextSetCounter(counters.data(), i + 1, rows))
+        found.push_back(i);
+      EXPECT_EQ(found, expected) << "rows " << rows;
+      EXPECT_EQ(NextSetCounter(counters.data(), rows + 1, rows), rows + 1);
+    }
+  }
+}
+
 }  // namespace
