@@ -103,25 +103,25 @@ void TransferChildTuition(int32_t kind) {
     }
   }
 
-  // The federal line takes each person's override, which is read for the
-  // selected person: each person is selected in turn.
+  // The federal line takes each person's override, looked up by slot: the
+  // amounts read and write each person's own record only and a lookup reads
+  // the person's list only, so nobody is selected for them (a couple's run
+  // selected each spouse in turn and the current one again).  The slot that
+  // was current is selected once at the end, as before: what a selection
+  // binds (identification, residency, print queue) the run does not change,
+  // so the state is the one the selections in turn left.
   if (federal) {
     for (int32_t p = 0; p <= last; ++p) {
-      SelectPerson(p);
-      PersonRecord& person = CurrentRecord();
-      int64_t* r = CurResults;
+      PersonRecord& person = PersonSlots[p];
+      int64_t* r = person.results;
       r[e.target] = ApplyRate(r[e.target], person.ProrationFactor1 * person.ProrationFactor2);
       if (ResidencyTestFailed(person.ResidencyFlags)) r[e.target] = 0;
       // T1 line 324: tuition and education amounts transferred from a child.
-      GetLineOverride(kFormT1, 324, &r[e.target]);
+      GetLineOverride(kFormT1, 324, &r[e.target], p);
       r[kExtCreditRoom] = PositiveDiff(r[kExtCreditRoom], ApplyRate(r[e.target], y.FedCreditRate));
       if (r[e.target] != 0) person.SituationFlags[kCountCreditTransfer] += 1;
     }
-    // The slot that was current is selected again.  When it is the one the
-    // loop selected last, it is still selected: the loop changes nothing
-    // that a selection reads (results and counts only), and selecting the
-    // same person again would give the same state.
-    if (saved != last) SelectPerson(saved);
+    SelectPerson(saved);
     return;
   }
 

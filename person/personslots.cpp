@@ -10,10 +10,8 @@ int64_t* OtherResults = PersonSlots[1].results;
 uint32_t* CurIdNumbers = PersonSlots[0].IdNumbers;
 const char** CurIdTexts = PersonSlots[0].IdTexts;
 uint8_t* CurPersonKey = PersonSlots[0].keyArea;
-int64_t* CurWorkAmounts = PersonSlots[0].workAmounts;
 int64_t* CurInputAmounts = PersonSlots[0].results + kExtendedResultsBase;
 uint8_t* CurInputCounts = PersonSlots[0].inputCounts;
-uint8_t* CurFlagArea = PersonSlots[0].flagArea;
 int32_t CoupleFlag = 0;
 int32_t ReturnJurisdiction = 0;
 
@@ -39,10 +37,8 @@ void SelectSlot() {
   CurIdNumbers = p.IdNumbers;
   CurIdTexts = p.IdTexts;
   CurPersonKey = p.keyArea;
-  CurWorkAmounts = p.workAmounts;
   CurInputAmounts = InputAmounts(p);
   CurInputCounts = p.inputCounts;
-  CurFlagArea = p.flagArea;
   PersonRecord& other = PersonSlots[1 - s];
   if (SelectPersonOutputHook) SelectPersonOutputHook(p, other);
   if (SelectPersonContextHook) SelectPersonContextHook(p, other);

@@ -39,9 +39,7 @@ inline constexpr int kCodeLists = 7;
 inline constexpr int kCodeListSize = 5;  // codes kept per code list
 
 // Sizes of the areas that only the calculation uses.
-inline constexpr int kWorkAmounts = 600;
 inline constexpr int kFurtherAmounts = 64;
-inline constexpr int kFlagAreaSize = 256;
 inline constexpr int kStatementOwnerAreaSize = 64;
 inline constexpr int kClientNumberTextSize = 16;
 inline constexpr int kDisplayNameSize = 88;
@@ -184,7 +182,6 @@ struct PersonRecord {
   // year's credit amounts.
   double ProrationFactor1;
   double ProrationFactor2;
-  int64_t workAmounts[kWorkAmounts];
   cClientCtx* clientCtx;  // made for every round, released after it
   cStatementSet* statementSet;
   cClientCtx* clientCtxCopy;  // the same context, where the statements look for it
@@ -234,7 +231,6 @@ struct PersonRecord {
   char clientNumberText[kClientNumberTextSize];
   CodeList codeLists[kCodeLists];
   char displayNames[2][kDisplayNameSize];
-  uint8_t flagArea[kFlagAreaSize];
   uint8_t bankruptcyStatus;
   uint8_t sectionCounts[kSectionNumbers];
   // Which returns the person files, decided by the output phase.
@@ -777,10 +773,8 @@ extern int64_t* OtherResults;
 extern uint32_t* CurIdNumbers;
 extern const char** CurIdTexts;
 extern uint8_t* CurPersonKey;
-extern int64_t* CurWorkAmounts;
 extern int64_t* CurInputAmounts;
 extern uint8_t* CurInputCounts;
-extern uint8_t* CurFlagArea;
 
 // 0 for a single applicant, 1 when a spouse is present (the last slot number).
 extern int32_t CoupleFlag;

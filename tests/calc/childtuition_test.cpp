@@ -210,6 +210,49 @@ TEST_F(ChildTuition, ProvincialRunIsTheSameWhoeverIsCurrent) {
   for (int m = 0; m < kMembers; ++m) EXPECT_EQ(outcomes[1].allocated[m], outcomes[0].allocated[m]) << m;
 }
 
+// The federal run takes each spouse's own override of line 324 and works
+// on each spouse's own line and room, whoever is current: only the spouse
+// adds 100.00, and the amounts and counts come out the same with either
+// spouse selected.
+TEST_F(ChildTuition, FederalRunTakesEachSpousesOwnOverrideWhoeverIsCurrent) {
+  struct Outcome {
+    int64_t line324[2];
+    int64_t room[2];
+    int32_t transfers[2];
+  };
+  Outcome outcomes[2] = {};
+  for (int32_t current = 0; current < 2; ++current) {
+    SetUp();
+    CoupleFlag = 1;
+    testsupport::GivePersonData(0, "");
+    testsupport::GivePersonData(1, StreamItem(14208, "100.00 -324"));
+    R(0, kLine324TuitionAmountsTransferred) = 400'00;
+    R(1, kLine324TuitionAmountsTransferred) = 200'00;
+    R(0, kExtCreditRoom) = 1'000'00;
+    R(1, kExtCreditRoom) = 1'000'00;
+    SelectPerson(current);
+    TransferChildTuition(kChildTuitionFederal);
+    EXPECT_EQ(CurrentPerson, current);
+    Outcome& o = outcomes[current];
+    for (int32_t s = 0; s < 2; ++s) {
+      o.line324[s] = R(s, kLine324TuitionAmountsTransferred);
+      o.room[s] = R(s, kExtCreditRoom);
+      o.transfers[s] = Transfers(s);
+    }
+  }
+  // Applicant 400.00, room 1,000.00 - 60.00; spouse 200.00 + 100.00 =
+  // 300.00, room 1,000.00 - 45.00.
+  EXPECT_EQ(outcomes[0].line324[0], 400'00);
+  EXPECT_EQ(outcomes[0].line324[1], 300'00);
+  EXPECT_EQ(outcomes[0].room[0], 940'00);
+  EXPECT_EQ(outcomes[0].room[1], 955'00);
+  for (int32_t s = 0; s < 2; ++s) {
+    EXPECT_EQ(outcomes[1].line324[s], outcomes[0].line324[s]) << s;
+    EXPECT_EQ(outcomes[1].room[s], outcomes[0].room[s]) << s;
+    EXPECT_EQ(outcomes[1].transfers[s], outcomes[0].transfers[s]) << s;
+  }
+}
+
 // Either kind ends with the slot that was current selected again, for a
 // single and for each spouse of a couple.
 TEST_F(ChildTuition, TheCurrentSlotStaysSelected) {

@@ -78,10 +78,8 @@ TEST_F(PersonSlotTest, SelectPersonPointsAtTheSlotAndRepairsBadIndexes) {
     EXPECT_EQ(CurIdNumbers, p.IdNumbers);
     EXPECT_EQ(CurIdTexts, p.IdTexts);
     EXPECT_EQ(CurPersonKey, p.keyArea);
-    EXPECT_EQ(CurWorkAmounts, p.workAmounts);
     EXPECT_EQ(CurInputAmounts, InputAmounts(p));
     EXPECT_EQ(CurInputCounts, p.inputCounts);
-    EXPECT_EQ(CurFlagArea, p.flagArea);
     EXPECT_EQ(sandbox.Messages(), std::vector<std::string>(c.errors630, "630")) << c.slot;
   }
 }
