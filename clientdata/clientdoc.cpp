@@ -49,15 +49,7 @@ void cClientDoc::ClearFrame(Frame& frame) {
   frame.amountsUsed = 0;
 }
 
-const cStreamIndex& cClientDoc::Index() {
-  if (!index_.Built()) index_.BuildShared(data_, length_);
-  return index_;
-}
-
-const cStreamIndex* cClientDoc::IndexOf(const char* data, uint32_t length) {
-  if (!HasData() || data != data_ || length != length_) return nullptr;
-  return &Index();
-}
+void cClientDoc::BuildIndex() { index_.BuildShared(data_, length_); }
 
 const cClientDoc::SectionFound* cClientDoc::FoundBefore(const SectionSearch& search) const {
   return readerSearches_.Find(search);

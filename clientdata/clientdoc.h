@@ -171,7 +171,12 @@ class cClientDoc : public cClientDocBase {
   // The index of the document's items, made on first use; null unless the
   // document reads exactly length bytes at data (so that the person's field
   // reader, which reads the same stream, may use it too).
-  const cStreamIndex* IndexOf(const char* data, uint32_t length);
+  // Inline: every field and section search of the person's reader asks
+  // for it, most of them ending at once.
+  const cStreamIndex* IndexOf(const char* data, uint32_t length) {
+    if (!HasData() || data != data_ || length != length_) return nullptr;
+    return &Index();
+  }
 
   // What a search of the person's field reader for a section instance
   // (GetSection) found on this document's stream, kept by where and how it
@@ -223,7 +228,11 @@ class cClientDoc : public cClientDocBase {
   };
 
   bool HasData() const { return data_ && length_ != 0; }
-  const cStreamIndex& Index();
+  const cStreamIndex& Index() {
+    if (!index_.Built()) BuildIndex();
+    return index_;
+  }
+  void BuildIndex();
   void ClearFrame(Frame& frame);
   void ReadItem(uint32_t& position, uint16_t& code);
   // ReadItem followed by DecodeFieldItem(current_), by ReadDecodedItemAt.

@@ -98,7 +98,7 @@ bool GetPersonStream(int32_t person, PersonStream& s) {
 
 // The index of the person's stream, kept by the client document the request
 // made over it; null when there is none (the search then reads every item).
-const cStreamIndex* IndexOf(const PersonStream& s) {
+[[gnu::always_inline]] inline const cStreamIndex* IndexOf(const PersonStream& s) {
   return s.rec->document ? s.rec->document->IndexOf(s.data, s.length) : nullptr;
 }
 
@@ -699,53 +699,22 @@ void StoreSectionItem(int32_t person, int32_t sectionMode, uint16_t code) {
   SectionAmountsUsed = AmountsUsedByStore(code, SectionAmountsUsed);
 }
 
-uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
-  PersonStream s;
-  if (!GetPersonStream(person, s)) return 0;
+namespace {
+
+// GetField's take of the item of code the index found at cursor: read
+// decoded, counted.
+[[gnu::noinline]] void TakeFoundField(int32_t person, uint32_t& cursor) {
+  uint16_t c = 0;
+  ReadDecodedStreamItem(person, cursor, c);
+  CurrentField.occurrence = ++FieldOccurrence;
+}
+
+// The rest of GetField: the scan from the cursor, item by item.  Out of
+// line, like TakeFoundField, so that the searches that end at the index
+// (most of them: a code the stream lacks) save no registers for it.
+[[gnu::noinline]] uint16_t ScanForField(int32_t person, const PersonStream& s, uint16_t code, bool inGroup,
+                                        bool inSection) {
   uint32_t& cursor = s.rec->cursor;
-  const bool inGroup = (mode & kFieldInGroup) != 0;
-  const bool inSection = (mode & kFieldInSection) != 0;
-
-  if (inGroup) {
-    if (ReaderGroupMark[person] < 0) {
-      if (mode & kFieldRestart) FieldOccurrence = 0;
-      ClearCurrentField();
-      return 0;
-    }
-  } else {
-    ReaderGroupMark[person] = kNoMark;
-  }
-  if (mode & kFieldRestart) {
-    if (inGroup) {
-      cursor = static_cast<uint32_t>(ReaderGroupMark[person]);
-    } else if (inSection) {
-      cursor = static_cast<uint32_t>(ReaderSectionStart[person]);  // -1 (none) lies past any stream
-    } else {
-      cursor = 0;
-    }
-    FieldOccurrence = 0;
-  }
-  // Over the items the scan below would read and drop.
-  if (const cStreamIndex* index = code != 0 ? IndexOf(s) : nullptr) {
-    const cStreamIndex::SearchAhead ahead = index->SkipToField(&cursor, code, inGroup, inSection);
-    if (ahead != cStreamIndex::SearchAhead::kReadOn) {
-      // Where reading on would leave the search: past the stop that ends
-      // it, or at the end of the stream.
-      if (ahead == cStreamIndex::SearchAhead::kRunsOut) cursor = s.length;
-      ClearCurrentField();
-      return 0;
-    }
-    // An item of code is next and comes before any stop: the scan below
-    // would read it first and take it, decoded (but for a section's start
-    // or end).
-    if (code != kItemSectionStart && code != kItemSectionEnd && index->IsItemStart(cursor)) {
-      uint16_t c = 0;
-      ReadDecodedStreamItem(person, cursor, c);
-      CurrentField.occurrence = ++FieldOccurrence;
-      return 1;
-    }
-  }
-
   bool taken = false;
   uint16_t takenCode = 0;
   while (cursor < s.length) {
@@ -775,6 +744,55 @@ uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
   return 0;
 }
 
+}  // namespace
+
+uint16_t GetField(int32_t person, uint16_t code, int32_t mode) {
+  PersonStream s;
+  if (!GetPersonStream(person, s)) return 0;
+  uint32_t& cursor = s.rec->cursor;
+  const bool inGroup = (mode & kFieldInGroup) != 0;
+  const bool inSection = (mode & kFieldInSection) != 0;
+
+  if (inGroup) {
+    if (ReaderGroupMark[person] < 0) {
+      if (mode & kFieldRestart) FieldOccurrence = 0;
+      ClearCurrentField();
+      return 0;
+    }
+  } else {
+    ReaderGroupMark[person] = kNoMark;
+  }
+  if (mode & kFieldRestart) {
+    if (inGroup) {
+      cursor = static_cast<uint32_t>(ReaderGroupMark[person]);
+    } else if (inSection) {
+      cursor = static_cast<uint32_t>(ReaderSectionStart[person]);  // -1 (none) lies past any stream
+    } else {
+      cursor = 0;
+    }
+    FieldOccurrence = 0;
+  }
+  // Over the items the scan would read and drop.
+  if (const cStreamIndex* index = code != 0 ? IndexOf(s) : nullptr) {
+    const cStreamIndex::SearchAhead ahead = index->SkipToField(&cursor, code, inGroup, inSection);
+    if (ahead != cStreamIndex::SearchAhead::kReadOn) {
+      // Where reading on would leave the search: past the stop that ends
+      // it, or at the end of the stream.
+      if (ahead == cStreamIndex::SearchAhead::kRunsOut) cursor = s.length;
+      ClearCurrentField();
+      return 0;
+    }
+    // An item of code is next and comes before any stop: the scan would
+    // read it first and take it, decoded (but for a section's start or
+    // end).
+    if (code != kItemSectionStart && code != kItemSectionEnd && index->IsItemStart(cursor)) {
+      TakeFoundField(person, cursor);
+      return 1;
+    }
+  }
+  return ScanForField(person, s, code, inGroup, inSection);
+}
+
 int32_t GetFieldChoice(int32_t person, uint16_t code) {
   if (GetField(person, code, kFieldRestart | kFieldInSection) == 0) return -1;
   return CurrentField.companionChoice;
@@ -799,27 +817,14 @@ bool MarkGroup(int32_t person) {
   return false;
 }
 
-bool GetSection(int32_t person, int32_t section, int32_t mode) {
-  PersonStream s;
-  if (!GetPersonStream(person, s)) return false;
+namespace {
+
+// The rest of GetSection, for a section the person has: the search, from
+// where GetSection set the cursor.  Out of line, so that the searches for a
+// section without instances (most of them) save no registers for it.
+[[gnu::noinline]] bool SearchSection(int32_t person, const PersonStream& s, int32_t section, int32_t m) {
   uint32_t& cursor = s.rec->cursor;
-  const int32_t m = mode & ~kFieldInSection;
-  bool found = false;
-  if (m == kSectionFirst) {
-    cursor = 0;
-  } else if (m == kSectionCurrent) {
-    cursor = static_cast<uint32_t>(ReaderSectionStart[person]);
-    found = true;
-  } else {
-    cursor = static_cast<uint32_t>(ReaderSectionStart[person]);
-  }
-  // The input loading counts each section's instances; a section without
-  // any is not looked for.
-  if (section < 0 || section >= kSectionNumbers || PersonSlots[person].sectionCounts[section] == 0) {
-    ClearCurrentField();
-    ClearSectionValues();
-    return found;
-  }
+  bool found = m == kSectionCurrent;
 
   // The same search made before on this stream leaves what it left then.
   cClientDoc* document = s.rec->document && s.rec->document->IndexOf(s.data, s.length) ? s.rec->document : nullptr;
@@ -868,6 +873,23 @@ bool GetSection(int32_t person, int32_t section, int32_t mode) {
     document->KeepFound(search, found, startKept, ReaderSectionStart[person], cursor, SectionAmountsUsed, SectionValues,
                         CurrentField);
   return found;
+}
+
+}  // namespace
+
+bool GetSection(int32_t person, int32_t section, int32_t mode) {
+  PersonStream s;
+  if (!GetPersonStream(person, s)) return false;
+  const int32_t m = mode & ~kFieldInSection;
+  s.rec->cursor = m == kSectionFirst ? 0 : static_cast<uint32_t>(ReaderSectionStart[person]);
+  // The input loading counts each section's instances; a section without
+  // any is not looked for.
+  if (section < 0 || section >= kSectionNumbers || PersonSlots[person].sectionCounts[section] == 0) {
+    ClearCurrentField();
+    if (!SectionValuesClear) ClearSectionValues();
+    return m == kSectionCurrent;
+  }
+  return SearchSection(person, s, section, m);
 }
 
 namespace {

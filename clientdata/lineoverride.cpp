@@ -249,13 +249,10 @@ void WriteHeader(int32_t person, PersonRecord& p) {
 
 }  // namespace
 
-namespace {
-
-// PreBankruptAmount for a person with a bankruptcy value of 1 or 2, apart:
-// the calculation asks for it hundreds of times a return, nearly always for a
-// person without a bankruptcy, and that answer needs no frame of this size.
-[[gnu::noinline]] int64_t PreBankruptAmountOf(int32_t mode, int32_t operation, int32_t information, int32_t line,
-                                              int64_t* amount, int32_t write) {
+int64_t PreBankruptAmountOf(int32_t mode, int32_t operation, int32_t information, int32_t line, int64_t* amount,
+                            int32_t write) {
+  int64_t dummy = 0;
+  if (!amount) amount = &dummy;
   const int32_t person = CurrentPerson == 1 ? 1 : 0;
   PersonRecord& p = PersonSlots[person];
   const uint32_t bankruptcy = p.IdNumbers[kIdValueBankruptcy];
@@ -291,14 +288,3 @@ namespace {
   return result;
 }
 
-}  // namespace
-
-int64_t PreBankruptAmount(int32_t mode, int32_t operation, int32_t information, int32_t line, int64_t* amount,
-                          int32_t write) {
-  int64_t dummy = 0;
-  if (!amount) amount = &dummy;
-  if (mode == 1) return *amount;
-  const uint32_t bankruptcy = CurrentRecord().IdNumbers[kIdValueBankruptcy];
-  if (bankruptcy != kAfterBankruptcy && bankruptcy != kBeforeBankruptcy) return *amount;
-  return PreBankruptAmountOf(mode, operation, information, line, amount, write);
-}

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "person/personslots.h"
+
 inline constexpr int32_t kMaxLineOverrides = 1000;
 
 struct LineOverrideEntry {
@@ -58,8 +60,18 @@ inline bool HasT1LineOverride(int32_t line, int64_t* amount) { return GetLineOve
 // (buffer 2) for the return after; information -1 closes the record.
 // Returns the resulting amount (0 after the closing call); mode 1 and any
 // other bankruptcy value leave the amount untouched.
-int64_t PreBankruptAmount(int32_t mode, int32_t operation, int32_t information, int32_t line, int64_t* amount,
-                          int32_t write);
+// PreBankruptAmount of a current person with a bankruptcy value of 1 or 2
+// and a mode other than 1 (amount may be null).
+int64_t PreBankruptAmountOf(int32_t mode, int32_t operation, int32_t information, int32_t line, int64_t* amount,
+                            int32_t write);
+// Inline: the calculation asks for it hundreds of times a return, nearly
+// always for a person without a bankruptcy, whose amount is given back.
+inline int64_t PreBankruptAmount(int32_t mode, int32_t operation, int32_t information, int32_t line, int64_t* amount,
+                                 int32_t write) {
+  const uint32_t bankruptcy = CurrentRecord().IdNumbers[kIdValueBankruptcy];
+  if (mode == 1 || (bankruptcy != 1 && bankruptcy != 2)) return amount ? *amount : 0;
+  return PreBankruptAmountOf(mode, operation, information, line, amount, write);
+}
 
 // The entries of a person's list, for tests and listings.
 int32_t LineOverrideCount(int32_t person);
