@@ -52,6 +52,11 @@ bool GetOtherLineOverride(int32_t form, int32_t line, int64_t* amount);
 // GetLineOverride on the federal return's lines for the current person.
 inline bool HasT1LineOverride(int32_t line, int64_t* amount) { return GetLineOverride(0, line, amount, -1); }
 
+// PreBankruptAmount of a current person with a bankruptcy value of 1 or 2
+// and a mode other than 1 (amount may be null).
+int64_t PreBankruptAmountOf(int32_t mode, int32_t operation, int32_t information, int32_t line, int64_t* amount,
+                            int32_t write);
+
 // Pre-bankruptcy amounts.  In the return after a bankruptcy (Bankruptcy 2)
 // with mode 0, the amount kept for (information, line) by the return before
 // it is applied to *amount by operation (1 add, 2 subtract, 3 subtract and
@@ -60,10 +65,6 @@ inline bool HasT1LineOverride(int32_t line, int64_t* amount) { return GetLineOve
 // (buffer 2) for the return after; information -1 closes the record.
 // Returns the resulting amount (0 after the closing call); mode 1 and any
 // other bankruptcy value leave the amount untouched.
-// PreBankruptAmount of a current person with a bankruptcy value of 1 or 2
-// and a mode other than 1 (amount may be null).
-int64_t PreBankruptAmountOf(int32_t mode, int32_t operation, int32_t information, int32_t line, int64_t* amount,
-                            int32_t write);
 // Inline: the calculation asks for it hundreds of times a return, nearly
 // always for a person without a bankruptcy, whose amount is given back.
 inline int64_t PreBankruptAmount(int32_t mode, int32_t operation, int32_t information, int32_t line, int64_t* amount,
