@@ -240,8 +240,9 @@ TEST_F(ChildTuition, FederalRunTakesEachSpousesOwnOverrideWhoeverIsCurrent) {
       o.transfers[s] = Transfers(s);
     }
   }
-  // Applicant 400.00, room 1,000.00 - 60.00; spouse 200.00 + 100.00 =
-  // 300.00, room 1,000.00 - 45.00.
+  // Applicant 400.00, room 1,000.00 - 60.00 (15 %, the 2005 federal credit
+  // rate, of 400.00); spouse 200.00 + 100.00 = 300.00, room 1,000.00 - 45.00
+  // (15 % of 300.00).
   EXPECT_EQ(outcomes[0].line324[0], 400'00);
   EXPECT_EQ(outcomes[0].line324[1], 300'00);
   EXPECT_EQ(outcomes[0].room[0], 940'00);
